@@ -1,0 +1,112 @@
+#include "runtime/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace dvk {
+
+ListenerHandle& ListenerHandle::operator=(ListenerHandle&& o) noexcept {
+    if (this != &o) {
+        dispose();
+        registry_ = std::move(o.registry_);
+        unhook_ = std::move(o.unhook_);
+        o.unhook_ = nullptr;
+    }
+    return *this;
+}
+
+void ListenerHandle::dispose() {
+    if (unhook_ && !registry_.expired()) unhook_();
+    unhook_ = nullptr;
+    registry_.reset();
+}
+
+bool ListenerHandle::active() const { return unhook_ && !registry_.expired(); }
+
+EventDispatcher::EventDispatcher() : state_(std::make_shared<State>()) {}
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& e : state_->entries) e->alive = false;
+}
+
+ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener, int priority) {
+    auto entry = std::make_shared<Entry>(Entry{state_->nextId++, std::string(type), priority, std::move(listener)});
+    auto& v = state_->entries;
+    // After every entry of the same or higher priority: stable by insertion.
+    auto pos = std::find_if(v.begin(), v.end(), [&](const auto& e) { return e->priority < priority; });
+    v.insert(pos, entry);
+    return entry->id;
+}
+
+void EventDispatcher::removeEventListener(ListenerId id) {
+    auto& v = state_->entries;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if ((*it)->id == id) {
+            (*it)->alive = false;
+            v.erase(it);
+            return;
+        }
+    }
+}
+
+void EventDispatcher::removeEventListeners(std::string_view type) {
+    auto& v = state_->entries;
+    for (auto& e : v)
+        if (e->type == type) e->alive = false;
+    std::erase_if(v, [](const auto& e) { return !e->alive; });
+}
+
+void EventDispatcher::removeAllListeners() {
+    for (auto& e : state_->entries) e->alive = false;
+    state_->entries.clear();
+}
+
+bool EventDispatcher::hasEventListener(std::string_view type) const { return listenerCount(type) > 0; }
+
+std::size_t EventDispatcher::listenerCount(std::string_view type) const {
+    return std::count_if(state_->entries.begin(), state_->entries.end(),
+                         [&](const auto& e) { return e->type == type; });
+}
+
+ListenerHandle EventDispatcher::listen(std::string_view type, Listener listener, int priority) {
+    ListenerId id = addEventListener(type, std::move(listener), priority);
+    std::weak_ptr<State> weak = state_;
+    return ListenerHandle(state_, [weak, id] {
+        if (auto s = weak.lock()) {
+            auto& v = s->entries;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if ((*it)->id == id) {
+                    (*it)->alive = false;
+                    v.erase(it);
+                    return;
+                }
+            }
+        }
+    });
+}
+
+void EventDispatcher::runListeners(Event& event) {
+    std::vector<std::shared_ptr<Entry>> snapshot;
+    for (const auto& e : state_->entries)
+        if (e->type == event.type()) snapshot.push_back(e);
+    event.currentTarget_ = this;
+    // Keep the state alive: a listener may destroy this dispatcher.
+    auto keep = state_;
+    for (const auto& e : snapshot) {
+        if (!e->alive) continue;
+        e->fn(event);
+        if (event.immediateStopped()) break;
+    }
+}
+
+bool EventDispatcher::dispatchEvent(Event& event) {
+    if (!event.target_) event.target_ = this;
+    runListeners(event);
+    return !event.propagationStopped();
+}
+
+bool EventDispatcher::dispatch(std::string_view type, Value data) {
+    Event e{std::string(type), std::move(data)};
+    return dispatchEvent(e);
+}
+
+}  // namespace dvk

@@ -1,0 +1,89 @@
+#include "runtime/FieldTable.h"
+
+#include <limits>
+
+namespace dvk::fieldconv {
+
+namespace {
+
+// Attribute text as a number, with the Xml regime's empty-is-zero rule.
+double xmlNumber(const Value& v) { return v.isString() ? stringToNumber(v.asString()) : v.toNumber(); }
+
+}  // namespace
+
+bool toInt(const Value& v, FillSource src, std::int32_t& out) {
+    if (src == FillSource::Xml) {
+        double d = xmlNumber(v);
+        out = std::isnan(d) ? 0 : dvk::toInt32(d);
+        return true;
+    }
+    if (v.isArray() || v.isObject() || v.isBytes()) return false;
+    out = v.toInt32();
+    return true;
+}
+
+bool toUint(const Value& v, FillSource src, std::uint32_t& out) {
+    if (src == FillSource::Server && (v.isArray() || v.isObject() || v.isBytes())) return false;
+    double d = src == FillSource::Xml ? xmlNumber(v) : v.toNumber();
+    out = dvk::toUint32(d);
+    return true;
+}
+
+bool toInt64(const Value& v, FillSource src, std::int64_t& out) {
+    if (src == FillSource::Server && (v.isArray() || v.isObject() || v.isBytes())) return false;
+    double d = src == FillSource::Xml ? xmlNumber(v) : v.toNumber();
+    if (std::isnan(d) || std::isinf(d)) {
+        out = 0;
+        return true;
+    }
+    d = std::trunc(d);
+    constexpr double lim = 9.2e18;
+    out = static_cast<std::int64_t>(d > lim ? lim : d < -lim ? -lim : d);
+    return true;
+}
+
+bool toReal(const Value& v, FillSource src, double& out) {
+    if (src == FillSource::Xml) {
+        out = xmlNumber(v);
+        return true;
+    }
+    if (v.isArray() || v.isObject() || v.isBytes()) return false;
+    out = v.toNumber();
+    return true;
+}
+
+bool toBool(const Value& v, FillSource src, bool& out) {
+    if (src == FillSource::Xml && v.isString()) {
+        out = !v.asString().empty();
+        return true;
+    }
+    out = v.truthy();
+    return true;
+}
+
+bool toText(const Value& v, FillSource, std::string& out) {
+    out = v.isNullish() ? std::string() : v.toString();
+    return true;
+}
+
+bool toList(const Value& v, FillSource, Value& out) {
+    if (v.isArray()) {
+        out = v;
+        return true;
+    }
+    if (v.isNullish()) {
+        out = Value::array();
+        return true;
+    }
+    return false;
+}
+
+bool toObject(const Value& v, FillSource, Value& out) {
+    if (v.isObject() || v.isNullish()) {
+        out = v;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace dvk::fieldconv

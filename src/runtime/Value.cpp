@@ -1,0 +1,339 @@
+#include "runtime/Value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace dvk {
+
+namespace {
+
+Value numberValue(long double x) {
+    if (x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max())
+        return Value(static_cast<int>(x));
+    return Value(static_cast<double>(x));
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+}  // namespace
+
+Value::Value(unsigned u) : Value(numberValue(u)) {}
+Value::Value(long l) : Value(numberValue(l)) {}
+Value::Value(long long l) : Value(numberValue(l)) {}
+Value::Value(unsigned long l) : Value(numberValue(l)) {}
+Value::Value(unsigned long long l) : Value(numberValue(l)) {}
+Value::Value(Array a) : v_(std::make_shared<Array>(std::move(a))) {}
+Value::Value(Object o) : v_(std::make_shared<Object>(std::move(o))) {}
+Value::Value(ByteArray b) : v_(std::make_shared<ByteArray>(std::move(b))) {}
+Value::Value(std::shared_ptr<Array> a) : v_(std::move(a)) {}
+Value::Value(std::shared_ptr<Object> o) : v_(std::move(o)) {}
+Value::Value(std::shared_ptr<ByteArray> b) : v_(std::move(b)) {}
+
+Value Value::array(std::initializer_list<Value> items) { return Value(Array(items)); }
+Value Value::object(std::initializer_list<std::pair<std::string, Value>> members) {
+    return Value(Object(members));
+}
+Value Value::bytes(ByteArray b) { return Value(std::move(b)); }
+
+const Value& Value::undefinedRef() {
+    static const Value u;
+    return u;
+}
+
+const void* Value::identity() const {
+    switch (type()) {
+        case Type::Array: return std::get<std::shared_ptr<Array>>(v_).get();
+        case Type::Object: return std::get<std::shared_ptr<Object>>(v_).get();
+        case Type::Bytes: return std::get<std::shared_ptr<ByteArray>>(v_).get();
+        default: return nullptr;
+    }
+}
+
+bool Value::truthy() const {
+    switch (type()) {
+        case Type::Undefined:
+        case Type::Null: return false;
+        case Type::Bool: return asBool();
+        case Type::Int: return asInt() != 0;
+        case Type::Double: {
+            double d = asDouble();
+            return !(d == 0 || std::isnan(d));
+        }
+        case Type::String: return !asString().empty();
+        default: return true;
+    }
+}
+
+double Value::toNumber() const {
+    switch (type()) {
+        case Type::Undefined: return std::numeric_limits<double>::quiet_NaN();
+        case Type::Null: return 0;
+        case Type::Bool: return asBool() ? 1 : 0;
+        case Type::Int: return asInt();
+        case Type::Double: return asDouble();
+        case Type::String: return stringToNumber(asString());
+        case Type::Date: return asDate().ms;
+        case Type::Array: {
+            // As the runtime does: via the list's text.
+            return stringToNumber(toString());
+        }
+        default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+std::int32_t Value::toInt32() const { return isInt() ? asInt() : dvk::toInt32(toNumber()); }
+std::uint32_t Value::toUint32() const { return dvk::toUint32(toNumber()); }
+
+std::string Value::toString() const {
+    switch (type()) {
+        case Type::Undefined: return "undefined";
+        case Type::Null: return "null";
+        case Type::Bool: return asBool() ? "true" : "false";
+        case Type::Int: return std::to_string(asInt());
+        case Type::Double: return numberToString(asDouble());
+        case Type::String: return asString();
+        case Type::Array: {
+            std::string out;
+            const Array& a = asArray();
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (i) out += ',';
+                if (!a[i].isNullish()) out += a[i].toString();
+            }
+            return out;
+        }
+        case Type::Object: return "[object Object]";
+        case Type::Bytes: return std::string(asBytes().begin(), asBytes().end());
+        case Type::Date: return numberToString(asDate().ms);
+    }
+    return {};
+}
+
+bool Value::has(std::string_view key) const { return isObject() && asObject().has(key); }
+
+const Value& Value::operator[](std::string_view key) const {
+    if (!isObject()) return undefinedRef();
+    const Value* v = asObject().find(key);
+    return v ? *v : undefinedRef();
+}
+
+Value& Value::set(std::string_view key, Value v) {
+    if (!isObject()) *this = Value(Object{});
+    return asObject().set(key, std::move(v));
+}
+
+std::size_t Value::size() const {
+    switch (type()) {
+        case Type::Array: return asArray().size();
+        case Type::Object: return asObject().size();
+        case Type::Bytes: return asBytes().size();
+        default: return 0;
+    }
+}
+
+const Value& Value::operator[](std::size_t i) const {
+    if (!isArray() || i >= asArray().size()) return undefinedRef();
+    return asArray()[i];
+}
+
+Value& Value::push(Value v) {
+    if (!isArray()) *this = Value(Array{});
+    asArray().push_back(std::move(v));
+    return asArray().back();
+}
+
+Value Value::clone() const {
+    switch (type()) {
+        case Type::Array: {
+            Array copy;
+            copy.reserve(asArray().size());
+            for (const Value& v : asArray()) copy.push_back(v.clone());
+            return Value(std::move(copy));
+        }
+        case Type::Object: {
+            Object copy;
+            copy.className = asObject().className;
+            for (const auto& [k, v] : asObject()) copy.set(k, v.clone());
+            return Value(std::move(copy));
+        }
+        case Type::Bytes: return Value(ByteArray(asBytes()));
+        default: return *this;
+    }
+}
+
+bool Value::strictEquals(const Value& o) const {
+    if (isNumber() && o.isNumber()) return toNumber() == o.toNumber();
+    if (type() != o.type()) return false;
+    switch (type()) {
+        case Type::Undefined:
+        case Type::Null: return true;
+        case Type::Bool: return asBool() == o.asBool();
+        case Type::String: return asString() == o.asString();
+        case Type::Date: return asDate().ms == o.asDate().ms;
+        default: return identity() == o.identity();
+    }
+}
+
+bool Value::deepEquals(const Value& o) const {
+    if (isNumber() && o.isNumber()) {
+        double a = toNumber(), b = o.toNumber();
+        return a == b || (std::isnan(a) && std::isnan(b));
+    }
+    if (type() != o.type()) return false;
+    switch (type()) {
+        case Type::Array: {
+            const Array &a = asArray(), &b = o.asArray();
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (!a[i].deepEquals(b[i])) return false;
+            return true;
+        }
+        case Type::Object: {
+            const Object &a = asObject(), &b = o.asObject();
+            if (a.size() != b.size()) return false;
+            for (const auto& [k, v] : a) {
+                const Value* w = b.find(k);
+                if (!w || !v.deepEquals(*w)) return false;
+            }
+            return true;
+        }
+        case Type::Bytes: return asBytes() == o.asBytes();
+        default: return strictEquals(o);
+    }
+}
+
+Object::Object(std::initializer_list<Member> members) {
+    for (const auto& m : members) set(m.first, m.second);
+}
+
+const Value* Object::find(std::string_view key) const {
+    for (const auto& m : members_)
+        if (m.first == key) return &m.second;
+    return nullptr;
+}
+
+Value* Object::find(std::string_view key) {
+    for (auto& m : members_)
+        if (m.first == key) return &m.second;
+    return nullptr;
+}
+
+Value& Object::set(std::string_view key, Value v) {
+    if (Value* existing = find(key)) {
+        *existing = std::move(v);
+        return *existing;
+    }
+    members_.emplace_back(std::string(key), std::move(v));
+    return members_.back().second;
+}
+
+bool Object::erase(std::string_view key) {
+    for (auto it = members_.begin(); it != members_.end(); ++it) {
+        if (it->first == key) {
+            members_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string numberToString(double d) {
+    if (std::isnan(d)) return "NaN";
+    if (d == 0) return "0";
+    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    std::string sign = d < 0 ? "-" : "";
+    double a = std::fabs(d);
+
+    // Shortest round-trip digits in scientific form: "d.ddde+XX".
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+    std::string sci(buf, res.ptr);
+    std::size_t e = sci.find('e');
+    std::string mant = sci.substr(0, e);
+    int exp10 = std::atoi(sci.c_str() + e + 1);
+    std::string digits;
+    for (char c : mant)
+        if (c != '.') digits += c;
+    int k = static_cast<int>(digits.size());
+    int n = exp10 + 1;  // position of the decimal point
+
+    std::string out;
+    if (k <= n && n <= 21) {
+        out = digits + std::string(n - k, '0');
+    } else if (0 < n && n <= 21) {
+        out = digits.substr(0, n) + "." + digits.substr(n);
+    } else if (-6 < n && n <= 0) {
+        out = "0." + std::string(-n, '0') + digits;
+    } else {
+        int ex = n - 1;
+        out = digits.substr(0, 1);
+        if (k > 1) out += "." + digits.substr(1);
+        out += ex < 0 ? "e-" : "e+";
+        out += std::to_string(ex < 0 ? -ex : ex);
+    }
+    return sign + out;
+}
+
+double stringToNumber(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    s = s.substr(b, e - b);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (s.empty()) return 0;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        double v = 0;
+        for (std::size_t i = 2; i < s.size(); ++i) {
+            char c = s[i];
+            int dgt;
+            if (c >= '0' && c <= '9') dgt = c - '0';
+            else if (c >= 'a' && c <= 'f') dgt = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') dgt = c - 'A' + 10;
+            else return nan;
+            v = v * 16 + dgt;
+        }
+        return v;
+    }
+    bool neg = false;
+    std::string_view body = s;
+    if (body[0] == '+' || body[0] == '-') {
+        neg = body[0] == '-';
+        body.remove_prefix(1);
+    }
+    if (body == "Infinity") return neg ? -INFINITY : INFINITY;
+    // Only the decimal literal grammar: digits, one point, an optional exponent.
+    std::size_t i = 0;
+    bool anyDigit = false;
+    while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, anyDigit = true;
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, anyDigit = true;
+    }
+    if (!anyDigit) return nan;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
+        std::size_t expStart = i;
+        while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i;
+        if (i == expStart) return nan;
+    }
+    if (i != body.size()) return nan;
+    std::string text(body);
+    double v = std::strtod(text.c_str(), nullptr);
+    return neg ? -v : v;
+}
+
+std::int32_t toInt32(double d) { return static_cast<std::int32_t>(toUint32(d)); }
+
+std::uint32_t toUint32(double d) {
+    if (std::isnan(d) || std::isinf(d)) return 0;
+    double t = std::trunc(d);
+    double m = std::fmod(t, 4294967296.0);
+    if (m < 0) m += 4294967296.0;
+    return static_cast<std::uint32_t>(m);
+}
+
+}  // namespace dvk

@@ -1,0 +1,155 @@
+#include "runtime/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace dvk;
+
+TEST(ValueNumberToString, MatchesTheRuntimesPrinting) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double in;
+        const char* out;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {-1, "-1"},
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1.5, "1.5"},
+        {123456789, "123456789"},
+        {1e20, "100000000000000000000"},
+        {1e21, "1e+21"},
+        {1.5e21, "1.5e+21"},
+        {123e-7, "0.0000123"},
+        {1e-6, "0.000001"},
+        {1e-7, "1e-7"},
+        {1.25e-7, "1.25e-7"},
+        {-2.5e-8, "-2.5e-8"},
+        {4294967296.0, "4294967296"},
+        {1767225600000.0, "1767225600000"},
+        {nan, "NaN"},
+        {inf, "Infinity"},
+        {-inf, "-Infinity"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberToString(c.in), c.out) << c.out;
+}
+
+TEST(ValueStringToNumber, BlanksEmptyAndJunk) {
+    struct Case {
+        const char* in;
+        double out;  // NaN written as NAN
+    } cases[] = {
+        {"", 0},          {"   ", 0},       {" 12 ", 12},      {"\t-3.5\n", -3.5},
+        {"1e3", 1000},    {"+7", 7},        {".5", 0.5},       {"5.", 5},
+        {"0x1F", 31},     {"Infinity", INFINITY}, {"-Infinity", -INFINITY},
+        {"12abc", NAN},   {"abc", NAN},     {"1,5", NAN},      {"1e", NAN},
+        {"--1", NAN},     {"0x", NAN},      {".", NAN},
+    };
+    for (const auto& c : cases) {
+        double got = stringToNumber(c.in);
+        if (std::isnan(c.out))
+            EXPECT_TRUE(std::isnan(got)) << '"' << c.in << '"';
+        else
+            EXPECT_EQ(got, c.out) << '"' << c.in << '"';
+    }
+}
+
+TEST(ValueIntWrapping, Int32AndUint32) {
+    struct Case {
+        double in;
+        std::int32_t i;
+        std::uint32_t u;
+    } cases[] = {
+        {0, 0, 0},
+        {3.9, 3, 3},
+        {-3.9, -3, 4294967293u},
+        {2147483647, 2147483647, 2147483647u},
+        {2147483648.0, -2147483647 - 1, 2147483648u},
+        {4294967296.0, 0, 0},
+        {4294967297.0, 1, 1},
+        {-1, -1, 4294967295u},
+        {NAN, 0, 0},
+        {INFINITY, 0, 0},
+        {-INFINITY, 0, 0},
+        {1e21, -559939584, 3735027712u},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toInt32(c.in), c.i) << c.in;
+        EXPECT_EQ(toUint32(c.in), c.u) << c.in;
+    }
+}
+
+TEST(ValueConversions, TruthinessAndToNumberByType) {
+    struct Case {
+        Value v;
+        bool truthy;
+        double number;  // NAN for NaN
+        const char* text;
+    } cases[] = {
+        {Value(), false, NAN, "undefined"},
+        {Value(nullptr), false, 0, "null"},
+        {Value(true), true, 1, "true"},
+        {Value(false), false, 0, "false"},
+        {Value(0), false, 0, "0"},
+        {Value(7), true, 7, "7"},
+        {Value(0.0), false, 0, "0"},
+        {Value(NAN), false, NAN, "NaN"},
+        {Value(2.5), true, 2.5, "2.5"},
+        {Value(""), false, 0, ""},
+        {Value("0"), true, 0, "0"},
+        {Value("false"), true, NAN, "false"},
+        {Value(" 42 "), true, 42, " 42 "},
+        {Value::array({1, 2, 3}), true, NAN, "1,2,3"},
+        {Value::array({5}), true, 5, "5"},
+        {Value::array(), true, 0, ""},
+        {Value::object(), true, NAN, "[object Object]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.v.truthy(), c.truthy) << c.text;
+        if (std::isnan(c.number))
+            EXPECT_TRUE(std::isnan(c.v.toNumber())) << c.text;
+        else
+            EXPECT_EQ(c.v.toNumber(), c.number) << c.text;
+        EXPECT_EQ(c.v.toString(), c.text);
+    }
+}
+
+TEST(ValueObject, KeepsInsertionOrderAndSharesByReference) {
+    Value o = Value::object({{"b", 1}, {"a", 2}});
+    o.set("c", 3);
+    o.set("b", 4);  // replaced in place
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : o.asObject()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(o["b"].toInt32(), 4);
+    EXPECT_TRUE(o["missing"].isUndefined());
+    EXPECT_FALSE(o.has("missing"));
+
+    Value alias = o;  // shares
+    alias.set("d", 5);
+    EXPECT_TRUE(o.has("d"));
+    Value copy = o.clone();
+    copy.set("e", 6);
+    EXPECT_FALSE(o.has("e"));
+    EXPECT_TRUE(copy.deepEquals(o) == false);
+    EXPECT_TRUE(o.clone().deepEquals(o));
+    EXPECT_TRUE(alias.strictEquals(o));
+    EXPECT_FALSE(o.clone().strictEquals(o));
+}
+
+TEST(ValueList, IndexingOutOfRangeIsUndefined) {
+    Value l = Value::array({1, "x"});
+    l.push(Value::array());
+    EXPECT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1].asString(), "x");
+    EXPECT_TRUE(l[7].isUndefined());
+    EXPECT_TRUE(Value(3)[0].isUndefined());
+    EXPECT_TRUE(Value(1).strictEquals(Value(1.0)));
+}
