@@ -6,5 +6,5 @@ bash scripts/setup.sh build -DDVK_BENCH=OFF
 if [[ -x build/src/game/dvk ]]; then
   exec build/src/game/dvk "$@"
 else
-  exec build/src/game/util/dvk-startfiles "$@"
+  exec build/tools/startfiles/dvk-startfiles "$@"
 fi
