@@ -1,0 +1,35 @@
+#pragma once
+// What a game handler works on: the request, its parameter object, server
+// now, and the calling player (loaded before the handler, saved after it).
+
+#include <cstdint>
+#include <string>
+
+#include "GameService.h"
+
+namespace dvk::gateway {
+
+struct GameService::Context {
+    const GameRequest& request;
+    Value p;  // the parameter object (an empty object when none was sent)
+    std::int64_t now = 0;
+    PlayerRecord player;
+    bool hasPlayer = false;
+
+    std::string text(const char* key) const { return p[key].toString(); }
+    std::int64_t integer(const char* key) const {
+        const Value& v = p[key];
+        double d = v.toNumber();
+        return d != d ? 0 : static_cast<std::int64_t>(d);
+    }
+};
+
+// Splits "a,b,c" into numbers (junk reads 0).
+std::vector<std::int64_t> numberList(const std::string& text);
+// "coin:150,exp:8" into pairs; "0" and "" give none.
+std::vector<std::pair<std::string, std::int64_t>> rewardPairs(const std::string& text);
+std::string numText(std::int64_t n);
+// A number for the wire: an integer when it fits 32 bits.
+Value num(std::int64_t n);
+
+}  // namespace dvk::gateway

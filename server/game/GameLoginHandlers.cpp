@@ -1,0 +1,159 @@
+// Log-in and state loading: a new identity becomes a new player with the
+// starting roads and walls of the database's Init rows.
+
+#include <random>
+
+#include "GameContext.h"
+
+namespace dvk::gateway {
+
+namespace {
+
+std::int64_t newAuthcode() {
+    std::random_device rd;
+    std::uniform_int_distribution<std::int64_t> dist(100000, 999999);
+    return dist(rd);
+}
+
+Value defaultGamble() {
+    return Value::array({Value::object({{"gambleid", 1}, {"reward_num", 0}, {"times", 1}}),
+                         Value::object({{"gambleid", 2}, {"reward_num", 0}, {"times", 1}})});
+}
+
+}  // namespace
+
+void GameService::createStartingState(Context& c) {
+    PlayerRecord& p = c.player;
+    for (const RuleRow* r : rules_.rows("Init")) {
+        std::string type = RuleData::attr(*r, "type");
+        if (type != "road" && type != "wall") continue;
+        ObjectRecord o;
+        o.gameuid = p.gameuid;
+        o.kind = "road_wall";
+        o.itemid = RuleData::attr(*r, "item_id");
+        o.iso_x = RuleData::attrInt(*r, "iso_x", -1);
+        o.iso_y = RuleData::attrInt(*r, "iso_y", -1);
+        o.updatetime = c.now;
+        store_.insertObject(o);
+    }
+    // Every block of the home is open except those the database keeps for
+    // expansion.
+    for (std::int64_t x = 0; x < settings_.homeSize; x += settings_.blockSize) {
+        for (std::int64_t y = 0; y < settings_.homeSize; y += settings_.blockSize) {
+            bool reserved = false;
+            for (const RuleRow* r : rules_.rows("ExtendMapInfo"))
+                if (RuleData::attrInt(*r, "iso_x", -1) == x && RuleData::attrInt(*r, "iso_y", -1) == y)
+                    reserved = true;
+            if (!reserved) store_.addBlock(p.gameuid, x, y);
+        }
+    }
+    for (std::int64_t q = 1; q <= 4; ++q) store_.saveTimeQueue(p.gameuid, {q, 0, 0, c.now});
+    store_.saveRecord(p.gameuid, "gamble", defaultGamble());
+    auto formations = rules_.rows("ZhenFa");
+    std::string firstFormation = formations.empty() ? "1" : RuleData::attr(*formations[0], "id", "1");
+    store_.saveRecord(p.gameuid, "zhenfa",
+                      Value::array({Value::object({{"zhenfaid", static_cast<int>(ruleInt(firstFormation, 1))},
+                                                   {"status", 1},
+                                                   {"positioninfo", "0,0,0,0,0,0,0,0,0"},
+                                                   {"level", 1}})}));
+    auto islands = rules_.rows("Island");
+    int island = islands.empty() ? 1 : static_cast<int>(RuleData::attrInt(*islands[0], "id", 1));
+    store_.saveRecord(p.gameuid, "pve",
+                      Value::object({{"nowislandid", island}, {"nowmapindex", 0}, {"content", ""}}));
+}
+
+GameResult GameService::login(Context& c) {
+    const std::string& uid = c.request.uid;
+    if (uid.empty()) return GameResult::fail(kErrBadRequest, "No user id");
+    bool isNew = false;
+    auto existing = store_.playerByUid(uid);
+    if (existing) {
+        c.player = *existing;
+    } else {
+        PlayerRecord p;
+        p.uid = uid;
+        p.uname = c.text("snsname");
+        if (p.uname.empty() || p.uname == "undefined") p.uname = "player";
+        p.authcode = newAuthcode();
+        p.coin = settings_.startCoin;
+        p.wood = settings_.startWood;
+        p.essence = settings_.startEssence;
+        p.points = settings_.startPoints;
+        p.exp = 0;
+        p.level = levelOf(0);
+        p.power = maxEnergy(p);
+        p.pwupdatetime = c.now;
+        p.createtime = c.now;
+        p.tutorialStepid = 90100;
+        p.gameuid = store_.insertPlayer(p);
+        c.player = p;
+        createStartingState(c);
+        isNew = true;
+    }
+    c.hasPlayer = true;
+    GameResult r;
+    r.data = Value::object({{"authcode", num(c.player.authcode)},
+                            {"is_access", 0},
+                            {"gameuid", numText(c.player.gameuid)},
+                            {"isnew", isNew ? 1 : 0},
+                            {"version", Value::object({{"code", settings_.version}, {"info", ""}})}});
+    return r;
+}
+
+GameResult GameService::loadWallRoad(Context& c) {
+    Value road = Value::array(), wall = Value::array();
+    for (const auto& o : store_.objects(c.player.gameuid, "road_wall")) {
+        Value entry = Value::object(
+            {{"iso_x", num(o.iso_x)}, {"iso_y", num(o.iso_y)}, {"dataid", num(o.dataid)}});
+        if (isRoad(o.itemid)) road.push(entry);
+        else if (isWall(o.itemid)) wall.push(entry);
+    }
+    GameResult r;
+    r.data = Value::object({{"road", road}, {"wall", wall}});
+    return r;
+}
+
+GameResult GameService::loadGame(Context& c) {
+    GameResult r;
+    r.data = playerObject(c.player);
+    r.account = account(c.player);
+    return r;
+}
+
+GameResult GameService::loadNecessary(Context& c) {
+    std::int64_t g = c.player.gameuid;
+    Value unlocks = store_.record(g, "unlock_item_list", Value::array());
+    Value techs = store_.record(g, "tech", Value::object());
+    std::string activate;
+    if (techs.isObject())
+        for (const auto& [id, level] : techs.asObject()) {
+            if (!activate.empty()) activate += ",";
+            activate += id + ":" + level.toString();
+        }
+    GameResult r;
+    r.data = Value::object({
+        {"package", store_.record(g, "package",
+                                  Value::object({{"item", Value::array()}, {"skill", Value::array()}}))},
+        {"pve", store_.record(g, "pve", Value::object({{"nowislandid", 1}, {"nowmapindex", 0}, {"content", ""}}))},
+        {"mail_has_sent", Value::array()},
+        {"zhenfa", store_.record(g, "zhenfa", Value::array())},
+        {"unlock_item_list", unlocks},
+        {"equipment", store_.record(g, "equipment", Value::array())},
+        {"userTechs", Value::object({{"activate", activate}})},
+        {"activityids", store_.record(g, "activityids", Value::array())},
+        {"loginactivity", Value::object({{"loginday", 1}, {"step", "1:1"}})},
+        {"unlockpets", store_.record(g, "unlockpets", Value(""))},
+    });
+    return r;
+}
+
+GameResult GameService::friendInfo(Context& c) {
+    std::int64_t id = ruleInt(c.text("fgameuid"), 0);
+    auto friendPlayer = id > 0 ? store_.player(id) : std::nullopt;
+    if (!friendPlayer) return GameResult::fail(kErrUnknownObject, "Unknown friend");
+    GameResult r;
+    r.data = playerObject(*friendPlayer);
+    return r;
+}
+
+}  // namespace dvk::gateway

@@ -1,0 +1,349 @@
+// Buying, building, producing, harvesting, moving and removing map objects,
+// and opening land.
+
+#include "GameContext.h"
+
+namespace dvk::gateway {
+
+namespace {
+
+struct Price {
+    std::int64_t coin = 0, wood = 0, essence = 0, points = 0;
+};
+
+Price priceOf(const RuleRow& row, bool withWood) {
+    Price p;
+    p.coin = RuleData::attrInt(row, "coin_cost");
+    p.wood = withWood ? RuleData::attrInt(row, "wood_cost") : 0;
+    p.essence = RuleData::attrInt(row, "essence_cost");
+    p.points = RuleData::attrInt(row, "cash_cost");
+    return p;
+}
+
+bool affordable(const PlayerRecord& pl, const Price& p) {
+    return pl.coin >= p.coin && pl.wood >= p.wood && pl.essence >= p.essence && pl.points >= p.points;
+}
+
+void charge(PlayerRecord& pl, const Price& p) {
+    pl.coin -= p.coin;
+    pl.wood -= p.wood;
+    pl.essence -= p.essence;
+    pl.points -= p.points;
+}
+
+std::string firstEntry(const std::string& list, std::size_t index) {
+    auto parts = splitText(list, ',');
+    if (parts.empty()) return "0";
+    if (index >= parts.size()) index = parts.size() - 1;
+    return parts[index].empty() ? "0" : parts[index];
+}
+
+}  // namespace
+
+GameResult GameService::buyBuilding(Context& c) {
+    std::string rowId = c.text("itemid");
+    const RuleRow* shop = rules_.row("ShopItem", rowId);
+    if (!shop) return GameResult::fail(kErrUnknownObject, "Unknown shop item " + rowId);
+    std::string type = RuleData::attr(*shop, "type");
+    std::string itemId = RuleData::attr(*shop, "item_id");
+    std::int64_t x = c.integer("iso_x"), y = c.integer("iso_y");
+    if (!onHome(x, y)) return GameResult::fail(kErrInvalidState, "Position outside the home");
+    ObjectRecord o;
+    o.gameuid = c.player.gameuid;
+    o.itemid = itemId;
+    o.iso_x = x;
+    o.iso_y = y;
+    o.updatetime = c.now;
+    if (type == "Building") {
+        if (!rules_.row("Building", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown building");
+        o.kind = "building";
+    } else if (type == "Prop") {
+        if (!rules_.row("Prop", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown prop");
+        o.kind = isRoad(itemId) || isWall(itemId) ? "road_wall" : "prop";
+    } else {
+        return GameResult::fail(kErrInvalidState, "Shop item " + rowId + " is not a map object");
+    }
+    Price price = priceOf(*shop, false);
+    if (!affordable(c.player, price)) return GameResult::fail(kErrNotEnough, "Not enough resources");
+    charge(c.player, price);
+    std::int64_t dataid = store_.insertObject(o);
+    GameResult r;
+    r.data = Value::object({{"dataid", num(dataid)}});
+    return r;
+}
+
+GameResult GameService::buyPet(Context& c) {
+    std::string rowId = c.text("itemid");
+    const RuleRow* shop = rules_.row("ShopItem", rowId);
+    if (!shop || RuleData::attr(*shop, "type") != "Pet")
+        return GameResult::fail(kErrUnknownObject, "Unknown pet offer " + rowId);
+    std::string itemId = RuleData::attr(*shop, "item_id");
+    if (!rules_.row("Pet", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown pet");
+    Price price = priceOf(*shop, true);
+    if (!affordable(c.player, price)) return GameResult::fail(kErrNotEnough, "Not enough resources");
+    charge(c.player, price);
+    ObjectRecord o;
+    o.gameuid = c.player.gameuid;
+    o.kind = "pet";
+    o.itemid = itemId;
+    o.iso_x = c.integer("iso_x");
+    o.iso_y = c.integer("iso_y");
+    o.updatetime = c.now;
+    GameResult r;
+    r.data = Value::object({{"dataid", num(store_.insertObject(o))}});
+    return r;
+}
+
+GameResult GameService::build(Context& c) {
+    auto o = store_.object(c.player.gameuid, c.integer("dataid"));
+    if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
+    const RuleRow* b = rules_.row("Building", o->itemid);
+    if (!b) return GameResult::fail(kErrUnknownObject, "Unknown building kind");
+    std::int64_t total = RuleData::attrInt(*b, "total_construct_step", 1);
+    if (o->construct_step >= total) return GameResult::fail(kErrInvalidState, "Already built");
+    if (!spendEnergy(c.player, RuleData::attrInt(*b, "build_energy_cost")))
+        return GameResult::fail(kErrNotEnough, "Not enough energy");
+    o->construct_step += 1;
+    c.player.exp += ruleInt(firstEntry(RuleData::attr(*b, "build_exp"), o->construct_step - 1), 0);
+    if (o->construct_step >= total) {
+        c.player.populationmax += RuleData::attrInt(*b, "population_limit_add");
+        c.player.population += RuleData::attrInt(*b, "population_add");
+        std::string type = RuleData::attr(*b, "type");
+        if (type == "house" || type == "government") {
+            o->product_id = firstEntry(RuleData::attr(*b, "input_id"), 0);
+            o->updatetime = c.now;
+        }
+    }
+    store_.saveObject(*o);
+    return GameResult{};
+}
+
+GameResult GameService::upgrade(Context& c) {
+    auto o = store_.object(c.player.gameuid, c.integer("dataid"));
+    if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
+    auto upgrades = splitText(rules_.text("Building", o->itemid, "upgrade"), ',');
+    if (upgrades.empty() || upgrades[0].empty() || o->level >= static_cast<std::int64_t>(upgrades.size()))
+        return GameResult::fail(kErrInvalidState, "Highest level reached");
+    const RuleRow* up = rules_.row("BuildingUpgrade", upgrades[o->level]);
+    std::int64_t cost = up ? RuleData::attrInt(*up, "coin_cost") : 0;
+    if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
+    c.player.coin -= cost;
+    o->level += 1;
+    store_.saveObject(*o);
+    GameResult r;
+    r.data = Value::object({{"building", Value::object({{"dataid", num(o->dataid)},
+                                                        {"itemid", o->itemid},
+                                                        {"level", num(o->level)}})}});
+    return r;
+}
+
+GameResult GameService::produce(Context& c) {
+    auto o = store_.object(c.player.gameuid, c.integer("dataid"));
+    if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
+    const RuleRow* b = rules_.row("Building", o->itemid);
+    std::string productId = c.text("itemid");
+    const RuleRow* product = rules_.row("Product", productId);
+    if (!b || !product) return GameResult::fail(kErrUnknownObject, "Unknown product " + productId);
+    if (o->construct_step < RuleData::attrInt(*b, "total_construct_step", 1))
+        return GameResult::fail(kErrInvalidState, "Building under construction");
+    bool pet = RuleData::attr(*product, "type") == "pet";
+    if (!pet && o->product_id != "0" && !o->product_id.empty())
+        return GameResult::fail(kErrInvalidState, "Building is busy");
+    Price price = priceOf(*product, true);
+    if (!affordable(c.player, price)) return GameResult::fail(kErrNotEnough, "Not enough resources");
+    std::int64_t energyCost = RuleData::attrInt(*product, "power_cost");
+    if (energy(c.player) < energyCost) return GameResult::fail(kErrNotEnough, "Not enough energy");
+    charge(c.player, price);
+    spendEnergy(c.player, energyCost);
+    if (pet) {
+        // A recruit joins the player at once; the client places it.
+        ObjectRecord recruit;
+        recruit.gameuid = c.player.gameuid;
+        recruit.kind = "pet";
+        recruit.itemid = RuleData::attr(*product, "map_item_id");
+        recruit.updatetime = c.now;
+        store_.insertObject(recruit);
+    } else {
+        o->product_id = productId;
+        o->updatetime = c.now;
+        store_.saveObject(*o);
+    }
+    return GameResult{};
+}
+
+GameResult GameService::harvest(Context& c) {
+    auto o = store_.object(c.player.gameuid, c.integer("dataid"));
+    if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
+    const RuleRow* b = rules_.row("Building", o->itemid);
+    const RuleRow* product = rules_.row("Product", o->product_id);
+    if (!b || !product || o->product_id == "0") return GameResult::fail(kErrInvalidState, "Nothing to harvest");
+    if (c.now < o->updatetime + RuleData::attrInt(*product, "second_to_output"))
+        return GameResult::fail(kErrNotReady, "Not ready yet");
+    if (!spendEnergy(c.player, RuleData::attrInt(*b, "harvest_energy_cost")))
+        return GameResult::fail(kErrNotEnough, "Not enough energy");
+    for (const char* slot : {"1", "2"}) {
+        std::string id = RuleData::attr(*product, std::string("output_item") + slot + "_id", "0");
+        if (id == "0" || id.empty()) continue;
+        credit(c, itemName(id), RuleData::attrInt(*product, std::string("output_item") + slot + "_qty"));
+    }
+    c.player.exp += RuleData::attrInt(*product, "output_exp");
+    std::string type = RuleData::attr(*b, "type");
+    o->updatetime = c.now;
+    o->product_id = (type == "house" || type == "government")
+                        ? firstEntry(RuleData::attr(*b, "input_id"), std::max<std::int64_t>(0, o->level - 1))
+                        : "0";
+    store_.saveObject(*o);
+    GameResult r;
+    r.data = Value::object({{"perfect", false}});
+    return r;
+}
+
+GameResult GameService::speedUp(Context& c) {
+    auto o = store_.object(c.player.gameuid, c.integer("dataid"));
+    if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
+    const RuleRow* product = rules_.row("Product", o->product_id);
+    if (!product) return GameResult::fail(kErrInvalidState, "Nothing to finish");
+    std::int64_t left = o->updatetime + RuleData::attrInt(*product, "second_to_output") - c.now;
+    // One point per started ten minutes left.
+    std::int64_t price = left > 0 ? (left + 599) / 600 : 0;
+    if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+    c.player.points -= price;
+    o->updatetime = c.now - RuleData::attrInt(*product, "second_to_output");
+    store_.saveObject(*o);
+    return GameResult{};
+}
+
+GameResult GameService::joinByCash(Context& c) {
+    auto o = store_.object(c.player.gameuid, c.integer("dataid"));
+    if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
+    std::int64_t price = ruleInt(rules_.text("Building", o->itemid, "slot_cash_cost"), 0);
+    if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+    c.player.points -= price;
+    std::string key = "office_" + numText(o->dataid);
+    Value office = store_.record(c.player.gameuid, key, Value::array());
+    office.push(Value::object({{"count", 0},
+                               {"fgameuid", "npcgovernment"},
+                               {"jobindex", num(c.integer("jobindex"))},
+                               {"time", num(c.now)}}));
+    store_.saveRecord(c.player.gameuid, key, office);
+    return GameResult{};
+}
+
+GameResult GameService::move(Context& c) {
+    auto o = store_.object(c.player.gameuid, c.integer("dataid"));
+    if (!o || o->kind == "pet") return GameResult::fail(kErrUnknownObject, "Unknown object");
+    std::int64_t x = c.integer("iso_x"), y = c.integer("iso_y");
+    if (!onHome(x, y)) return GameResult::fail(kErrInvalidState, "Position outside the home");
+    o->iso_x = x;
+    o->iso_y = y;
+    store_.saveObject(*o);
+    return GameResult{};
+}
+
+GameResult GameService::movePet(Context& c) {
+    auto o = store_.firstPetOfKind(c.player.gameuid, c.text("itemid"));
+    if (!o) return GameResult::fail(kErrUnknownObject, "Unknown pet");
+    o->iso_x = c.integer("iso_x");
+    o->iso_y = c.integer("iso_y");
+    store_.saveObject(*o);
+    return GameResult{};
+}
+
+GameResult GameService::harvestPet(Context& c) {
+    auto b = store_.object(c.player.gameuid, c.integer("dataid"));
+    if (!b || b->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
+    // The newest recruit that is not on the map yet takes the tile.
+    std::optional<ObjectRecord> recruit;
+    for (const auto& o : store_.objects(c.player.gameuid, "pet"))
+        if (o.iso_x < 0) recruit = o;
+    if (!recruit) return GameResult::fail(kErrInvalidState, "No recruit waiting");
+    recruit->iso_x = c.integer("iso_x");
+    recruit->iso_y = c.integer("iso_y");
+    store_.saveObject(*recruit);
+    GameResult r;
+    r.data = Value::object({{"dataid", num(recruit->dataid)}});
+    return r;
+}
+
+GameResult GameService::destroy(Context& c) {
+    auto o = store_.object(c.player.gameuid, ruleInt(c.text("dataid"), 0));
+    if (!o || o->kind == "pet") return GameResult::fail(kErrUnknownObject, "Unknown object");
+    if (o->kind == "building") {
+        const RuleRow* b = rules_.row("Building", o->itemid);
+        if (b) {
+            c.player.coin += RuleData::attrInt(*b, "coin_destroy");
+            std::string type = RuleData::attr(*b, "type");
+            bool complete = o->construct_step >= RuleData::attrInt(*b, "total_construct_step", 1);
+            if (complete && type == "government")
+                c.player.populationmax -= RuleData::attrInt(*b, "population_limit_add");
+            if (complete && type == "house") c.player.population -= RuleData::attrInt(*b, "population_add");
+        }
+    } else if (o->kind == "garbage") {
+        const RuleRow* g = rules_.row("Garbage", o->itemid);
+        if (g) {
+            if (!spendEnergy(c.player, RuleData::attrInt(*g, "clean_energy_cost")))
+                return GameResult::fail(kErrNotEnough, "Not enough energy");
+            creditRewardList(c, RuleData::attr(*g, "clean_output"));
+        }
+    } else {
+        c.player.coin += rules_.integer("Prop", o->itemid, "coin_destroy");
+    }
+    store_.deleteObject(c.player.gameuid, o->dataid);
+    return GameResult{};
+}
+
+GameResult GameService::destroyPet(Context& c) {
+    std::string kind = c.text("itemid");
+    if (kind.empty() || kind == "undefined") kind = c.text("dataid");
+    auto o = store_.firstPetOfKind(c.player.gameuid, kind);
+    if (!o) return GameResult::fail(kErrUnknownObject, "Unknown pet");
+    c.player.coin += rules_.integer("Pet", o->itemid, "coin_destroy");
+    store_.deleteObject(c.player.gameuid, o->dataid);
+    return GameResult{};
+}
+
+GameResult GameService::extendMap(Context& c) {
+    std::int64_t x = c.integer("iso_x"), y = c.integer("iso_y");
+    if (!onHome(x, y) || x % settings_.blockSize != 0 || y % settings_.blockSize != 0)
+        return GameResult::fail(kErrInvalidState, "Not a land block");
+    auto blocks = store_.blocks(c.player.gameuid);
+    for (const auto& [bx, by] : blocks)
+        if (bx == x && by == y) return GameResult::fail(kErrInvalidState, "Block already open");
+    const RuleRow* info = nullptr;
+    for (const RuleRow* r : rules_.rows("ExtendMapInfo"))
+        if (RuleData::attrInt(*r, "iso_x", -1) == x && RuleData::attrInt(*r, "iso_y", -1) == y) info = r;
+    // The n-th bought block costs the n-th ExtendMap row (the last one after).
+    std::int64_t bought = store_.record(c.player.gameuid, "blocks_bought", Value(0)).toInt32();
+    auto prices = rules_.rows("ExtendMap");
+    std::int64_t cost = 0;
+    if (!prices.empty())
+        cost = RuleData::attrInt(*prices[std::min<std::size_t>(bought, prices.size() - 1)], "coin_cost");
+    if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
+    c.player.coin -= cost;
+    store_.addBlock(c.player.gameuid, x, y);
+    store_.saveRecord(c.player.gameuid, "blocks_bought", num(bought + 1));
+    Value extendInfo = Value::array();
+    if (info) {
+        for (const auto& entry : splitText(RuleData::attr(*info, "info"), ',')) {
+            auto parts = splitText(entry, '_');
+            if (parts.size() != 3) continue;
+            ObjectRecord g;
+            g.gameuid = c.player.gameuid;
+            g.kind = "garbage";
+            g.itemid = parts[0];
+            g.iso_x = ruleInt(parts[1], -1);
+            g.iso_y = ruleInt(parts[2], -1);
+            g.updatetime = c.now;
+            std::int64_t id = store_.insertObject(g);
+            extendInfo.push(Value::object({{"type", "garbage"},
+                                           {"iso_x", num(g.iso_x)},
+                                           {"iso_y", num(g.iso_y)},
+                                           {"dataid", num(id)}}));
+        }
+    }
+    GameResult r;
+    r.data = Value::object({{"extend_info", extendInfo}});
+    return r;
+}
+
+}  // namespace dvk::gateway

@@ -1,0 +1,159 @@
+#pragma once
+// The gateway's game: answers every game command from the state kept in the
+// GameStore, deciding prices, timings and battles from the game database.
+// A refused request gets an error code and message; the state is left as it
+// was (each request runs in one transaction).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameStore.h"
+#include "RuleData.h"
+#include "runtime/Value.h"
+
+namespace dvk::gateway {
+
+// Error codes the gateway's game answers with.
+enum GameErrorCode : int {
+    kErrUnknownCommand = 101,
+    kErrNotLoggedIn = 102,
+    kErrBadRequest = 103,
+    kErrNotEnough = 201,
+    kErrUnknownObject = 202,
+    kErrInvalidState = 203,
+    kErrNotReady = 204,
+    kErrInternal = 500,
+};
+
+struct GameRequest {
+    std::string uid;      // the envelope's user id
+    std::string gameuid;  // the envelope's game user id ("" before the log-in)
+    std::string commandName;
+    Value params;  // the command's parameter list
+};
+
+struct GameResult {
+    bool ok = true;
+    Value data = Value::object();
+    int errorCode = 0;
+    std::string errorMsg;
+    // Player fields for the reply metadata "Account" (sent after a load).
+    Value account;
+
+    static GameResult fail(int code, std::string msg);
+};
+
+struct GameSettings {
+    std::int64_t energyTickSeconds = 1800;  // the client's POWER_TICK_TIME
+    std::int64_t energyRegeneration = 1;    // the client's ENERGY_REGENERATION_AMOUNT
+    std::int64_t startCoin = 5000, startWood = 500, startEssence = 500, startPoints = 100;
+    std::int64_t homeSize = 24;  // tiles along each side of the home map
+    std::int64_t blockSize = 8;  // tiles along each side of a land block
+    std::string version = "1.0.0";
+    // Seconds of server time; the gateway's clock unless a test sets one.
+    std::function<std::int64_t()> now;
+};
+
+class GameService {
+public:
+    GameService(GameStore& store, const RuleData& rules, GameSettings settings = {});
+
+    bool knows(const std::string& commandName) const;
+    std::vector<std::string> commandNames() const;
+    GameResult handle(const GameRequest& request);
+
+    // The authcode the log-in handed to a game user, for the envelope check.
+    std::optional<std::int64_t> authcodeOf(const std::string& gameuid);
+    std::int64_t now() const;
+
+    // Rule helpers, exposed for tests.
+    std::int64_t maxEnergy(const PlayerRecord& p) const;
+    std::int64_t energy(const PlayerRecord& p) const;
+    std::int64_t levelOf(std::int64_t exp) const;
+
+    struct Context;
+    using Handler = GameResult (GameService::*)(Context&);
+
+private:
+    // Log-in and state loading.
+    GameResult login(Context& c);
+    GameResult loadWallRoad(Context& c);
+    GameResult loadGame(Context& c);
+    GameResult loadNecessary(Context& c);
+    GameResult friendInfo(Context& c);
+    // Map and buildings.
+    GameResult buyBuilding(Context& c);
+    GameResult buyPet(Context& c);
+    GameResult build(Context& c);
+    GameResult upgrade(Context& c);
+    GameResult produce(Context& c);
+    GameResult harvest(Context& c);
+    GameResult speedUp(Context& c);
+    GameResult joinByCash(Context& c);
+    GameResult move(Context& c);
+    GameResult movePet(Context& c);
+    GameResult harvestPet(Context& c);
+    GameResult destroy(Context& c);
+    GameResult destroyPet(Context& c);
+    GameResult extendMap(Context& c);
+    // Economy, pets and gear.
+    GameResult buyPetByCash(Context& c);
+    GameResult buySourceByCash(Context& c);
+    GameResult useEnergyProp(Context& c);
+    GameResult unlockItemByCash(Context& c);
+    GameResult exchangeVcoin(Context& c);
+    GameResult sell(Context& c);
+    GameResult tech(Context& c);
+    GameResult cleanTimeQueue(Context& c);
+    GameResult trainPet(Context& c);
+    GameResult updateEquipment(Context& c);
+    GameResult smeltEquipment(Context& c);
+    // Quests, events, friends and the tutorial.
+    GameResult questComplete(Context& c);
+    GameResult userQuest(Context& c);
+    GameResult empty(Context& c);
+    GameResult activity(Context& c);
+    GameResult activityGiftBag(Context& c);
+    GameResult dailyLogin(Context& c);
+    GameResult promotion(Context& c);
+    GameResult gamble(Context& c);
+    GameResult horseRacing(Context& c);
+    GameResult help(Context& c);
+    GameResult tutorial(Context& c);
+    GameResult reportEvent(Context& c);
+    // Battles.
+    GameResult fightPve(Context& c);
+    GameResult fightArena(Context& c);
+    GameResult fightPillage(Context& c);
+    GameResult pvpInfo(Context& c);
+    GameResult fightByCash(Context& c);
+    GameResult updateZhenFa(Context& c);
+
+    // Shared rules.
+    Value playerObject(const PlayerRecord& p);
+    Value account(const PlayerRecord& p) const;
+    bool spendEnergy(PlayerRecord& p, std::int64_t cost) const;
+    void addEnergy(PlayerRecord& p, std::int64_t amount) const;
+    std::int64_t* resourceField(PlayerRecord& p, const std::string& name) const;
+    // Adds (or, negative, takes) a resource by name; energy and bag items too.
+    void credit(Context& c, const std::string& name, std::int64_t amount);
+    std::string itemName(const std::string& itemId) const;
+    void creditRewardList(Context& c, const std::string& list, std::int64_t* petexp = nullptr);
+    bool isRoad(const std::string& propId) const;
+    bool isWall(const std::string& propId) const;
+    bool onHome(std::int64_t x, std::int64_t y) const;
+    void createStartingState(Context& c);
+    Value timeQueueObject(const TimeQueueRecord& q) const;
+    GameResult fight(Context& c, const std::string& mode);
+
+    GameStore& store_;
+    const RuleData& rules_;
+    GameSettings settings_;
+    std::map<std::string, Handler> handlers_;
+};
+
+}  // namespace dvk::gateway

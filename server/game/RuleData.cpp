@@ -1,0 +1,149 @@
+#include "RuleData.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <pugixml.hpp>
+
+#include "runtime/Log.h"
+#include "runtime/Value.h"
+
+namespace dvk::gateway {
+
+namespace {
+
+bool isNumeral(const std::string& s) {
+    if (s.empty()) return false;
+    double d = stringToNumber(s);
+    return !std::isnan(d);
+}
+
+std::string_view localName(std::string_view name) {
+    auto colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+}  // namespace
+
+bool RuleData::IdLess::operator()(const std::string& a, const std::string& b) const {
+    bool na = isNumeral(a), nb = isNumeral(b);
+    if (na && nb) {
+        double da = stringToNumber(a), db = stringToNumber(b);
+        if (da != db) return da < db;
+        return a < b;
+    }
+    if (na != nb) return na;
+    return a < b;
+}
+
+bool RuleData::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log::error("Game database could not be read: " + path);
+        return false;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return loadText(buf.str());
+}
+
+bool RuleData::loadText(std::string_view xml) {
+    pugi::xml_document doc;
+    auto res = doc.load_buffer(xml.data(), xml.size());
+    if (!res) {
+        log::error(std::string("Game database could not be parsed: ") + res.description());
+        return false;
+    }
+    pugi::xml_node root = doc.document_element();
+    if (localName(root.name()) != "database") {
+        log::error("Game database has no database root");
+        return false;
+    }
+    for (pugi::xml_node group : root.children()) {
+        if (group.type() != pugi::node_element) continue;
+        for (pugi::xml_node rowNode : group.children()) {
+            if (rowNode.type() != pugi::node_element) continue;
+            RuleRow r;
+            for (pugi::xml_attribute a : rowNode.attributes()) r[a.name()] = a.value();
+            std::string id = attr(r, "id");
+            if (id.empty()) id = attr(r, "itemid");
+            if (std::string(rowNode.name()) == "PvpWinNumReward") id = attr(r, "num");
+            kinds_[rowNode.name()][id] = std::move(r);
+        }
+    }
+    return true;
+}
+
+const RuleRow* RuleData::row(std::string_view kind, std::string_view id) const {
+    auto k = kinds_.find(kind);
+    if (k == kinds_.end()) return nullptr;
+    auto r = k->second.find(std::string(id));
+    return r == k->second.end() ? nullptr : &r->second;
+}
+
+std::vector<const RuleRow*> RuleData::rows(std::string_view kind) const {
+    std::vector<const RuleRow*> out;
+    auto k = kinds_.find(kind);
+    if (k == kinds_.end()) return out;
+    for (const auto& [id, r] : k->second) out.push_back(&r);
+    return out;
+}
+
+std::string RuleData::text(std::string_view kind, std::string_view id, std::string_view a,
+                           std::string fallback) const {
+    const RuleRow* r = row(kind, id);
+    return r ? attr(*r, a, std::move(fallback)) : fallback;
+}
+
+long long RuleData::integer(std::string_view kind, std::string_view id, std::string_view a,
+                            long long fallback) const {
+    const RuleRow* r = row(kind, id);
+    return r ? attrInt(*r, a, fallback) : fallback;
+}
+
+double RuleData::real(std::string_view kind, std::string_view id, std::string_view a,
+                      double fallback) const {
+    const RuleRow* r = row(kind, id);
+    return r ? attrReal(*r, a, fallback) : fallback;
+}
+
+std::string RuleData::attr(const RuleRow& r, std::string_view name, std::string fallback) {
+    auto it = r.find(name);
+    return it == r.end() ? fallback : it->second;
+}
+
+long long RuleData::attrInt(const RuleRow& r, std::string_view name, long long fallback) {
+    auto it = r.find(name);
+    return it == r.end() ? fallback : ruleInt(it->second, 0);
+}
+
+double RuleData::attrReal(const RuleRow& r, std::string_view name, double fallback) {
+    auto it = r.find(name);
+    if (it == r.end()) return fallback;
+    double d = stringToNumber(it->second);
+    return std::isnan(d) ? 0 : d;
+}
+
+long long ruleInt(std::string_view s, long long fallback) {
+    double d = stringToNumber(s);
+    if (std::isnan(d) || std::isinf(d)) return fallback;
+    return static_cast<long long>(std::trunc(d));
+}
+
+std::vector<std::string> splitText(std::string_view s, char sep) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        auto pos = s.find(sep, start);
+        if (pos == std::string_view::npos) {
+            out.emplace_back(s.substr(start));
+            break;
+        }
+        out.emplace_back(s.substr(start, pos - start));
+        start = pos + 1;
+    }
+    return out;
+}
+
+}  // namespace dvk::gateway

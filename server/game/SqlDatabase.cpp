@@ -1,0 +1,100 @@
+#include "SqlDatabase.h"
+
+#include <sqlite3.h>
+
+#include "runtime/Log.h"
+
+namespace dvk::gateway {
+
+SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
+        throw SqlError(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
+}
+
+SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
+
+SqlStatement& SqlStatement::bind(int index, const SqlValue& v) {
+    int rc = SQLITE_OK;
+    if (std::holds_alternative<std::nullptr_t>(v)) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else if (auto* i = std::get_if<std::int64_t>(&v)) {
+        rc = sqlite3_bind_int64(stmt_, index, *i);
+    } else if (auto* d = std::get_if<double>(&v)) {
+        rc = sqlite3_bind_double(stmt_, index, *d);
+    } else {
+        const auto& s = std::get<std::string>(v);
+        rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) throw SqlError(std::string("SQL bind failed: ") + sqlite3_errmsg(db_));
+    return *this;
+}
+
+SqlStatement& SqlStatement::bindAll(const std::vector<SqlValue>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i + 1), values[i]);
+    return *this;
+}
+
+bool SqlStatement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw SqlError(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
+}
+
+std::int64_t SqlStatement::integer(int col) const { return sqlite3_column_int64(stmt_, col); }
+double SqlStatement::real(int col) const { return sqlite3_column_double(stmt_, col); }
+std::string SqlStatement::text(int col) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, col);
+    return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt_, col)) : "";
+}
+bool SqlStatement::isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+
+SqlDatabase::SqlDatabase(const std::string& path) {
+    std::string p = path.empty() ? ":memory:" : path;
+    if (sqlite3_open(p.c_str(), &db_) != SQLITE_OK) {
+        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw SqlError("Cannot open game state " + p + ": " + msg);
+    }
+    sqlite3_busy_timeout(db_, 2000);
+}
+
+SqlDatabase::~SqlDatabase() { sqlite3_close(db_); }
+
+void SqlDatabase::exec(const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = err ? err : "unknown error";
+        sqlite3_free(err);
+        throw SqlError("SQL failed: " + msg);
+    }
+}
+
+int SqlDatabase::run(const std::string& sql, const std::vector<SqlValue>& values) {
+    SqlStatement st(db_, sql);
+    st.bindAll(values);
+    while (st.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+std::int64_t SqlDatabase::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+SqlTransaction::SqlTransaction(SqlDatabase& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+
+SqlTransaction::~SqlTransaction() {
+    if (done_) return;
+    try {
+        db_.exec("ROLLBACK");
+    } catch (const SqlError& e) {
+        log::error(e.what());
+    }
+}
+
+void SqlTransaction::commit() {
+    db_.exec("COMMIT");
+    done_ = true;
+}
+
+}  // namespace dvk::gateway

@@ -1,0 +1,206 @@
+#include "game/WorldSwitcher.h"
+
+#include <algorithm>
+
+#include "game/StartGameBackgroundMusicCommand.h"
+#include "game/util/GameLog.h"
+
+namespace dvk {
+
+namespace {
+std::vector<std::string> splitComma(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t c = text.find(',', start);
+        out.push_back(text.substr(start, c - start));
+        if (c == std::string::npos) break;
+        start = c + 1;
+    }
+    return out;
+}
+}  // namespace
+
+WorldSwitcher::WorldSwitcher(WorldSwitcherParts parts) : p_(std::move(parts)) {}
+
+std::vector<Value> WorldSwitcher::pveEnemies(const std::string& petIds,
+                                             const std::string& positions) {
+    std::vector<std::string> kinds;
+    std::size_t firstComma = petIds.find(',');
+    if (firstComma == std::string::npos || firstComma == 0) {
+        kinds.push_back(petIds);
+    } else {
+        kinds = splitComma(petIds);
+    }
+    std::vector<Value> cells(9, Value(nullptr));
+    if (positions.empty()) return cells;
+    std::size_t next = 0;
+    for (const std::string& pos : splitComma(positions)) {
+        double n = stringToNumber(pos);
+        if (!(n >= 0 && n <= 8)) {
+            GameLog::printError("startPve: cell out of range: ", pos);
+            continue;
+        }
+        Value pet = Value::object();
+        if (next < kinds.size()) pet.set("itemid", kinds[next++]);
+        cells[static_cast<std::size_t>(n)] = pet;
+    }
+    return cells;
+}
+
+std::uint64_t WorldSwitcher::beginEntry() {
+    readyHandle_.dispose();
+    return ++entry_;
+}
+
+void WorldSwitcher::cancelEntry() {
+    readyHandle_.dispose();
+    ++entry_;
+}
+
+void WorldSwitcher::startPve(const std::string& mapId, bool replay, bool startAtOnce) {
+    BattleWorldOption option;
+    option.battletype = replay ? BattleWorldOption::REPLAY_PVE : BattleWorldOption::ATTACK_BOSS;
+    option.mapid = mapId;
+    std::optional<PveBattleMapInfo> map = p_.model->pveBattleMap(mapId);
+    if (!map) {
+        GameLog::printError("startPve: no PVE battle map ", mapId);
+        return;
+    }
+    option.enemyBattles = pveEnemies(map->pet_ids, map->position);
+    option.player_allies_num = map->allie;
+    option.player_pet_type = map->pet_type;
+    option.player_pet_num = map->pet_qty;
+    option.islandId = p_.model->islandIdOfMap(mapId);
+    option.pveBattleIndex = toInt32(stringToNumber(mapId));
+    p_.preBattle->showInfo(option);
+    if (startAtOnce) {
+        p_.preBattle->startFight();
+    } else {
+        p_.preBattle->queue();
+    }
+}
+
+void WorldSwitcher::enterBattleWorld(const BattleWorldOption& option) {
+    if (option.battletype != BattleWorldOption::PVP) {
+        if (auto map = p_.model->pveBattleMap(option.mapid)) p_.model->chargeEnergy(map->energy);
+    }
+    p_.loadingScreen->show(p_.text("loading"));
+    p_.battleWorld->dispose();
+    std::uint64_t token = beginEntry();
+    readyHandle_ = p_.battleWorld->listen(IBattleWorldService::BATTLE_READY, [this, token](Event&) {
+        if (token != entry_) return;
+        readyHandle_.dispose();
+        p_.loadingScreen->hide();
+        p_.battleWorld->startBattle();
+    });
+    hideGameIsoStage();
+    p_.stage->setAreaState(AREA_IDLE);
+    p_.stage->stopMapManagers();
+    inBattleWorld();
+    p_.stage->setHudState(HUD_BATTLE);
+    p_.battleWorld->init(option);
+}
+
+void WorldSwitcher::startPvpBattle(const std::string& opponent, const std::vector<Value>& troops,
+                                   bool uprank) {
+    p_.loadingScreen->show(p_.text("loading"));
+    p_.battleWorld->dispose();
+    std::uint64_t token = beginEntry();
+    arenaReply_ = Value();
+    readyHandle_ = p_.battleWorld->listen(IBattleWorldService::BATTLE_READY, [this, token](Event&) {
+        if (token != entry_) return;
+        readyHandle_.dispose();
+        p_.loadingScreen->hide();
+        p_.battleWorld->doBattleStuff(arenaReply_);
+    });
+    areaStateBeforeArena_ = p_.stage->areaState();
+    if (p_.stage->hasIsoStage()) p_.stage->stopAreaRenderer();
+    p_.stage->setAreaState(AREA_IDLE);
+    p_.stage->stopMapManagers();
+    const std::string formationId = p_.model->defaultFormationId();
+    p_.model->sendArena(
+        opponent, troops, formationId,
+        [this, token, opponent, troops, uprank, formationId](const Value& reply) {
+            if (token != entry_) {
+                GameLog::print("startPvpBattle: reply of an abandoned arena entry ignored");
+                return;
+            }
+            arenaReply_ = reply;
+            inBattleWorld();
+            p_.stage->setHudState(HUD_BATTLE);
+            p_.stage->setControllerState(CONTROLLER_BATTLE);
+            BattleWorldOption option;
+            option.battletype = BattleWorldOption::PVP;
+            option.match_gameuid = opponent;
+            option.uprank = uprank;
+            option.playerBattles = troops;
+            option.enemyBattles = p_.model->fightersFromArmy(reply["friend_army"]);
+            option.playerZhengxing = p_.model->formation(formationId);
+            option.zhengxing = p_.model->formation(reply["friend_zhenfa"]["zhenfaid"].toString());
+            p_.battleWorld->init(option);
+        },
+        [this, token](const Value&) { onArenaFault(token); });
+}
+
+void WorldSwitcher::onArenaFault(std::uint64_t token) {
+    if (token != entry_) return;
+    // The map was stopped for the battle that will not come: give it back.
+    cancelEntry();
+    p_.loadingScreen->hide();
+    if (p_.stage->hasIsoStage()) p_.stage->startAreaRenderer();
+    p_.stage->setAreaState(areaStateBeforeArena_.empty() ? AREA_HOME : areaStateBeforeArena_);
+    p_.stage->startMapManagers();
+}
+
+void WorldSwitcher::startRaidBattle(int, int) {}
+
+void WorldSwitcher::inBattleWorld() {
+    p_.stage->setBattleLayerVisible(true);
+    p_.stage->setBattleLayerMouse(true);
+    if (!p_.stage->battleWorldInLayer()) p_.stage->addBattleWorldToLayer();
+    if (p_.stage->hasIsoStage()) p_.stage->stopAreaRenderer();
+}
+
+void WorldSwitcher::exitBattleWorld() {
+    cancelEntry();
+    if (p_.stage->battleWorldInLayer()) p_.stage->removeBattleWorldFromLayer();
+    p_.battleWorld->dispose();
+    p_.stage->setBattleLayerMouse(false);
+}
+
+void WorldSwitcher::enterMapWorld(const std::string& areaState, const std::string& hudState) {
+    exitBattleWorld();
+    p_.stage->setAreaState(areaState);
+    p_.stage->setControllerState(areaState);
+    p_.stage->setHudState(hudState);
+    p_.stage->startMapManagers();
+    StartGameBackgroundMusicCommand::restoreHomeMusicVolumes(*p_.sound);
+}
+
+void WorldSwitcher::hideGameIsoStage() {
+    if (!p_.stage->hasIsoStage()) return;
+    p_.stage->stopAreaRenderer();
+    if (p_.stage->isoStageInLayer()) p_.stage->removeIsoStageFromLayer();
+}
+
+void WorldSwitcher::showGameIsoStage() {
+    if (!p_.stage->hasIsoStage()) return;
+    p_.stage->startAreaRenderer();
+    if (!p_.stage->isoStageInLayer()) p_.stage->addIsoStageToLayer();
+}
+
+void WorldSwitcher::addExpansionPopup(int type, GridPoint point, std::function<void()> callback) {
+    p_.popups->showExpansionOffer(type, point, std::move(callback));
+}
+
+std::optional<Value> WorldSwitcher::getUnfinishedBattleByType(int battleType) {
+    auto it = std::find_if(unfinishedBattles.begin(), unfinishedBattles.end(),
+                           [&](const Value& b) { return b["battletype"].toInt32() == battleType; });
+    if (it == unfinishedBattles.end()) return std::nullopt;
+    Value found = *it;
+    unfinishedBattles.erase(it);
+    return found;
+}
+
+}  // namespace dvk

@@ -1,0 +1,16 @@
+#pragma once
+// The asset loader as the game root starts it: once, before any asset is
+// asked for, with a caching or a non-caching cache manager.
+
+namespace dvk {
+
+class IAssetLoaderService {
+public:
+    enum class CacheKind { Caching, None };
+    virtual ~IAssetLoaderService() = default;
+    // Builds the loader over the cache manager and a new download profiler.
+    virtual void initialize(CacheKind cache) = 0;
+    virtual bool initialized() const = 0;
+};
+
+}  // namespace dvk

@@ -1,0 +1,71 @@
+#pragma once
+// The battle world as the world switches drive it, its parameters, and the
+// PVE pre-battle popup.
+
+#include <string>
+#include <vector>
+
+#include "runtime/EventDispatcher.h"
+#include "runtime/Value.h"
+
+namespace dvk {
+
+struct BattleWorldOption {
+    static constexpr int INVADEFRIEND = 0;
+    static constexpr int EXPEL = 1;
+    static constexpr int HELP_EXPEL = 2;
+    static constexpr int ATTACK_BOSS = 3;
+    static constexpr int EXPEL_PVE = 4;
+    static constexpr int REPLAY_PVE = 5;
+    static constexpr int RAID = 6;
+    static constexpr int PVP = 7;
+    static constexpr int TUTORIAL_BATTLE1 = 8;
+    static constexpr int TUTORIAL_BATTLE2 = 9;
+    static constexpr int TUTORIAL_BATTLE3 = 10;
+    static constexpr int PILLAGE = 11;
+
+    int battletype = 0;
+    std::string mapid;
+    // Nine cells; each null or a pet object ({itemid} for PVE enemies, the
+    // fighter objects of the reply for the arena).
+    std::vector<Value> enemyBattles;
+    std::vector<Value> playerBattles;
+    int player_allies_num = 0;
+    std::vector<Value> player_allies;
+    int player_pet_type = 0;
+    int player_pet_num = 0;
+    std::string islandId;
+    int pveBattleIndex = 0;
+    std::string match_gameuid;
+    bool uprank = false;
+    Value zhengxing;
+    Value playerZhengxing;
+    Value pillageBattleData;
+};
+
+class IBattleWorldService : public EventDispatcher {
+public:
+    static constexpr const char* BATTLE_READY = "BattleWorldEvent.BATTLE_READY";
+    // Clears the previous battle; listeners others registered stay.
+    virtual void dispose() = 0;
+    // Keeps the option, builds the fighters; sends BATTLE_READY when ready.
+    virtual void init(const BattleWorldOption& option) = 0;
+    // Sends the battle command of the option's type and plays its reply.
+    virtual void startBattle() = 0;
+    // Plays a battle reply (the arena's).
+    virtual void doBattleStuff(const Value& reply) = 0;
+    virtual const BattleWorldOption& battleWorldMapOptions() const = 0;
+};
+
+// The PVE pre-battle popup.
+class IPreBattlePopup {
+public:
+    virtual ~IPreBattlePopup() = default;
+    virtual void showInfo(const BattleWorldOption& option) = 0;
+    // Queues the popup with the popup manager's defaults.
+    virtual void queue() = 0;
+    // The attack action: checks, fills the player's side, enters the battle.
+    virtual void startFight() = 0;
+};
+
+}  // namespace dvk

@@ -1,0 +1,23 @@
+#pragma once
+// What the model needs of the map objects: a map view of an owned building.
+
+#include <memory>
+
+namespace dvk {
+
+class PlayerBuilding;
+
+// A map view of an owned object; the map objects subsystem gives the body.
+class IMapObjectView {
+public:
+    virtual ~IMapObjectView() = default;
+};
+
+class IBuildingViewService {
+public:
+    virtual ~IBuildingViewService() = default;
+    // A new, unplaced map view of the building.
+    virtual std::shared_ptr<IMapObjectView> createBuildingView(std::shared_ptr<PlayerBuilding> model) = 0;
+};
+
+}  // namespace dvk

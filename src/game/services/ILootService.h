@@ -1,0 +1,34 @@
+#pragma once
+// Loot drops on the home map: the icon that bounces out of an entity and
+// flies to the HUD.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace dvk {
+
+// A map entity as a loot drop needs it: its isometric position.
+class IIsoMapEntity {
+public:
+    virtual ~IIsoMapEntity() = default;
+    virtual double x() const = 0;
+    virtual double y() const = 0;
+    virtual double z() const = 0;
+};
+
+struct LootItem {
+    std::int32_t quantity = 0;
+    std::string itemId;
+    std::string collectionItemId;
+};
+
+class ILootService {
+public:
+    virtual ~ILootService() = default;
+    // Makes the icon of the drop at the entity's position and adds it to the
+    // loot layer of the iso stage.
+    virtual void showLootIcon(const LootItem& item, const IIsoMapEntity* source) = 0;
+};
+
+}  // namespace dvk

@@ -1,0 +1,12 @@
+#include "game/util/GameLog.h"
+
+#include "runtime/Log.h"
+
+namespace dvk {
+
+void GameLog::writeDebug(const std::string& text) { log::debug(text); }
+
+// There is no hosting page to forward to; the developer log takes the line.
+void GameLog::writeError(const std::string& text) { log::info(text); }
+
+}  // namespace dvk

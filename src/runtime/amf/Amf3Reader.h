@@ -1,0 +1,56 @@
+#pragma once
+// Decodes AMF 3 values into Values. Input is untrusted: every length,
+// reference index and nesting level is checked, and a reference to an object
+// that is still being read (a cycle) is refused. Externalizable objects are
+// refused because their layout is private to their class.
+//
+// Decoded forms: integer and double as numbers, XML and XMLDocument as
+// texts, vectors as lists, a dictionary as an object keyed by the text of its
+// keys, an array with named members as an object (named members first, then
+// the dense items under "0", "1", ...).
+
+#include "runtime/Value.h"
+#include "runtime/amf/ByteReader.h"
+#include "runtime/amf/Limits.h"
+
+#include <string>
+#include <vector>
+
+namespace dvk::amf {
+
+class Amf3Reader {
+public:
+    explicit Amf3Reader(ByteReader& in, Limits limits = {}) : in_(in), limits_(limits) {}
+    // One value, with this reader's reference tables.
+    Value read();
+
+    std::uint32_t readU29();
+    std::string readString();
+
+private:
+    struct Traits {
+        std::string className;
+        bool dynamic = false;
+        std::vector<std::string> sealed;
+    };
+    Value readValue(int depth);
+    Value readObject(int depth);
+    Value readArray(int depth);
+    Value readDate();
+    Value readBytes();
+    Value readXml();
+    Value readVector(std::uint8_t marker, int depth);
+    Value readDictionary(int depth);
+    // Resolves an object reference; refuses out-of-range indices and cycles.
+    Value objectRef(std::uint32_t index);
+    std::size_t addObject(Value v);
+
+    ByteReader& in_;
+    Limits limits_;
+    std::vector<std::string> strings_;
+    std::vector<Value> objects_;
+    std::vector<bool> complete_;
+    std::vector<Traits> traits_;
+};
+
+}  // namespace dvk::amf

@@ -1,0 +1,70 @@
+#pragma once
+// Big-endian reads over untrusted bytes; every read checks what is left.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "runtime/amf/AmfError.h"
+
+namespace dvk::amf {
+
+class ByteReader {
+public:
+    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::size_t position() const { return pos_; }
+    std::size_t remaining() const { return size_ - pos_; }
+    bool atEnd() const { return pos_ >= size_; }
+
+    void need(std::size_t n, const char* what) const {
+        if (n > remaining()) throw AmfError(std::string("truncated ") + what, pos_);
+    }
+    std::uint8_t u8() {
+        need(1, "byte");
+        return data_[pos_++];
+    }
+    std::uint8_t peek() const {
+        need(1, "byte");
+        return data_[pos_];
+    }
+    std::uint16_t u16() {
+        need(2, "u16");
+        std::uint16_t v = static_cast<std::uint16_t>(data_[pos_] << 8 | data_[pos_ + 1]);
+        pos_ += 2;
+        return v;
+    }
+    std::uint32_t u32() {
+        need(4, "u32");
+        std::uint32_t v = static_cast<std::uint32_t>(data_[pos_]) << 24 |
+                          static_cast<std::uint32_t>(data_[pos_ + 1]) << 16 |
+                          static_cast<std::uint32_t>(data_[pos_ + 2]) << 8 | data_[pos_ + 3];
+        pos_ += 4;
+        return v;
+    }
+    double f64() {
+        need(8, "double");
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits = bits << 8 | data_[pos_ + i];
+        pos_ += 8;
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
+    }
+    std::string_view bytes(std::size_t n, const char* what) {
+        need(n, what);
+        std::string_view v(reinterpret_cast<const char*>(data_ + pos_), n);
+        pos_ += n;
+        return v;
+    }
+    // A u16 length followed by that many bytes of UTF-8.
+    std::string utf() { return std::string(bytes(u16(), "text")); }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace dvk::amf

@@ -1,0 +1,49 @@
+#pragma once
+// Drives a stage at its frame rate on the program's scheduler: each frame
+// runs tick() and render(), then shows the frame in the window when there is
+// one (or keeps it in memory when headless). The window's input is pumped
+// on every turn of the program loop.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/MainLoop.h"
+#include "runtime/Scheduler.h"
+
+namespace dvk {
+
+class Stage;
+class Window;
+
+class DisplayDriver {
+public:
+    struct Options {
+        bool window = true;  // open a window when a display exists
+        std::string title = "dvk";
+        bool renderHeadless = true;  // draw frames even without a window
+    };
+    DisplayDriver(Stage& stage, Options options);
+    explicit DisplayDriver(Stage& stage) : DisplayDriver(stage, Options{}) {}
+    ~DisplayDriver();
+
+    void start();
+    void stop();
+    bool running() const { return timer_.pending(); }
+    Window* window() const { return window_.get(); }
+    // Called after each frame was drawn and shown.
+    std::function<void()> onFrame;
+    // Called when the window was closed.
+    std::function<void()> onClose;
+
+private:
+    Stage& stage_;
+    Options options_;
+    std::unique_ptr<Window> window_;
+    TimerHandle timer_;
+    MainLoop::PumpId pump_ = 0;
+    bool fullScreen_ = false;
+    void frame();
+};
+
+}  // namespace dvk

@@ -1,0 +1,196 @@
+#pragma once
+// The base of the display tree.
+//
+// Ownership: every display object is held by std::shared_ptr (make them with
+// std::make_shared). A container owns its children; a child keeps a raw
+// pointer to its parent, cleared when it is removed. Removing a child
+// detaches it (and its subtree) from the stage; whoever still holds a
+// shared_ptr to it may add it again.
+//
+// Mouse events bubble from the target along its parents up to the stage.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/EventDispatcher.h"
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Filter.h"
+#include "runtime/display/Geometry.h"
+#include "runtime/tween/Tweenable.h"
+
+#include <cairo.h>
+
+namespace dvk {
+
+class DisplayContainer;
+class Stage;
+class Renderer;
+struct RenderContext;
+
+// A clip rectangle (with rounded corners when the ellipse sizes are set) in
+// the object's own coordinates.
+struct MaskShape {
+    Rect rect;
+    double ellipseWidth = 0, ellipseHeight = 0;
+};
+
+class DisplayObject : public EventDispatcher,
+                      public Tweenable,
+                      public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    // --- identity and place in the tree
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    DisplayContainer* parent() const { return parent_; }
+    // The stage this object is on, or nullptr.
+    Stage* stage() const;
+    DisplayObject* root();
+    std::shared_ptr<DisplayObject> ptr() { return shared_from_this(); }
+    // Removes this object from its parent, if any.
+    void removeFromParent();
+
+    // --- transform (rotation in degrees; any angle works, multiples of 90
+    // keep pixels exact)
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double x, double y);
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double v) {
+        setScaleX(v);
+        setScaleY(v);
+    }
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+    // Width and height of the bounds in the parent's space; setting them
+    // changes the scale.
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+    // The local-to-parent transform; setMatrix decomposes it into position,
+    // scale and rotation (no skew).
+    Matrix matrix() const;
+    void setMatrix(const Matrix& m);
+    // Local-to-stage (or local-to-root when off stage) transform.
+    Matrix concatenatedMatrix() const;
+
+    // --- look
+    double alpha() const { return alpha_; }
+    void setAlpha(double a);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& ct);
+    const FilterList& filters() const { return filters_; }
+    void setFilters(FilterList f);
+    const std::optional<MaskShape>& mask() const { return mask_; }
+    void setMask(std::optional<MaskShape> m);
+    // Keeps the drawn subtree in a surface and redraws it only after it
+    // changes (or when its scale or rotation on screen changes).
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    void setCacheAsBitmap(bool on);
+    // The scale-9 rectangle: shapes of this object's graphics keep the
+    // corners outside it unscaled.
+    const std::optional<Rect>& scale9Grid() const { return scale9Grid_; }
+    void setScale9Grid(std::optional<Rect> r);
+
+    // --- mouse
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool on) { mouseEnabled_ = on; }
+    // Shows the hand cursor while the pointer is over it (with buttonMode).
+    bool buttonMode() const { return buttonMode_; }
+    void setButtonMode(bool on) { buttonMode_ = on; }
+    bool useHandCursor() const { return useHandCursor_; }
+    void setUseHandCursor(bool on) { useHandCursor_ = on; }
+
+    // --- geometry
+    // Bounds of the content in this object's own space (children included).
+    virtual Rect contentBounds() const = 0;
+    // Bounds in the space of `target` (nullptr: the stage / root).
+    Rect getBounds(const DisplayObject* target) const;
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    // True when the stage point lies on this object: by bounds, or by its
+    // shapes or opaque pixels when `shapeFlag` is set.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+
+    // --- events
+    // Dispatches to this object and then along its parents (bubbling).
+    void bubbleEvent(Event& e);
+
+    // --- named numeric properties (tweens and art scripts)
+    std::optional<double> tweenValue(std::string_view name) const override;
+    bool setTweenValue(std::string_view name, double value) override;
+    // Adds a named property to this instance.
+    void defineProperty(std::string name, std::function<double()> get,
+                        std::function<void(double)> set);
+
+    // --- drawing (the renderer calls these)
+    // Draws the content in local coordinates; cairo's matrix is set.
+    virtual void renderContent(Renderer& r, RenderContext& ctx) const = 0;
+    // True when the local point lies on drawn content (shapes, opaque pixels,
+    // or bounds for objects without a finer test).
+    virtual bool hitContent(Point local) const;
+    // Called on every display frame before enter-frame handlers (clips move
+    // their playhead).
+    virtual void advanceFrame() {}
+
+    // Content changed: the caches of this object and its ancestors are stale.
+    void invalidate();
+    // Only the transform changed: the ancestors' caches are stale.
+    void invalidateParents();
+    bool dirty() const { return dirty_; }
+    void clearDirty() { dirty_ = false; }
+
+    // Cache of the surface drawn for cacheAsBitmap and filters (renderer use).
+    struct SurfaceCache {
+        cairo_surface_t* surface = nullptr;
+        Matrix deviceMatrix;  // the device transform it was drawn under
+        ColorTransform colors;
+        Point origin;  // device position of the surface's top-left corner
+        ~SurfaceCache();
+        void reset();
+    };
+    SurfaceCache& surfaceCache() const { return cache_; }
+
+protected:
+    friend class DisplayContainer;
+    virtual void setParent(DisplayContainer* p) { parent_ = p; }
+    // Sends added-to-stage / removed-from-stage through the subtree.
+    virtual void notifyStage(bool added);
+
+private:
+    std::string name_;
+    DisplayContainer* parent_ = nullptr;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true, buttonMode_ = false, useHandCursor_ = true;
+    bool cacheAsBitmap_ = false;
+    bool dirty_ = true;
+    ColorTransform colorTransform_;
+    FilterList filters_;
+    std::optional<MaskShape> mask_;
+    std::optional<Rect> scale9Grid_;
+    struct NamedProperty {
+        std::function<double()> get;
+        std::function<void(double)> set;
+    };
+    std::map<std::string, NamedProperty, std::less<>> properties_;
+    mutable SurfaceCache cache_;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace dvk

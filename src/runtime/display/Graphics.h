@@ -1,0 +1,96 @@
+#pragma once
+// Vector drawing commands kept by a Shape or Sprite and replayed on every
+// draw: fills (solid, linear gradient with alpha stops, repeating bitmap),
+// outlines, rectangles, rounded rectangles, circles, ellipses, polygons.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Geometry.h"
+
+namespace dvk {
+
+struct GradientStop {
+    double ratio;  // 0..1 along the gradient
+    std::uint32_t color;  // 0xRRGGBB
+    double alpha;
+};
+
+class Graphics {
+public:
+    void clear();
+    void beginFill(std::uint32_t rgb, double alpha = 1);
+    // A linear gradient from (x0, y0) to (x1, y1) in local coordinates.
+    void beginGradientFill(std::vector<GradientStop> stops, Point from, Point to);
+    // A bitmap fill, placed by `matrix`, repeating when `repeat` is set.
+    void beginBitmapFill(BitmapDataPtr bitmap, const Matrix& matrix = {}, bool repeat = true,
+                         bool smooth = false);
+    void endFill();
+    // An outline for the shapes that follow; thickness 0 or less removes it.
+    void lineStyle(double thickness, std::uint32_t rgb = 0, double alpha = 1);
+
+    void drawRect(double x, double y, double w, double h);
+    // Corners are quarter ellipses of the given full width and height.
+    void drawRoundRect(double x, double y, double w, double h, double ellipseW,
+                       double ellipseH = -1);
+    void drawCircle(double cx, double cy, double r);
+    void drawEllipse(double x, double y, double w, double h);
+    void drawPolygon(const std::vector<Point>& points);
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+
+    bool empty() const { return shapes_.empty(); }
+    Rect bounds() const;
+    // Draws the shapes; `scale9` remaps the geometry so the corners keep
+    // their size under the current scale (sx, sy).
+    void render(cairo_t* cr, const ColorTransform& colors) const;
+    bool hit(Point p) const;
+
+    // Scale-9 support: the renderer sets these before render().
+    struct Scale9 {
+        Rect grid;
+        Rect bounds;
+        double sx = 1, sy = 1;
+    };
+    void render(cairo_t* cr, const ColorTransform& colors, const Scale9* nine) const;
+
+private:
+    enum class FillKind { None, Solid, Gradient, Bitmap };
+    struct Fill {
+        FillKind kind = FillKind::None;
+        std::uint32_t rgb = 0;
+        double alpha = 1;
+        std::vector<GradientStop> stops;
+        Point from, to;
+        BitmapDataPtr bitmap;
+        Matrix matrix;
+        bool repeat = true, smooth = false;
+    };
+    struct Line {
+        double thickness = 0;
+        std::uint32_t rgb = 0;
+        double alpha = 1;
+    };
+    enum class Op { Rect, RoundRect, Ellipse, Poly };
+    struct Shape {
+        Op op;
+        double x = 0, y = 0, w = 0, h = 0, ew = 0, eh = 0;
+        std::vector<Point> points;
+        bool closed = true;
+        Fill fill;
+        Line line;
+    };
+    std::vector<Shape> shapes_;
+    Fill fill_;
+    Line line_;
+    std::optional<std::vector<Point>> path_;
+    void flushPath();
+    void addPath(cairo_t* cr, const Shape& s, const Scale9* nine) const;
+};
+
+}  // namespace dvk

@@ -1,0 +1,46 @@
+#pragma once
+// Draws a display tree with cairo. The same code path serves the stage's
+// frame and off-screen drawing into a BitmapData. Alpha and colour
+// transforms concatenate down the tree and apply to each leaf; masks clip;
+// filters and cache-as-bitmap draw the subtree into a surface of their own.
+// Invisible objects and objects outside the clip are skipped.
+
+#include <cairo.h>
+
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Geometry.h"
+
+namespace dvk {
+
+class DisplayObject;
+
+struct RenderContext {
+    cairo_t* cr = nullptr;
+    Matrix matrix;         // local to device
+    ColorTransform colors;  // concatenated, alpha included
+    Rect clip;             // visible device area (culling)
+    bool smoothing = true;  // off: bitmaps are drawn nearest-neighbour
+};
+
+struct RenderStats {
+    int drawn = 0;   // leaves drawn
+    int culled = 0;  // objects skipped as invisible or outside
+    int cached = 0;  // cached surfaces reused
+};
+
+class Renderer {
+public:
+    // Draws `obj` with its own transform under `parent` (the transform of
+    // the space `obj` lives in).
+    void draw(const DisplayObject& obj, const RenderContext& parent);
+    // Draws the content of `obj` without its own transform, position or
+    // alpha (BitmapData::draw).
+    void drawContent(const DisplayObject& obj, const RenderContext& ctx);
+
+    RenderStats stats;
+
+private:
+    void drawFiltered(const DisplayObject& obj, RenderContext& ctx);
+};
+
+}  // namespace dvk

@@ -1,0 +1,25 @@
+#pragma once
+// A leaf that draws vector shapes.
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Graphics.h"
+
+namespace dvk {
+
+class Shape : public DisplayObject {
+public:
+    Graphics& graphics() {
+        invalidate();
+        return graphics_;
+    }
+    const Graphics& graphics() const { return graphics_; }
+
+    Rect contentBounds() const override { return graphics_.bounds(); }
+    void renderContent(Renderer& r, RenderContext& ctx) const override;
+    bool hitContent(Point local) const override { return graphics_.hit(local); }
+
+private:
+    Graphics graphics_;
+};
+
+}  // namespace dvk

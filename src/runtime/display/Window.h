@@ -1,0 +1,45 @@
+#pragma once
+// An SDL2 window that shows the stage's frames and feeds its input to the
+// stage. Only made when a display exists (displayAvailable).
+
+#include <memory>
+#include <string>
+
+namespace dvk {
+
+class Stage;
+class BitmapData;
+
+class Window {
+public:
+    // True when SDL can open a window here (a display is set and the video
+    // driver starts).
+    static bool displayAvailable();
+
+    // Opens a window of the given size; nullptr (logged) when it fails.
+    static std::unique_ptr<Window> open(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Shows a frame (ARGB32, window size).
+    void present(const BitmapData& frame);
+    // Moves pending window events into the stage; false once the window
+    // was closed.
+    bool pump(Stage& stage);
+    void setFullScreen(bool on);
+    void setHandCursor(bool on);
+    // Reads back the shown pixels into a PNG file.
+    bool screenshot(const std::string& path);
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+private:
+    Window() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int w_ = 0, h_ = 0;
+    bool hand_ = false;
+};
+
+}  // namespace dvk
