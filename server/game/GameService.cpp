@@ -109,6 +109,7 @@ std::vector<std::string> GameService::commandNames() const {
 }
 
 std::int64_t GameService::now() const {
+    if (requestNow_ > 0) return requestNow_;
     if (settings_.now) return settings_.now();
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -129,7 +130,13 @@ GameResult GameService::handle(const GameRequest& request) {
     Context c{request, Value::object()};
     const Value& first = request.params[0];
     if (first.isObject()) c.p = first;
-    c.now = now();
+    requestNow_ = 0;
+    requestNow_ = request.now > 0 ? request.now : now();
+    c.now = requestNow_;
+    struct ResetNow {
+        std::int64_t& n;
+        ~ResetNow() { n = 0; }
+    } resetNow{requestNow_};
     try {
         SqlTransaction tx(store_.db());
         if (request.commandName != "Login") {

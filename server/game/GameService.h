@@ -34,6 +34,8 @@ struct GameRequest {
     std::string gameuid;  // the envelope's game user id ("" before the log-in)
     std::string commandName;
     Value params;  // the command's parameter list
+    // Server now in seconds as the gateway's clock gives it (0: the service's own).
+    std::int64_t now = 0;
 };
 
 struct GameResult {
@@ -154,6 +156,7 @@ private:
     const RuleData& rules_;
     GameSettings settings_;
     std::map<std::string, Handler> handlers_;
+    std::int64_t requestNow_ = 0;  // server now of the request being served
 };
 
 }  // namespace dvk::gateway

@@ -22,7 +22,9 @@ bool GameShareObjectStorage::add(std::string_view key, const Value& value) {
 bool GameShareObjectStorage::clearKey(std::string_view key) {
     return manager_ && manager_->clearKey(key);
 }
-bool GameShareObjectStorage::clear() { return manager_ && manager_->clear(); }
+bool GameShareObjectStorage::clear() {
+    return manager_ && manager_->clear();
+}
 Value GameShareObjectStorage::get(std::string_view key) {
     return manager_ ? manager_->get(key) : Value();
 }

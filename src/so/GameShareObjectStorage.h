@@ -16,7 +16,7 @@ namespace dvk {
 
 class GameShareObjectStorage : public Singleton<GameShareObjectStorage>,
                                public IShareObjectManager {
-public:
+  public:
     static constexpr const char* kClassName = "dvk::GameShareObjectStorage";
     static constexpr const char* DVK_LSO_STRING = "qov_pro";
 
@@ -34,7 +34,7 @@ public:
     // Replaces the one instance by one over the given manager.
     static GameShareObjectStorage& installInstance(std::unique_ptr<IShareObjectManager> manager);
 
-private:
+  private:
     std::unique_ptr<IShareObjectManager> manager_;
 };
 

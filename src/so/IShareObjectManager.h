@@ -12,7 +12,7 @@
 namespace dvk {
 
 class IShareObjectManager {
-public:
+  public:
     virtual ~IShareObjectManager() = default;
     virtual bool add(std::string_view key, const Value& value) = 0;
     virtual bool clearKey(std::string_view key) = 0;

@@ -12,7 +12,9 @@ std::string& LocalStoreLocation::chosen() {
     return folder;
 }
 
-void LocalStoreLocation::setDataFolder(std::string folder) { chosen() = std::move(folder); }
+void LocalStoreLocation::setDataFolder(std::string folder) {
+    chosen() = std::move(folder);
+}
 
 std::string LocalStoreLocation::dataFolder() {
     if (!chosen().empty()) return chosen();

@@ -10,7 +10,7 @@
 namespace dvk {
 
 class LocalStoreLocation {
-public:
+  public:
     static constexpr const char* kEnvVariable = "DVK_DATA_DIR";
     static constexpr const char* kSettingKey = "local_store_folder";
 
@@ -23,7 +23,7 @@ public:
     static std::string fileFor(std::string_view folder, std::string_view name,
                                std::string_view path);
 
-private:
+  private:
     static std::string& chosen();
 };
 

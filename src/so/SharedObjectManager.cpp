@@ -14,8 +14,10 @@ namespace {
 
 // A prepared statement that finalizes itself.
 class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -31,7 +33,7 @@ public:
                  : std::string();
     }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
     int rc_ = SQLITE_ERROR;
 };
@@ -71,7 +73,8 @@ bool SharedObjectManager::open() {
         return false;
     }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](const char* what) {
         log::error("local store: cannot " + std::string(what) + " " + file_ + ": " +
                    (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + "; running without it");
@@ -139,15 +142,15 @@ Value SharedObjectManager::get(std::string_view key) {
         if (!db_) return Value();
         Statement st(db_, "SELECT value FROM entries WHERE key = ?1");
         if (!st.ok() || !st.bind(1, key)) {
-            log::error("local store: read of \"" + std::string(key) + "\" failed: " +
-                       sqlite3_errmsg(db_));
+            log::error("local store: read of \"" + std::string(key) +
+                       "\" failed: " + sqlite3_errmsg(db_));
             return Value();
         }
         const int rc = st.step();
         if (rc == SQLITE_DONE) return Value();
         if (rc != SQLITE_ROW) {
-            log::error("local store: read of \"" + std::string(key) + "\" failed: " +
-                       sqlite3_errmsg(db_));
+            log::error("local store: read of \"" + std::string(key) +
+                       "\" failed: " + sqlite3_errmsg(db_));
             return Value();
         }
         auto decoded = StoredValueCodec::decode(st.columnText(0));

@@ -25,7 +25,7 @@ struct LocalStoreOptions {
 };
 
 class SharedObjectManager : public IShareObjectManager {
-public:
+  public:
     SharedObjectManager(std::string name, std::string path = "/", LocalStoreOptions options = {});
     ~SharedObjectManager() override;
     SharedObjectManager(const SharedObjectManager&) = delete;
@@ -44,7 +44,7 @@ public:
     const std::string& file() const { return file_; }
     bool isOpen() const { return db_ != nullptr; }
 
-private:
+  private:
     bool open();
     bool execChange(const char* sql, const std::string_view* key, const std::string* value);
 

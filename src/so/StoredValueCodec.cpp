@@ -1,7 +1,6 @@
 #include "so/StoredValueCodec.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace dvk {
@@ -99,13 +98,27 @@ json text(const std::string& s) {
 bool encodeValue(const Value& v, int depth, json& out) {
     if (depth > StoredValueCodec::kMaxDepth) return false;
     switch (v.type()) {
-        case Value::Type::Undefined: out = json::array({"u"}); return true;
-        case Value::Type::Null: out = json::array({"n"}); return true;
-        case Value::Type::Bool: out = json::array({"b", v.asBool()}); return true;
-        case Value::Type::Int: out = json::array({"i", v.asInt()}); return true;
-        case Value::Type::Double: out = json::array({"d", number(v.asDouble())}); return true;
-        case Value::Type::String: out = text(v.asString()); return true;
-        case Value::Type::Date: out = json::array({"t", number(v.asDate().ms)}); return true;
+        case Value::Type::Undefined:
+            out = json::array({"u"});
+            return true;
+        case Value::Type::Null:
+            out = json::array({"n"});
+            return true;
+        case Value::Type::Bool:
+            out = json::array({"b", v.asBool()});
+            return true;
+        case Value::Type::Int:
+            out = json::array({"i", v.asInt()});
+            return true;
+        case Value::Type::Double:
+            out = json::array({"d", number(v.asDouble())});
+            return true;
+        case Value::Type::String:
+            out = text(v.asString());
+            return true;
+        case Value::Type::Date:
+            out = json::array({"t", number(v.asDate().ms)});
+            return true;
         case Value::Type::Bytes: {
             const ByteArray& b = v.asBytes();
             out = json::array({"x", toHex(b.data(), b.size())});

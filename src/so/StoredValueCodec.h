@@ -13,7 +13,7 @@
 namespace dvk {
 
 class StoredValueCodec {
-public:
+  public:
     // Lists and objects nest at most this deep (a list that holds itself
     // cannot be stored).
     static constexpr int kMaxDepth = 64;

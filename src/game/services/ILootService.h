@@ -3,7 +3,6 @@
 // flies to the HUD.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace dvk {
@@ -26,9 +25,9 @@ struct LootItem {
 class ILootService {
 public:
     virtual ~ILootService() = default;
-    // Makes the icon of the drop at the entity's position and adds it to the
-    // loot layer of the iso stage.
-    virtual void showLootIcon(const LootItem& item, const IIsoMapEntity* source) = 0;
+    // Makes the icon of the drop at an isometric position (that of its
+    // source entity when it was raised) and adds it to the loot layer.
+    virtual void showLootIcon(const LootItem& item, double x, double y, double z) = 0;
 };
 
 }  // namespace dvk

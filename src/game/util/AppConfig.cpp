@@ -43,8 +43,7 @@ void AppConfig::validateGameSettings() {
     const std::string amount = unusable(game, GameConfigEnum::ENERGY_REGENERATION_AMOUNT, true);
     if (!amount.empty()) {
         log::error(std::string("game_setting: ") + GameConfigEnum::ENERGY_REGENERATION_AMOUNT +
-                   " is " + amount + "; using " +
-                   std::to_string(kDefaultEnergyRegenerationAmount));
+                   " is " + amount + "; using " + std::to_string(kDefaultEnergyRegenerationAmount));
         game.setValue(GameConfigEnum::ENERGY_REGENERATION_AMOUNT,
                       std::to_string(kDefaultEnergyRegenerationAmount));
     }

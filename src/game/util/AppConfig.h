@@ -11,7 +11,7 @@
 namespace dvk {
 
 class AppConfig {
-public:
+  public:
     AppConfig() = delete;
 
     static Config env;

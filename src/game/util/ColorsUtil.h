@@ -12,7 +12,7 @@ struct RgbColorTransform {
 };
 
 class ColorsUtil {
-public:
+  public:
     ColorsUtil() = delete;
 
     // A neutral transform with its red, green and blue multipliers set from

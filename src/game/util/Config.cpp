@@ -1,6 +1,7 @@
 #include "game/util/Config.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
@@ -20,8 +21,7 @@ std::string replaceAll(const std::string& text, const std::string& token,
                        const std::string& replacement) {
     std::string out;
     std::size_t from = 0;
-    for (std::size_t at = text.find(token); at != std::string::npos;
-         at = text.find(token, from)) {
+    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, from)) {
         out.append(text, from, at - from);
         out.append(replacement);
         from = at + token.size();
@@ -42,12 +42,13 @@ std::size_t utf8Length(unsigned char lead) {
 
 const std::vector<std::string>& Config::namedPlaceholders() {
     static const std::vector<std::string> names = {"coin",   "wood", "essence", "energy",
-                                                    "points", "vip",  "vipInfo"};
+                                                   "points", "vip",  "vipInfo"};
     return names;
 }
 
 void Config::populate(std::string_view content) {
     entries_.clear();
+    warnedKeys_.clear();
     std::vector<std::string_view> lines;
     std::size_t from = 0;
     while (true) {
@@ -60,12 +61,15 @@ void Config::populate(std::string_view content) {
         from = at + 1;
     }
     GameLog::print("populate: number of config lines = ", lines.size());
-    for (std::string_view line : lines) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string_view line = lines[n];
         if (line.empty()) continue;
         const std::size_t eq = line.find('=');
         std::string key;
         std::string value;
         if (eq == std::string_view::npos) {
+            log::error("Config: line " + std::to_string(n + 1) + " has no \"=\" (\"" +
+                       std::string(line.substr(0, 60)) + "\"); kept under the empty key");
             value = std::string(line);
         } else {
             key = std::string(line.substr(0, eq));
@@ -90,7 +94,9 @@ void Config::noteCharacters(const std::string& value) {
     }
 }
 
-std::string Config::getValue(std::string_view key) const { return lookupWithDepth(key, 0); }
+std::string Config::getValue(std::string_view key) const {
+    return lookupWithDepth(key, 0);
+}
 
 std::string Config::lookupWithDepth(std::string_view rawKey, int depth) const {
     std::string key(rawKey);
@@ -147,7 +153,18 @@ bool Config::getBooleanValue(std::string_view key) const {
     }
 }
 
-double Config::getNumberValue(std::string_view key) const { return stringToNumber(getValue(key)); }
+double Config::readNumber(std::string_view key, const std::string& text) const {
+    const double n = stringToNumber(text);
+    if (std::isnan(n) && hasKey(key) && warnedKeys_.insert(std::string(key)).second) {
+        log::error("Config: the value of " + std::string(key) + " is not a number (\"" + text +
+                   "\")");
+    }
+    return n;
+}
+
+double Config::getNumberValue(std::string_view key) const {
+    return readNumber(key, getValue(key));
+}
 
 std::int32_t Config::getIntValue(std::string_view key) const {
     return dvk::toInt32(getNumberValue(key));
@@ -175,7 +192,7 @@ std::vector<std::string> Config::getStringArray(std::string_view key) const {
 
 std::vector<double> Config::getNumberArray(std::string_view key) const {
     std::vector<double> out;
-    for (const std::string& piece : getStringArray(key)) out.push_back(stringToNumber(piece));
+    for (const std::string& piece : getStringArray(key)) out.push_back(readNumber(key, piece));
     return out;
 }
 

@@ -21,7 +21,7 @@
 namespace dvk {
 
 class Config {
-public:
+  public:
     static constexpr const char* DELIMITER = "_";
     static constexpr const char* PLACEHOLDER = "$";
     // The named placeholders, replaced in every value by the text store's
@@ -73,18 +73,21 @@ public:
     // of first occurrence; kept across fills.
     std::vector<std::string> characters;
 
-protected:
+  protected:
     virtual std::string applyValueTransform(std::string value) const { return value; }
     bool _hasValueTransforms = false;
 
-private:
+  private:
     friend class AppConfig;
     std::string lookupWithDepth(std::string_view key, int depth) const;
     std::string applyNamedPlaceholders(std::string value, int depth) const;
     void noteCharacters(const std::string& value);
+    double readNumber(std::string_view key, const std::string& text) const;
 
     Entries entries_;
     std::unordered_set<std::string> characterSet_;
+    // Keys whose unreadable number was logged since the last fill.
+    mutable std::unordered_set<std::string> warnedKeys_;
 };
 
 }  // namespace dvk

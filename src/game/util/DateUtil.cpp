@@ -23,7 +23,9 @@ bool localParts(double ms, std::tm& out) {
 
 }  // namespace
 
-Date DateUtil::localDate() { return Date{Runtime::nowMs()}; }
+Date DateUtil::localDate() {
+    return Date{Runtime::nowMs()};
+}
 
 void DateUtil::setLocalTimeOffsetFromDatabase(const Value& serverMillis) {
     const double server = convertToMillisWithoutOffset(serverMillis);
@@ -37,22 +39,30 @@ void DateUtil::setLocalTimeOffsetFromDatabase(const Value& serverMillis) {
     GameLog::print("Setting local time offset to ", convertMillisToHHMMSS(offset_));
 }
 
-double DateUtil::offset() { return offset_; }
+double DateUtil::offset() {
+    return offset_;
+}
 
-double DateUtil::convertToMillisWithoutOffset(const Value& v) { return v.toNumber(); }
+double DateUtil::convertToMillisWithoutOffset(const Value& v) {
+    return v.toNumber();
+}
 
 double DateUtil::convertDatabaseTimestampToLocalMillis(const Value& serverMillis) {
     return convertDatabaseMillisToLocal(serverMillis.toNumber());
 }
 
-double DateUtil::convertDatabaseMillisToLocal(double serverMillis) { return serverMillis + offset_; }
+double DateUtil::convertDatabaseMillisToLocal(double serverMillis) {
+    return serverMillis + offset_;
+}
 
 double DateUtil::convertLocalMillisToDatabase(double deviceMillis) {
     const double off = std::isfinite(offset_) ? offset_ : 0;
     return deviceMillis - off;
 }
 
-double DateUtil::getDatabaseMillisForRightNow() { return convertLocalMillisToDatabase(Runtime::nowMs()); }
+double DateUtil::getDatabaseMillisForRightNow() {
+    return convertLocalMillisToDatabase(Runtime::nowMs());
+}
 
 std::string DateUtil::convertMillisToDatabaseDateString(double deviceMillis) {
     std::tm t{};
@@ -75,9 +85,9 @@ std::string DateUtil::convertMillisToHHMMSS(double millis) {
 }
 
 std::string DateUtil::getMonthName(Date date) {
-    static const char* const names[] = {"January", "February", "March",     "April",
-                                        "May",     "June",     "July",      "August",
-                                        "September", "October", "November", "December"};
+    static const char* const names[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
     std::tm t{};
     if (!localParts(date.ms, t)) return {};
     return names[t.tm_mon];

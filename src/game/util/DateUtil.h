@@ -11,7 +11,7 @@
 namespace dvk {
 
 class DateUtil {
-public:
+  public:
     DateUtil() = delete;
 
     // The `server_time` (whole seconds) of the latest reply with metadata.
@@ -50,7 +50,7 @@ public:
     // Back to the start state (offset 0, server_time 0).
     static void reset();
 
-private:
+  private:
     static double offset_;
 };
 

@@ -29,8 +29,12 @@ DeviceDetails Devices::detailsFor(std::string_view model, ScreenResolution scree
     }
     if (model == "iPad1" || model == "iPad2") return {1024, 768, 512, 384, "ipad", 1};
     if (model == "iPad3") return {1024, 768, 1024, 768, "ipad", 2};
-    return {std::max(screen.horizontal, screen.vertical), std::min(screen.horizontal, screen.vertical),
-            screen.horizontal / 2, screen.vertical / 2, "others", 1};
+    return {std::max(screen.horizontal, screen.vertical),
+            std::min(screen.horizontal, screen.vertical),
+            screen.horizontal / 2,
+            screen.vertical / 2,
+            "others",
+            1};
 }
 
 DeviceDetails Devices::getDeviceDetails() {
@@ -41,7 +45,9 @@ DeviceDetails Devices::getDeviceDetails() {
     return details;
 }
 
-void Devices::setScreenSize(std::optional<ScreenResolution> size) { screenSize_ = size; }
+void Devices::setScreenSize(std::optional<ScreenResolution> size) {
+    screenSize_ = size;
+}
 
 std::optional<ScreenResolution> Devices::parseSize(std::string_view text) {
     const std::size_t x = text.find_first_of("xX");

@@ -12,9 +12,9 @@
 namespace dvk {
 
 struct DeviceDetails {
-    double width = 0;   // the larger side
+    double width = 0;  // the larger side
     double height = 0;
-    double x = 0;       // centre
+    double x = 0;  // centre
     double y = 0;
     std::string device;  // "iphone", "iphone4", "ipad" or "others"
     int scale = 1;
@@ -26,7 +26,7 @@ struct ScreenResolution {
 };
 
 class Devices {
-public:
+  public:
     Devices() = delete;
 
     // The model used when the description names none.
@@ -56,7 +56,7 @@ public:
     static std::string getLanguage();
     static std::string languageOfLocale(std::string_view locale);
 
-private:
+  private:
     static std::optional<ScreenResolution> screenSize_;
 };
 

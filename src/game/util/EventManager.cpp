@@ -2,9 +2,8 @@
 
 namespace dvk {
 
-ListenerId EventManager::addEventListener(std::string_view type, Listener listener,
-                                          bool useCapture, int priority,
-                                          bool /*useWeakReference*/) {
+ListenerId EventManager::addEventListener(std::string_view type, Listener listener, bool useCapture,
+                                          int priority, bool /*useWeakReference*/) {
     const ListenerId id = EventDispatcher::addEventListener(type, std::move(listener), priority);
     auto it = record_.find(type);
     if (it == record_.end()) it = record_.emplace(std::string(type), std::vector<Recorded>{}).first;

@@ -14,7 +14,7 @@
 namespace dvk {
 
 class EventManager : public EventDispatcher {
-public:
+  public:
     EventManager() = default;
 
     // Records the listener under the type, then registers it. A capture
@@ -31,7 +31,7 @@ public:
     // Recorded listeners of a type (a listener added twice counts twice).
     std::size_t recordedCount(std::string_view type) const;
 
-private:
+  private:
     struct Recorded {
         ListenerId id;
         bool capture;

@@ -8,7 +8,8 @@ namespace dvk {
 
 struct GameConfigEnum {
     // Read by the game.
-    static constexpr const char* BATCH_SERVER_SEND_INTERVAL_MILLIS = "BATCH_SERVER_SEND_INTERVAL_MILLIS";
+    static constexpr const char* BATCH_SERVER_SEND_INTERVAL_MILLIS =
+        "BATCH_SERVER_SEND_INTERVAL_MILLIS";
     static constexpr const char* INITIAL_VOLUME_MUSIC_LEVEL = "INITIAL_VOLUME_MUSIC_LEVEL";
     static constexpr const char* MAP_ZOOM_LEVELS = "MAP_ZOOM_LEVELS";
     static constexpr const char* MAP_ZOOM_DEFAULT_INDEX = "MAP_ZOOM_DEFAULT_INDEX";
@@ -18,7 +19,8 @@ struct GameConfigEnum {
     static constexpr const char* POWER_TICK_TIME = "POWER_TICK_TIME";
     static constexpr const char* ENERGY_REGENERATION_AMOUNT = "ENERGY_REGENERATION_AMOUNT";
     static constexpr const char* LOOT_RESULT_SHOW_TIME_SECS = "LOOT_RESULT_SHOW_TIME_SECS";
-    static constexpr const char* LOOT_RESULT_SHOW_SCROLL_DISTANCE = "LOOT_RESULT_SHOW_SCROLL_DISTANCE";
+    static constexpr const char* LOOT_RESULT_SHOW_SCROLL_DISTANCE =
+        "LOOT_RESULT_SHOW_SCROLL_DISTANCE";
     static constexpr const char* LOOT_MAX_BOUNCE_HEIGHT = "LOOT_MAX_BOUNCE_HEIGHT";
     static constexpr const char* LOOT_MIN_BOUNCE_HEIGHT = "LOOT_MIN_BOUNCE_HEIGHT";
     static constexpr const char* LOOT_MAX_BOUNCE_WIDTH = "LOOT_MAX_BOUNCE_WIDTH";
@@ -27,9 +29,11 @@ struct GameConfigEnum {
     static constexpr const char* LOOT_ICON_SCALE = "LOOT_ICON_SCALE";
     static constexpr const char* LOOT_FADE_OUT_TIME_SECS = "LOOT_FADE_OUT_TIME_SECS";
     static constexpr const char* LOOT_FLY_TO_TARGET_TIME_SECS = "LOOT_FLY_TO_TARGET_TIME_SECS";
-    static constexpr const char* COLLECTION_LOOT_FLY_TO_TARGET_TIME_SECS = "COLLECTION_LOOT_FLY_TO_TARGET_TIME_SECS";
+    static constexpr const char* COLLECTION_LOOT_FLY_TO_TARGET_TIME_SECS =
+        "COLLECTION_LOOT_FLY_TO_TARGET_TIME_SECS";
     // Kept for the settings file's sake; nothing reads them.
-    static constexpr const char* COLLECTION_DRAWER_TRANSITION_OUT_DELAY_SECS = "COLLECTION_DRAWER_TRANSITION_OUT_DELAY_SECS";
+    static constexpr const char* COLLECTION_DRAWER_TRANSITION_OUT_DELAY_SECS =
+        "COLLECTION_DRAWER_TRANSITION_OUT_DELAY_SECS";
     static constexpr const char* BASE_IDLE_TIMEOUT = "BASE_IDLE_TIMEOUT";
     static constexpr const char* IDLE_TIMEOUT_INCREMENT = "IDLE_TIMEOUT_INCREMENT";
     static constexpr const char* MAX_IDLE_TIMEOUTS = "MAX_IDLE_TIMEOUTS";
@@ -51,7 +55,8 @@ struct GameConfigEnum {
     static constexpr const char* JOB_RESPAWN_DELAY_SECS = "JOB_RESPAWN_DELAY_SECS";
     static constexpr const char* JOB_RESULT_DURATION_SECONDS = "JOB_RESULT_DURATION_SECONDS";
     static constexpr const char* JOB_RESULT_SCROLL_DISTANCE = "JOB_RESULT_SCROLL_DISTANCE";
-    static constexpr const char* JOB_TELEPORT_DISTANCE_FROM_TARGET = "JOB_TELEPORT_DISTANCE_FROM_TARGET";
+    static constexpr const char* JOB_TELEPORT_DISTANCE_FROM_TARGET =
+        "JOB_TELEPORT_DISTANCE_FROM_TARGET";
     static constexpr const char* LOOT_DROP_DELAY_MS = "LOOT_DROP_DELAY_MS";
     static constexpr const char* LOOT_WINDOW_PROBABILITY = "LOOT_WINDOW_PROBABILITY";
     static constexpr const char* MAP_OUTLINE_COLOR_HOMETOWN = "MAP_OUTLINE_COLOR_HOMETOWN";
@@ -59,10 +64,14 @@ struct GameConfigEnum {
     static constexpr const char* MAP_OUTLINE_COLOR_RIVAL = "MAP_OUTLINE_COLOR_RIVAL";
     static constexpr const char* MAP_OUTLINE_COLOR_NPC = "MAP_OUTLINE_COLOR_NPC";
     static constexpr const char* MAP_OUTLINE_COLOR_ARENA = "MAP_OUTLINE_COLOR_ARENA";
-    static constexpr const char* MAP_OUTLINE_EAST_EXTENSION_LENGTH = "MAP_OUTLINE_EAST_EXTENSION_LENGTH";
-    static constexpr const char* MAP_OUTLINE_NORTH_EXTENSION_LENGTH = "MAP_OUTLINE_NORTH_EXTENSION_LENGTH";
-    static constexpr const char* MAP_OUTLINE_SOUTH_EXTENSION_LENGTH = "MAP_OUTLINE_SOUTH_EXTENSION_LENGTH";
-    static constexpr const char* MAP_OUTLINE_WEST_EXTENSION_LENGTH = "MAP_OUTLINE_WEST_EXTENSION_LENGTH";
+    static constexpr const char* MAP_OUTLINE_EAST_EXTENSION_LENGTH =
+        "MAP_OUTLINE_EAST_EXTENSION_LENGTH";
+    static constexpr const char* MAP_OUTLINE_NORTH_EXTENSION_LENGTH =
+        "MAP_OUTLINE_NORTH_EXTENSION_LENGTH";
+    static constexpr const char* MAP_OUTLINE_SOUTH_EXTENSION_LENGTH =
+        "MAP_OUTLINE_SOUTH_EXTENSION_LENGTH";
+    static constexpr const char* MAP_OUTLINE_WEST_EXTENSION_LENGTH =
+        "MAP_OUTLINE_WEST_EXTENSION_LENGTH";
     static constexpr const char* MAP_OBJECT_OVERLAP_ALPHA = "MAP_OBJECT_OVERLAP_ALPHA";
     static constexpr const char* MAP_OUTLINE_THICKNESS = "MAP_OUTLINE_THICKNESS";
     static constexpr const char* NEWS_POLL_INTERVAL_SECS = "NEWS_POLL_INTERVAL_SECS";

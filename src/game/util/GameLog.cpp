@@ -4,9 +4,13 @@
 
 namespace dvk {
 
-void GameLog::writeDebug(const std::string& text) { log::debug(text); }
+void GameLog::writeDebug(const std::string& text) {
+    log::debug(text);
+}
 
 // There is no hosting page to forward to; the developer log takes the line.
-void GameLog::writeError(const std::string& text) { log::info(text); }
+void GameLog::writeError(const std::string& text) {
+    log::info(text);
+}
 
 }  // namespace dvk

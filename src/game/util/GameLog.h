@@ -14,7 +14,7 @@
 namespace dvk {
 
 class GameLog {
-public:
+  public:
     template <class... Parts>
     static void print(const Parts&... parts) {
         writeDebug(join(parts...));
@@ -33,7 +33,7 @@ public:
         return out;
     }
 
-private:
+  private:
     static void writeDebug(const std::string& text);
     static void writeError(const std::string& text);
 
@@ -44,8 +44,8 @@ private:
     static void append(std::string& out, bool b) { out.append(b ? "true" : "false"); }
     static void append(std::string& out, char c) { out.push_back(c); }
     template <class N>
-        requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>)
-    static void append(std::string& out, N n) {
+    requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> &&
+             !std::same_as<N, char>) static void append(std::string& out, N n) {
         if constexpr (std::is_integral_v<N>) {
             out.append(std::to_string(n));
         } else {

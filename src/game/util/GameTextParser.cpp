@@ -1,7 +1,6 @@
 #include "game/util/GameTextParser.h"
 
 #include <cstring>
-
 #include <pugixml.hpp>
 
 #include "runtime/Log.h"
@@ -17,7 +16,8 @@ GameTextParseResult GameTextParser::parse(std::string_view xml) {
         result.offset = parsed.offset;
         result.line = 1;
         result.column = 1;
-        const std::size_t end = std::min<std::size_t>(static_cast<std::size_t>(parsed.offset), xml.size());
+        const std::size_t end =
+            std::min<std::size_t>(static_cast<std::size_t>(parsed.offset), xml.size());
         for (std::size_t i = 0; i < end; ++i) {
             if (xml[i] == '\n') {
                 ++result.line;
@@ -29,11 +29,13 @@ GameTextParseResult GameTextParser::parse(std::string_view xml) {
         result.error = std::string(parsed.description()) + " at line " +
                        std::to_string(result.line) + ", column " + std::to_string(result.column) +
                        " (byte " + std::to_string(parsed.offset) + ")";
+        log::error("text file: not well-formed XML: " + result.error);
         return result;
     }
     const pugi::xml_node root = doc.document_element();
     if (!root) {
         result.error = "no root element";
+        log::error("text file: " + result.error);
         return result;
     }
     if (std::strcmp(root.name(), "game_text") != 0) {

@@ -12,15 +12,15 @@ namespace dvk {
 
 struct GameTextParseResult {
     bool ok = false;
-    std::string text;   // the root's text content when ok
-    std::string error;  // what failed and where, when not ok
+    std::string text;            // the root's text content when ok
+    std::string error;           // what failed and where, when not ok
     std::ptrdiff_t offset = -1;  // byte offset of a parse error, -1 when none
     int line = 0;                // 1-based line of a parse error, 0 when none
     int column = 0;              // 1-based column of a parse error
 };
 
 class GameTextParser {
-public:
+  public:
     static GameTextParseResult parse(std::string_view xml);
 };
 

@@ -16,7 +16,7 @@ namespace dvk {
 
 template <class T>
 class LookupArray {
-public:
+  public:
     using Item = std::shared_ptr<T>;
     using List = std::vector<Item>;
 
@@ -81,7 +81,7 @@ public:
     const List& getAll() const { return *list_; }
     std::uint32_t size() const { return static_cast<std::uint32_t>(list_->size()); }
 
-private:
+  private:
     template <class Id>
     static std::string keyOf(const Id& id) {
         if constexpr (std::is_arithmetic_v<Id>) {

@@ -63,15 +63,23 @@ std::string MapConfig::getTechIconAssetUrl(std::int32_t techId, bool enabled) co
 std::string MapConfig::getNpcIconAssectUrl(std::string_view name) const {
     return assetsUrl() + "npcs/" + std::string(name) + ".png";
 }
-std::string MapConfig::getNpcHeadPic() const { return assetsUrl() + "npcs/yisi.png"; }
+std::string MapConfig::getNpcHeadPic() const {
+    return assetsUrl() + "npcs/yisi.png";
+}
 std::string MapConfig::getfirstInvader_head_url(std::string_view id) const {
     return assetsUrl() + "npcs/" + "npc_" + std::string(id) + ".png";
 }
 std::string MapConfig::getSkillUrl(std::string_view name) const {
     return assetsUrl() + "skill/" + std::string(name) + ".png";
 }
-std::string MapConfig::skill_assect_url() const { return assetsUrl() + "skill/$.png"; }
-std::string MapConfig::gift_assets_url() const { return assetsUrl() + "gift/$.png"; }
-std::string MapConfig::assect_url() const { return assetsUrl(); }
+std::string MapConfig::skill_assect_url() const {
+    return assetsUrl() + "skill/$.png";
+}
+std::string MapConfig::gift_assets_url() const {
+    return assetsUrl() + "gift/$.png";
+}
+std::string MapConfig::assect_url() const {
+    return assetsUrl();
+}
 
 }  // namespace dvk

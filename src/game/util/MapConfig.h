@@ -14,7 +14,7 @@
 namespace dvk {
 
 class MapConfig : public Singleton<MapConfig> {
-public:
+  public:
     static constexpr const char* kClassName = "dvk::MapConfig";
     static constexpr const char* DELIMITER = "_";
     static constexpr const char* PLACEHOLDER = "$";
@@ -55,7 +55,7 @@ public:
 
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     std::string assetsUrl() const;
     std::map<std::string, std::string, std::less<>> entries_;
 };

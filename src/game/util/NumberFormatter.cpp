@@ -25,7 +25,11 @@ std::string wholeNumber(double n, bool commas) {
 
 }  // namespace
 
-std::string NumberFormatter::formatAsIntWithCommas(double n) { return wholeNumber(n, true); }
-std::string NumberFormatter::formatAsIntWithoutCommas(double n) { return wholeNumber(n, false); }
+std::string NumberFormatter::formatAsIntWithCommas(double n) {
+    return wholeNumber(n, true);
+}
+std::string NumberFormatter::formatAsIntWithoutCommas(double n) {
+    return wholeNumber(n, false);
+}
 
 }  // namespace dvk

@@ -6,7 +6,7 @@
 namespace dvk {
 
 class NumberFormatter {
-public:
+  public:
     NumberFormatter() = delete;
     // The floor of the absolute value with thousands separated by ",", and a
     // "-" for a negative number that is not 0; "NaN" for not-a-number.

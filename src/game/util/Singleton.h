@@ -26,7 +26,7 @@ enum class SingletonFailure { Tavro, Plain };
 
 template <class T, SingletonFailure Failure = SingletonFailure::Tavro>
 class Singleton {
-public:
+  public:
     // The permission to construct; getInstance passes one.
     struct Guard {};
 
@@ -51,7 +51,7 @@ public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
-protected:
+  protected:
     explicit Singleton(Guard) {
         if (alive()) {
             if constexpr (Failure == SingletonFailure::Plain) {
@@ -64,7 +64,7 @@ protected:
     }
     ~Singleton() { alive() = false; }
 
-private:
+  private:
     static std::unique_ptr<T>& instanceSlot() {
         static std::unique_ptr<T> slot;
         return slot;

@@ -8,7 +8,7 @@
 namespace dvk {
 
 class StringUtil {
-public:
+  public:
     StringUtil() = delete;
     // Without leading and trailing blanks and tabs (other white space stays).
     static std::string trim(std::string_view s);

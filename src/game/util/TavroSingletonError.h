@@ -9,7 +9,7 @@
 namespace dvk {
 
 class TavroSingletonError : public std::logic_error {
-public:
+  public:
     static constexpr const char* MSG = "%OBJ% is a singleton!";
     // `qualifiedClassName` replaces every "%OBJ%" of MSG.
     explicit TavroSingletonError(std::string_view qualifiedClassName);
@@ -18,7 +18,7 @@ public:
 
 // The plain error some single instances throw instead.
 class SingletonError : public std::logic_error {
-public:
+  public:
     SingletonError() : std::logic_error("Singleton!") {}
 };
 

@@ -5,7 +5,8 @@ namespace dvk {
 
 struct TextConfigEnum {
     static constexpr const char* BUY_BUILDING_INSTRUCTIONS = "buyBuildingInstructions";
-    static constexpr const char* COLLECT_FROM_BUILDING_INSTRUCTIONS = "collectFromBuildingInstructions";
+    static constexpr const char* COLLECT_FROM_BUILDING_INSTRUCTIONS =
+        "collectFromBuildingInstructions";
     static constexpr const char* COLLECT_LOOT_INSTRUCTIONS = "collectLootInstructions";
     static constexpr const char* DO_VUVOR_JOB_INSTRUCTIONS = "doVuvorJobInstructions";
     static constexpr const char* DO_GOAL_INSTRUCTIONS = "doGoalInstructions";
@@ -29,19 +30,36 @@ struct TextConfigEnum {
     static constexpr const char* API_OUTDATED_POPUP_TITLE = "apiOutdatedPopupTitle";
     static constexpr const char* INVALID_SESSION_POPUP_BODY = "invalidSessionPopupBody";
     static constexpr const char* INVALID_SESSION_POPUP_TITLE = "invalidSessionPopupTitle";
-    static constexpr const char* UNKNOWN_TERMINAL_ERROR_POPUP_BODY = "unknownTerminalErrorPopupBody";
-    static constexpr const char* UNKNOWN_TERMINAL_ERROR_POPUP_TITLE = "unknownTerminalErrorPopupTitle";
+    static constexpr const char* UNKNOWN_TERMINAL_ERROR_POPUP_BODY =
+        "unknownTerminalErrorPopupBody";
+    static constexpr const char* UNKNOWN_TERMINAL_ERROR_POPUP_TITLE =
+        "unknownTerminalErrorPopupTitle";
 
-    static constexpr const char* ALL[] = {
-        BUY_BUILDING_INSTRUCTIONS, COLLECT_FROM_BUILDING_INSTRUCTIONS, COLLECT_LOOT_INSTRUCTIONS,
-        DO_VUVOR_JOB_INSTRUCTIONS, DO_GOAL_INSTRUCTIONS, DO_JOB_INSTRUCTIONS,
-        EMPTY_RIVALS_LIST_MESSAGE, FINAL_POPUP_BODY, FINAL_POPUP_TITLE, HOME_INTRO_POPUP_BODY,
-        HOME_INTRO_POPUP_TITLE, HOME_TUTORIAL_INTRO_BODY, HOME_TUTORIAL_INTRO_TITLE,
-        JOB_INTRO_POPUP_BODY, JOB_INTRO_POPUP_TITLE, PLACE_BUILDING_INSTRUCTIONS,
-        VISIT_HOME_INSTRUCTIONS, VISIT_STORE_INSTRUCTIONS_AFTER_COLLECTING,
-        VISIT_STORE_INSTRUCTIONS_WITHOUT_COLLECTING, API_OUTDATED_POPUP_BODY,
-        API_OUTDATED_POPUP_TITLE, INVALID_SESSION_POPUP_BODY, INVALID_SESSION_POPUP_TITLE,
-        UNKNOWN_TERMINAL_ERROR_POPUP_BODY, UNKNOWN_TERMINAL_ERROR_POPUP_TITLE};
+    static constexpr const char* ALL[] = {BUY_BUILDING_INSTRUCTIONS,
+                                          COLLECT_FROM_BUILDING_INSTRUCTIONS,
+                                          COLLECT_LOOT_INSTRUCTIONS,
+                                          DO_VUVOR_JOB_INSTRUCTIONS,
+                                          DO_GOAL_INSTRUCTIONS,
+                                          DO_JOB_INSTRUCTIONS,
+                                          EMPTY_RIVALS_LIST_MESSAGE,
+                                          FINAL_POPUP_BODY,
+                                          FINAL_POPUP_TITLE,
+                                          HOME_INTRO_POPUP_BODY,
+                                          HOME_INTRO_POPUP_TITLE,
+                                          HOME_TUTORIAL_INTRO_BODY,
+                                          HOME_TUTORIAL_INTRO_TITLE,
+                                          JOB_INTRO_POPUP_BODY,
+                                          JOB_INTRO_POPUP_TITLE,
+                                          PLACE_BUILDING_INSTRUCTIONS,
+                                          VISIT_HOME_INSTRUCTIONS,
+                                          VISIT_STORE_INSTRUCTIONS_AFTER_COLLECTING,
+                                          VISIT_STORE_INSTRUCTIONS_WITHOUT_COLLECTING,
+                                          API_OUTDATED_POPUP_BODY,
+                                          API_OUTDATED_POPUP_TITLE,
+                                          INVALID_SESSION_POPUP_BODY,
+                                          INVALID_SESSION_POPUP_TITLE,
+                                          UNKNOWN_TERMINAL_ERROR_POPUP_BODY,
+                                          UNKNOWN_TERMINAL_ERROR_POPUP_TITLE};
 };
 
 }  // namespace dvk

@@ -25,7 +25,9 @@ Parts split(double ms) {
     return p;
 }
 
-std::string count(double n) { return numberToString(n); }
+std::string count(double n) {
+    return numberToString(n);
+}
 
 }  // namespace
 
@@ -88,10 +90,9 @@ std::string TimeFormatter::formatWithUnitsCustom(double ms, std::string_view day
 }
 
 std::string TimeFormatter::formatWithCustom(double ms) {
-    return formatWithUnitsCustom(ms, AppConfig::text.getValue("timeDay"),
-                                 AppConfig::text.getValue("timeHour"),
-                                 AppConfig::text.getValue("timeMinute"),
-                                 AppConfig::text.getValue("timeSencond"));
+    return formatWithUnitsCustom(
+        ms, AppConfig::text.getValue("timeDay"), AppConfig::text.getValue("timeHour"),
+        AppConfig::text.getValue("timeMinute"), AppConfig::text.getValue("timeSencond"));
 }
 
 }  // namespace dvk

@@ -8,7 +8,7 @@
 namespace dvk {
 
 class TimeFormatter {
-public:
+  public:
     TimeFormatter() = delete;
 
     // Clock form: below a day "hh<h>mm<m>ss" (hours only when present);

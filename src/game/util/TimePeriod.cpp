@@ -12,8 +12,12 @@ double TimePeriod::length() const {
     return d < 0 ? 0 : d;
 }
 
-double TimePeriod::daysLeft() const { return std::floor(length() / MS_IN_DAY); }
-double TimePeriod::hoursLeft() const { return std::floor(std::fmod(length(), MS_IN_DAY) / MS_IN_HOUR); }
+double TimePeriod::daysLeft() const {
+    return std::floor(length() / MS_IN_DAY);
+}
+double TimePeriod::hoursLeft() const {
+    return std::floor(std::fmod(length(), MS_IN_DAY) / MS_IN_HOUR);
+}
 double TimePeriod::minutesLeft() const {
     return std::floor(std::fmod(length(), MS_IN_HOUR) / MS_IN_MINUTE);
 }

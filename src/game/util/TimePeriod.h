@@ -7,7 +7,7 @@
 namespace dvk {
 
 class TimePeriod final {
-public:
+  public:
     static constexpr double MS_IN_DAY = 86400000;
     static constexpr double MS_IN_HOUR = 3600000;
     static constexpr double MS_IN_MINUTE = 60000;
@@ -49,7 +49,7 @@ public:
     // rounded up to whole seconds first, so 59.5 s reads "1m 0s".
     std::string toString() const;
 
-private:
+  private:
     double start_;
     double end_;
 };

@@ -9,6 +9,7 @@
 // waits for the last frame of an n-frame clip sees it n-1 frames after the
 // clip's first frame; a 1-frame clip is at its last frame at once.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,11 +86,17 @@ public:
 
     void advanceFrame() override;
 
+protected:
+    void notifyStage(bool added) override;
+
 private:
     std::vector<ClipFrame> frames_;
     int current_ = 0;
     bool playing_ = true;
-    bool fresh_ = true;  // not yet through a display frame on stage
+    // The stage's completed frame count when this clip joined the stage;
+    // the playhead stays while the stage is still at that count.
+    std::uint64_t addedAt_ = 0;
+    bool onStage_ = false;
     EndAction endAction_ = EndAction::Loop;
     void show(int frame);
 };

@@ -41,6 +41,7 @@ private:
     Options options_;
     std::unique_ptr<Window> window_;
     TimerHandle timer_;
+    MainLoop* loop_ = nullptr;
     MainLoop::PumpId pump_ = 0;
     bool fullScreen_ = false;
     void frame();

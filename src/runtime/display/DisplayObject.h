@@ -152,7 +152,7 @@ public:
     // Only the transform changed: the ancestors' caches are stale.
     void invalidateParents();
     bool dirty() const { return dirty_; }
-    void clearDirty() { dirty_ = false; }
+    void clearDirty() const { dirty_ = false; }
 
     // Cache of the surface drawn for cacheAsBitmap and filters (renderer use).
     struct SurfaceCache {
@@ -160,6 +160,7 @@ public:
         Matrix deviceMatrix;  // the device transform it was drawn under
         ColorTransform colors;
         Point origin;  // device position of the surface's top-left corner
+        bool cut = false;  // cropped to the visible area when drawn
         ~SurfaceCache();
         void reset();
     };
@@ -178,7 +179,7 @@ private:
     bool visible_ = true;
     bool mouseEnabled_ = true, buttonMode_ = false, useHandCursor_ = true;
     bool cacheAsBitmap_ = false;
-    bool dirty_ = true;
+    mutable bool dirty_ = true;
     ColorTransform colorTransform_;
     FilterList filters_;
     std::optional<MaskShape> mask_;

@@ -9,6 +9,7 @@
 
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Geometry.h"
+#include "runtime/display/Graphics.h"
 
 namespace dvk {
 
@@ -20,6 +21,9 @@ struct RenderContext {
     ColorTransform colors;  // concatenated, alpha included
     Rect clip;             // visible device area (culling)
     bool smoothing = true;  // off: bitmaps are drawn nearest-neighbour
+    // Scale-9 of the parent, for shapes placed in a scale-9 clip.
+    const Graphics::Scale9* nine = nullptr;
+    const Graphics::Scale9* childNine = nullptr;
 };
 
 struct RenderStats {

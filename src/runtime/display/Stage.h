@@ -88,6 +88,7 @@ private:
     Point mouse_;
     bool buttonDown_ = false, shift_ = false, ctrl_ = false, alt_ = false;
     std::weak_ptr<DisplayObject> over_, pressed_, focus_;
+    bool pressedStage_ = false;  // the press went to the stage itself
     DisplayObjectPtr hit(const DisplayObjectPtr& obj, Point stagePoint, const Matrix& parent);
     void sendMouse(const char* type, DisplayObject* target, int delta = 0,
                    DisplayObject* related = nullptr);

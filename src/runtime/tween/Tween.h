@@ -57,9 +57,9 @@ public:
     // Calls `fn` after `seconds`; `owner` is the key for killDelayedCallsTo.
     static std::shared_ptr<Tween> delayedCall(double seconds, std::function<void()> fn,
                                               const void* owner = nullptr);
-    // Kills every tween (and, when `delayedCalls` is set, every delayed call)
-    // aimed at the target; no completion runs.
-    static void killTweensOf(const void* target, bool delayedCalls = true);
+    // Kills every tween (and, when `delayedCalls` is set, every delayed call
+    // owned by it) aimed at the target; no completion runs.
+    static void killTweensOf(const void* target, bool delayedCalls = false);
     static void killDelayedCallsTo(const void* owner);
     static bool isTweening(const void* target);
     static void killAll();

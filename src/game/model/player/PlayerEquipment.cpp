@@ -1,5 +1,8 @@
 #include "game/model/player/PlayerEquipment.h"
 
+#include "game/model/Equipment.h"
+#include "game/model/player/ModelLookups.h"
+
 namespace dvk {
 
 const FieldTable<PlayerEquipment>& PlayerEquipment::fields() {
@@ -20,5 +23,7 @@ const FieldTable<PlayerEquipment>& PlayerEquipment::fields() {
     }();
     return table;
 }
+
+const Equipment* PlayerEquipment::equipment() const { return lookups::equipment(itemid); }
 
 }  // namespace dvk

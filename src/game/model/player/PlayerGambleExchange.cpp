@@ -1,6 +1,9 @@
 #include "game/model/player/PlayerGambleExchange.h"
 
+#include "game/model/player/GameObjectManager.h"
 #include "game/model/player/ModelText.h"
+#include "game/model/player/Player.h"
+#include "game/model/player/PlayerPet.h"
 
 namespace dvk {
 
@@ -30,6 +33,14 @@ void PlayerGambleExchange::setCost(std::string text) {
     auto parts = splitText(cost_, ':');
     cost_id = parts[0];
     cost_num = parts.size() > 1 ? parts[1] : std::string();
+}
+
+bool PlayerGambleExchange::isget() const {
+    const Player* active = GameObjectManager::getInstance().activePlayer();
+    if (!active) return false;
+    for (const auto& pet : active->pets())
+        if (pet->itemid() == exchangePetid) return true;
+    return false;
 }
 
 }  // namespace dvk

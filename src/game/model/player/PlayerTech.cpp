@@ -1,5 +1,9 @@
 #include "game/model/player/PlayerTech.h"
 
+#include <cmath>
+
+#include "game/model/Tech.h"
+#include "game/model/player/ModelLookups.h"
 #include "game/model/player/ModelText.h"
 
 namespace dvk {
@@ -18,6 +22,13 @@ void PlayerTech::setPlayerTech(std::string_view text) {
     auto parts = splitText(text, ':');
     id = textToInt(parts[0]);
     level = parts.size() > 1 ? textToInt(parts[1]) : 0;
+}
+
+double PlayerTech::getTechValue() const {
+    const Tech* record = lookups::tech(id);
+    if (!record) return 0;
+    double value = record->valueAt(level);
+    return std::isfinite(value) ? value : 0;
 }
 
 }  // namespace dvk

@@ -1,0 +1,110 @@
+#pragma once
+// The local game gateway's core, without HTTP: it decodes a request packet,
+// checks the envelope's signature and time, runs each command through the
+// handler registered for its wire name and encodes the reply packet
+// ({metadata: {server_time, ...}, response: [...]}).
+//
+// A request whose packet does not decode gets HTTP 400; one whose signature
+// or time is wrong gets a status ("/0/onStatus") reply, which the client
+// treats as a fault of every command. A request re-sent with a request key
+// already answered gets the recorded reply, so its commands do not run twice.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "proxy/DeploymentSettings.h"
+#include "runtime/Value.h"
+
+namespace dvk::gateway {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// What a handler knows of the request it serves.
+struct CommandContext {
+    explicit CommandContext(const Value& env) : envelope(env) {}
+    const Value& envelope;
+    std::string uid;
+    std::string gameuid;
+    std::int32_t authcode = 0;
+    double serverTimeSeconds = 0;
+    // Members set here go into the reply's metadata (e.g. "Account").
+    Value metadata = Value::object();
+};
+
+struct HandlerResult {
+    Value data = Value::object();
+    bool ok = true;
+    Value errorCode;
+    std::string errorMsg;
+
+    static HandlerResult success(Value data = Value::object()) {
+        HandlerResult r;
+        r.data = std::move(data);
+        return r;
+    }
+    static HandlerResult failure(Value code, std::string message) {
+        HandlerResult r;
+        r.ok = false;
+        r.errorCode = std::move(code);
+        r.errorMsg = std::move(message);
+        return r;
+    }
+};
+
+// `params` is the command's parameter list (empty, or one object).
+using Handler = std::function<HandlerResult(const Value& params, CommandContext& context)>;
+
+struct HttpReply {
+    int status = 200;
+    std::string contentType = "application/x-amf";
+    Bytes body;
+};
+
+class GatewayCore {
+public:
+    static constexpr const char* OPERATION = "HeroBaseService.dispatch";
+
+    // `nowMs`: the gateway's clock (ms since 1970).
+    explicit GatewayCore(DeploymentSettings settings, std::function<double()> nowMs = {});
+
+    void registerHandler(const std::string& wireName, Handler handler);
+    bool hasHandler(const std::string& wireName) const;
+    // An extra check of the envelope after its signature (e.g. that uid,
+    // gameuid and authcode belong together); returns the reason to refuse.
+    void setSessionCheck(std::function<std::optional<std::string>(const Value& envelope)> check);
+
+    // One HTTP request body; `requestKey` is the client's request key (the
+    // `rid` query parameter, may be empty). Safe to call from several threads:
+    // requests are served one at a time.
+    HttpReply handle(const Bytes& body, const std::string& requestKey = "");
+
+    std::size_t commandsRun() const { return commandsRun_; }
+    std::size_t repliesReplayed() const { return replayed_; }
+
+    static constexpr std::size_t kRememberedReplies = 512;
+
+private:
+    HttpReply handleLocked(const Bytes& body, const std::string& requestKey);
+    Value dispatch(const Value& envelope);
+    static HttpReply statusReply(const std::string& code, const std::string& description);
+
+    DeploymentSettings settings_;
+    std::string key_;
+    double toleranceSeconds_ = 600;
+    std::function<double()> nowMs_;
+    std::map<std::string, Handler> handlers_;
+    std::function<std::optional<std::string>(const Value&)> sessionCheck_;
+    std::map<std::string, Bytes> replies_;
+    std::deque<std::string> replyOrder_;
+    std::size_t commandsRun_ = 0;
+    std::size_t replayed_ = 0;
+    std::mutex mutex_;
+};
+
+}  // namespace dvk::gateway

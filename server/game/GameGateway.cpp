@@ -1,0 +1,63 @@
+// Adds the game to dvk-gateway: the state file ("--state", in memory when
+// absent), the game database ("--database", the sample one by default) and
+// one handler per wire name.
+
+#include <cmath>
+#include <memory>
+
+#include "GameService.h"
+#include "runtime/Log.h"
+#include "server/GatewayExtensions.h"
+
+#ifndef DVK_GAME_DATABASE_DEFAULT
+#define DVK_GAME_DATABASE_DEFAULT "assets/database.local.xml"
+#endif
+
+namespace dvk::gateway {
+
+namespace {
+
+struct GameGateway {
+    RuleData rules;
+    std::unique_ptr<GameStore> store;
+    std::unique_ptr<GameService> service;
+};
+
+std::string option(const GatewayOptions& o, const std::string& name, const std::string& fallback) {
+    auto it = o.extra.find(name);
+    return it == o.extra.end() ? fallback : it->second;
+}
+
+}  // namespace
+
+void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
+    static GameGateway game;  // lives as long as the gateway process
+    std::string databasePath = option(options, "database", DVK_GAME_DATABASE_DEFAULT);
+    if (!game.rules.load(databasePath)) log::error("The gateway's game runs without a game database");
+    std::string statePath = option(options, "state", "");
+    game.store = std::make_unique<GameStore>(statePath);
+    game.service = std::make_unique<GameService>(*game.store, game.rules);
+    log::info("Game state: " + (statePath.empty() ? std::string("in memory") : statePath));
+    GameService* service = game.service.get();
+    for (const std::string& name : service->commandNames()) {
+        core.registerHandler(name, [service, name](const Value& params, CommandContext& ctx) {
+            GameRequest request{ctx.uid, ctx.gameuid, name, params,
+                                static_cast<std::int64_t>(std::floor(ctx.serverTimeSeconds))};
+            GameResult r = service->handle(request);
+            if (!r.ok) return HandlerResult::failure(r.errorCode, r.errorMsg);
+            if (!r.account.isUndefined()) ctx.metadata.set("Account", r.account);
+            return HandlerResult::success(r.data);
+        });
+    }
+    // A game user's requests must carry the authcode the log-in gave it.
+    core.setSessionCheck([service](const Value& envelope) -> std::optional<std::string> {
+        std::string gameuid = envelope["gameuid"].toString();
+        if (gameuid.empty() || envelope["gameuid"].isNullish()) return std::nullopt;
+        auto code = service->authcodeOf(gameuid);
+        if (!code) return std::string("unknown game user");
+        if (*code != envelope["authcode"].toInt32()) return std::string("wrong authcode");
+        return std::nullopt;
+    });
+}
+
+}  // namespace dvk::gateway

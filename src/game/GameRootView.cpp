@@ -1,0 +1,131 @@
+#include "game/GameRootView.h"
+
+#include <stdexcept>
+
+#include "game/util/GameLog.h"
+
+namespace dvk {
+
+namespace {
+SpritePtr layer(const char* name) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    return s;
+}
+}  // namespace
+
+GameRootView::GameRootView() {
+    setName("dvk");
+    lootContainer = layer("lootContainer");
+    helpContainer = layer("helpContainer");
+    cursorContainer = layer("cursorContainer");
+    battleWorldView_ = layer("BattleWorld");
+}
+
+DisplayObjectPtr GameRootView::addChild(DisplayObjectPtr child) {
+    std::string what = child ? "[object " + (child->name().empty() ? std::string("DisplayObject")
+                                                                   : child->name()) + "]"
+                             : std::string("null");
+    throw std::logic_error("You shouldn't add anything to dvk directly! Failed to add: " + what +
+                           " to the display list");
+}
+
+void GameRootView::buildLayers(double stageWidth, double stageHeight) {
+    cursorContainer->setMouseEnabled(false);
+    cursorContainer->setMouseChildren(false);
+    isoStageContainer = layer("isoStageContainer");
+    if (isoStage_) isoStageContainer->addChild(isoStage_);
+    battleContainer = layer("battleContainer");
+    pveMapContainer = layer("pveMapContainer");
+    hudContainer = layer("hudContainer");
+    popupContainer = layer("popupContainer");
+    dialogContainer = layer("dialogContainer");
+    topContainer = layer("topContainer");
+    topContainer->setMouseEnabled(false);
+    animationContainer = layer("animationContainer");
+    animationContainer->setMouseEnabled(false);
+    tooltipContainer = layer("tooltipContainer");
+    tooltipContainer->setMouseEnabled(false);
+    loadingContainer = layer("loadingScreenContainer");
+    areaLoadingScreen = std::make_shared<AreaLoadingScreen>(stageWidth, stageHeight);
+    loadingContainer->addChild(areaLoadingScreen);
+    for (const SpritePtr& l :
+         {isoStageContainer, battleContainer, pveMapContainer, hudContainer, lootContainer,
+          topContainer, animationContainer, popupContainer, dialogContainer, helpContainer,
+          tooltipContainer, loadingContainer, cursorContainer}) {
+        DisplayContainer::addChild(l);
+    }
+}
+
+ILoadingScreen& GameRootView::loadingScreen() {
+    if (!areaLoadingScreen) throw std::logic_error("GameRootView: no layers yet");
+    return *areaLoadingScreen;
+}
+
+void GameRootView::createCursorController() {
+    GameLog::print("cursor: system cursor (no custom cursors in this build)");
+}
+
+bool GameRootView::isoStageInLayer() const {
+    return isoStage_ && isoStage_->parent() == isoStageContainer.get();
+}
+
+void GameRootView::addIsoStageToLayer() {
+    if (isoStage_ && isoStageContainer) isoStageContainer->addChild(isoStage_);
+}
+
+void GameRootView::removeIsoStageFromLayer() {
+    if (isoStage_) isoStage_->removeFromParent();
+}
+
+void GameRootView::startAreaRenderer() {
+    rendererRunning_ = true;
+    if (onAreaRenderer) onAreaRenderer(true);
+}
+
+void GameRootView::stopAreaRenderer() {
+    rendererRunning_ = false;
+    if (onAreaRenderer) onAreaRenderer(false);
+}
+
+void GameRootView::setBattleLayerVisible(bool visible) { battleContainer->setVisible(visible); }
+
+void GameRootView::setBattleLayerMouse(bool on) {
+    battleContainer->setMouseEnabled(on);
+    battleContainer->setMouseChildren(on);
+}
+
+bool GameRootView::battleWorldInLayer() const {
+    return battleWorldView_->parent() == battleContainer.get();
+}
+
+void GameRootView::addBattleWorldToLayer() { battleContainer->addChild(battleWorldView_); }
+
+void GameRootView::removeBattleWorldFromLayer() { battleWorldView_->removeFromParent(); }
+
+void GameRootView::setAreaState(const std::string& state) {
+    areaState_ = state;
+    if (onAreaState) onAreaState(state);
+}
+
+void GameRootView::setControllerState(const std::string& state) {
+    controllerState_ = state;
+    if (onControllerState) onControllerState(state);
+}
+
+void GameRootView::setHudState(const std::string& state) {
+    hudState_ = state;
+    if (onHudState) onHudState(state);
+}
+
+void GameRootView::startMapManagers() {
+    managersRunning_ = true;
+    if (onMapManagers) onMapManagers(true);
+}
+
+void GameRootView::stopMapManagers() {
+    managersRunning_ = false;
+    if (onMapManagers) onMapManagers(false);
+}
+
+}  // namespace dvk

@@ -1,0 +1,64 @@
+#include "game/business/AbstractAmfCommand.h"
+
+#include "game/business/AmfErrorManager.h"
+#include "game/business/BusinessServices.h"
+#include "game/business/PlayerResync.h"
+#include "game/control/proxy/CommandController.h"
+#include "game/util/GameLog.h"
+#include "proxy/ProtocolEvent.h"
+
+namespace dvk {
+
+AbstractAmfCommand::AbstractAmfCommand(std::string name, std::string command, Value params,
+                                       bool synchronous)
+    : AbstractCommand(std::move(name)),
+      command_(std::move(command)),
+      params_(params.isUndefined() ? Value::array() : Value::array({params})),
+      synchronous_(synchronous) {
+    // The responder lives in the command, so `this` outlives it.
+    responder_ = Responder::make([this](const Value& data) { onSuccess(data); },
+                                 [this](const Value& info) { onFailure(info); });
+}
+
+void AbstractAmfCommand::updateQuestPush(const Value& list) {
+    if (!list.isArray()) return;
+    for (std::size_t i = 0; i < list.size(); ++i) updateQuest_.push(list[i]);
+}
+
+void AbstractAmfCommand::onRequestSendStarted() {
+    if (onConnectionOpen_) onConnectionOpen_();
+}
+
+void AbstractAmfCommand::sendToController() {
+    CommandController::getInstance().sendCommand(
+        std::static_pointer_cast<IAmfCommand>(shared_from_this()));
+}
+
+void AbstractAmfCommand::pushQuest(const std::string& action, const std::string& item, std::int32_t count) {
+    const auto& quests = BusinessServices::current().updateQuestsTasks;
+    if (quests) updateQuestPush(quests(action, item, false, count, false));
+}
+
+void AbstractAmfCommand::reportQuest(const std::string& action, const std::string& item, std::int32_t count) {
+    const auto& quests = BusinessServices::current().updateQuestsTasks;
+    if (quests) quests(action, item, false, count, true);
+}
+
+void AbstractAmfCommand::setParam(const std::string& key, Value v) {
+    if (params_.size() == 0) params_.push(Value::object());
+    params_[0].asObject().set(key, std::move(v));
+}
+
+void AbstractAmfCommand::defaultFailure(const Value& info) {
+    // Whatever the sender changed before sending may now differ from the
+    // server: the next load of the player's state rebuilds it.
+    PlayerResync::markStale();
+    if (info.isObject() && info.asObject().has("errorCode")) {
+        AmfErrorManager::getInstance().showError(info);
+        return;
+    }
+    GameLog::printError(info.isObject() ? ProtocolEvent::describe(info) : info.isUndefined() ? "" : info.toString());
+    callHook(BusinessServices::current().showServerErrorPopup, businessText("server_error"));
+}
+
+}  // namespace dvk

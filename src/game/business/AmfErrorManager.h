@@ -1,0 +1,20 @@
+#pragma once
+// The server's error popup: the text of "server_error", the word "errorMsg"
+// and the server's message; its OK returns the player home and reloads the
+// player's state.
+
+#include "game/util/Singleton.h"
+#include "runtime/Value.h"
+
+namespace dvk {
+
+class AmfErrorManager : public Singleton<AmfErrorManager, SingletonFailure::Plain> {
+public:
+    explicit AmfErrorManager(Guard g) : Singleton(g) {}
+    void showError(const Value& entry);
+    // What OK does: busy screen, close every popup, leave a battle, enter the
+    // home map, stop the tutorial, go home.
+    static void onOk();
+};
+
+}  // namespace dvk

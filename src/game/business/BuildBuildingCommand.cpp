@@ -1,0 +1,20 @@
+#include "game/business/BuildBuildingCommand.h"
+
+#include "game/business/MapCommandHelpers.h"
+#include "game/business/TaskActions.h"
+#include "game/model/player/PlayerBuilding.h"
+
+namespace dvk {
+
+BuildBuildingCommand::BuildBuildingCommand(const PlayerBuilding& b, std::function<void()> callback)
+    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value()), callback_(std::move(callback)) {
+    if (b.isConstructionComplete()) {
+        pushQuest(TaskActions::FINISH_BUILDING, b.itemid(), 1);
+        pushQuest(TaskActions::ADD_BUILDING, b.itemid(), mapcmd::playerBuildingsOfKind(b.itemid()));
+    }
+    setParam("itemid", b.itemid());
+    setParam("dataid", b.dataid());
+    setParam("itemtype", mapcmd::buildingType(b));
+}
+
+}  // namespace dvk

@@ -1,0 +1,46 @@
+#include "game/business/LoadGameCommand.h"
+
+#include <exception>
+
+#include "game/business/BusinessServices.h"
+#include "game/business/PlayerResync.h"
+#include "game/model/player/GameObjectManager.h"
+#include "game/model/player/Player.h"
+#include "game/util/GameLog.h"
+
+namespace dvk {
+
+namespace {
+Value loadParams() {
+    GameLog::print("STARTUP_LOGIN_STARTED");
+    return Value::object({{"name", LoadGameCommand::GREETING}});
+}
+}  // namespace
+
+LoadGameCommand::LoadGameCommand(std::function<void(Player*)> callback)
+    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), loadParams()), callback_(std::move(callback)) {}
+
+void LoadGameCommand::onSuccess(const Value& data) {
+    auto& gom = GameObjectManager::getInstance();
+    if (!gom.activePlayer() || PlayerResync::isStale()) {
+        auto player = std::make_shared<Player>();
+        gom.setActivePlayer(player);
+        applyProperties(*player, data);
+        gom.addPlayer(player);
+        player->setUserLevelAndMaxEnergy(player->exp);
+        PlayerResync::clear();
+    }
+    const auto& s = BusinessServices::current();
+    callHook(s.track, std::string("game_action"), std::string("login_success"));
+    if (data.has("upgrade_soldier_list") && gom.activePlayer())
+        gom.activePlayer()->upgradeSoldierList = data["upgrade_soldier_list"];
+    if (s.hudState && s.hudState() != "DEFAULT") callHook(s.setHudState, std::string("DEFAULT"));
+    GameLog::print("Successfully received player data on login");
+    try {
+        if (callback_) callback_(gom.activePlayer());
+    } catch (const std::exception& e) {
+        GameLog::printError("Error occurred in processing of server response: ", e.what(), "\n");
+    }
+}
+
+}  // namespace dvk

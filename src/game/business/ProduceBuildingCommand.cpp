@@ -1,0 +1,71 @@
+#include "game/business/ProduceBuildingCommand.h"
+
+#include "game/business/BusinessServices.h"
+#include "game/business/MapCommandHelpers.h"
+#include "game/business/MovePetCommand.h"
+#include "game/business/TaskActions.h"
+#include "game/model/Pet.h"
+#include "game/model/Product.h"
+#include "game/model/player/GameObjectManager.h"
+#include "game/model/player/PlayerPet.h"
+
+namespace dvk {
+
+ProduceBuildingCommand::ProduceBuildingCommand(const Product& product, MapObjectRefPtr view,
+                                               std::function<void()> callback, const std::string& upgradestr)
+    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value()),
+      product_(product),
+      view_(std::move(view)),
+      callback_(std::move(callback)) {
+    auto* b = view_ ? dynamic_cast<PlayerBuilding*>(&view_->record()) : nullptr;
+    const std::string& type = product.itemtype;
+    if (upgradestr.empty() && b) {
+        std::string name = mapcmd::buildingName(*b);
+        if (name.find("Farm") != std::string::npos) pushQuest(TaskActions::FRUITS_PLANTING, product.id);
+        if (name.find("GemPond") != std::string::npos) pushQuest(TaskActions::GEMPONDPRODUCE, product.id);
+        if (type == "pet") {
+            pushQuest(TaskActions::PET_TRAINING, product.map_item_id);
+            pushQuest(TaskActions::YONGYOUSHIBINGSHULIANG, "", mapcmd::playerPets() + 1);
+            pushQuest(TaskActions::YONGYOUSHIBINGSHULIANGLEIXING, product.map_item_id,
+                      mapcmd::playerPetsOfKind(product.map_item_id) + 1);
+        }
+        if (type.find("lumber") != std::string::npos || type.find("essence") != std::string::npos ||
+            type.find("gem") != std::string::npos)
+            pushQuest(TaskActions::RESOURCE_BUILDING_PRODUCING, b->itemid());
+    }
+    setParam("itemid", Value(product.id).toInt32());
+    setParam("upgradestr", upgradestr);
+    setParam("itemtype", b ? mapcmd::buildingType(*b) : std::string());
+    setParam("dataid", b ? b->dataid() : -1);
+    callHook(BusinessServices::current().showLoadingScreen);
+}
+
+void ProduceBuildingCommand::onSuccess(const Value&) {
+    const auto& s = BusinessServices::current();
+    callHook(s.hideLoadingScreen);
+    if (product_.itemtype == "pet") {
+        auto pet = std::make_shared<PlayerPet>();
+        pet->setItemid(product_.map_item_id);
+        pet->setIso_x(-1);
+        pet->setIso_y(-1);
+        MapObjectRefPtr petView = s.createPetView ? s.createPetView(pet) : nullptr;
+        int width = 1, length = 1;
+        if (const Pet* rec = pet->pet()) mapcmd::parseGrid(rec->grid, width, length);
+        if (petView) petView->setFootprint(width, length);
+        GridPoint tile = s.idleGridPoint ? s.idleGridPoint(width, length) : GridPoint(10, 10);
+        pet->setGridX(tile.x);
+        pet->setGridY(tile.y);
+        GameObjectManager::getInstance().addUserPet(pet);
+        if (petView) {
+            callHook(s.addObject, petView);
+            std::make_shared<MovePetCommand>(petView)->execute();
+            callHook(s.onPetMove, petView);
+        }
+        if (s.inHelpingForNewUser && s.inHelpingForNewUser() &&
+            (product_.map_item_id == "910101" || product_.map_item_id == "920101"))
+            callHook(s.doNextStep);
+    }
+    if (callback_) callback_();
+}
+
+}  // namespace dvk

@@ -1,0 +1,39 @@
+#pragma once
+// The quest task action names that commands report.
+
+namespace dvk::TaskActions {
+
+inline constexpr const char* FINISH_BUILDING = "FinishBuilding";
+inline constexpr const char* ADD_BUILDING = "AddBuilding";
+inline constexpr const char* UPGRADE_BUILDING = "UpgradeBuilding";
+inline constexpr const char* ADDBUILDINGLVEL = "AddBuildingLevel";
+inline constexpr const char* FRUITS_PLANTING = "FruitsPlanting";
+inline constexpr const char* GEMPONDPRODUCE = "GemPondProduce";
+inline constexpr const char* PET_TRAINING = "PetTraining";
+inline constexpr const char* RESOURCE_BUILDING_PRODUCING = "ResourceBuildingProducing";
+inline constexpr const char* YONGYOUSHIBINGSHULIANG = "YongYouShiBingShuLiang";
+inline constexpr const char* YONGYOUSHIBINGSHULIANGLEIXING = "YongYouShiBingShuLiangLeixing";
+inline constexpr const char* FRUITS_COLLECTION = "FruitsCollection";
+inline constexpr const char* RESOURCE_COLLECTION = "ResourceCollection";
+inline constexpr const char* HARVEST_ANY_GOVERMENT_BUILDING = "HavestAnyGovermentBuilding";
+inline constexpr const char* HOUSE_COLLECTION = "HouseCollection";
+inline constexpr const char* HARVEST_BUILDING_PRODUCT = "HavestBuildingProduct";
+inline constexpr const char* CLEAN = "clean";
+inline constexpr const char* EXPANSION = "Expansion";
+inline constexpr const char* QIANGHUAZHUANBEI = "QiangHuaZhuanBei";
+inline constexpr const char* COMPOSEEUIPMENT = "ComposeEquipment";
+inline constexpr const char* EXCHANGE_SOLDIER = "ExchangeSoldier";
+inline constexpr const char* EXCHANGE_ITEM = "ExchangeItem";
+inline constexpr const char* SLECT_TECH = "SelectTech";
+inline constexpr const char* UPGADE_TECH = "UpgradeTech";
+inline constexpr const char* NEIGHBOR_BUILDING_COLLECTION = "NeighborBuildingCollection";
+inline constexpr const char* NEIGHBOR_RESOURCE_QUANTITY_COLLECTION = "NeighborResourceQuantityCollection";
+inline constexpr const char* SPEED_UP_NEIGHBOR = "SpeedUpNeighbor";
+inline constexpr const char* NEIGHBOR_RESOURCE_COLLECTION = "NeighborResourceCollection";
+inline constexpr const char* RACEHORSE = "RaceHorse";
+inline constexpr const char* VISIT_NEIGHBOR = "VisitNeighbor";
+inline constexpr const char* COMPLETE_MAP_BATTLE = "CompleteMapBattle";
+inline constexpr const char* COMPLETE_BATTLE = "CompleteBattle";
+inline constexpr const char* REPLAY_BATTLE = "ReplayBattle";
+
+}  // namespace dvk::TaskActions

@@ -1,0 +1,32 @@
+#include "game/business/VisitNeighborCommand.h"
+
+#include "game/business/BusinessServices.h"
+#include "game/business/TaskActions.h"
+#include "game/model/player/GameObjectManager.h"
+#include "game/model/player/Player.h"
+#include "proxy/GameSession.h"
+
+namespace dvk {
+
+VisitNeighborCommand::VisitNeighborCommand(const Value& friendInfo, std::function<void(Player*)> callback)
+    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"fgameuid", friendInfo["gameuid"]},
+                                                                   {"fuid", friendInfo["uid"]}})),
+      callback_(std::move(callback)) {
+    pushQuest(TaskActions::VISIT_NEIGHBOR, friendInfo["gameuid"].toString(), 1);
+    if (GameSession* session = GameSession::activeSession()) session->isNewUser = 0;
+}
+
+void VisitNeighborCommand::onSuccess(const Value& data) {
+    auto neighbor = std::make_shared<Player>();
+    applyProperties(*neighbor, data);
+    auto& gom = GameObjectManager::getInstance();
+    gom.neighborPlayer = neighbor;
+    const auto& s = BusinessServices::current();
+    callHook(s.setHudState, std::string("NEIGHBOR"));
+    if (data.has("upgrade_soldier_list")) neighbor->upgradeSoldierList = data["upgrade_soldier_list"];
+    if (callback_) callback_(neighbor.get());
+    if (s.controllerState && s.controllerState() == "INVADE") callHook(s.setInvadeCursor);
+    else callHook(s.removeAllCursors);
+}
+
+}  // namespace dvk

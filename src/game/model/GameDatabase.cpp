@@ -1,0 +1,371 @@
+#include "game/model/GameDatabase.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "game/control/help/UserHelpController.h"
+#include "runtime/Log.h"
+
+namespace dvk {
+
+namespace {
+
+using RowsByKind = std::unordered_map<std::string_view, std::vector<pugi::xml_node>>;
+
+std::string keyText(std::int32_t v) { return std::to_string(v); }
+const std::string& keyText(const std::string& v) { return v; }
+
+// Rows of every kind, in document order: the children of the root's Group children.
+RowsByKind collectRows(const pugi::xml_document& document) {
+    RowsByKind rows;
+    pugi::xml_node root = document.document_element();
+    for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
+        if (group.type() != pugi::node_element || std::strcmp(group.name(), "Group") != 0) continue;
+        for (pugi::xml_node row = group.first_child(); row; row = row.next_sibling())
+            if (row.type() == pugi::node_element) rows[row.name()].push_back(row);
+    }
+    return rows;
+}
+
+const std::vector<pugi::xml_node>& rowsOf(const RowsByKind& rows, std::string_view kind) {
+    static const std::vector<pugi::xml_node> none;
+    auto it = rows.find(kind);
+    return it == rows.end() ? none : it->second;
+}
+
+// Reads every row of a kind into its table under its `id`; returns the rows in file order.
+template <class T>
+std::vector<const T*> readKind(const RowsByKind& rows, std::string_view kind, RecordTable<T>& table) {
+    std::vector<const T*> read;
+    for (const auto& element : rowsOf(rows, kind)) {
+        T& row = table.add(T{});
+        applyAttributes(row, element);
+        table.put(keyText(row.id), &row);
+        read.push_back(&row);
+    }
+    return read;
+}
+
+PlainRecord plainRecordOf(const pugi::xml_node& element) {
+    PlainRecord row;
+    for (const auto& attr : element.attributes()) row.fields.set(attr.name(), Value(std::string_view(attr.value())));
+    return row;
+}
+
+// Whole-token membership in a comma list: island "1" is not in "11,12".
+bool listContains(std::string_view list, std::string_view token) {
+    for (const auto& entry : recordformats::splitList(list))
+        if (entry == token) return true;
+    return false;
+}
+
+std::size_t lineOfOffset(std::string_view text, std::ptrdiff_t offset, std::size_t& column) {
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    auto end = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    column = end - lineStart + 1;
+    return line;
+}
+
+}  // namespace
+
+UserHelpTable& GameDatabase::helpTarget() {
+    return userHelps_ ? *userHelps_ : UserHelpController::getInstance().userHelps;
+}
+
+void GameDatabase::readTutorialStep(const pugi::xml_node& row) {
+    std::string stepId = row.attribute("id").value();
+    std::string helpId = stepId.size() > 2 ? stepId.substr(0, stepId.size() - 2) : std::string();
+    UserHelpTable& helps = helpTarget();
+    UserHelp* help = helps.find(helpId);
+    if (!help) {
+        auto made = std::make_shared<UserHelp>();
+        made->id = recordformats::integer(helpId);
+        made->isTutorial = true;
+        help = &helps.put(helpId, std::move(made));
+    }
+    help->pushStep(row);
+}
+
+void GameDatabase::init(const pugi::xml_document& document) {
+    RowsByKind rows = collectRows(document);
+    std::size_t before = 0;
+    for (const auto& [kind, list] : rows) before += list.size();
+
+    readKind(rows, "Building", buildings_);
+    readKind(rows, "Strengthen", strengthens_);
+    readKind(rows, "EquipmentQuality", equipmentQualities_);
+    readKind(rows, "Equipment", equipment_);
+    readKind(rows, "GambleGame", gambles_);
+    readKind(rows, "TimeQueue", timeQueues_);
+    readKind(rows, "GambleExchange", gambleExchanges_);
+    readKind(rows, "ActivityGiftbag", activityGiftbags_);
+    readKind(rows, "Tech", techs_);
+    for (const auto& element : rowsOf(rows, "Item")) {
+        Item& row = items_.add(Item{});
+        applyAttributes(row, element);
+        items_.put(row.id, &row);
+        items_.put(row.name, &row);
+    }
+    for (const auto& element : rowsOf(rows, "Gift")) {
+        PlainRecord& row = gifts_.add(plainRecordOf(element));
+        gifts_.put(row.text("itemid"), &row);
+    }
+    readKind(rows, "Prop", props_);
+    readKind(rows, "Garbage", garbages_);
+    for (const Pet* pet : readKind(rows, "Pet", pets_)) petList_.push_back(pet);
+    readKind(rows, "Product", products_);
+    readKind(rows, "BattleMap", battleMaps_);
+    for (const PVPMap* map : readKind(rows, "PvpMap", pvpMaps_)) pvpMapList_.push_back(map);
+    readKind(rows, "Island", islands_);
+    readKind(rows, "Level", levels_);
+    for (const auto& element : rowsOf(rows, "ShopItem")) {
+        ShopItem& row = shopItems_.add(ShopItem{});
+        applyAttributes(row, element);
+        shopItems_.put(row.id, &row);
+        shopItems_.put(row.item_id, &row);
+        shopItemsSingle_.put(row.singleKey(), &row);
+    }
+    readKind(rows, "AttackResult", attackResults_);
+    readKind(rows, "RewardMultiple", rewardMultiples_);
+    readKind(rows, "Gem", gems_);
+    readKind(rows, "GemWeight", gemWeights_);
+    readKind(rows, "Bonus", bonuses_);
+    readKind(rows, "SpeedUp", speedUps_);
+    readKind(rows, "TimeQueueSpeedUp", timeQueueSpeedUps_);
+    for (const auto& element : rowsOf(rows, "TutorialStep")) readTutorialStep(element);
+    readKind(rows, "Help", helps_);
+    for (const Skill* skill : readKind(rows, "Skill", skills_)) skillList_.push_back(skill);
+    readKind(rows, "CritSkill", critSkills_);
+    for (const auto& element : rowsOf(rows, "Home")) {
+        HomeRecord h;
+        h.id = element.attribute("id").value();
+        h.x = recordformats::integer(element.attribute("x").value());
+        h.y = recordformats::integer(element.attribute("y").value());
+        h.name = element.attribute("name").value();
+        h.base_cache_key = element.attribute("base_cache_key").value();
+        home_ = std::move(h);
+    }
+    readKind(rows, "ExtendMap", extendMaps_);
+    readKind(rows, "ExtendMapInfo", extendMapInfos_);
+    for (const auto& element : rowsOf(rows, "seamap")) seaMap_.push_back(&seaMapRows_.add(plainRecordOf(element)));
+    readKind(rows, "Corps", corps_);
+    readKind(rows, "PetUpgrade", petUpgrades_);
+    for (const PetUpgradeCost* cost : readKind(rows, "PetUpgradeCost", petUpgradeCosts_))
+        petUpgradeCostIndex_.put(cost->id, cost);
+    readKind(rows, "Raid", raids_);
+    readKind(rows, "RaidLevel", raidLevels_);
+    readKind(rows, "RaidPet", raidPets_);
+    for (const auto& element : rowsOf(rows, "PvpWinNumReward")) {
+        PvpWinNumReward& row = pvpWinNumRewards_.add(PvpWinNumReward{});
+        applyAttributes(row, element);
+        pvpWinNumRewards_.put(row.num, &row);
+    }
+    readKind(rows, "PvpReward", pvpRewards_);
+    readKind(rows, "LoginReward", loginRewards_);
+    readKind(rows, "ActivityLoginReward", activityLoginRewards_);
+    readKind(rows, "ActivityLevelReward", activityLevelRewards_);
+    readKind(rows, "DailyReward", dailyRewards_);
+    readKind(rows, "SwapItem", swapItems_);
+    readKind(rows, "VIPGoodyBag", vipGoodyBags_);
+    readKind(rows, "HorseRacingReward", horseRacingRewards_);
+    readKind(rows, "ZhenFa", zhenXings_);
+    readKind(rows, "ZhenFaEffect", zhenXingEffects_);
+    readKind(rows, "ZhenFaShengJi", zhenFaShengJis_);
+    readKind(rows, "PveWorldMap", worldMaps_);
+    readKind(rows, "PetLevel", petLevels_);
+    readKind(rows, "Init", inits_);
+    readKind(rows, "ZhenFaSkill", zhenfaSkills_);
+    readKind(rows, "BuildingUpgrade", buildingUpgrades_);
+    readKind(rows, "BuildingMaxNum", buildingMaxNums_);
+    readKind(rows, "PvePetLevel", pvePetLevels_);
+    readKind(rows, "SmeltEquipment", smeltEquipment_);
+    readKind(rows, "TrainingTime", trainingTimes_);
+    readKind(rows, "TrainingSlot", trainingSlots_);
+    rowsRead_ = before;
+}
+
+std::string GameDatabase::describeParseError(std::string_view fileName, std::string_view text,
+                                             const pugi::xml_parse_result& result) {
+    std::size_t column = 0;
+    std::size_t line = lineOfOffset(text, result.offset, column);
+    std::ostringstream out;
+    out << "Game database " << fileName << " is not well-formed: " << result.description() << " at offset "
+        << result.offset << " (line " << line << ", column " << column << ")";
+    return out.str();
+}
+
+GameDatabase::LoadResult GameDatabase::loadFromText(std::string_view text, std::string_view fileName) {
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        LoadResult r{false, describeParseError(fileName, text, parsed)};
+        log::error(r.error);
+        return r;
+    }
+    if (!document.document_element()) {
+        LoadResult r{false, "Game database " + std::string(fileName) + " has no root element"};
+        log::error(r.error);
+        return r;
+    }
+    init(document);
+    return {true, {}};
+}
+
+GameDatabase::LoadResult GameDatabase::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        LoadResult r{false, "Game database " + path + " cannot be read"};
+        log::error(r.error);
+        return r;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return loadFromText(text, path);
+}
+
+// ---- scans ----
+
+const Strengthen* GameDatabase::getStrengthenByCount(std::int32_t count) const {
+    for (const auto& [key, row] : strengthens_)
+        if (row->count >= count) return row;
+    return nullptr;
+}
+
+std::vector<const ActivityGiftbag*> GameDatabase::getActivityGiftbagAll() const {
+    std::vector<const ActivityGiftbag*> out;
+    for (const auto& [key, row] : activityGiftbags_) out.push_back(row);
+    return out;
+}
+
+std::vector<const Pet*> GameDatabase::getPetByCorpsId(std::string_view corpsId) const {
+    std::vector<const Pet*> out;
+    for (const auto& [key, pet] : pets_)
+        if (std::to_string(pet->corps_id) == corpsId && getItemByItemIdInShopitem(pet->id)) out.push_back(pet);
+    return out;
+}
+
+const ShopItem* GameDatabase::getItemByItemIdInShopitem(std::string_view itemId) const {
+    for (const auto& [key, offer] : shopItems_)
+        if (std::to_string(offer->item_id) == itemId) return offer;
+    return nullptr;
+}
+
+const Product* GameDatabase::getProductByMapId(std::string_view mapItemId) const {
+    for (const auto& [key, product] : products_)
+        if (product->map_item_id == mapItemId) return product;
+    return nullptr;
+}
+
+const Island* GameDatabase::getIslandpByMaId(std::string_view battleMapId) const {
+    for (const auto& [key, island] : islands_)
+        if (listContains(island->mapids(), battleMapId)) return island;
+    return nullptr;
+}
+
+const Gem* GameDatabase::getUserGem(std::string_view ore) const {
+    for (const auto& [key, gem] : gems_)
+        if (gem->gem0 == ore) return gem;
+    return nullptr;
+}
+
+RecordIndex<TimeQueueSpeedUp> GameDatabase::getTimeQueueSpeedUp(std::int32_t type) const {
+    RecordIndex<TimeQueueSpeedUp> out;
+    for (const auto& [key, row] : timeQueueSpeedUps_)
+        if (row->type == type) out.put(key, row);
+    return out;
+}
+
+const Raid* GameDatabase::checkInRaid(std::string_view itemId) const {
+    for (const auto& [key, raid] : raids_)
+        if (std::to_string(raid->itemid) == itemId) return raid;
+    return nullptr;
+}
+
+const PveWorldMap* GameDatabase::getPveWorldMapById(std::int32_t id) const {
+    if (const PveWorldMap* map = worldMaps_.find(id)) return map;
+    return worldMaps_.last();
+}
+
+const PveWorldMap* GameDatabase::getPveWorldMapByName(std::string_view name) const {
+    for (const auto& [key, map] : worldMaps_)
+        if (map->name == name) return map;
+    return worldMaps_.last();
+}
+
+const PveWorldMap* GameDatabase::getPveWorldMapByIslandId(std::string_view islandId) const {
+    for (const auto& [key, map] : worldMaps_)
+        if (listContains(map->island_ids, islandId)) return map;
+    return nullptr;
+}
+
+std::vector<const Init*> GameDatabase::getWallRoadInInit() const {
+    std::vector<const Init*> out;
+    for (const auto& [key, row] : inits_)
+        if (row->type == "road" || row->type == "wall") out.push_back(row);
+    return out;
+}
+
+std::int32_t GameDatabase::getMaxSmeltQuality() const {
+    std::int32_t highest = 0;
+    bool any = false;
+    for (const auto& [key, row] : smeltEquipment_) {
+        highest = any ? std::max(highest, row->id) : row->id;
+        any = true;
+    }
+    return highest;
+}
+
+std::optional<std::string> GameDatabase::getBossidFromBattleMapIndex(std::int64_t id) const {
+    // Campaign stretches are short; the walk stops at the first gap.
+    for (std::int64_t current = id;; ++current) {
+        const PVEBattleMap* map = battleMaps_.find(current);
+        if (!map) return std::nullopt;
+        if (!map->boss_id.empty() && map->boss_id != "0") return map->boss_id;
+    }
+}
+
+const AbstractNamedGameObject* GameDatabase::getXmlDefineById(const RecordKey& id, std::string_view kind) const {
+    if (kind == ShopItem::BUILDING) return getBuildingById(id);
+    if (kind == ShopItem::PET) return getPetById(id);
+    if (kind == ShopItem::ITEM) return getItemById(id);
+    if (kind == ShopItem::SKILL) return getSkillById(id);
+    if (kind == ShopItem::PROP) return getPropById(id);
+    return nullptr;
+}
+
+const AbstractNamedGameObject* GameDatabase::getObjectById(const RecordKey& id) const {
+    if (const auto* b = getBuildingById(id)) return b;
+    if (const auto* p = getPetById(id)) return p;
+    if (const auto* p = getPropById(id)) return p;
+    if (const auto* g = getGarbageById(id)) return g;
+    if (const auto* i = getItemById(id)) return i;
+    return nullptr;
+}
+
+const AbstractNamedGameObject* GameDatabase::findObjectByShopItem(const ShopItem& offer) const {
+    RecordKey id(offer.item_id);
+    if (const auto* r = getBuildingById(id)) return r;
+    if (const auto* r = getPropById(id)) return r;
+    if (const auto* r = getPetById(id)) return r;
+    if (const auto* r = getProductById(id)) return r;
+    if (const auto* r = getItemById(id)) return r;
+    if (const auto* r = getSkillById(id)) return r;
+    static const Building standBy = [] {
+        Building b;
+        b.name = "default";
+        b.base_cache_key = "House";
+        return b;
+    }();
+    return &standBy;
+}
+
+}  // namespace dvk

@@ -1,0 +1,190 @@
+#include "runtime/display/BitmapData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/Log.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Renderer.h"
+
+namespace dvk {
+
+namespace {
+std::uint32_t premultiply(std::uint32_t argb) {
+    std::uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    auto m = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) | m(argb & 0xFF);
+}
+std::uint32_t unpremultiply(std::uint32_t p) {
+    std::uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    auto u = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (u((p >> 16) & 0xFF) << 16) | (u((p >> 8) & 0xFF) << 8) | u(p & 0xFF);
+}
+}  // namespace
+
+BitmapData::BitmapData(cairo_surface_t* s) : surface_(s) {
+    width_ = cairo_image_surface_get_width(s);
+    height_ = cairo_image_surface_get_height(s);
+}
+
+BitmapData::~BitmapData() { dispose(); }
+
+void BitmapData::dispose() {
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    width_ = height_ = 0;
+    ++version_;
+}
+
+std::shared_ptr<BitmapData> BitmapData::create(int width, int height, std::uint32_t fill) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    std::shared_ptr<BitmapData> b(new BitmapData(s));
+    if (fill) b->fillRect(b->rect(), fill);
+    return b;
+}
+
+std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        log::error("BitmapData: cannot read " + path + ": " +
+                   cairo_status_to_string(cairo_surface_status(s)));
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) {
+        // Bring RGB24 and other formats to ARGB32.
+        cairo_surface_t* conv = cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                                           cairo_image_surface_get_width(s),
+                                                           cairo_image_surface_get_height(s));
+        cairo_t* cr = cairo_create(conv);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+        s = conv;
+    }
+    return std::shared_ptr<BitmapData>(new BitmapData(s));
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromSurface(cairo_surface_t* surface) {
+    return std::shared_ptr<BitmapData>(new BitmapData(cairo_surface_reference(surface)));
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const { return crop(rect()); }
+
+std::shared_ptr<BitmapData> BitmapData::crop(const Rect& r) const {
+    int w = std::max(1, static_cast<int>(r.width)), h = std::max(1, static_cast<int>(r.height));
+    auto b = create(w, h);
+    if (surface_) b->copyPixels(*this, r, {0, 0});
+    return b;
+}
+
+void BitmapData::markChanged() {
+    if (surface_) cairo_surface_mark_dirty(surface_);
+    ++version_;
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    cairo_surface_flush(surface_);
+    const unsigned char* d = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    return unpremultiply(reinterpret_cast<const std::uint32_t*>(d + y * stride)[x]);
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    cairo_surface_flush(surface_);
+    unsigned char* d = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    reinterpret_cast<std::uint32_t*>(d + y * stride)[x] = premultiply(argb);
+    markChanged();
+}
+
+void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
+    if (!surface_) return;
+    Rect c = r.intersection(rect());
+    if (c.empty()) return;
+    cairo_surface_flush(surface_);
+    unsigned char* d = cairo_image_surface_get_data(surface_);
+    int stride = cairo_image_surface_get_stride(surface_);
+    std::uint32_t p = premultiply(argb);
+    int x0 = static_cast<int>(c.x), y0 = static_cast<int>(c.y);
+    int x1 = static_cast<int>(std::ceil(c.right())), y1 = static_cast<int>(std::ceil(c.bottom()));
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(d + y * stride);
+        std::fill(row + x0, row + x1, p);
+    }
+    markChanged();
+}
+
+void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest) {
+    if (!surface_ || !src.surface_) return;
+    Rect s = srcRect.intersection(src.rect());
+    if (s.empty()) return;
+    double dx = dest.x + (s.x - srcRect.x), dy = dest.y + (s.y - srcRect.y);
+    cairo_t* cr = cairo_create(surface_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, src.surface_, std::floor(dx - s.x), std::floor(dy - s.y));
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, std::floor(dx), std::floor(dy), std::floor(s.width), std::floor(s.height));
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    markChanged();
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& colors,
+                      const std::optional<Rect>& clip, bool smoothing) {
+    if (!surface_) return;
+    cairo_t* cr = cairo_create(surface_);
+    Rect area = rect();
+    if (clip) {
+        area = area.intersection(*clip);
+        cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+        cairo_clip(cr);
+    }
+    Renderer r;
+    RenderContext ctx;
+    ctx.cr = cr;
+    ctx.matrix = matrix;
+    ctx.colors = colors;
+    ctx.clip = area;
+    ctx.smoothing = smoothing;
+    if (!area.empty()) r.drawContent(source, ctx);
+    cairo_destroy(cr);
+    markChanged();
+}
+
+bool BitmapData::hitTest(int x, int y, std::uint8_t alphaThreshold) const {
+    return (getPixel32(x, y) >> 24) > alphaThreshold;
+}
+
+Rect BitmapData::colorBoundsRect(std::uint32_t mask, std::uint32_t color, bool findColor) const {
+    if (!surface_) return {};
+    int l = width_, t = height_, r = -1, b = -1;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            bool match = (getPixel32(x, y) & mask) == (color & mask);
+            if (match != findColor) continue;
+            l = std::min(l, x), t = std::min(t, y), r = std::max(r, x), b = std::max(b, y);
+        }
+    if (r < 0) return {};
+    return {double(l), double(t), double(r - l + 1), double(b - t + 1)};
+}
+
+bool BitmapData::savePng(const std::string& path) const {
+    if (!surface_) return false;
+    cairo_status_t st = cairo_surface_write_to_png(surface_, path.c_str());
+    if (st != CAIRO_STATUS_SUCCESS) {
+        log::error("BitmapData: cannot write " + path + ": " + cairo_status_to_string(st));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dvk

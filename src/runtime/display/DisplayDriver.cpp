@@ -1,0 +1,50 @@
+#include "runtime/display/DisplayDriver.h"
+
+#include "runtime/Runtime.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/Window.h"
+
+namespace dvk {
+
+DisplayDriver::DisplayDriver(Stage& stage, Options options) : stage_(stage), options_(std::move(options)) {}
+
+DisplayDriver::~DisplayDriver() { stop(); }
+
+void DisplayDriver::start() {
+    if (running()) return;
+    if (options_.window && !window_ && Window::displayAvailable()) {
+        window_ = Window::open(options_.title, stage_.windowWidth(), stage_.windowHeight());
+        if (window_) {
+            loop_ = &Runtime::loop();
+            pump_ = loop_->addPump([this] {
+                if (!window_->pump(stage_)) {
+                    stop();
+                    if (onClose) onClose();
+                }
+            });
+        }
+    }
+    timer_ = Runtime::scheduler().interval(1000.0 / stage_.frameRate(), [this] { frame(); });
+}
+
+void DisplayDriver::stop() {
+    timer_.dispose();
+    if (pump_ && loop_) loop_->removePump(pump_);
+    pump_ = 0;
+}
+
+void DisplayDriver::frame() {
+    stage_.tick();
+    if (window_ && fullScreen_ != stage_.fullScreen()) {
+        fullScreen_ = stage_.fullScreen();
+        window_->setFullScreen(fullScreen_);
+    }
+    if (window_ || options_.renderHeadless) {
+        const auto& f = stage_.render();
+        if (window_) window_->present(*f);
+    }
+    if (onFrame) onFrame();
+}
+
+}  // namespace dvk

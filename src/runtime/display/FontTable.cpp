@@ -1,0 +1,50 @@
+#include "runtime/display/FontTable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace dvk {
+
+namespace {
+std::string lower(std::string_view s) {
+    std::string r(s);
+    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return std::tolower(c); });
+    return r;
+}
+
+std::map<std::string, SystemFont>& table() {
+    static std::map<std::string, SystemFont> t = {
+        {"helveticaneueltstd", {"DejaVu Sans", false}},
+        {"helvetica", {"DejaVu Sans", false}},
+        {"futura bold", {"DejaVu Sans", true}},
+        {"futura bt bold", {"DejaVu Sans", true}},
+        {"futura", {"DejaVu Sans", false}},
+        {"arial", {"DejaVu Sans", false}},
+        {"tahoma", {"DejaVu Sans", false}},
+        {"verdana", {"DejaVu Sans", false}},
+        {"_sans", {"DejaVu Sans", false}},
+        {"times new roman", {"DejaVu Serif", false}},
+        {"times new roman bold", {"DejaVu Serif", true}},
+        {"times", {"DejaVu Serif", false}},
+        {"_serif", {"DejaVu Serif", false}},
+        {"courier new", {"DejaVu Sans Mono", false}},
+        {"courier", {"DejaVu Sans Mono", false}},
+        {"_typewriter", {"DejaVu Sans Mono", false}},
+    };
+    return t;
+}
+}  // namespace
+
+SystemFont FontTable::lookup(std::string_view gameFamily) {
+    auto& t = table();
+    auto it = t.find(lower(gameFamily));
+    if (it != t.end()) return it->second;
+    return {"DejaVu Sans", false};
+}
+
+void FontTable::map(std::string_view gameFamily, SystemFont font) {
+    table()[lower(gameFamily)] = std::move(font);
+}
+
+}  // namespace dvk

@@ -1,0 +1,611 @@
+#include "runtime/display/SymbolLibrary.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "runtime/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+
+namespace dvk {
+
+using nlohmann::json;
+
+namespace {
+
+struct ShapeDef {
+    std::string type;
+    double x = 0, y = 0, width = 0, height = 0, ellipse = 0, radius = 0;
+    std::vector<Point> points;
+    std::optional<std::uint32_t> fill;
+    double fillAlpha = 1;
+    std::vector<GradientStop> gradient;
+    double gradientAngle = 90;  // degrees; 90 runs top to bottom
+    double line = 0;
+    std::uint32_t lineColor = 0;
+    double lineAlpha = 1;
+};
+
+struct TextDef {
+    std::string text, html;
+    TextFormat format;
+    double width = 100, height = 20;
+    bool wrap = false, multiline = false, selectable = false;
+    AutoSize autoSize = AutoSize::None;
+};
+
+enum class Source { Symbol, Region, Text, Shape };
+
+struct PlacementDef {
+    Source source = Source::Shape;
+    std::string name;
+    std::string ref;  // symbol or region name
+    std::string key;  // identifies the source for reuse across frames
+    TextDef text;
+    ShapeDef shape;
+    PlacementState state;
+};
+
+struct FrameDef {
+    std::string label;
+    std::vector<PlacementDef> children;
+};
+
+std::string escapePointer(std::string_view s) {
+    std::string r;
+    for (char c : s) {
+        if (c == '~') r += "~0";
+        else if (c == '/') r += "~1";
+        else r += c;
+    }
+    return r;
+}
+
+// A file name inside the library's folder: no absolute paths, no "..".
+bool safeRelative(const std::string& p) {
+    if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
+    for (const auto& part : std::filesystem::path(p))
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+struct SymbolLibrary::Definition {
+    SymbolKind kind = SymbolKind::Clip;
+    std::string name;
+    std::vector<FrameDef> frames;
+    std::optional<Rect> scale9;
+    EndAction end = EndAction::Loop;
+    bool play = true;
+    std::string region;
+    std::string file;
+};
+
+struct SymbolParser {
+    std::string url;
+    std::string baseDir;
+    SymbolLibrary& lib;
+    const SymbolLibrary::ExternalCheck& external;
+
+    [[noreturn]] void fail(const std::string& place, const std::string& msg) const {
+        throw SymbolLibraryError(url, place, msg);
+    }
+
+    const json& need(const json& obj, const char* key, const std::string& place) const {
+        auto it = obj.find(key);
+        if (it == obj.end()) fail(place, std::string("missing \"") + key + "\"");
+        return *it;
+    }
+    double number(const json& v, const std::string& place) const {
+        if (!v.is_number()) fail(place, "expected a number");
+        return v.get<double>();
+    }
+    double numberOr(const json& obj, const char* key, double def, const std::string& place) const {
+        auto it = obj.find(key);
+        if (it == obj.end()) return def;
+        return number(*it, place + "/" + key);
+    }
+    int intOr(const json& obj, const char* key, int def, const std::string& place) const {
+        auto it = obj.find(key);
+        if (it == obj.end()) return def;
+        if (!it->is_number_integer()) fail(place + "/" + key, "expected an integer");
+        return it->get<int>();
+    }
+    bool boolOr(const json& obj, const char* key, bool def, const std::string& place) const {
+        auto it = obj.find(key);
+        if (it == obj.end()) return def;
+        if (!it->is_boolean()) fail(place + "/" + key, "expected true or false");
+        return it->get<bool>();
+    }
+    std::string text(const json& v, const std::string& place) const {
+        if (!v.is_string()) fail(place, "expected a text");
+        return v.get<std::string>();
+    }
+    std::string textOr(const json& obj, const char* key, const std::string& def, const std::string& place) const {
+        auto it = obj.find(key);
+        if (it == obj.end()) return def;
+        return text(*it, place + "/" + key);
+    }
+    std::uint32_t color(const json& v, const std::string& place) const {
+        if (v.is_number_unsigned() || v.is_number_integer()) return v.get<std::uint32_t>() & 0xFFFFFF;
+        if (v.is_string()) {
+            std::string s = v.get<std::string>();
+            if (s.size() == 7 && s[0] == '#') {
+                char* end = nullptr;
+                unsigned long c = std::strtoul(s.c_str() + 1, &end, 16);
+                if (end && *end == '\0') return static_cast<std::uint32_t>(c);
+            }
+        }
+        fail(place, "expected a colour (\"#rrggbb\" or a number)");
+    }
+
+    void pages(const json& doc) {
+        auto it = doc.find("pages");
+        if (it == doc.end()) return;
+        if (!it->is_array()) fail("/pages", "expected a list");
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            std::string place = "/pages/" + std::to_string(i);
+            const json& p = (*it)[i];
+            if (!p.is_object()) fail(place, "expected an object");
+            std::string image = text(need(p, "imagePath", place), place + "/imagePath");
+            if (!safeRelative(image)) fail(place + "/imagePath", "the page must be a file beside the library");
+            std::string path = (std::filesystem::path(baseDir) / image).string();
+            auto bmp = BitmapData::loadPng(path);
+            if (!bmp) fail(place + "/imagePath", "cannot read the page image " + image);
+            lib.pages_.push_back(bmp);
+            auto st = p.find("SubTexture");
+            if (st == p.end()) continue;
+            if (!st->is_array()) fail(place + "/SubTexture", "expected a list");
+            for (std::size_t j = 0; j < st->size(); ++j) {
+                std::string rp = place + "/SubTexture/" + std::to_string(j);
+                const json& r = (*st)[j];
+                if (!r.is_object()) fail(rp, "expected an object");
+                AtlasRegion a;
+                a.name = text(need(r, "name", rp), rp + "/name");
+                a.page = static_cast<int>(i);
+                a.x = intOr(r, "x", -1, rp);
+                a.y = intOr(r, "y", -1, rp);
+                a.width = intOr(r, "width", -1, rp);
+                a.height = intOr(r, "height", -1, rp);
+                a.frameX = intOr(r, "frameX", 0, rp);
+                a.frameY = intOr(r, "frameY", 0, rp);
+                a.frameWidth = intOr(r, "frameWidth", 0, rp);
+                a.frameHeight = intOr(r, "frameHeight", 0, rp);
+                if (a.x < 0 || a.y < 0 || a.width <= 0 || a.height <= 0)
+                    fail(rp, "x, y, width and height are required (width and height above 0)");
+                if (a.x + a.width > bmp->width() || a.y + a.height > bmp->height())
+                    fail(rp, "the region lies outside its page (" + std::to_string(bmp->width()) + "x" +
+                                 std::to_string(bmp->height()) + ")");
+                if (a.frameWidth < 0 || a.frameHeight < 0) fail(rp, "frame sizes cannot be negative");
+                lib.regions_.push_back(a);
+            }
+        }
+    }
+
+    bool hasRegion(const std::string& n) const {
+        for (const auto& r : lib.regions_)
+            if (r.name == n) return true;
+        return false;
+    }
+
+    PlacementState state(const json& p, const std::string& place) const {
+        PlacementState s;
+        if (auto m = p.find("matrix"); m != p.end()) {
+            if (!m->is_array() || m->size() != 6) fail(place + "/matrix", "expected six numbers");
+            double v[6];
+            for (int i = 0; i < 6; ++i) v[i] = number((*m)[i], place + "/matrix/" + std::to_string(i));
+            s.matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
+        } else {
+            double x = numberOr(p, "x", 0, place), y = numberOr(p, "y", 0, place);
+            double sx = numberOr(p, "scaleX", 1, place), sy = numberOr(p, "scaleY", 1, place);
+            double rot = numberOr(p, "rotation", 0, place);
+            // Built the way a display object builds its own matrix.
+            Shape tmp;
+            tmp.setPosition(x, y);
+            tmp.setScaleX(sx);
+            tmp.setScaleY(sy);
+            tmp.setRotation(rot);
+            s.matrix = tmp.matrix();
+        }
+        s.alpha = numberOr(p, "alpha", 1, place);
+        s.visible = boolOr(p, "visible", true, place);
+        if (auto c = p.find("colors"); c != p.end()) {
+            if (!c->is_array() || c->size() != 8) fail(place + "/colors", "expected eight numbers");
+            double v[8];
+            for (int i = 0; i < 8; ++i) v[i] = number((*c)[i], place + "/colors/" + std::to_string(i));
+            s.colors = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
+        }
+        return s;
+    }
+
+    TextDef textDef(const json& t, const std::string& place) const {
+        if (!t.is_object()) fail(place, "expected an object");
+        TextDef d;
+        d.text = textOr(t, "text", "", place);
+        d.html = textOr(t, "html", "", place);
+        d.format.font = textOr(t, "font", d.format.font, place);
+        d.format.size = numberOr(t, "size", d.format.size, place);
+        if (auto c = t.find("color"); c != t.end()) d.format.color = color(*c, place + "/color");
+        d.format.bold = boolOr(t, "bold", false, place);
+        d.format.italic = boolOr(t, "italic", false, place);
+        d.format.leading = numberOr(t, "leading", 0, place);
+        std::string align = textOr(t, "align", "left", place);
+        if (align == "left") d.format.align = TextAlign::Left;
+        else if (align == "center") d.format.align = TextAlign::Center;
+        else if (align == "right") d.format.align = TextAlign::Right;
+        else if (align == "justify") d.format.align = TextAlign::Justify;
+        else fail(place + "/align", "expected left, center, right or justify");
+        d.width = numberOr(t, "width", d.width, place);
+        d.height = numberOr(t, "height", d.height, place);
+        d.wrap = boolOr(t, "wrap", false, place);
+        d.multiline = boolOr(t, "multiline", false, place);
+        d.selectable = boolOr(t, "selectable", false, place);
+        std::string as = textOr(t, "autoSize", "none", place);
+        if (as == "none") d.autoSize = AutoSize::None;
+        else if (as == "left") d.autoSize = AutoSize::Left;
+        else if (as == "center") d.autoSize = AutoSize::Center;
+        else if (as == "right") d.autoSize = AutoSize::Right;
+        else fail(place + "/autoSize", "expected none, left, center or right");
+        return d;
+    }
+
+    ShapeDef shapeDef(const json& s, const std::string& place) const {
+        if (!s.is_object()) fail(place, "expected an object");
+        ShapeDef d;
+        d.type = text(need(s, "type", place), place + "/type");
+        d.x = numberOr(s, "x", 0, place);
+        d.y = numberOr(s, "y", 0, place);
+        d.width = numberOr(s, "width", 0, place);
+        d.height = numberOr(s, "height", 0, place);
+        d.ellipse = numberOr(s, "ellipse", 0, place);
+        d.radius = numberOr(s, "radius", 0, place);
+        if (d.type == "polygon") {
+            const json& pts = need(s, "points", place);
+            if (!pts.is_array() || pts.size() < 3) fail(place + "/points", "expected at least three [x, y] points");
+            for (std::size_t i = 0; i < pts.size(); ++i) {
+                std::string pp = place + "/points/" + std::to_string(i);
+                if (!pts[i].is_array() || pts[i].size() != 2) fail(pp, "expected [x, y]");
+                d.points.push_back({number(pts[i][0], pp + "/0"), number(pts[i][1], pp + "/1")});
+            }
+        } else if (d.type != "rect" && d.type != "roundRect" && d.type != "circle") {
+            fail(place + "/type", "expected rect, roundRect, circle or polygon");
+        }
+        if (auto f = s.find("fill"); f != s.end()) d.fill = color(*f, place + "/fill");
+        d.fillAlpha = numberOr(s, "fillAlpha", 1, place);
+        if (auto g = s.find("gradient"); g != s.end()) {
+            if (!g->is_array() || g->size() < 2) fail(place + "/gradient", "expected at least two [ratio, colour, alpha] stops");
+            for (std::size_t i = 0; i < g->size(); ++i) {
+                std::string gp = place + "/gradient/" + std::to_string(i);
+                const json& st = (*g)[i];
+                if (!st.is_array() || st.size() != 3) fail(gp, "expected [ratio, colour, alpha]");
+                d.gradient.push_back({number(st[0], gp + "/0"), color(st[1], gp + "/1"), number(st[2], gp + "/2")});
+            }
+        }
+        d.gradientAngle = numberOr(s, "gradientAngle", 90, place);
+        d.line = numberOr(s, "line", 0, place);
+        if (auto c = s.find("lineColor"); c != s.end()) d.lineColor = color(*c, place + "/lineColor");
+        d.lineAlpha = numberOr(s, "lineAlpha", 1, place);
+        return d;
+    }
+
+    PlacementDef placement(const json& p, const std::string& place) const {
+        if (!p.is_object()) fail(place, "expected an object");
+        PlacementDef d;
+        d.name = textOr(p, "name", "", place);
+        int sources = int(p.contains("symbol")) + int(p.contains("region")) + int(p.contains("text")) +
+                      int(p.contains("shape"));
+        if (sources != 1) fail(place, "a placement needs exactly one of symbol, region, text or shape");
+        if (p.contains("symbol")) {
+            d.source = Source::Symbol;
+            d.ref = text(p["symbol"], place + "/symbol");
+            d.key = "s:" + d.ref;
+        } else if (p.contains("region")) {
+            d.source = Source::Region;
+            d.ref = text(p["region"], place + "/region");
+            if (!hasRegion(d.ref)) fail(place + "/region", "no atlas region named " + d.ref);
+            d.key = "r:" + d.ref;
+        } else if (p.contains("text")) {
+            d.source = Source::Text;
+            d.text = textDef(p["text"], place + "/text");
+            d.key = "t:" + p["text"].dump();
+        } else {
+            d.source = Source::Shape;
+            d.shape = shapeDef(p["shape"], place + "/shape");
+            d.key = "g:" + p["shape"].dump();
+        }
+        d.state = state(p, place);
+        return d;
+    }
+
+    void symbol(const std::string& name, const json& s) {
+        std::string place = "/symbols/" + escapePointer(name);
+        if (!s.is_object()) fail(place, "expected an object");
+        auto def = std::make_unique<SymbolLibrary::Definition>();
+        def->name = name;
+        std::string kind = text(need(s, "kind", place), place + "/kind");
+        if (kind == "clip") {
+            def->kind = SymbolKind::Clip;
+            const json& frames = need(s, "frames", place);
+            if (!frames.is_array() || frames.empty()) fail(place + "/frames", "expected a list of at least one frame");
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                std::string fp = place + "/frames/" + std::to_string(i);
+                const json& f = frames[i];
+                if (!f.is_object()) fail(fp, "expected an object");
+                FrameDef fd;
+                fd.label = textOr(f, "label", "", fp);
+                if (auto ch = f.find("children"); ch != f.end()) {
+                    if (!ch->is_array()) fail(fp + "/children", "expected a list");
+                    for (std::size_t j = 0; j < ch->size(); ++j)
+                        fd.children.push_back(placement((*ch)[j], fp + "/children/" + std::to_string(j)));
+                }
+                def->frames.push_back(std::move(fd));
+            }
+            if (auto g = s.find("scale9"); g != s.end()) {
+                if (!g->is_array() || g->size() != 4) fail(place + "/scale9", "expected [x, y, width, height]");
+                def->scale9 = Rect{number((*g)[0], place + "/scale9/0"), number((*g)[1], place + "/scale9/1"),
+                                   number((*g)[2], place + "/scale9/2"), number((*g)[3], place + "/scale9/3")};
+            }
+            std::string end = textOr(s, "end", "loop", place);
+            if (end == "loop") def->end = EndAction::Loop;
+            else if (end == "stop") def->end = EndAction::Stop;
+            else if (end == "stopAndHide") def->end = EndAction::StopAndHide;
+            else fail(place + "/end", "expected loop, stop or stopAndHide");
+            def->play = boolOr(s, "play", true, place);
+        } else if (kind == "bitmap") {
+            def->kind = SymbolKind::Bitmap;
+            def->region = text(need(s, "region", place), place + "/region");
+            if (!hasRegion(def->region)) fail(place + "/region", "no atlas region named " + def->region);
+        } else if (kind == "sound") {
+            def->kind = SymbolKind::Sound;
+            def->file = text(need(s, "file", place), place + "/file");
+            if (!safeRelative(def->file)) fail(place + "/file", "the sound must be a file beside the library");
+        } else {
+            fail(place + "/kind", "expected clip, bitmap or sound");
+        }
+        lib.symbols_[name] = std::move(def);
+    }
+
+    // Every symbol a clip places exists (here or outside) and no clip
+    // contains itself.
+    void checkReferences() const {
+        std::map<std::string, int, std::less<>> state;  // 1 visiting, 2 done
+        std::function<void(const SymbolLibrary::Definition&)> visit = [&](const SymbolLibrary::Definition& d) {
+            state[d.name] = 1;
+            for (std::size_t i = 0; i < d.frames.size(); ++i)
+                for (std::size_t j = 0; j < d.frames[i].children.size(); ++j) {
+                    const auto& p = d.frames[i].children[j];
+                    if (p.source != Source::Symbol) continue;
+                    std::string place = "/symbols/" + escapePointer(d.name) + "/frames/" + std::to_string(i) +
+                                        "/children/" + std::to_string(j) + "/symbol";
+                    auto it = lib.symbols_.find(p.ref);
+                    if (it == lib.symbols_.end()) {
+                        if (external && external(p.ref)) continue;
+                        fail(place, "no symbol named " + p.ref);
+                    }
+                    if (it->second->kind == SymbolKind::Sound) fail(place, "a sound cannot be placed");
+                    int st = state[p.ref];
+                    if (st == 1) fail(place, "the symbol " + p.ref + " contains itself");
+                    if (st == 0) visit(*it->second);
+                }
+            state[d.name] = 2;
+        };
+        for (const auto& [n, d] : lib.symbols_)
+            if (state[n] == 0) visit(*d);
+    }
+};
+
+SymbolLibrary::~SymbolLibrary() = default;
+
+std::shared_ptr<SymbolLibrary> SymbolLibrary::load(const std::string& path, const ExternalCheck& external) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log::error("SymbolLibrary: cannot open " + path);
+        throw SymbolLibraryError(path, "/", "cannot open the file");
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string dir = std::filesystem::path(path).parent_path().string();
+    return parse(ss.str(), dir.empty() ? "." : dir, path, external);
+}
+
+std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text, const std::string& baseDir,
+                                                    const std::string& url, const ExternalCheck& external) {
+    std::shared_ptr<SymbolLibrary> lib(new SymbolLibrary());
+    lib->url_ = url;
+    try {
+        json doc;
+        try {
+            doc = json::parse(text.begin(), text.end());
+        } catch (const json::parse_error& e) {
+            throw SymbolLibraryError(url, "byte " + std::to_string(e.byte), "not valid JSON");
+        }
+        SymbolParser p{url, baseDir, *lib, external};
+        if (!doc.is_object()) p.fail("/", "expected an object");
+        p.pages(doc);
+        const json& symbols = p.need(doc, "symbols", "");
+        if (!symbols.is_object()) p.fail("/symbols", "expected an object");
+        for (auto it = symbols.begin(); it != symbols.end(); ++it) p.symbol(it.key(), it.value());
+        p.checkReferences();
+    } catch (const SymbolLibraryError& e) {
+        log::error(std::string("SymbolLibrary: ") + e.what());
+        throw;
+    }
+    return lib;
+}
+
+bool SymbolLibrary::has(std::string_view name) const { return symbols_.find(name) != symbols_.end(); }
+
+const SymbolKind* SymbolLibrary::kind(std::string_view name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : &it->second->kind;
+}
+
+std::vector<std::string> SymbolLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& [n, d] : symbols_) out.push_back(n);
+    return out;
+}
+
+const AtlasRegion* SymbolLibrary::region(std::string_view name) const {
+    for (const auto& r : regions_)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+std::vector<AtlasRegion> SymbolLibrary::regions(std::string_view name) const {
+    std::vector<AtlasRegion> out;
+    for (const auto& r : regions_)
+        if (r.name == name) out.push_back(r);
+    return out;
+}
+
+BitmapDataPtr SymbolLibrary::regionBitmap(const AtlasRegion& r) const {
+    std::string key = r.name + "@" + std::to_string(r.page) + ":" + std::to_string(r.x) + "," + std::to_string(r.y) +
+                      "," + std::to_string(r.width) + "," + std::to_string(r.height) + "," + std::to_string(r.frameX) +
+                      "," + std::to_string(r.frameY) + "," + std::to_string(r.frameWidth) + "," +
+                      std::to_string(r.frameHeight);
+    auto it = regionCache_.find(key);
+    if (it != regionCache_.end()) return it->second;
+    if (r.page < 0 || r.page >= static_cast<int>(pages_.size())) return nullptr;
+    int fw = r.frameWidth > 0 ? r.frameWidth : r.width, fh = r.frameHeight > 0 ? r.frameHeight : r.height;
+    auto bmp = BitmapData::create(fw, fh);
+    // Larger regions are cut to the frame.
+    bmp->copyPixels(*pages_[r.page], Rect{double(r.x), double(r.y), double(r.width), double(r.height)},
+                    Point{double(-r.frameX), double(-r.frameY)});
+    regionCache_[key] = bmp;
+    return bmp;
+}
+
+BitmapDataPtr SymbolLibrary::bitmapData(std::string_view name) const {
+    auto it = symbols_.find(name);
+    if (it == symbols_.end() || it->second->kind != SymbolKind::Bitmap) return nullptr;
+    const AtlasRegion* r = region(it->second->region);
+    return r ? regionBitmap(*r) : nullptr;
+}
+
+std::string SymbolLibrary::soundFile(std::string_view name) const {
+    auto it = symbols_.find(name);
+    if (it == symbols_.end() || it->second->kind != SymbolKind::Sound) return {};
+    std::filesystem::path base = std::filesystem::path(url_).parent_path();
+    return (base / it->second->file).string();
+}
+
+DisplayObjectPtr SymbolLibrary::create(std::string_view name) const {
+    auto it = symbols_.find(name);
+    if (it == symbols_.end()) {
+        log::error("SymbolLibrary: no symbol " + std::string(name) + " in " + url_);
+        return nullptr;
+    }
+    if (it->second->kind == SymbolKind::Sound) {
+        log::error("SymbolLibrary: " + std::string(name) + " is a sound, not a display symbol");
+        return nullptr;
+    }
+    return instantiate(*it->second);
+}
+
+ClipPtr SymbolLibrary::createClip(std::string_view name) const {
+    return std::dynamic_pointer_cast<Clip>(create(name));
+}
+
+DisplayObjectPtr SymbolLibrary::resolve(std::string_view name) const {
+    auto it = symbols_.find(name);
+    if (it != symbols_.end()) return instantiate(*it->second);
+    if (fallback) return fallback(name);
+    log::error("SymbolLibrary: no symbol " + std::string(name) + " for " + url_);
+    return nullptr;
+}
+
+namespace {
+DisplayObjectPtr buildShape(const ShapeDef& d) {
+    auto s = std::make_shared<Shape>();
+    Graphics& g = s->graphics();
+    if (!d.gradient.empty()) {
+        double rad = d.gradientAngle * 3.14159265358979323846 / 180.0;
+        double cx = d.x + d.width / 2, cy = d.y + d.height / 2;
+        double hx = std::cos(rad) * d.width / 2, hy = std::sin(rad) * d.height / 2;
+        if (d.type == "circle") cx = d.x, cy = d.y, hx = std::cos(rad) * d.radius, hy = std::sin(rad) * d.radius;
+        g.beginGradientFill(d.gradient, {cx - hx, cy - hy}, {cx + hx, cy + hy});
+    } else if (d.fill) {
+        g.beginFill(*d.fill, d.fillAlpha);
+    }
+    if (d.line > 0) g.lineStyle(d.line, d.lineColor, d.lineAlpha);
+    if (d.type == "rect") g.drawRect(d.x, d.y, d.width, d.height);
+    else if (d.type == "roundRect") g.drawRoundRect(d.x, d.y, d.width, d.height, d.ellipse);
+    else if (d.type == "circle") g.drawCircle(d.x, d.y, d.radius);
+    else g.drawPolygon(d.points);
+    g.endFill();
+    return s;
+}
+
+DisplayObjectPtr buildText(const TextDef& d) {
+    auto t = std::make_shared<TextField>();
+    t->setBoxSize(d.width, d.height);
+    t->setFormat(d.format);
+    t->setWordWrap(d.wrap);
+    t->setMultiline(d.multiline);
+    t->setSelectable(d.selectable);
+    if (!d.html.empty()) t->setHtmlText(d.html);
+    else t->setText(d.text);
+    t->setAutoSize(d.autoSize);
+    return t;
+}
+}  // namespace
+
+DisplayObjectPtr SymbolLibrary::instantiate(const Definition& d) const {
+    if (d.kind == SymbolKind::Bitmap) {
+        auto b = std::make_shared<Bitmap>(bitmapData(d.name), true);
+        b->setName("");
+        return b;
+    }
+    auto clip = std::make_shared<Clip>();
+    struct Made {
+        const PlacementDef* def;
+        DisplayObjectPtr obj;
+    };
+    std::vector<Made> previous;
+    for (const auto& f : d.frames) {
+        ClipFrame frame;
+        frame.label = f.label;
+        std::vector<Made> current;
+        std::vector<bool> taken(previous.size(), false);
+        for (const auto& p : f.children) {
+            DisplayObjectPtr obj;
+            // The same name and source on the previous frame: one instance.
+            for (std::size_t k = 0; k < previous.size(); ++k)
+                if (!taken[k] && previous[k].def->name == p.name && previous[k].def->key == p.key) {
+                    obj = previous[k].obj;
+                    taken[k] = true;
+                    break;
+                }
+            if (!obj) {
+                switch (p.source) {
+                    case Source::Symbol: obj = resolve(p.ref); break;
+                    case Source::Region: {
+                        const AtlasRegion* r = region(p.ref);
+                        obj = std::make_shared<Bitmap>(r ? regionBitmap(*r) : nullptr, true);
+                        break;
+                    }
+                    case Source::Text: obj = buildText(p.text); break;
+                    case Source::Shape: obj = buildShape(p.shape); break;
+                }
+                if (!obj) continue;
+                obj->setName(p.name);
+            }
+            frame.placements.push_back({obj, p.state});
+            current.push_back({&p, obj});
+        }
+        clip->addFrame(std::move(frame));
+        previous = std::move(current);
+    }
+    clip->setEndAction(d.end);
+    if (d.scale9) clip->setScale9Grid(d.scale9);
+    if (!d.play) clip->stop();
+    return clip;
+}
+
+}  // namespace dvk

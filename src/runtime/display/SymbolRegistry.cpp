@@ -1,0 +1,84 @@
+#include "runtime/display/SymbolRegistry.h"
+
+#include <algorithm>
+
+#include "runtime/Log.h"
+
+namespace dvk {
+
+SymbolRegistry& SymbolRegistry::global() {
+    static SymbolRegistry r;
+    return r;
+}
+
+SymbolLibraryPtr SymbolRegistry::load(const std::string& path, bool joinGlobal) {
+    auto lib = SymbolLibrary::load(path, [this](std::string_view n) { return has(n); });
+    add(lib, joinGlobal);
+    return lib;
+}
+
+void SymbolRegistry::add(const SymbolLibraryPtr& lib, bool joinGlobal) {
+    if (!lib) return;
+    remove(lib->url());
+    libraries_[lib->url()] = lib;
+    // Symbols the library lacks come from the global table.
+    lib->fallback = [this](std::string_view n) { return create(n); };
+    if (joinGlobal) globalOrder_.push_back(lib);
+}
+
+void SymbolRegistry::remove(std::string_view url) {
+    auto it = libraries_.find(url);
+    if (it == libraries_.end()) return;
+    auto lib = it->second;
+    lib->fallback = nullptr;
+    std::erase(globalOrder_, lib);
+    libraries_.erase(it);
+}
+
+void SymbolRegistry::clear() {
+    for (auto& [u, l] : libraries_) l->fallback = nullptr;
+    libraries_.clear();
+    globalOrder_.clear();
+}
+
+SymbolLibraryPtr SymbolRegistry::library(std::string_view url) const {
+    auto it = libraries_.find(url);
+    return it == libraries_.end() ? nullptr : it->second;
+}
+
+const SymbolLibrary* SymbolRegistry::owner(std::string_view name) const {
+    for (auto it = globalOrder_.rbegin(); it != globalOrder_.rend(); ++it)
+        if ((*it)->has(name)) return it->get();
+    return nullptr;
+}
+
+bool SymbolRegistry::has(std::string_view name) const { return owner(name) != nullptr; }
+
+DisplayObjectPtr SymbolRegistry::create(std::string_view name) const {
+    const SymbolLibrary* lib = owner(name);
+    if (!lib) {
+        log::error("SymbolRegistry: no symbol named " + std::string(name));
+        return nullptr;
+    }
+    return lib->create(name);
+}
+
+ClipPtr SymbolRegistry::createClip(std::string_view name) const {
+    return std::dynamic_pointer_cast<Clip>(create(name));
+}
+
+BitmapDataPtr SymbolRegistry::bitmapData(std::string_view name) const {
+    const SymbolLibrary* lib = owner(name);
+    return lib ? lib->bitmapData(name) : nullptr;
+}
+
+DisplayObjectPtr SymbolRegistry::create(std::string_view url, std::string_view name) const {
+    auto lib = library(url);
+    if (!lib) {
+        log::error("SymbolRegistry: no library " + std::string(url));
+        return nullptr;
+    }
+    return lib->create(name);
+}
+
+}  // namespace dvk

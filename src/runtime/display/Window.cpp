@@ -1,0 +1,202 @@
+#include "runtime/display/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "runtime/Log.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/Stage.h"
+
+namespace dvk {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Cursor* arrow = nullptr;
+    SDL_Cursor* hand = nullptr;
+    int texW = 0, texH = 0;
+    ~Impl() {
+        if (hand) SDL_FreeCursor(hand);
+        if (arrow) SDL_FreeCursor(arrow);
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+namespace {
+// Our key codes from SDL's; the device's back key reads as Escape.
+std::uint32_t keyCode(SDL_Keycode k) {
+    if (k >= 'a' && k <= 'z') return static_cast<std::uint32_t>(k - 'a' + 'A');
+    if (k >= '0' && k <= '9') return static_cast<std::uint32_t>(k);
+    switch (k) {
+        case SDLK_AC_BACK: return key::BACK;
+        case SDLK_ESCAPE: return key::ESCAPE;
+        case SDLK_RETURN: return key::ENTER;
+        case SDLK_BACKSPACE: return key::BACKSPACE;
+        case SDLK_TAB: return key::TAB;
+        case SDLK_SPACE: return key::SPACE;
+        case SDLK_LEFT: return key::LEFT;
+        case SDLK_RIGHT: return key::RIGHT;
+        case SDLK_UP: return key::UP;
+        case SDLK_DOWN: return key::DOWN;
+        case SDLK_DELETE: return key::DELETE;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return key::SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return key::CONTROL;
+        default: return static_cast<std::uint32_t>(k & 0xFFFF);
+    }
+}
+}  // namespace
+
+bool Window::displayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return false;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::error(std::string("Window: cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    w->impl_ = std::make_unique<Impl>();
+    auto& im = *w->impl_;
+    im.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!im.window) {
+        log::error(std::string("Window: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!im.renderer) {
+        log::error(std::string("Window: no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    im.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    im.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    w->w_ = width;
+    w->h_ = height;
+    return w;
+}
+
+Window::~Window() = default;
+
+void Window::present(const BitmapData& frame) {
+    if (!impl_ || frame.disposed()) return;
+    auto& im = *impl_;
+    if (!im.texture || im.texW != frame.width() || im.texH != frame.height()) {
+        if (im.texture) SDL_DestroyTexture(im.texture);
+        // cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888.
+        im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       frame.width(), frame.height());
+        im.texW = frame.width();
+        im.texH = frame.height();
+    }
+    cairo_surface_flush(frame.surface());
+    SDL_UpdateTexture(im.texture, nullptr, cairo_image_surface_get_data(frame.surface()),
+                      cairo_image_surface_get_stride(frame.surface()));
+    SDL_RenderClear(im.renderer);
+    SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);
+    SDL_RenderPresent(im.renderer);
+}
+
+bool Window::pump(Stage& stage) {
+    if (!impl_) return false;
+    bool open = true;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    w_ = ev.window.data1;
+                    h_ = ev.window.data2;
+                    stage.setWindowSize(w_, h_);
+                } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    stage.injectActivate(true);
+                } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    stage.injectActivate(false);
+                } else if (ev.window.event == SDL_WINDOWEVENT_LEAVE) {
+                    stage.injectMouseLeave();
+                } else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    open = false;
+                }
+                break;
+            case SDL_MOUSEMOTION: {
+                Point p = stage.windowToStage({double(ev.motion.x), double(ev.motion.y)});
+                stage.injectMouseMove(p.x, p.y);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (ev.button.button != SDL_BUTTON_LEFT) break;
+                Point p = stage.windowToStage({double(ev.button.x), double(ev.button.y)});
+                if (ev.type == SDL_MOUSEBUTTONDOWN) stage.injectMouseDown(p.x, p.y);
+                else stage.injectMouseUp(p.x, p.y);
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                Point p = stage.windowToStage({double(mx), double(my)});
+                stage.injectMouseWheel(p.x, p.y, ev.wheel.y);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                SDL_Keymod mod = static_cast<SDL_Keymod>(ev.key.keysym.mod);
+                stage.setModifiers(mod & KMOD_SHIFT, mod & KMOD_CTRL, mod & KMOD_ALT);
+                std::uint32_t code = keyCode(ev.key.keysym.sym);
+                std::uint32_t ch = (ev.key.keysym.sym >= 32 && ev.key.keysym.sym < 127) ? ev.key.keysym.sym : 0;
+                stage.injectKey(code, ev.type == SDL_KEYDOWN, ch);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    setHandCursor(stage.handCursor());
+    return open;
+}
+
+void Window::setFullScreen(bool on) {
+    if (impl_) SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::setHandCursor(bool on) {
+    if (!impl_ || on == hand_) return;
+    hand_ = on;
+    SDL_SetCursor(on ? impl_->hand : impl_->arrow);
+}
+
+bool Window::screenshot(const std::string& path) {
+    if (!impl_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    auto shot = BitmapData::create(w, h);
+    cairo_surface_flush(shot->surface());
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                             cairo_image_surface_get_data(shot->surface()),
+                             cairo_image_surface_get_stride(shot->surface())) != 0) {
+        log::error(std::string("Window: cannot read the window: ") + SDL_GetError());
+        return false;
+    }
+    shot->markChanged();
+    return shot->savePng(path);
+}
+
+}  // namespace dvk

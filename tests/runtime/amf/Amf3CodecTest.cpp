@@ -1,0 +1,183 @@
+// AMF 3 against byte sequences worked out from the published AMF 3
+// specification: one row per marker and per encoding rule.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AmfTestBytes.h"
+#include "runtime/amf/AMFPacket.h"
+#include "runtime/amf/AmfError.h"
+
+namespace dvk {
+namespace {
+
+using amftest::hx;
+using amftest::toHex;
+
+struct Golden {
+    const char* name;
+    Value value;
+    const char* bytes;
+};
+
+Value nestedArrays(int depth) {
+    Value v = Value::array();
+    for (int i = 0; i < depth; ++i) v = Value::array({v});
+    return v;
+}
+
+// Both ways: our encoder writes exactly these bytes, and they decode back.
+std::vector<Golden> roundTripRows() {
+    Value obj = Value::object();
+    return {
+        {"undefined", Value(), "00"},
+        {"null", Value(nullptr), "01"},
+        {"false", Value(false), "02"},
+        {"true", Value(true), "03"},
+        {"int zero", Value(0), "04 00"},
+        {"int one byte max", Value(127), "04 7F"},
+        {"int two bytes min", Value(128), "04 81 00"},
+        {"int two bytes max", Value(16383), "04 FF 7F"},
+        {"int three bytes min", Value(16384), "04 81 80 00"},
+        {"int three bytes max", Value(2097151), "04 FF FF 7F"},
+        {"int four bytes min", Value(2097152), "04 80 C0 80 00"},
+        {"int 29-bit max", Value(268435455), "04 BF FF FF FF"},
+        {"int minus one", Value(-1), "04 FF FF FF FF"},
+        {"int 29-bit min", Value(-268435456), "04 C0 80 80 00"},
+        {"int beyond 29 bits is a double", Value(268435456), "05 41 B0 00 00 00 00 00 00"},
+        {"whole double is an int", Value(42.0), "04 2A"},
+        {"fraction", Value(1.5), "05 3F F8 00 00 00 00 00 00"},
+        {"negative zero stays a double", Value(-0.0), "05 80 00 00 00 00 00 00 00"},
+        {"empty string", Value(""), "06 01"},
+        {"string", Value("hello"), "06 0B 68 65 6C 6C 6F"},
+        {"utf-8 string", Value("\xE4\xBD\xA0\xE5\xA5\xBD"), "06 0D E4 BD A0 E5 A5 BD"},
+        {"string reference", Value::array({"a", "a"}), "09 05 01 06 03 61 06 00"},
+        {"empty string is never a reference", Value::array({"", ""}), "09 05 01 06 01 06 01"},
+        {"date", Value(Date{1000.0}), "08 01 40 8F 40 00 00 00 00 00"},
+        {"dense array", Value::array({1, 2}), "09 05 01 04 01 04 02"},
+        {"anonymous object", Value::object({{"a", 1}}), "0A 0B 01 03 61 04 01 01"},
+        {"member name shares the string table", Value::object({{"a", "a"}}), "0A 0B 01 03 61 06 00 01"},
+        {"object reference", Value::array({obj, obj}), "09 05 01 0A 0B 01 01 0A 02"},
+        {"byte array", Value::bytes({1, 2, 3}), "0C 07 01 02 03"},
+    };
+}
+
+TEST(Amf3Codec, EncodesAndDecodesGoldenBytes) {
+    for (const Golden& row : roundTripRows()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(toHex(amf::encodeAmf3(row.value)), toHex(hx(row.bytes)));
+        Value back = amf::decodeAmf3(hx(row.bytes));
+        EXPECT_EQ(back.type() == Value::Type::Int || back.type() == Value::Type::Double,
+                  row.value.isNumber());
+        EXPECT_TRUE(back.deepEquals(row.value)) << back.toString();
+    }
+}
+
+TEST(Amf3Codec, DecodesWhatOnlyOtherWritersProduce) {
+    struct Row {
+        const char* name;
+        const char* bytes;
+        Value expected;
+        const char* className = "";
+    };
+    std::vector<Row> rows = {
+        {"xml", "0B 09 3C 61 2F 3E", Value("<a/>")},
+        {"xml document", "07 09 3C 62 2F 3E", Value("<b/>")},
+        {"vector of int", "0D 05 00 00 00 00 01 FF FF FF FF", Value::array({1, -1})},
+        {"vector of uint", "0E 03 00 FF FF FF FF", Value::array({4294967295.0})},
+        {"vector of double", "0F 03 01 3F F8 00 00 00 00 00 00", Value::array({1.5})},
+        {"vector of object", "10 05 00 01 04 01 06 03 61", Value::array({1, "a"})},
+        {"dictionary", "11 03 00 06 03 6B 04 05", Value::object({{"k", 5}})},
+        {"sealed members", "0A 23 03 50 03 78 03 79 04 01 04 02", Value::object({{"x", 1}, {"y", 2}}), "P"},
+        {"sealed and dynamic members", "0A 1B 03 50 03 78 04 01 03 7A 04 03 01",
+         Value::object({{"x", 1}, {"z", 3}}), "P"},
+        {"traits reference", "09 05 01 0A 13 03 50 03 78 04 01 0A 01 04 02",
+         Value::array({Value::object({{"x", 1}}), Value::object({{"x", 2}})})},
+        {"array with named members", "09 03 03 6B 04 01 01 04 02", Value::object({{"k", 1}, {"0", 2}})},
+        {"date reference", "09 05 01 08 01 00 00 00 00 00 00 00 00 08 02",
+         Value::array({Value(Date{0}), Value(Date{0})})},
+        {"string reference from a member name", "0A 0B 01 03 61 06 00 01", Value::object({{"a", "a"}})},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Value v = amf::decodeAmf3(hx(row.bytes));
+        EXPECT_TRUE(v.deepEquals(row.expected)) << v.toString();
+        if (v.isObject()) {
+            EXPECT_EQ(v.asObject().className, row.className);
+        }
+    }
+}
+
+TEST(Amf3Codec, ReferencesShareTheDecodedObject) {
+    Value v = amf::decodeAmf3(hx("09 05 01 0A 0B 01 01 0A 02"));
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_TRUE(v[0].strictEquals(v[1]));
+}
+
+TEST(Amf3Codec, RefusesMalformedInputWithAClearError) {
+    struct Row {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* message;
+    };
+    std::vector<std::uint8_t> deep;
+    for (int i = 0; i < 200; ++i) {
+        auto a = hx("09 03 01");
+        deep.insert(deep.end(), a.begin(), a.end());
+    }
+    deep.push_back(0x01);
+    std::vector<Row> rows = {
+        {"empty input", {}, "truncated"},
+        {"externalizable object", hx("0A 07 03 50"), "externalizable"},
+        {"string reference out of range", hx("06 02"), "string reference out of range"},
+        {"object reference out of range", hx("0A 00"), "object reference out of range"},
+        {"traits reference out of range", hx("0A 01"), "traits reference out of range"},
+        {"cycle", hx("09 03 01 09 00"), "cyclic"},
+        {"truncated string", hx("06 0B 68 65"), "truncated"},
+        {"truncated double", hx("05 3F F8"), "truncated"},
+        {"truncated integer", hx("04 81"), "truncated"},
+        {"huge array count", hx("09 FF FF FF FF 01"), "truncated"},
+        {"huge sealed count", hx("0A FF FF FF F3"), "truncated"},
+        {"huge vector", hx("0F 9F FF FF 01 00"), "truncated"},
+        {"unterminated dynamic object", hx("0A 0B 01 03 61 04 01"), "truncated"},
+        {"unknown marker", hx("12"), "unknown AMF3 marker"},
+        {"bytes left over", hx("01 01"), "bytes left"},
+        {"nesting too deep", deep, "nested too deeply"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            amf::decodeAmf3(row.bytes);
+            ADD_FAILURE() << "decoded";
+        } catch (const amf::AmfError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Amf3Codec, DepthLimitAllowsWhatTheGameSends) {
+    Value v = nestedArrays(100);
+    EXPECT_TRUE(amf::decodeAmf3(amf::encodeAmf3(v)).deepEquals(v));
+}
+
+TEST(Amf3Codec, KeepsMemberOrderAndClassName) {
+    Value v = Value::object({{"z", 1}, {"a", 2}, {"m", Value::object({{"b", 1}, {"a", 2}})}});
+    v.asObject().className = "Pt";
+    Value back = amf::decodeAmf3(amf::encodeAmf3(v));
+    EXPECT_EQ(back.asObject().className, "Pt");
+    std::vector<std::string> names;
+    for (const auto& [k, m] : back.asObject()) names.push_back(k);
+    EXPECT_EQ(names, (std::vector<std::string>{"z", "a", "m"}));
+    EXPECT_EQ(amf::encodeAmf3(back), amf::encodeAmf3(v));
+}
+
+TEST(Amf3Codec, SpecialDoublesSurvive) {
+    for (double d : {double(INFINITY), -double(INFINITY), 1e300, -1e-300, 0.1}) {
+        Value back = amf::decodeAmf3(amf::encodeAmf3(Value(d)));
+        EXPECT_EQ(back.toNumber(), d);
+    }
+    EXPECT_TRUE(std::isnan(amf::decodeAmf3(amf::encodeAmf3(Value(NAN))).toNumber()));
+}
+
+}  // namespace
+}  // namespace dvk

@@ -1,0 +1,138 @@
+// The gateway core against packets made by the client's own envelope code.
+#include "server/GatewayCore.h"
+
+#include <gtest/gtest.h>
+
+#include "proxy/GameSession.h"
+#include "proxy/RequestEnvelope.h"
+#include "runtime/amf/AMFPacket.h"
+#include "server/DevelopmentHandlers.h"
+
+namespace dvk::gateway {
+namespace {
+
+const double kNow = 1767225600000.0;
+
+struct GatewayTest : ::testing::Test {
+    DeploymentSettings settings =
+        DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings");
+    std::string key = settings.get(DeploymentSettings::SIGNING_KEY);
+    double now = kNow;
+    GatewayCore core{settings, [this] { return now; }};
+    GameSession session{Value::object({{"uid", "u1"}})};
+
+    void SetUp() override { registerDevelopmentHandlers(core); }
+
+    Bytes request(std::initializer_list<std::pair<std::string, Value>> commands, double clientNow = kNow,
+                  const std::string& signingKey = "") {
+        Value records = Value::array();
+        for (const auto& [name, params] : commands)
+            records.push(Value::object({{"method", name}, {"params", params}, {"updateQuest", Value::array()}}));
+        Value env = RequestEnvelope::build(session, records, signingKey.empty() ? key : signingKey, clientNow);
+        amf::AMFPacket p;
+        p.messages.push_back({"HeroBaseService.dispatch", "/0", Value::object({{"request", env}})});
+        return p.encode();
+    }
+    amf::AMFMessage answer(const HttpReply& r) {
+        EXPECT_EQ(r.status, 200);
+        auto p = amf::AMFPacket::decode(r.body);
+        EXPECT_EQ(p.messages.size(), 1u);
+        return p.messages.at(0);
+    }
+};
+
+TEST_F(GatewayTest, AnswersEachCommandWithServerTime) {
+    auto m = answer(core.handle(request({{"Echo", Value::array({Value::object({{"a", 1}})})},
+                                         {"Fail", Value::array({Value::object({{"errorCode", 7}, {"errorMsg", "no"}})})},
+                                         {"Nope", Value::array()}})));
+    EXPECT_EQ(m.targetURI, "/0/onResult");
+    EXPECT_EQ(m.body["metadata"]["server_time"].toNumber(), 1767225600);
+    const Value& r = m.body["response"];
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0]["commandName"].asString(), "Echo");
+    EXPECT_EQ(r[0]["status"].toInt32(), 1);
+    EXPECT_EQ(r[0]["data"]["a"].toInt32(), 1);
+    EXPECT_EQ(r[1]["status"].toInt32(), 0);
+    EXPECT_EQ(r[1]["errorCode"].toInt32(), 7);
+    EXPECT_EQ(r[1]["errorMsg"].asString(), "no");
+    EXPECT_EQ(r[2]["errorCode"].toInt32(), 404);
+}
+
+TEST_F(GatewayTest, RefusesBadRequestsWithAStatusOrAnHttpError) {
+    struct Row {
+        const char* name;
+        Bytes body;
+        int http;
+        const char* description;
+    };
+    amf::AMFPacket wrongTarget;
+    wrongTarget.messages.push_back({"Other.call", "/0", Value::object()});
+    std::vector<Row> rows = {
+        {"bad signature", request({{"Echo", Value::array()}}, kNow, "WRONG-signing-key-0000000000000000"), 200,
+         "bad authkey"},
+        {"time far in the past", request({{"Echo", Value::array()}}, kNow - 3600000), 200, "time out of range"},
+        {"wrong operation", wrongTarget.encode(), 200, "expected one call"},
+        {"not a packet", Bytes{0x00, 0x03, 0x00}, 400, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HttpReply r = core.handle(row.body);
+        EXPECT_EQ(r.status, row.http);
+        if (!row.description) continue;
+        auto m = answer(r);
+        EXPECT_EQ(m.targetURI, "/0/onStatus");
+        EXPECT_NE(m.body["description"].toString().find(row.description), std::string::npos);
+    }
+    EXPECT_EQ(core.commandsRun(), 0u);
+}
+
+TEST_F(GatewayTest, TamperedParameterBreaksTheSignature) {
+    Bytes body = request({{"Echo", Value::array({Value::object({{"n", "abc"}})})}});
+    // change one byte of the signed text "abc"
+    for (std::size_t i = 0; i + 2 < body.size(); ++i) {
+        if (body[i] == 'a' && body[i + 1] == 'b' && body[i + 2] == 'c') body[i] = 'x';
+    }
+    EXPECT_EQ(answer(core.handle(body)).targetURI, "/0/onStatus");
+}
+
+TEST_F(GatewayTest, AResentRequestIsAnsweredFromItsRecord) {
+    Bytes body = request({{"Count", Value::array()}});
+    auto first = answer(core.handle(body, "rid-1"));
+    auto again = answer(core.handle(body, "rid-1"));
+    auto other = answer(core.handle(request({{"Count", Value::array()}}), "rid-2"));
+    EXPECT_EQ(first.body["response"][0]["data"]["count"].toInt32(), 1);
+    EXPECT_EQ(again.body["response"][0]["data"]["count"].toInt32(), 1);
+    EXPECT_EQ(other.body["response"][0]["data"]["count"].toInt32(), 2);
+    EXPECT_EQ(core.repliesReplayed(), 1u);
+}
+
+TEST_F(GatewayTest, HandlersAddMetadataAndTheSessionCheckCanRefuse) {
+    core.registerHandler("Load", [](const Value&, CommandContext& ctx) {
+        ctx.metadata.set("Account", Value::object({{"coin", 5}}));
+        return HandlerResult::success(Value::object({{"uid", ctx.uid}}));
+    });
+    auto m = answer(core.handle(request({{"Load", Value::array()}})));
+    EXPECT_EQ(m.body["metadata"]["Account"]["coin"].toInt32(), 5);
+    EXPECT_EQ(m.body["response"][0]["data"]["uid"].asString(), "u1");
+    core.setSessionCheck([](const Value& env) -> std::optional<std::string> {
+        if (env["authcode"].toInt32() != 9) return std::string("wrong authcode");
+        return std::nullopt;
+    });
+    EXPECT_EQ(answer(core.handle(request({{"Load", Value::array()}}))).targetURI, "/0/onStatus");
+}
+
+TEST_F(GatewayTest, AThrowingHandlerFailsOnlyItsCommand) {
+    core.registerHandler("Boom", [](const Value&, CommandContext&) -> HandlerResult {
+        throw std::runtime_error("boom");
+    });
+    auto m = answer(core.handle(request({{"Boom", Value::array()}, {"Echo", Value::array()}})));
+    EXPECT_EQ(m.body["response"][0]["errorCode"].toInt32(), 500);
+    EXPECT_EQ(m.body["response"][1]["status"].toInt32(), 1);
+}
+
+TEST(GatewaySettings, RefusesSettingsWithoutAKey) {
+    EXPECT_THROW(GatewayCore(DeploymentSettings{}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace dvk::gateway
