@@ -14,7 +14,8 @@ namespace {
 
 double systemNowMs() {
     using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return static_cast<double>(
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
 Bytes resultPacket(const Value& body) {
@@ -40,7 +41,9 @@ void GatewayCore::registerHandler(const std::string& wireName, Handler handler) 
     handlers_[wireName] = std::move(handler);
 }
 
-bool GatewayCore::hasHandler(const std::string& wireName) const { return handlers_.count(wireName) > 0; }
+bool GatewayCore::hasHandler(const std::string& wireName) const {
+    return handlers_.count(wireName) > 0;
+}
 
 void GatewayCore::setSessionCheck(std::function<std::optional<std::string>(const Value&)> check) {
     std::lock_guard lock(mutex_);
@@ -50,7 +53,8 @@ void GatewayCore::setSessionCheck(std::function<std::optional<std::string>(const
 HttpReply GatewayCore::statusReply(const std::string& code, const std::string& description) {
     log::info("gateway: refused: " + description);
     amf::AMFPacket p;
-    p.messages.push_back({"/0/onStatus", "null", Value::object({{"code", code}, {"description", description}})});
+    p.messages.push_back(
+        {"/0/onStatus", "null", Value::object({{"code", code}, {"description", description}})});
     return HttpReply{200, "application/x-amf", p.encode()};
 }
 
@@ -83,19 +87,22 @@ HttpReply GatewayCore::handleLocked(const Bytes& body, const std::string& reques
         return HttpReply{400, "text/plain", Bytes(text.begin(), text.end())};
     }
     if (packet.messages.size() != 1 || packet.messages[0].targetURI != OPERATION)
-        return statusReply("Server.ResourceNotFound", "expected one call of " + std::string(OPERATION));
+        return statusReply("Server.ResourceNotFound",
+                           "expected one call of " + std::string(OPERATION));
     const Value& envelope = packet.messages[0].body["request"];
     if (!envelope.isObject() || !envelope["data"].isArray())
         return statusReply("Server.BadRequest", "the call carries no request envelope");
     if (!envelope["authkey"].isString() ||
         envelope["authkey"].asString() != RequestEnvelope::authkey(key_, envelope))
         return statusReply("Server.Authentication", "bad authkey");
-    double sentSeconds = envelope["time"].isString() ? stringToNumber(envelope["time"].asString()) : NAN;
+    double sentSeconds =
+        envelope["time"].isString() ? stringToNumber(envelope["time"].asString()) : NAN;
     double nowSeconds = std::floor(nowMs_() / 1000.0);
     if (!std::isfinite(sentSeconds) || std::fabs(sentSeconds - nowSeconds) > toleranceSeconds_)
         return statusReply("Server.Authentication", "request time out of range");
     if (sessionCheck_) {
-        if (auto refused = sessionCheck_(envelope)) return statusReply("Server.Authentication", *refused);
+        if (auto refused = sessionCheck_(envelope))
+            return statusReply("Server.Authentication", *refused);
     }
     Bytes reply = resultPacket(dispatch(envelope));
     if (!requestKey.empty()) {

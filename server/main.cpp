@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<gateway::GatewayCore> core;
     try {
-        core = std::make_unique<gateway::GatewayCore>(DeploymentSettings::load(options.settingsPath));
+        core =
+            std::make_unique<gateway::GatewayCore>(DeploymentSettings::load(options.settingsPath));
         gateway::registerDevelopmentHandlers(*core);
 #ifdef DVK_GATEWAY_WITH_GAME
         gateway::registerGameHandlers(*core, options);
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
         gateway::Bytes body(req.body.begin(), req.body.end());
         gateway::HttpReply reply = core->handle(body, req.get_param_value("rid"));
         res.status = reply.status;
-        res.set_content(std::string(reply.body.begin(), reply.body.end()), reply.contentType.c_str());
+        res.set_content(std::string(reply.body.begin(), reply.body.end()),
+                        reply.contentType.c_str());
     });
 
     int port = options.port;

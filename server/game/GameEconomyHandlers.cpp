@@ -160,7 +160,8 @@ GameResult GameService::tech(Context& c) {
     if (!rules_.row("Tech", id)) return GameResult::fail(kErrUnknownObject, "Unknown tech");
     Value techs = store_.record(c.player.gameuid, "tech", Value::object());
     std::int64_t level = techs[id].toInt32() + 1;
-    std::int64_t cost = rules_.integer("Tech", id, "coin_cost");
+    auto costs = numberList(rules_.text("Tech", id, "coin_cost"));
+    std::int64_t cost = level - 1 < static_cast<std::int64_t>(costs.size()) ? costs[level - 1] : 0;
     if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
     c.player.coin -= cost;
     techs.set(id, num(level));

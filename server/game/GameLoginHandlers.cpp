@@ -36,17 +36,7 @@ void GameService::createStartingState(Context& c) {
         o.updatetime = c.now;
         store_.insertObject(o);
     }
-    // Every block of the home is open except those the database keeps for
-    // expansion.
-    for (std::int64_t x = 0; x < settings_.homeSize; x += settings_.blockSize) {
-        for (std::int64_t y = 0; y < settings_.homeSize; y += settings_.blockSize) {
-            bool reserved = false;
-            for (const RuleRow* r : rules_.rows("ExtendMapInfo"))
-                if (RuleData::attrInt(*r, "iso_x", -1) == x && RuleData::attrInt(*r, "iso_y", -1) == y)
-                    reserved = true;
-            if (!reserved) store_.addBlock(p.gameuid, x, y);
-        }
-    }
+    for (const auto& [x, y] : settings_.startBlocks) store_.addBlock(p.gameuid, x, y);
     for (std::int64_t q = 1; q <= 4; ++q) store_.saveTimeQueue(p.gameuid, {q, 0, 0, c.now});
     store_.saveRecord(p.gameuid, "gamble", defaultGamble());
     auto formations = rules_.rows("ZhenFa");

@@ -11,12 +11,14 @@ struct Price {
     std::int64_t coin = 0, wood = 0, essence = 0, points = 0;
 };
 
-Price priceOf(const RuleRow& row, bool withWood) {
+// The price in resources (the shop's first pay mode); the points price of a
+// row is its other pay mode, which the wire does not name, so the gateway
+// always charges resources.
+Price priceOf(const RuleRow& row) {
     Price p;
     p.coin = RuleData::attrInt(row, "coin_cost");
-    p.wood = withWood ? RuleData::attrInt(row, "wood_cost") : 0;
+    p.wood = RuleData::attrInt(row, "wood_cost");
     p.essence = RuleData::attrInt(row, "essence_cost");
-    p.points = RuleData::attrInt(row, "cash_cost");
     return p;
 }
 
@@ -63,7 +65,7 @@ GameResult GameService::buyBuilding(Context& c) {
     } else {
         return GameResult::fail(kErrInvalidState, "Shop item " + rowId + " is not a map object");
     }
-    Price price = priceOf(*shop, false);
+    Price price = priceOf(*shop);
     if (!affordable(c.player, price)) return GameResult::fail(kErrNotEnough, "Not enough resources");
     charge(c.player, price);
     std::int64_t dataid = store_.insertObject(o);
@@ -79,7 +81,7 @@ GameResult GameService::buyPet(Context& c) {
         return GameResult::fail(kErrUnknownObject, "Unknown pet offer " + rowId);
     std::string itemId = RuleData::attr(*shop, "item_id");
     if (!rules_.row("Pet", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown pet");
-    Price price = priceOf(*shop, true);
+    Price price = priceOf(*shop);
     if (!affordable(c.player, price)) return GameResult::fail(kErrNotEnough, "Not enough resources");
     charge(c.player, price);
     ObjectRecord o;
@@ -149,7 +151,7 @@ GameResult GameService::produce(Context& c) {
     bool pet = RuleData::attr(*product, "type") == "pet";
     if (!pet && o->product_id != "0" && !o->product_id.empty())
         return GameResult::fail(kErrInvalidState, "Building is busy");
-    Price price = priceOf(*product, true);
+    Price price = priceOf(*product);
     if (!affordable(c.player, price)) return GameResult::fail(kErrNotEnough, "Not enough resources");
     std::int64_t energyCost = RuleData::attrInt(*product, "power_cost");
     if (energy(c.player) < energyCost) return GameResult::fail(kErrNotEnough, "Not enough energy");

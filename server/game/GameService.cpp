@@ -127,7 +127,7 @@ GameResult GameService::handle(const GameRequest& request) {
     auto it = handlers_.find(request.commandName);
     if (it == handlers_.end())
         return GameResult::fail(kErrUnknownCommand, "Unknown command " + request.commandName);
-    Context c{request, Value::object()};
+    Context c{request, Value::object(), 0, PlayerRecord{}, false};
     const Value& first = request.params[0];
     if (first.isObject()) c.p = first;
     requestNow_ = 0;

@@ -56,6 +56,8 @@ struct GameSettings {
     std::int64_t homeSize = 24;  // tiles along each side of the home map
     std::int64_t blockSize = 8;  // tiles along each side of a land block
     std::string version = "1.0.0";
+    // The land blocks a new player starts with (first tiles).
+    std::vector<std::pair<std::int64_t, std::int64_t>> startBlocks = {{8, 8}, {0, 8}, {8, 0}};
     // Seconds of server time; the gateway's clock unless a test sets one.
     std::function<std::int64_t()> now;
 };

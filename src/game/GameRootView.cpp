@@ -16,8 +16,20 @@ SpritePtr layer(const char* name) {
 
 GameRootView::GameRootView() {
     setName("dvk");
+    // Made here so that the popup queue and the helpers can hold them from
+    // the start; they join the root in buildLayers.
+    isoStageContainer = layer("isoStageContainer");
+    battleContainer = layer("battleContainer");
+    pveMapContainer = layer("pveMapContainer");
+    hudContainer = layer("hudContainer");
     lootContainer = layer("lootContainer");
+    topContainer = layer("topContainer");
+    animationContainer = layer("animationContainer");
+    popupContainer = layer("popupContainer");
+    dialogContainer = layer("dialogContainer");
     helpContainer = layer("helpContainer");
+    tooltipContainer = layer("tooltipContainer");
+    loadingContainer = layer("loadingScreenContainer");
     cursorContainer = layer("cursorContainer");
     battleWorldView_ = layer("BattleWorld");
 }
@@ -33,20 +45,11 @@ DisplayObjectPtr GameRootView::addChild(DisplayObjectPtr child) {
 void GameRootView::buildLayers(double stageWidth, double stageHeight) {
     cursorContainer->setMouseEnabled(false);
     cursorContainer->setMouseChildren(false);
-    isoStageContainer = layer("isoStageContainer");
+    if (numChildren() > 0) return;
     if (isoStage_) isoStageContainer->addChild(isoStage_);
-    battleContainer = layer("battleContainer");
-    pveMapContainer = layer("pveMapContainer");
-    hudContainer = layer("hudContainer");
-    popupContainer = layer("popupContainer");
-    dialogContainer = layer("dialogContainer");
-    topContainer = layer("topContainer");
     topContainer->setMouseEnabled(false);
-    animationContainer = layer("animationContainer");
     animationContainer->setMouseEnabled(false);
-    tooltipContainer = layer("tooltipContainer");
     tooltipContainer->setMouseEnabled(false);
-    loadingContainer = layer("loadingScreenContainer");
     areaLoadingScreen = std::make_shared<AreaLoadingScreen>(stageWidth, stageHeight);
     loadingContainer->addChild(areaLoadingScreen);
     for (const SpritePtr& l :

@@ -37,7 +37,8 @@ void AMFConnection::pass(const std::string& type, Value data) {
 
 void AMFConnection::call(const std::string& operation, std::shared_ptr<IAMFResponder> responder,
                          const AmfGameSession&, const Value& payloads) {
-    std::string responseURI = "/" + std::to_string(responseCounter_++);
+    std::string responseURI = "/";
+    responseURI += std::to_string(responseCounter_++);
     responders_[responseURI] = std::move(responder);
     unanswered_.insert(responseURI);
     GameSession* session = GameSession::activeSession();
@@ -93,13 +94,15 @@ void AMFConnection::onComplete(net::Bytes body) {
         log::error("Request reply cannot be decoded (" + std::string(e.what()) + "): " + url_);
         responders_.clear();
         pass(ProtocolEvent::BAD_REPLY,
-             ProtocolEvent::make(ProtocolEvent::BAD_REPLY, std::string("undecodable reply: ") + e.what()));
+             ProtocolEvent::make(ProtocolEvent::BAD_REPLY,
+                                 std::string("undecodable reply: ") + e.what()));
         return;
     }
     if (!unanswered_.empty()) {
         log::error("Request reply carried no answer for " + *unanswered_.begin() + ": " + url_);
         unanswered_.clear();
-        pass(ProtocolEvent::BAD_REPLY, ProtocolEvent::make(ProtocolEvent::BAD_REPLY, "no answer in the reply"));
+        pass(ProtocolEvent::BAD_REPLY,
+             ProtocolEvent::make(ProtocolEvent::BAD_REPLY, "no answer in the reply"));
         return;
     }
     log::debug("Request complete: " + url_);

@@ -69,8 +69,9 @@ std::string BatchRequest::toString() const {
         std::string requestId = sessionData() ? sessionData()->requestId() : "";
         return "[BatchRequest: " + requestId + "(" + names + "), " + serverTimingDetailsStr() + "]";
     } catch (const std::exception& e) {
-        log::error(std::string("BATCH_REQUEST_STRING_ERROR Error in BatchRequest toString function: ") +
-                   e.what());
+        log::error(
+            std::string("BATCH_REQUEST_STRING_ERROR Error in BatchRequest toString function: ") +
+            e.what());
         return "error";
     }
 }
@@ -80,7 +81,8 @@ void BatchRequest::dispatchReply(const Value& body) {
     BatchResponse reply = BatchResponse::from(body);
     const ProtocolServices& services = ProtocolServices::current();
     if (!reply.metadata.isUndefined() && services.setServerTime)
-        guarded("storing the server time", [&] { services.setServerTime(reply.metadata["server_time"]); });
+        guarded("storing the server time",
+                [&] { services.setServerTime(reply.metadata["server_time"]); });
     for (const auto& c : commands_) {
         Value entry = reply.entryFor(c->name());
         auto responder = c->responder();
@@ -91,17 +93,22 @@ void BatchRequest::dispatchReply(const Value& body) {
         }
         guarded("a command's result handler", [&] { responder->result(entry["data"]); });
         if (c->name() == "LoadGame" && services.refreshActivePlayer)
-            guarded("the player refresh", [&] { services.refreshActivePlayer(reply.metadata["Account"]); });
+            guarded("the player refresh",
+                    [&] { services.refreshActivePlayer(reply.metadata["Account"]); });
     }
-    if (listener_) guarded("the metadata callback", [&] { listener_->batchMetadataCallback(reply.metadata); });
+    if (listener_)
+        guarded("the metadata callback", [&] { listener_->batchMetadataCallback(reply.metadata); });
     log::debug("batchHandlingCompleteCallback start!");
-    if (listener_) guarded("the handling-complete callback", [&] { listener_->batchHandlingCompleteCallback(); });
+    if (listener_)
+        guarded("the handling-complete callback",
+                [&] { listener_->batchHandlingCompleteCallback(); });
 }
 
 void BatchRequest::dispatchFailure(const Value& event) {
     log::error("Batch request failure: " + ProtocolEvent::describe(event));
     for (const auto& c : commands_)
-        if (auto responder = c->responder()) guarded("a command's fault handler", [&] { responder->fault(event); });
+        if (auto responder = c->responder())
+            guarded("a command's fault handler", [&] { responder->fault(event); });
 }
 
 }  // namespace dvk

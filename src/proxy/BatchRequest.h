@@ -17,7 +17,7 @@
 namespace dvk {
 
 class BatchRequest final : public AbstractRequest {
-public:
+  public:
     static constexpr const char* SESSION_INVALID = "SESSION_INVALID";
     static constexpr const char* API_OUTDATED = "API_OUTDATED";
     static constexpr const char* COMMAND = "HeroBaseService.dispatch";
@@ -25,7 +25,9 @@ public:
     // `listener` may be null; it must outlive the request's handling.
     BatchRequest(GameSession* session, IBatchRequestListener* listener);
 
-    void addCommand(std::shared_ptr<IAmfCommand> command) { commands_.push_back(std::move(command)); }
+    void addCommand(std::shared_ptr<IAmfCommand> command) {
+        commands_.push_back(std::move(command));
+    }
     bool hasCommands() const { return !commands_.empty(); }
     const std::vector<std::shared_ptr<IAmfCommand>>& commands() const { return commands_; }
 
@@ -43,7 +45,7 @@ public:
     void dispatchReply(const Value& body);
     void dispatchFailure(const Value& event);
 
-private:
+  private:
     std::vector<std::shared_ptr<IAmfCommand>> commands_;
     IBatchRequestListener* listener_;
     std::shared_ptr<Responder> responder_;

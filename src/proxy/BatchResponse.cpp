@@ -19,7 +19,8 @@ Value BatchResponse::toValue() const {
 Value BatchResponse::entryFor(const std::string& commandName) const {
     for (std::size_t i = 0; i < response.size(); ++i) {
         const Value& entry = response[i];
-        if (entry["commandName"].isString() && entry["commandName"].asString() == commandName) return entry;
+        if (entry["commandName"].isString() && entry["commandName"].asString() == commandName)
+            return entry;
     }
     return Value();
 }

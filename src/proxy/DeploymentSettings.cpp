@@ -69,10 +69,16 @@ std::optional<std::string> DeploymentSettings::find(const std::string& key) cons
     return it->second;
 }
 
-std::string DeploymentSettings::get(const std::string& key) const { return find(key).value_or(""); }
+std::string DeploymentSettings::get(const std::string& key) const {
+    return find(key).value_or("");
+}
 
-const DeploymentSettings& DeploymentSettings::current() { return installed(); }
+const DeploymentSettings& DeploymentSettings::current() {
+    return installed();
+}
 
-void DeploymentSettings::install(DeploymentSettings settings) { installed() = std::move(settings); }
+void DeploymentSettings::install(DeploymentSettings settings) {
+    installed() = std::move(settings);
+}
 
 }  // namespace dvk

@@ -45,8 +45,10 @@ void GameServerProxy::sendRequest(std::shared_ptr<IGameServerRequest> request) {
 std::string GameServerProxy::requestAddress(const IGameServerRequest& request) const {
     std::string address = gateway_ + "?r=" + std::to_string(request.id()) +
                           "&timeRequestSent=" + numberToString(request.timeRequestSent());
-    GameSession* session = request.sessionData() ? request.sessionData() : GameSession::activeSession();
-    if (session && !session->requestKey().empty()) address += "&rid=" + urlEncode(session->requestKey());
+    GameSession* session =
+        request.sessionData() ? request.sessionData() : GameSession::activeSession();
+    if (session && !session->requestKey().empty())
+        address += "&rid=" + urlEncode(session->requestKey());
     return address;
 }
 
@@ -55,9 +57,11 @@ void GameServerProxy::onIoError(const Value&) {
     showServerErrorPopup();
 }
 
-void GameServerProxy::onStatusReply(const std::shared_ptr<IGameServerRequest>& request, const Value& body) {
-    std::string text = body.isObject() ? body["code"].toString() + " " + body["description"].toString()
-                                       : body.toString();
+void GameServerProxy::onStatusReply(const std::shared_ptr<IGameServerRequest>& request,
+                                    const Value& body) {
+    std::string text = body.isObject()
+                           ? body["code"].toString() + " " + body["description"].toString()
+                           : body.toString();
     log::error("Request answered with a status: " + text);
     Value ev = ProtocolEvent::make(ProtocolEvent::STATUS, "the server answered with a status");
     ev.set("body", body);
@@ -84,14 +88,20 @@ std::shared_ptr<AMFConnection> GameServerProxy::performSendRequest(
             if (auto r = weak.lock()) onStatusReply(r, body);
         });
     connectionListeners_.dispose();
-    connectionListeners_ += connection->listen(ProtocolEvent::HTTP_STATUS, [this](Event& e) { onHttpStatus(e.data()); });
-    connectionListeners_ += connection->listen(ProtocolEvent::OPEN, [this](Event& e) { onConnectionOpen(e.data()); });
-    connectionListeners_ += connection->listen(ProtocolEvent::COMPLETE, [this](Event& e) { onComplete(e.data()); });
-    connectionListeners_ += connection->listen(ProtocolEvent::IO_ERROR, [this](Event& e) { onIoError(e.data()); });
+    connectionListeners_ += connection->listen(ProtocolEvent::HTTP_STATUS,
+                                               [this](Event& e) { onHttpStatus(e.data()); });
     connectionListeners_ +=
-        connection->listen(ProtocolEvent::SECURITY_ERROR, [this](Event& e) { onSecurityError(e.data()); });
-    connectionListeners_ += connection->listen(ProtocolEvent::ERROR, [this](Event& e) { onError(e.data()); });
-    connectionListeners_ += connection->listen(ProtocolEvent::BAD_REPLY, [this](Event& e) { onBadReply(e.data()); });
+        connection->listen(ProtocolEvent::OPEN, [this](Event& e) { onConnectionOpen(e.data()); });
+    connectionListeners_ +=
+        connection->listen(ProtocolEvent::COMPLETE, [this](Event& e) { onComplete(e.data()); });
+    connectionListeners_ +=
+        connection->listen(ProtocolEvent::IO_ERROR, [this](Event& e) { onIoError(e.data()); });
+    connectionListeners_ += connection->listen(ProtocolEvent::SECURITY_ERROR,
+                                               [this](Event& e) { onSecurityError(e.data()); });
+    connectionListeners_ +=
+        connection->listen(ProtocolEvent::ERROR, [this](Event& e) { onError(e.data()); });
+    connectionListeners_ +=
+        connection->listen(ProtocolEvent::BAD_REPLY, [this](Event& e) { onBadReply(e.data()); });
     connection->call(request->command(), responder, snapshot, request->payloads());
     log::debug("Sending request " + std::to_string(count) + " = " + request->toString());
     request->setTimeRequestSent(Runtime::nowMs());

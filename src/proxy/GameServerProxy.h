@@ -12,7 +12,7 @@
 namespace dvk {
 
 class GameServerProxy : public IGameServerProxy {
-public:
+  public:
     GameServerProxy(std::string gateway, std::uint16_t objectEncoding = 3)
         : gateway_(std::move(gateway)), objectEncoding_(objectEncoding) {}
     ~GameServerProxy() override = default;
@@ -26,8 +26,9 @@ public:
     static std::int32_t numRequestsStarted() { return numRequestsStarted_; }
     static void resetCounters() { numRequestsStarted_ = 0; }
 
-protected:
-    std::shared_ptr<AMFConnection> performSendRequest(const std::shared_ptr<IGameServerRequest>& request);
+  protected:
+    std::shared_ptr<AMFConnection> performSendRequest(
+        const std::shared_ptr<IGameServerRequest>& request);
     // The request address: gateway ?r= attempt &timeRequestSent= previous send
     // &rid= the request's key, so that the gateway can answer a re-sent
     // request from its record instead of running its commands twice.
@@ -42,11 +43,12 @@ protected:
     virtual void onBadReply(const Value&) { closeConnection(); }
     virtual void closeConnection() {}
     // A reply with the status kind: the request's responder gets it as a fault.
-    virtual void onStatusReply(const std::shared_ptr<IGameServerRequest>& request, const Value& body);
+    virtual void onStatusReply(const std::shared_ptr<IGameServerRequest>& request,
+                               const Value& body);
 
     ListenerGroup connectionListeners_;
 
-private:
+  private:
     std::string gateway_;
     std::uint16_t objectEncoding_;
     std::shared_ptr<AMFConnection> lastConnection_;

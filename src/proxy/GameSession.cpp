@@ -28,7 +28,11 @@ std::string param(const Value& params, const char* key) {
     return v.toString();
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    char out[8];
+    std::snprintf(out, sizeof out, "%02d", n);
+    return out;
+}
 
 }  // namespace
 
@@ -77,13 +81,12 @@ void GameSession::makeRequestId() {
     char msText[4];
     std::snprintf(msText, sizeof msText, "%03d", ms < 0 ? 0 : ms % 1000);
     std::string id = "zelbin-";
-    id += std::to_string(local.tm_mon + 1) + "-" + std::to_string(local.tm_mday) + "_" +
-          twoDigits(local.tm_hour) + "-" + twoDigits(local.tm_min) + "-" + twoDigits(local.tm_sec) +
-          "-" + msText;
-    id += "_" + userId();
+    id.append(std::to_string(local.tm_mon + 1)).append("-").append(std::to_string(local.tm_mday));
+    id.append("_").append(twoDigits(local.tm_hour)).append("-").append(twoDigits(local.tm_min));
+    id.append("-").append(twoDigits(local.tm_sec)).append("-").append(msText);
+    id.append("_").append(userId());
     std::string fraction = numberToString(randomSource()());
-    std::string digits = fraction.rfind("0.", 0) == 0 ? fraction.substr(2, 10) : "";
-    id += "_" + digits;
+    id.append("_").append(fraction.rfind("0.", 0) == 0 ? fraction.substr(2, 10) : "");
     requestId_ = id;
     requestKey_ = id;
 }
@@ -100,10 +103,17 @@ void GameSession::generateUniqueRequestId() {
 void GameSession::appendHistoryToRequestId(int retryCount, int sleepRetryCount, int goodCloseCount,
                                            int badCloseCount, double ageMs) {
     if (!active_) return;
-    active_->requestId_ += "." + std::to_string(retryCount) + ":" + std::to_string(sleepRetryCount) +
-                           "-" + std::to_string(goodCloseCount) + "-" +
-                           std::to_string(badCloseCount) + ":" +
-                           numberToString(ageMs < 0 ? 0 : static_cast<double>(static_cast<long long>(ageMs)));
+    std::string& id = active_->requestId_;
+    double age = ageMs < 0 ? 0 : static_cast<double>(static_cast<long long>(ageMs));
+    id.append(".")
+        .append(std::to_string(retryCount))
+        .append(":")
+        .append(std::to_string(sleepRetryCount));
+    id.append("-")
+        .append(std::to_string(goodCloseCount))
+        .append("-")
+        .append(std::to_string(badCloseCount));
+    id.append(":").append(numberToString(age));
 }
 
 AmfGameSession::AmfGameSession(const GameSession* session) {

@@ -14,7 +14,7 @@
 namespace dvk {
 
 class GameSession {
-public:
+  public:
     static constexpr const char* DEV = "dev";
     static constexpr const char* QQ_PENGYOU = "qq_pengyou";
 
@@ -24,12 +24,16 @@ public:
     // The active session; null until one is installed.
     static GameSession* activeSession() { return active_.get(); }
     static std::shared_ptr<GameSession> activeSessionShared() { return active_; }
-    static void setActiveSession(std::shared_ptr<GameSession> session) { active_ = std::move(session); }
+    static void setActiveSession(std::shared_ptr<GameSession> session) {
+        active_ = std::move(session);
+    }
 
     // The social container's current user, when one is known. The container
     // bridge installs this; without it the start parameter `uid` is used.
     using ContainerUserSource = std::function<std::optional<std::string>()>;
-    static void setContainerUserSource(ContainerUserSource source) { containerUser_ = std::move(source); }
+    static void setContainerUserSource(ContainerUserSource source) {
+        containerUser_ = std::move(source);
+    }
     // A uniform fraction in [0, 1) for request ids; tests install their own.
     using RandomSource = std::function<double()>;
     static void setRandomSource(RandomSource source);
@@ -73,7 +77,7 @@ public:
     std::string updateUrl;
     Value vip_obj = Value::object({{"is_valid", 0}, {"is_annual", 0}, {"level", 0}});
 
-private:
+  private:
     void makeRequestId();
 
     std::string userId_;

@@ -19,6 +19,8 @@ ScopedProtocolServices::ScopedProtocolServices(ProtocolServices services)
     ProtocolServices::current() = std::move(services);
 }
 
-ScopedProtocolServices::~ScopedProtocolServices() { ProtocolServices::current() = previous_; }
+ScopedProtocolServices::~ScopedProtocolServices() {
+    ProtocolServices::current() = previous_;
+}
 
 }  // namespace dvk

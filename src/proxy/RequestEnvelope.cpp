@@ -64,8 +64,8 @@ std::string RequestEnvelope::authkey(const std::string& key, const Value& envelo
     return md5Hex(signedText(key, envelope));
 }
 
-Value RequestEnvelope::build(const GameSession& session, const Value& records, const std::string& key,
-                             double serverNowMs) {
+Value RequestEnvelope::build(const GameSession& session, const Value& records,
+                             const std::string& key, double serverNowMs) {
     if (key.empty()) throw std::runtime_error("no request signing key in the deployment settings");
     Value data = Value::array();
     Value quests = Value::array();

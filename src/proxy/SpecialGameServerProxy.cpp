@@ -79,8 +79,10 @@ void SpecialGameServerProxy::processNextRequest() {
 }
 
 void SpecialGameServerProxy::startTimer() {
-    std::size_t index = std::min<std::size_t>(retryCount_, SERVER_REQUEST_TIMEOUT_MILLIS.size() - 1);
-    timer_ = Runtime::scheduler().timeout(SERVER_REQUEST_TIMEOUT_MILLIS[index], [this] { onTimeout(); });
+    std::size_t index =
+        std::min<std::size_t>(retryCount_, SERVER_REQUEST_TIMEOUT_MILLIS.size() - 1);
+    timer_ =
+        Runtime::scheduler().timeout(SERVER_REQUEST_TIMEOUT_MILLIS[index], [this] { onTimeout(); });
 }
 
 void SpecialGameServerProxy::incrementRequestAttemptCount() {
@@ -93,20 +95,24 @@ void SpecialGameServerProxy::incrementRequestAttemptCount() {
         GameSession::appendHistoryToRequestId(retryCount_, sleepRetries_, goodCloses_, badCloses_,
                                               Runtime::nowMs() - firstAttemptMs_);
     }
-    if (static_cast<std::size_t>(retryCount_) < requestAttemptCounts.size()) ++requestAttemptCounts[retryCount_];
+    if (static_cast<std::size_t>(retryCount_) < requestAttemptCounts.size())
+        ++requestAttemptCounts[retryCount_];
 }
 
 void SpecialGameServerProxy::onTimeout() {
     if (!isTimeoutEnabled || !active_) return;
-    Value ev = ProtocolEvent::make(ProtocolEvent::TIMEOUT,
-                                   "no reply within " + numberToString(SERVER_REQUEST_TIMEOUT_MILLIS
-                                                                           [std::min<std::size_t>(retryCount_, 1)]) +
-                                       " ms");
+    Value ev = ProtocolEvent::make(
+        ProtocolEvent::TIMEOUT,
+        "no reply within " +
+            numberToString(SERVER_REQUEST_TIMEOUT_MILLIS[std::min<std::size_t>(retryCount_, 1)]) +
+            " ms");
     if (!connection_ || !connection_->connected()) {
         bool raised = false;
         try {
-            if (connection_) connection_->close();
-            else raised = true;
+            if (connection_)
+                connection_->close();
+            else
+                raised = true;
         } catch (const std::exception&) {
             raised = true;
         }
@@ -185,7 +191,8 @@ void SpecialGameServerProxy::destroyConnection() {
 void SpecialGameServerProxy::closeConnection() {
     timer_.dispose();
     if (!active_) return;
-    if (state_ == ERROR || state_ == TIMEOUT) state_ = retryCount_ < 1 ? PERFORM_RETRY : CLOSING_TO_GIVE_UP;
+    if (state_ == ERROR || state_ == TIMEOUT)
+        state_ = retryCount_ < 1 ? PERFORM_RETRY : CLOSING_TO_GIVE_UP;
     if (state_ == SUCCESS) {
         onRequestComplete(true);
         finish();
@@ -201,7 +208,8 @@ void SpecialGameServerProxy::closeConnection() {
     } else if (state_ == PERFORM_RETRY) {
         destroyConnection();
         ++retryCount_;
-        log::info("Preparing AMF retry #" + std::to_string(retryCount_) + " for request = " + active_->toString());
+        log::info("Preparing AMF retry #" + std::to_string(retryCount_) +
+                  " for request = " + active_->toString());
         queue_.push_front(active_);
         active_.reset();
         processNextRequest();
@@ -227,11 +235,12 @@ void SpecialGameServerProxy::onRequestComplete(bool success) {
         failureRequestTimeSeconds += seconds;
         if (!active_ || !active_->isLoggingRequest()) {
             log::error("AMF_REQUEST_FAILURE AMF request failure (fail/total = " +
-                       std::to_string(numRequestFailures) + "/" + std::to_string(numRequestAttempts) +
+                       std::to_string(numRequestFailures) + "/" +
+                       std::to_string(numRequestAttempts) +
                        "; duration = " + numberToString(seconds) + " seconds; " +
                        "retry sleep/goodClose/badClose = " + std::to_string(sleepRetries_) + "/" +
-                       std::to_string(goodCloses_) + "/" + std::to_string(badCloses_) + ") - THIS = " + text +
-                       ", PREV = " + previousRequestText_);
+                       std::to_string(goodCloses_) + "/" + std::to_string(badCloses_) +
+                       ") - THIS = " + text + ", PREV = " + previousRequestText_);
         }
     }
     previousRequestText_ = text;

@@ -20,7 +20,7 @@
 namespace dvk {
 
 class SpecialGameServerProxy final : public GameServerProxy {
-public:
+  public:
     static constexpr std::array<double, 2> SERVER_REQUEST_TIMEOUT_MILLIS = {10000, 20000};
     static constexpr const char* TRYING = "trying";
     static constexpr const char* SUCCESS = "success";
@@ -46,7 +46,9 @@ public:
     ~SpecialGameServerProxy() override;
 
     void sendRequest(std::shared_ptr<IGameServerRequest> request) override;
-    std::int32_t requestQueueSize() const override { return static_cast<std::int32_t>(queue_.size()); }
+    std::int32_t requestQueueSize() const override {
+        return static_cast<std::int32_t>(queue_.size());
+    }
 
     static std::int32_t avgRequestTimeSecs();
     static std::int32_t avgSuccessRequestTimeSecs();
@@ -58,7 +60,7 @@ public:
     const std::string& state() const { return state_; }
     bool hasActiveRequest() const { return active_ != nullptr; }
 
-private:
+  private:
     void processNextRequest();
     void incrementRequestAttemptCount();
     void startTimer();

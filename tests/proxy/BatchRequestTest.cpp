@@ -1,10 +1,9 @@
-#include "proxy/BatchRequest.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ProtocolTestSupport.h"
+#include "proxy/BatchRequest.h"
 
 namespace dvk {
 namespace {
@@ -17,7 +16,9 @@ struct BatchTest : ::testing::Test {
     prototest::RecordingListener listener;
     std::vector<std::string> order;
     void SetUp() override {
-        fx.services.services().setServerTime = [this](const Value& t) { order.push_back("time " + t.toString()); };
+        fx.services.services().setServerTime = [this](const Value& t) {
+            order.push_back("time " + t.toString());
+        };
         fx.services.services().refreshActivePlayer = [this](const Value& a) {
             order.push_back("refresh " + a["coin"].toString());
         };
@@ -32,16 +33,22 @@ TEST_F(BatchTest, ReplyDispatchTable) {
     };
     std::vector<Row> rows = {
         {"status 1", okEntry("Cmd", Value::object({{"x", 1}})), true},
-        {"status true", Value::object({{"commandName", "Cmd"}, {"status", true}, {"data", 1}}), true},
-        {"status text 0 is non-empty", Value::object({{"commandName", "Cmd"}, {"status", "0"}}), true},
-        {"status object", Value::object({{"commandName", "Cmd"}, {"status", Value::object()}}), true},
-        {"status 0", Value::object({{"commandName", "Cmd"}, {"status", 0}, {"data", Value::object()}}), false},
+        {"status true", Value::object({{"commandName", "Cmd"}, {"status", true}, {"data", 1}}),
+         true},
+        {"status text 0 is non-empty", Value::object({{"commandName", "Cmd"}, {"status", "0"}}),
+         true},
+        {"status object", Value::object({{"commandName", "Cmd"}, {"status", Value::object()}}),
+         true},
+        {"status 0",
+         Value::object({{"commandName", "Cmd"}, {"status", 0}, {"data", Value::object()}}), false},
         {"status false", Value::object({{"commandName", "Cmd"}, {"status", false}}), false},
         {"status NaN", Value::object({{"commandName", "Cmd"}, {"status", NAN}}), false},
         {"status empty text", Value::object({{"commandName", "Cmd"}, {"status", ""}}), false},
         {"errorCode inside data", okEntry("Cmd", Value::object({{"errorCode", 0}})), false},
         {"top-level errorCode with status 0",
-         Value::object({{"commandName", "Cmd"}, {"status", 0}, {"errorCode", 101}, {"errorMsg", "m"}}), false},
+         Value::object(
+             {{"commandName", "Cmd"}, {"status", 0}, {"errorCode", 101}, {"errorMsg", "m"}}),
+         false},
         {"no entry", Value(), false},
     };
     for (const Row& row : rows) {
@@ -75,9 +82,11 @@ TEST_F(BatchTest, ServerTimeFirstRefreshAfterLoadGameThenListener) {
         EXPECT_TRUE(load->results.empty());
         order.push_back("time " + t.toString());
     };
-    Value metadata = Value::object({{"server_time", 1234}, {"Account", Value::object({{"coin", 9}})}});
+    Value metadata =
+        Value::object({{"server_time", 1234}, {"Account", Value::object({{"coin", 9}})}});
     // entries in any order
-    req.responder()->result(prototest::reply({okEntry("LoadNecessary"), okEntry("LoadGame")}, metadata));
+    req.responder()->result(
+        prototest::reply({okEntry("LoadNecessary"), okEntry("LoadGame")}, metadata));
     EXPECT_EQ(order, (std::vector<std::string>{"time 1234", "refresh 9"}));
     EXPECT_EQ(load->results.size(), 1u);
     EXPECT_EQ(other->results.size(), 1u);
@@ -125,7 +134,8 @@ TEST_F(BatchTest, RecordsTrackingAndText) {
     BatchRequest empty(fx.session.get(), &listener);
     EXPECT_EQ(empty.trackingCode(), "empty");
     EXPECT_FALSE(empty.hasCommands());
-    auto a = std::make_shared<RecordingCommand>("building/Move", Value::array({Value::object({{"x", 1}})}),
+    auto a = std::make_shared<RecordingCommand>("building/Move",
+                                                Value::array({Value::object({{"x", 1}})}),
                                                 Value::array({Value::object({{"q", 1}})}));
     BatchRequest req(fx.session.get(), &listener);
     req.addCommand(a);
@@ -138,8 +148,9 @@ TEST_F(BatchTest, RecordsTrackingAndText) {
     EXPECT_EQ(req.trackingCode(), "none");
     EXPECT_EQ(req.command(), "HeroBaseService.dispatch");
     fx.session->setRequestId("rid");
-    EXPECT_EQ(req.toString(), "[BatchRequest: rid(building/Move, Login), req=none, resp=none, close=none, "
-                              "cancel=none, now=00:00:00]");
+    EXPECT_EQ(req.toString(),
+              "[BatchRequest: rid(building/Move, Login), req=none, resp=none, close=none, "
+              "cancel=none, now=00:00:00]");
     req.setTimeRequestSent(1767225600000.0 + 3723000.0);
     EXPECT_NE(req.toString().find("req=01:02:03"), std::string::npos);
     req.onRequestSendStarted();

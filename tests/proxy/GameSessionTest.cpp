@@ -1,8 +1,7 @@
-#include "proxy/GameSession.h"
-
 #include <gtest/gtest.h>
 
 #include "ProtocolTestSupport.h"
+#include "proxy/GameSession.h"
 
 namespace dvk {
 namespace {
@@ -31,7 +30,8 @@ TEST_F(SessionTest, RequestIdCarriesLocalDateUserAndRandomDigits) {
         const char* expected;
     };
     std::vector<Row> rows = {
-        {utcMs(2026, 1, 3, 9, 5, 7, 45), 0.123456789012345, "zelbin-1-3_09-05-07-045_42_1234567890"},
+        {utcMs(2026, 1, 3, 9, 5, 7, 45), 0.123456789012345,
+         "zelbin-1-3_09-05-07-045_42_1234567890"},
         {utcMs(2026, 12, 25, 23, 59, 59, 999), 0.5, "zelbin-12-25_23-59-59-999_42_5"},
         {utcMs(2026, 6, 1, 0, 0, 0, 7), 0.25, "zelbin-6-1_00-00-00-007_42_25"},
     };
@@ -87,7 +87,8 @@ TEST_F(SessionTest, SnapshotText) {
     session().setRequestId("rq");
     AmfGameSession snap(&session());
     EXPECT_EQ(snap.toString(), "[session = , uid = 42, api = , request = rq]");
-    EXPECT_EQ(AmfGameSession(nullptr).toString(), "[session = none, uid = none, api = none, request = none]");
+    EXPECT_EQ(AmfGameSession(nullptr).toString(),
+              "[session = none, uid = none, api = none, request = none]");
 }
 
 }  // namespace

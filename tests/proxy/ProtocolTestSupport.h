@@ -19,7 +19,7 @@
 namespace dvk::prototest {
 
 class RecordingCommand final : public IAmfCommand {
-public:
+  public:
     RecordingCommand(std::string path, Value params = Value::array(), Value quests = Value::array())
         : path_(std::move(path)), params_(std::move(params)), quests_(std::move(quests)) {
         responder_ = Responder::make([this](const Value& d) { results.push_back(d); },
@@ -42,7 +42,7 @@ public:
     int sendsStarted = 0;
     bool logging = false;
 
-private:
+  private:
     std::string path_;
     Value params_;
     Value quests_;
@@ -50,25 +50,30 @@ private:
 };
 
 class RecordingListener final : public IBatchRequestListener {
-public:
+  public:
     void batchMetadataCallback(const Value& metadata) override {
         calls.push_back("metadata");
         metadatas.push_back(metadata);
     }
-    void appReloadCallback(const std::string& reason) override { calls.push_back("reload " + reason); }
+    void appReloadCallback(const std::string& reason) override {
+        calls.push_back("reload " + reason);
+    }
     void batchHandlingCompleteCallback() override { calls.push_back("complete"); }
     std::vector<std::string> calls;
     std::vector<Value> metadatas;
 };
 
-inline std::string testSettingsPath() { return std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"; }
+inline std::string testSettingsPath() {
+    return std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings";
+}
 
 // A virtual clock, default services, the test deployment settings and an
 // active session with uid "42".
 struct ProtocolFixture {
     ProtocolFixture() {
         DeploymentSettings::install(DeploymentSettings::load(testSettingsPath()));
-        session = std::make_shared<GameSession>(Value::object({{"uid", "42"}, {"gateway", "http://gw/amf"}}));
+        session = std::make_shared<GameSession>(
+            Value::object({{"uid", "42"}, {"gateway", "http://gw/amf"}}));
         GameSession::setActiveSession(session);
         GameSession::setRandomSource([] { return 0.5; });
     }
@@ -81,7 +86,8 @@ struct ProtocolFixture {
     std::shared_ptr<GameSession> session;
 };
 
-inline std::vector<std::uint8_t> replyPacket(const Value& body, const std::string& target = "/0/onResult") {
+inline std::vector<std::uint8_t> replyPacket(const Value& body,
+                                             const std::string& target = "/0/onResult") {
     amf::AMFPacket p;
     p.messages.push_back({target, "null", body});
     return p.encode();
@@ -91,7 +97,8 @@ inline Value okEntry(const std::string& name, Value data = Value::object()) {
     return Value::object({{"commandName", name}, {"status", 1}, {"data", data}});
 }
 
-inline Value reply(std::initializer_list<Value> entries, Value metadata = Value::object({{"server_time", 1767225600}})) {
+inline Value reply(std::initializer_list<Value> entries,
+                   Value metadata = Value::object({{"server_time", 1767225600}})) {
     Value list = Value::array();
     for (const Value& e : entries) list.push(e);
     Value body = Value::object({{"response", list}});

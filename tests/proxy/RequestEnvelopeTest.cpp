@@ -1,9 +1,8 @@
-#include "proxy/RequestEnvelope.h"
-
 #include <gtest/gtest.h>
 
 #include "ProtocolTestSupport.h"
 #include "proxy/Md5.h"
+#include "proxy/RequestEnvelope.h"
 
 namespace dvk {
 namespace {
@@ -17,7 +16,8 @@ Value record(const std::string& method, Value params, Value quests = Value::arra
 TEST(Md5, KnownDigests) {
     EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(md5Hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(md5Hex("The quick brown fox jumps over the lazy dog"),
+              "9e107d9d372bb6826bd81d3542a419d6");
 }
 
 TEST(SignString, Cases) {
@@ -28,17 +28,25 @@ TEST(SignString, Cases) {
     };
     std::vector<Row> rows = {
         {"the published example",
-         Value::object({{"dataid", 12}, {"iso_x", 3}, {"iso_y", 4}, {"itemid", "10101"}, {"itemtype", "garbage"}}),
+         Value::object({{"dataid", 12},
+                        {"iso_x", 3},
+                        {"iso_y", 4},
+                        {"itemid", "10101"},
+                        {"itemtype", "garbage"}}),
          "123410101garbage"},
         {"booleans and nulls add nothing",
-         Value::object({{"a", true}, {"b", false}, {"c", nullptr}, {"d", Value()}, {"e", "x"}}), "x"},
+         Value::object({{"a", true}, {"b", false}, {"c", nullptr}, {"d", Value()}, {"e", "x"}}),
+         "x"},
         {"nested lists depth first",
-         Value::object({{"troops", Value::array({Value::object({{"id", 1}, {"n", Value::array({2, 3})}}), 4})},
-                        {"tail", "t"}}),
+         Value::object(
+             {{"troops",
+               Value::array({Value::object({{"id", 1}, {"n", Value::array({2, 3})}}), 4})},
+              {"tail", "t"}}),
          "1234t"},
-        {"numbers as the runtime prints them", Value::object({{"a", -5}, {"b", 2.5}, {"c", 1e21}, {"d", 0.1}}),
-         "-52.51e+210.1"},
-        {"utf-8 text as is", Value::object({{"name", "\xE4\xBD\xA0\xE5\xA5\xBD"}}), "\xE4\xBD\xA0\xE5\xA5\xBD"},
+        {"numbers as the runtime prints them",
+         Value::object({{"a", -5}, {"b", 2.5}, {"c", 1e21}, {"d", 0.1}}), "-52.51e+210.1"},
+        {"utf-8 text as is", Value::object({{"name", "\xE4\xBD\xA0\xE5\xA5\xBD"}}),
+         "\xE4\xBD\xA0\xE5\xA5\xBD"},
         {"a plain value has no members", Value("text"), ""},
         {"a plain number has no members", Value(7), ""},
         {"empty quest list", Value::object({{"UpdateQuest", Value::array()}}), ""},
@@ -59,26 +67,31 @@ struct EnvelopeTest : ::testing::Test {
 TEST_F(EnvelopeTest, MembersInOrderAndSignedText) {
     fx.session->gameuid = "g1";
     fx.session->authcode = 77;
-    Value params = Value::array(
-        {Value::object({{"dataid", 12}, {"iso_x", 3}, {"iso_y", 4}, {"itemid", "10101"}, {"itemtype", "garbage"}})});
+    Value params = Value::array({Value::object({{"dataid", 12},
+                                                {"iso_x", 3},
+                                                {"iso_y", 4},
+                                                {"itemid", "10101"},
+                                                {"itemtype", "garbage"}})});
     Value quests = Value::array({Value::object({{"questId", 5}, {"taskId", "t"}})});
-    Value env = build(Value::array({record("building/Move", params, quests), record("LoadNecessary", Value::array())}));
+    Value env = build(Value::array(
+        {record("building/Move", params, quests), record("LoadNecessary", Value::array())}));
     std::vector<std::string> names;
     for (const auto& [k, v] : env.asObject()) names.push_back(k);
-    EXPECT_EQ(names, (std::vector<std::string>{"uid", "sns_id", "gameuid", "authcode", "time", "metadata", "authkey",
-                                               "data"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"uid", "sns_id", "gameuid", "authcode", "time",
+                                               "metadata", "authkey", "data"}));
     EXPECT_EQ(env["time"].asString(), "1767225600");
     EXPECT_TRUE(env["authcode"].isInt());
     EXPECT_EQ(env["data"][1]["commandName"].asString(), "LoadNecessary");
-    std::string text = kKey + "42" + "mobile" + "g1" + "77" + "1767225600" + "building/Move" + "LoadNecessary" +
-                       "123410101garbage" + "5t";
+    std::string text = kKey + "42" + "mobile" + "g1" + "77" + "1767225600" + "building/Move" +
+                       "LoadNecessary" + "123410101garbage" + "5t";
     EXPECT_EQ(RequestEnvelope::signedText(kKey, env), text);
     EXPECT_EQ(env["authkey"].asString(), md5Hex(text));
 }
 
 TEST_F(EnvelopeTest, ScalarFirstParametersAndEmptyQuestsAddOnlyMethods) {
-    Value env = build(Value::array({record("A", Value::array({5})), record("B", Value::array({"s"})),
-                                    record("C", Value::array({0, Value::object({{"x", 1}})}))}));
+    Value env =
+        build(Value::array({record("A", Value::array({5})), record("B", Value::array({"s"})),
+                            record("C", Value::array({0, Value::object({{"x", 1}})}))}));
     EXPECT_EQ(RequestEnvelope::signedText(kKey, env), kKey + "42mobile01767225600ABC");
     EXPECT_EQ(env["metadata"]["UpdateQuest"].size(), 0u);
 }

@@ -1,12 +1,11 @@
 // The request queue on the virtual clock over a fake network.
-#include "proxy/SpecialGameServerProxy.h"
-
 #include <gtest/gtest.h>
 
 #include "ProtocolTestSupport.h"
 #include "proxy/BatchRequest.h"
 #include "proxy/ProtocolEvent.h"
 #include "proxy/RequestEnvelope.h"
+#include "proxy/SpecialGameServerProxy.h"
 #include "runtime/Log.h"
 #include "runtime/net/FakeHttpTransport.h"
 
@@ -31,8 +30,10 @@ struct QueueTest : ::testing::Test {
     }
     void TearDown() override { SpecialGameServerProxy::resetStatistics(); }
 
-    std::shared_ptr<RecordingCommand> send(const std::string& name, std::shared_ptr<BatchRequest>* out = nullptr) {
-        auto cmd = std::make_shared<RecordingCommand>(name, Value::array({Value::object({{"k", name}})}));
+    std::shared_ptr<RecordingCommand> send(const std::string& name,
+                                           std::shared_ptr<BatchRequest>* out = nullptr) {
+        auto cmd =
+            std::make_shared<RecordingCommand>(name, Value::array({Value::object({{"k", name}})}));
         auto req = std::make_shared<BatchRequest>(fx.session.get(), &listener);
         req->addCommand(cmd);
         if (out) *out = req;
@@ -44,14 +45,16 @@ struct QueueTest : ::testing::Test {
         return p.messages.at(0).body["request"];
     }
     void answer(std::size_t i, const std::string& name) {
-        fake.reply(i, prototest::replyPacket(prototest::reply({okEntry(name, Value::object({{"ok", 1}}))})));
+        fake.reply(i, prototest::replyPacket(
+                          prototest::reply({okEntry(name, Value::object({{"ok", 1}}))})));
     }
     std::string query(std::size_t i, const std::string& key) {
         const std::string& url = fake.request(i).url;
         auto at = url.find(key + "=");
         if (at == std::string::npos) return "<absent>";
         auto end = url.find('&', at);
-        return url.substr(at + key.size() + 1, end == std::string::npos ? std::string::npos : end - at - key.size() - 1);
+        return url.substr(at + key.size() + 1,
+                          end == std::string::npos ? std::string::npos : end - at - key.size() - 1);
     }
 };
 
@@ -93,7 +96,8 @@ TEST_F(QueueTest, DroppedConnectionIsSentAgainAtTenSeconds) {
     EXPECT_EQ(query(1, "timeRequestSent"), numberToString(firstSent));
     // the same key, so the gateway can tell a re-send
     EXPECT_EQ(query(1, "rid"), query(0, "rid"));
-    EXPECT_NE(fx.session->requestId().find(".1:0-1-0:10000"), std::string::npos) << fx.session->requestId();
+    EXPECT_NE(fx.session->requestId().find(".1:0-1-0:10000"), std::string::npos)
+        << fx.session->requestId();
     EXPECT_EQ(cmd->sendsStarted, 2);
     // the retry has 20 s
     fx.rt.advance(19000);
@@ -186,11 +190,13 @@ TEST_F(QueueTest, UnusableRepliesFaultAtOnceWithoutResending) {
         const char* type;
     };
     std::vector<Row> rows = {
-        {"HTTP 500", prototest::replyPacket(prototest::reply({okEntry("C")})), 500, ProtocolEvent::BAD_REPLY},
-        {"undecodable", {0x00, 0x03, 0x00}, 200, ProtocolEvent::BAD_REPLY},
-        {"unknown kind", prototest::replyPacket(prototest::reply({okEntry("C")}), "/0/onOther"), 200,
+        {"HTTP 500", prototest::replyPacket(prototest::reply({okEntry("C")})), 500,
          ProtocolEvent::BAD_REPLY},
-        {"no message for the call", prototest::replyPacket(prototest::reply({okEntry("C")}), "/5/onResult"), 200,
+        {"undecodable", {0x00, 0x03, 0x00}, 200, ProtocolEvent::BAD_REPLY},
+        {"unknown kind", prototest::replyPacket(prototest::reply({okEntry("C")}), "/0/onOther"),
+         200, ProtocolEvent::BAD_REPLY},
+        {"no message for the call",
+         prototest::replyPacket(prototest::reply({okEntry("C")}), "/5/onResult"), 200,
          ProtocolEvent::BAD_REPLY},
         {"status reply", prototest::replyPacket(Value::object({{"code", "x"}}), "/0/onStatus"), 200,
          ProtocolEvent::STATUS},

@@ -1,12 +1,11 @@
 // The gateway core against packets made by the client's own envelope code.
-#include "server/GatewayCore.h"
-
 #include <gtest/gtest.h>
 
 #include "proxy/GameSession.h"
 #include "proxy/RequestEnvelope.h"
 #include "runtime/amf/AMFPacket.h"
 #include "server/DevelopmentHandlers.h"
+#include "server/GatewayCore.h"
 
 namespace dvk::gateway {
 namespace {
@@ -23,12 +22,14 @@ struct GatewayTest : ::testing::Test {
 
     void SetUp() override { registerDevelopmentHandlers(core); }
 
-    Bytes request(std::initializer_list<std::pair<std::string, Value>> commands, double clientNow = kNow,
-                  const std::string& signingKey = "") {
+    Bytes request(std::initializer_list<std::pair<std::string, Value>> commands,
+                  double clientNow = kNow, const std::string& signingKey = "") {
         Value records = Value::array();
         for (const auto& [name, params] : commands)
-            records.push(Value::object({{"method", name}, {"params", params}, {"updateQuest", Value::array()}}));
-        Value env = RequestEnvelope::build(session, records, signingKey.empty() ? key : signingKey, clientNow);
+            records.push(Value::object(
+                {{"method", name}, {"params", params}, {"updateQuest", Value::array()}}));
+        Value env = RequestEnvelope::build(session, records, signingKey.empty() ? key : signingKey,
+                                           clientNow);
         amf::AMFPacket p;
         p.messages.push_back({"HeroBaseService.dispatch", "/0", Value::object({{"request", env}})});
         return p.encode();
@@ -42,9 +43,10 @@ struct GatewayTest : ::testing::Test {
 };
 
 TEST_F(GatewayTest, AnswersEachCommandWithServerTime) {
-    auto m = answer(core.handle(request({{"Echo", Value::array({Value::object({{"a", 1}})})},
-                                         {"Fail", Value::array({Value::object({{"errorCode", 7}, {"errorMsg", "no"}})})},
-                                         {"Nope", Value::array()}})));
+    auto m = answer(core.handle(
+        request({{"Echo", Value::array({Value::object({{"a", 1}})})},
+                 {"Fail", Value::array({Value::object({{"errorCode", 7}, {"errorMsg", "no"}})})},
+                 {"Nope", Value::array()}})));
     EXPECT_EQ(m.targetURI, "/0/onResult");
     EXPECT_EQ(m.body["metadata"]["server_time"].toNumber(), 1767225600);
     const Value& r = m.body["response"];
@@ -68,9 +70,11 @@ TEST_F(GatewayTest, RefusesBadRequestsWithAStatusOrAnHttpError) {
     amf::AMFPacket wrongTarget;
     wrongTarget.messages.push_back({"Other.call", "/0", Value::object()});
     std::vector<Row> rows = {
-        {"bad signature", request({{"Echo", Value::array()}}, kNow, "WRONG-signing-key-0000000000000000"), 200,
+        {"bad signature",
+         request({{"Echo", Value::array()}}, kNow, "WRONG-signing-key-0000000000000000"), 200,
          "bad authkey"},
-        {"time far in the past", request({{"Echo", Value::array()}}, kNow - 3600000), 200, "time out of range"},
+        {"time far in the past", request({{"Echo", Value::array()}}, kNow - 3600000), 200,
+         "time out of range"},
         {"wrong operation", wrongTarget.encode(), 200, "expected one call"},
         {"not a packet", Bytes{0x00, 0x03, 0x00}, 400, nullptr},
     };

@@ -25,7 +25,7 @@ using prototest::RecordingCommand;
 
 // Starts the gateway and reads the port it prints.
 class GatewayProcess {
-public:
+  public:
     GatewayProcess() {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -34,9 +34,10 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         std::string settings = prototest::testSettingsPath();
-        const char* argv[] = {DVK_GATEWAY_EXE, "--host", "127.0.0.1", "--port", "0", "--settings",
-                              settings.c_str(), nullptr};
-        if (posix_spawn(&pid_, DVK_GATEWAY_EXE, &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+        const char* argv[] = {DVK_GATEWAY_EXE, "--host",         "127.0.0.1", "--port", "0",
+                              "--settings",    settings.c_str(), nullptr};
+        if (posix_spawn(&pid_, DVK_GATEWAY_EXE, &actions, nullptr, const_cast<char**>(argv),
+                        environ) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -61,7 +62,7 @@ public:
     }
     int port() const { return port_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     int port_ = 0;
 };
@@ -86,7 +87,8 @@ struct IntegrationTest : ::testing::Test {
         DeploymentSettings::install({});
     }
     std::string url() const {
-        return "http://127.0.0.1:" + std::to_string(gateway.port()) + "/dvk/ipad_server/www/amf/gateway.php";
+        return "http://127.0.0.1:" + std::to_string(gateway.port()) +
+               "/dvk/ipad_server/www/amf/gateway.php";
     }
     // Runs the program loop until every command has its answer (bounded, so
     // a fault cannot hang the suite).
@@ -103,7 +105,8 @@ struct IntegrationTest : ::testing::Test {
 TEST_F(IntegrationTest, SignedRequestsTravelThroughTheQueueAndCurl) {
     SpecialGameServerProxy queue(url());
     auto echo = std::make_shared<RecordingCommand>(
-        "Echo", Value::array({Value::object({{"name", "\xE4\xBD\xA0\xE5\xA5\xBD"}, {"n", Value::array({1, 2.5})}})}));
+        "Echo", Value::array({Value::object(
+                    {{"name", "\xE4\xBD\xA0\xE5\xA5\xBD"}, {"n", Value::array({1, 2.5})}})}));
     auto count = std::make_shared<RecordingCommand>("Count");
     auto req = std::make_shared<BatchRequest>(session.get(), &listener);
     req->addCommand(echo);
@@ -112,7 +115,8 @@ TEST_F(IntegrationTest, SignedRequestsTravelThroughTheQueueAndCurl) {
     req2->addCommand(count);
     queue.sendRequest(req2);
     runUntilAnswered({echo, count});
-    ASSERT_EQ(echo->results.size(), 1u) << (echo->faults.empty() ? "" : ProtocolEvent::describe(echo->faults[0]));
+    ASSERT_EQ(echo->results.size(), 1u)
+        << (echo->faults.empty() ? "" : ProtocolEvent::describe(echo->faults[0]));
     EXPECT_EQ(echo->results[0]["name"].asString(), "\xE4\xBD\xA0\xE5\xA5\xBD");
     EXPECT_EQ(echo->results[0]["n"][1].toNumber(), 2.5);
     ASSERT_EQ(count->results.size(), 1u);

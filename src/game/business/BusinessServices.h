@@ -97,6 +97,10 @@ struct BusinessServices {
     std::function<int()> battleType;
     std::function<std::string()> battleMapId;
     std::function<void(int type)> setBattleType;
+    // The player's side of the battle world by cell (nine item ids or 0) and
+    // the option's player formation id.
+    std::function<Value()> battlePlayerTroops;
+    std::function<int()> battleFormationId;
 
     // --- Cursors, analytics, social bridge -------------------------------------
     std::function<void()> setInvadeCursor;

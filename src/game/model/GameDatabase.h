@@ -195,6 +195,8 @@ public:
     const RecordIndex<Strengthen>& strengthenMap() const { return strengthens_; }
     const RecordIndex<Equipment>& equipmentMap() const { return equipment_; }
     const RecordIndex<Tech>& techMap() const { return techs_; }
+    const RecordIndex<GambleExchange>& gambleExchangeMap() const { return gambleExchanges_; }
+    const RecordIndex<Corps>& corpsMap() const { return corps_; }
     const RecordIndex<Item>& getItemMap() const { return items_; }
     const RecordIndex<PlainRecord>& giftMap() const { return gifts_; }
     const RecordIndex<Prop>& propMap() const { return props_; }

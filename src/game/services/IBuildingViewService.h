@@ -17,7 +17,8 @@ class IBuildingViewService {
 public:
     virtual ~IBuildingViewService() = default;
     // A new, unplaced map view of the building.
-    virtual std::shared_ptr<IMapObjectView> createBuildingView(std::shared_ptr<PlayerBuilding> model) = 0;
+    virtual std::shared_ptr<IMapObjectView> createBuildingView(
+        std::shared_ptr<PlayerBuilding> model) = 0;
 };
 
 }  // namespace dvk

@@ -12,8 +12,9 @@ public:
     // A box with only an OK button; ok may be empty.
     virtual void showMessage(const std::string& text, std::function<void()> ok) = 0;
     // A box with OK and cancel, with their labels.
-    virtual void showConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel,
-                             const std::string& okLabel, const std::string& cancelLabel) = 0;
+    virtual void showConfirm(const std::string& text, std::function<void()> ok,
+                             std::function<void()> cancel, const std::string& okLabel,
+                             const std::string& cancelLabel) = 0;
 };
 
 }  // namespace dvk

@@ -29,6 +29,14 @@ std::string count(double n) {
     return numberToString(n);
 }
 
+std::string unit(double n, const char* word) {
+    return count(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+std::string joinWords(const std::string& a, const std::string& b) {
+    return a.empty() ? b : a + " " + b;
+}
+
 }  // namespace
 
 std::string TimeFormatter::twoDigits(double part) {
@@ -93,6 +101,32 @@ std::string TimeFormatter::formatWithCustom(double ms) {
     return formatWithUnitsCustom(
         ms, AppConfig::text.getValue("timeDay"), AppConfig::text.getValue("timeHour"),
         AppConfig::text.getValue("timeMinute"), AppConfig::text.getValue("timeSencond"));
+}
+
+std::string TimeFormatter::formatWithLonghandUnits(double ms) {
+    if (std::isnan(ms)) return {};
+    const Parts p = split(ms);
+    if (p.days > 0) return formatWithUnits(ms, "day", "hour", "minute", "second");
+    std::string out;
+    if (p.hours > 0) out = joinWords(out, unit(p.hours, "hour"));
+    if (p.minutes > 0) out = joinWords(out, unit(p.minutes, "minute"));
+    if (p.seconds > 0 || out.empty()) out = joinWords(out, unit(p.seconds, "second"));
+    return out;
+}
+
+std::string TimeFormatter::formatUserFriendlyTime(double hours) {
+    return formatWithLonghandUnits(hours * TimePeriod::MS_IN_HOUR + 1000.0 / 3);
+}
+
+std::string TimeFormatter::formatTimeAgoString(double ms) {
+    if (std::isnan(ms)) return {};
+    const Parts p = split(ms);
+    if (p.days == 0 && p.hours == 0 && p.minutes == 0) return "about a minute ago";
+    if (p.days > 0) return formatWithUnits(ms, "day", "hour", "minute", "second") + " ago";
+    std::string out;
+    if (p.hours > 0) out = joinWords(out, unit(p.hours, "hour"));
+    if (p.minutes > 0) out = joinWords(out, unit(p.minutes, "minute"));
+    return out + " ago";
 }
 
 }  // namespace dvk

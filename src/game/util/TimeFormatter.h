@@ -35,6 +35,16 @@ class TimeFormatter {
                                              std::string_view minuteWord = "m",
                                              std::string_view secondWord = "s");
 
+    // Long-hand form: below a day the parts that are present, as in
+    // "2 hours 5 minutes 1 second" ("0 seconds" for nothing); from a day on
+    // the clock form.
+    static std::string formatWithLonghandUnits(double ms);
+    // A number of hours (plus a third of a second) in the long-hand form.
+    static std::string formatUserFriendlyTime(double hours);
+    // "about a minute ago" below a minute, else the long-hand days, hours and
+    // minutes followed by " ago".
+    static std::string formatTimeAgoString(double ms);
+
     // A part in two-digit writing: above 9 unchanged, else with a leading 0.
     static std::string twoDigits(double part);
 };

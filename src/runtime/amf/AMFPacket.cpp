@@ -40,7 +40,8 @@ std::vector<std::uint8_t> AMFPacket::encode() const {
     std::vector<std::uint8_t> out;
     ByteWriter w(out);
     w.u16(version);
-    if (headers.size() > 0xFFFF || messages.size() > 0xFFFF) throw AmfError("too many headers or messages", 0);
+    if (headers.size() > 0xFFFF || messages.size() > 0xFFFF)
+        throw AmfError("too many headers or messages", 0);
     w.u16(static_cast<std::uint16_t>(headers.size()));
     for (const AMFHeader& h : headers) {
         w.utf(h.name);

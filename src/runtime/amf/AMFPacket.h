@@ -47,7 +47,11 @@ std::vector<std::uint8_t> encodeAmf0(const Value& v);
 // Throws AmfError on malformed input or bytes left over.
 Value decodeAmf3(const std::uint8_t* data, std::size_t size, Limits limits = {});
 Value decodeAmf0(const std::uint8_t* data, std::size_t size, Limits limits = {});
-inline Value decodeAmf3(const std::vector<std::uint8_t>& b) { return decodeAmf3(b.data(), b.size()); }
-inline Value decodeAmf0(const std::vector<std::uint8_t>& b) { return decodeAmf0(b.data(), b.size()); }
+inline Value decodeAmf3(const std::vector<std::uint8_t>& b) {
+    return decodeAmf3(b.data(), b.size());
+}
+inline Value decodeAmf0(const std::vector<std::uint8_t>& b) {
+    return decodeAmf0(b.data(), b.size());
+}
 
 }  // namespace dvk::amf

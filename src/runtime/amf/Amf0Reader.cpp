@@ -66,7 +66,8 @@ Value Amf0Reader::readValue(int depth) {
             Value list = Value::array();
             std::size_t slot = addObject(list);
             list.asArray().reserve(count);
-            for (std::uint32_t i = 0; i < count; ++i) list.asArray().push_back(readValue(depth + 1));
+            for (std::uint32_t i = 0; i < count; ++i)
+                list.asArray().push_back(readValue(depth + 1));
             complete_[slot] = true;
             return list;
         }

@@ -14,7 +14,8 @@ bool Amf0Writer::writeRef(const Value& v) {
         out_.u16(it->second);
         return true;
     }
-    if (objectCount_ < 0xFFFF) objects_.emplace(v.identity(), static_cast<std::uint16_t>(objectCount_));
+    if (objectCount_ < 0xFFFF)
+        objects_.emplace(v.identity(), static_cast<std::uint16_t>(objectCount_));
     ++objectCount_;
     return false;
 }

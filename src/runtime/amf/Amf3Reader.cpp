@@ -6,7 +6,9 @@ namespace dvk::amf {
 
 using namespace dvk::amf3;
 
-Value Amf3Reader::read() { return readValue(0); }
+Value Amf3Reader::read() {
+    return readValue(0);
+}
 
 std::uint32_t Amf3Reader::readU29() {
     std::uint32_t v = 0;
@@ -136,7 +138,8 @@ Value Amf3Reader::readArray(int depth) {
         obj.asObject().set(key, readValue(depth + 1));
         key = readString();
     }
-    for (std::uint32_t i = 0; i < dense; ++i) obj.asObject().set(std::to_string(i), readValue(depth + 1));
+    for (std::uint32_t i = 0; i < dense; ++i)
+        obj.asObject().set(std::to_string(i), readValue(depth + 1));
     complete_[slot] = true;
     return obj;
 }
@@ -186,21 +189,16 @@ Value Amf3Reader::readVector(std::uint8_t marker, int depth) {
     if (marker == kVectorObject) readString();  // item type name
     Value list = Value::array();
     std::size_t slot = addObject(list);
-    list.asArray().reserve(count);
+    Array& items = list.asArray();
     for (std::uint32_t i = 0; i < count; ++i) {
-        switch (marker) {
-            case kVectorInt:
-                list.asArray().push_back(Value(static_cast<std::int32_t>(in_.u32())));
-                break;
-            case kVectorUint:
-                list.asArray().push_back(Value(static_cast<unsigned>(in_.u32())));
-                break;
-            case kVectorDouble:
-                list.asArray().push_back(Value(in_.f64()));
-                break;
-            default:
-                list.asArray().push_back(readValue(depth + 1));
-        }
+        if (marker == kVectorInt)
+            items.emplace_back(static_cast<int>(static_cast<std::int32_t>(in_.u32())));
+        else if (marker == kVectorUint)
+            items.emplace_back(static_cast<double>(in_.u32()));
+        else if (marker == kVectorDouble)
+            items.emplace_back(in_.f64());
+        else
+            items.push_back(readValue(depth + 1));
     }
     complete_[slot] = true;
     return list;

@@ -9,17 +9,17 @@
 // keys, an array with named members as an object (named members first, then
 // the dense items under "0", "1", ...).
 
+#include <string>
+#include <vector>
+
 #include "runtime/Value.h"
 #include "runtime/amf/ByteReader.h"
 #include "runtime/amf/Limits.h"
 
-#include <string>
-#include <vector>
-
 namespace dvk::amf {
 
 class Amf3Reader {
-public:
+  public:
     explicit Amf3Reader(ByteReader& in, Limits limits = {}) : in_(in), limits_(limits) {}
     // One value, with this reader's reference tables.
     Value read();
@@ -27,7 +27,7 @@ public:
     std::uint32_t readU29();
     std::string readString();
 
-private:
+  private:
     struct Traits {
         std::string className;
         bool dynamic = false;

@@ -105,7 +105,8 @@ void Amf3Writer::write(const Value& v) {
             out_.u8(kByteArray);
             if (writeRef(v)) return;
             const ByteArray& b = v.asBytes();
-            if (b.size() > (kU29Max >> 1)) throw AmfError("byte array too long for AMF3", out_.size());
+            if (b.size() > (kU29Max >> 1))
+                throw AmfError("byte array too long for AMF3", out_.size());
             writeU29(static_cast<std::uint32_t>(b.size()) << 1 | 1);
             out_.bytes(b);
             return;
@@ -114,7 +115,8 @@ void Amf3Writer::write(const Value& v) {
             out_.u8(kArray);
             if (writeRef(v)) return;
             const Array& items = v.asArray();
-            if (items.size() > (kU29Max >> 1)) throw AmfError("list too long for AMF3", out_.size());
+            if (items.size() > (kU29Max >> 1))
+                throw AmfError("list too long for AMF3", out_.size());
             writeU29(static_cast<std::uint32_t>(items.size()) << 1 | 1);
             out_.u8(0x01);  // no named members
             for (std::size_t i = 0; i < items.size(); ++i) write(items[i]);

@@ -11,7 +11,7 @@
 namespace dvk::amf {
 
 class ByteWriter {
-public:
+  public:
     explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
     void u8(std::uint8_t v) { out_.push_back(v); }
@@ -20,12 +20,14 @@ public:
         out_.push_back(static_cast<std::uint8_t>(v));
     }
     void u32(std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) out_.push_back(static_cast<std::uint8_t>(v >> shift));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out_.push_back(static_cast<std::uint8_t>(v >> shift));
     }
     void f64(double d) {
         std::uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
-        for (int shift = 56; shift >= 0; shift -= 8) out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            out_.push_back(static_cast<std::uint8_t>(bits >> shift));
     }
     void bytes(std::string_view s) { out_.insert(out_.end(), s.begin(), s.end()); }
     void bytes(const std::vector<std::uint8_t>& b) { out_.insert(out_.end(), b.begin(), b.end()); }
@@ -36,7 +38,7 @@ public:
     }
     std::size_t size() const { return out_.size(); }
 
-private:
+  private:
     std::vector<std::uint8_t>& out_;
 };
 

@@ -427,7 +427,7 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text, const
         SymbolParser p{url, baseDir, *lib, external};
         if (!doc.is_object()) p.fail("/", "expected an object");
         p.pages(doc);
-        const json& symbols = p.need(doc, "symbols", "");
+        const json& symbols = p.need(doc, "symbols", "/");
         if (!symbols.is_object()) p.fail("/symbols", "expected an object");
         for (auto it = symbols.begin(); it != symbols.end(); ++it) p.symbol(it.key(), it.value());
         p.checkReferences();

@@ -15,6 +15,7 @@ struct CurlHttpTransport::Transfer {
     Bytes body;
     Bytes reply;
     bool running = true;
+    bool cancelled = false;  // closed or destroyed by its owner: no more notices
     bool opened = false;
     bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
@@ -44,10 +45,11 @@ std::size_t onHeader(char*, std::size_t size, std::size_t count, void* user) {
 }
 
 class CurlStream final : public HttpStream {
-public:
+  public:
     CurlStream(std::shared_ptr<CurlHttpTransport::Transfer> t, std::function<void(void*)> remove)
         : t_(std::move(t)), remove_(std::move(remove)) {}
     ~CurlStream() override {
+        t_->cancelled = true;
         if (t_->running) cancel();
     }
     bool connected() const override { return t_->running; }
@@ -56,8 +58,9 @@ public:
         cancel();
     }
 
-private:
+  private:
     void cancel() {
+        t_->cancelled = true;
         t_->running = false;
         remove_(t_->easy);
     }
@@ -134,7 +137,7 @@ void CurlHttpTransport::poll() {
     for (auto& t : opened) {
         auto onOpen = std::move(t->callbacks.onOpen);
         t->callbacks.onOpen = nullptr;
-        if (t->running && onOpen) onOpen();
+        if (t->running && !t->cancelled && onOpen) onOpen();
     }
     std::vector<std::pair<std::shared_ptr<Transfer>, CURLcode>> done;
     int left = 0;
@@ -152,13 +155,15 @@ void CurlHttpTransport::poll() {
         remove(t->easy);
         HttpCallbacks cb = std::move(t->callbacks);
         if (code != CURLE_OK) {
-            std::string text = t->tooLarge ? "reply too large" : t->error[0] ? t->error : curl_easy_strerror(code);
+            std::string text = t->tooLarge   ? "reply too large"
+                               : t->error[0] ? t->error
+                                             : curl_easy_strerror(code);
             if (cb.onError) cb.onError(text);
             continue;
         }
-        if (cb.onOpen) cb.onOpen();
-        if (cb.onStatus) cb.onStatus(static_cast<int>(status));
-        if (cb.onComplete) cb.onComplete(std::move(t->reply));
+        if (cb.onOpen && !t->cancelled) cb.onOpen();
+        if (cb.onStatus && !t->cancelled) cb.onStatus(static_cast<int>(status));
+        if (cb.onComplete && !t->cancelled) cb.onComplete(std::move(t->reply));
     }
 }
 

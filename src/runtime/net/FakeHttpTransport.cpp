@@ -7,7 +7,7 @@ namespace dvk::net {
 namespace {
 
 class FakeStream final : public HttpStream {
-public:
+  public:
     explicit FakeStream(std::shared_ptr<FakeHttpTransport::Exchange> e) : e_(std::move(e)) {}
     ~FakeStream() override { e_->running = false; }
     bool connected() const override { return e_->running; }
@@ -16,7 +16,7 @@ public:
         e_->running = false;
     }
 
-private:
+  private:
     std::shared_ptr<FakeHttpTransport::Exchange> e_;
 };
 
@@ -55,6 +55,8 @@ void FakeHttpTransport::fail(std::size_t i, std::string error) {
     if (cb.onError) cb.onError(std::move(error));
 }
 
-void FakeHttpTransport::drop(std::size_t i) { exchanges_.at(i)->running = false; }
+void FakeHttpTransport::drop(std::size_t i) {
+    exchanges_.at(i)->running = false;
+}
 
 }  // namespace dvk::net

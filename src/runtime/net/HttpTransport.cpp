@@ -15,7 +15,11 @@ HttpTransport& HttpTransport::current() {
     return curl;
 }
 
-HttpTransport::Scoped::Scoped(HttpTransport& t) : previous_(installed) { installed = &t; }
-HttpTransport::Scoped::~Scoped() { installed = previous_; }
+HttpTransport::Scoped::Scoped(HttpTransport& t) : previous_(installed) {
+    installed = &t;
+}
+HttpTransport::Scoped::~Scoped() {
+    installed = previous_;
+}
 
 }  // namespace dvk::net

@@ -50,7 +50,7 @@ std::shared_ptr<Tween> Tween::to(const std::shared_ptr<Tweenable>& target, doubl
                                  TweenVars vars) {
     if (vars.overwriteRunning) killTweensOf(target.get(), false);
     std::shared_ptr<Tween> t(new Tween());
-    t->key_ = target.get();
+    t->key_ = key(target.get());
     t->weak_ = target;
     t->weakTarget_ = true;
     t->vars_ = std::move(vars);
@@ -64,7 +64,7 @@ std::shared_ptr<Tween> Tween::to(const std::shared_ptr<Tweenable>& target, doubl
 std::shared_ptr<Tween> Tween::to(Tweenable& target, double seconds, TweenVars vars) {
     if (vars.overwriteRunning) killTweensOf(&target, false);
     std::shared_ptr<Tween> t(new Tween());
-    t->key_ = &target;
+    t->key_ = key(&target);
     t->raw_ = &target;
     t->vars_ = std::move(vars);
     t->startMs_ = Runtime::scheduler().now() + t->vars_.delaySeconds * 1000.0;

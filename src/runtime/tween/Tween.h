@@ -62,6 +62,12 @@ public:
     static void killTweensOf(const void* target, bool delayedCalls = false);
     static void killDelayedCallsTo(const void* owner);
     static bool isTweening(const void* target);
+    // Targets are keyed by their whole object, whichever base points at it.
+    static void killTweensOf(const Tweenable* target, bool delayedCalls = false) {
+        killTweensOf(key(target), delayedCalls);
+    }
+    static bool isTweening(const Tweenable* target) { return isTweening(key(target)); }
+    static const void* key(const Tweenable* t) { return t ? dynamic_cast<const void*>(t) : nullptr; }
     static void killAll();
 
     void kill();

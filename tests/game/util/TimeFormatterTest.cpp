@@ -71,6 +71,24 @@ TEST_F(TimeFormatterTest, WordForm) {
     EXPECT_EQ(TimeFormatter::formatWithCustom(2 * kDay + 4 * kMin), "2days4min");
 }
 
+TEST_F(TimeFormatterTest, LonghandForms) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0 seconds"},
+        {kSec, "1 second"},
+        {2 * kHour + 5 * kMin + kSec, "2 hours 5 minutes 1 second"},
+        {kHour, "1 hour"},
+        {25 * kHour, "1 days 1 hrs"},  // from a day on: the clock form
+    };
+    for (const auto& [ms, want] : cases) {
+        EXPECT_EQ(TimeFormatter::formatWithLonghandUnits(ms), want) << ms;
+    }
+    EXPECT_EQ(TimeFormatter::formatUserFriendlyTime(2), "2 hours");
+    EXPECT_EQ(TimeFormatter::formatTimeAgoString(30 * kSec), "about a minute ago");
+    EXPECT_EQ(TimeFormatter::formatTimeAgoString(3 * kHour + 2 * kMin + 9 * kSec),
+              "3 hours 2 minutes ago");
+    EXPECT_EQ(TimeFormatter::formatTimeAgoString(2 * kDay), "2 days ago");
+}
+
 TEST(TimeFormatterDigitsTest, TwoDigitWriting) {
     EXPECT_EQ(TimeFormatter::twoDigits(0), "00");
     EXPECT_EQ(TimeFormatter::twoDigits(7), "07");

@@ -56,7 +56,8 @@ std::vector<Golden> roundTripRows() {
         {"date", Value(Date{1000.0}), "08 01 40 8F 40 00 00 00 00 00"},
         {"dense array", Value::array({1, 2}), "09 05 01 04 01 04 02"},
         {"anonymous object", Value::object({{"a", 1}}), "0A 0B 01 03 61 04 01 01"},
-        {"member name shares the string table", Value::object({{"a", "a"}}), "0A 0B 01 03 61 06 00 01"},
+        {"member name shares the string table", Value::object({{"a", "a"}}),
+         "0A 0B 01 03 61 06 00 01"},
         {"object reference", Value::array({obj, obj}), "09 05 01 0A 0B 01 01 0A 02"},
         {"byte array", Value::bytes({1, 2, 3}), "0C 07 01 02 03"},
     };
@@ -88,15 +89,18 @@ TEST(Amf3Codec, DecodesWhatOnlyOtherWritersProduce) {
         {"vector of double", "0F 03 01 3F F8 00 00 00 00 00 00", Value::array({1.5})},
         {"vector of object", "10 05 00 01 04 01 06 03 61", Value::array({1, "a"})},
         {"dictionary", "11 03 00 06 03 6B 04 05", Value::object({{"k", 5}})},
-        {"sealed members", "0A 23 03 50 03 78 03 79 04 01 04 02", Value::object({{"x", 1}, {"y", 2}}), "P"},
+        {"sealed members", "0A 23 03 50 03 78 03 79 04 01 04 02",
+         Value::object({{"x", 1}, {"y", 2}}), "P"},
         {"sealed and dynamic members", "0A 1B 03 50 03 78 04 01 03 7A 04 03 01",
          Value::object({{"x", 1}, {"z", 3}}), "P"},
         {"traits reference", "09 05 01 0A 13 03 50 03 78 04 01 0A 01 04 02",
          Value::array({Value::object({{"x", 1}}), Value::object({{"x", 2}})})},
-        {"array with named members", "09 03 03 6B 04 01 01 04 02", Value::object({{"k", 1}, {"0", 2}})},
+        {"array with named members", "09 03 03 6B 04 01 01 04 02",
+         Value::object({{"k", 1}, {"0", 2}})},
         {"date reference", "09 05 01 08 01 00 00 00 00 00 00 00 00 08 02",
          Value::array({Value(Date{0}), Value(Date{0})})},
-        {"string reference from a member name", "0A 0B 01 03 61 06 00 01", Value::object({{"a", "a"}})},
+        {"string reference from a member name", "0A 0B 01 03 61 06 00 01",
+         Value::object({{"a", "a"}})},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

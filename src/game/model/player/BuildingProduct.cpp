@@ -11,8 +11,12 @@ std::int32_t BuildingProduct::secondToOutput() const {
     return 0;
 }
 
-std::string BuildingProduct::type() const { return product ? product->type() : std::string(); }
+std::string BuildingProduct::type() const {
+    return product ? product->type() : std::string();
+}
 
-std::string BuildingProduct::mapItemId() const { return product ? product->map_item_id : std::string(); }
+std::string BuildingProduct::mapItemId() const {
+    return product ? product->map_item_id : std::string();
+}
 
 }  // namespace dvk

@@ -7,10 +7,8 @@ const FieldTable<FriendInfo>& FriendInfo::fields() {
         FieldTable<FriendInfo> t;
         t.field("beinvadenum", &FriendInfo::beinvadenum)
             .field("coin", &FriendInfo::coin)
-            .custom("content",
-                    [](FriendInfo& f, const Value& v, FillSource src) {
-                        return fieldconv::toList(v, src, f.content);
-                    })
+            .custom("content", [](FriendInfo& f, const Value& v,
+                                  FillSource src) { return fieldconv::toList(v, src, f.content); })
             .field("createtime", &FriendInfo::createtime)
             .field("exp", &FriendInfo::exp)
             .field("fgameuid", &FriendInfo::fgameuid)

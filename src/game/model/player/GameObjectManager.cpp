@@ -14,10 +14,14 @@ namespace dvk {
 
 namespace {
 
-Value emptyBag() { return Value::object({{"item", Value::array()}, {"skill", Value::array()}}); }
+Value emptyBag() {
+    return Value::object({{"item", Value::array()}, {"skill", Value::array()}});
+}
 
 // Bag ids are numbers or their texts, compared by value.
-bool sameId(const Value& a, const Value& b) { return a.toString() == b.toString(); }
+bool sameId(const Value& a, const Value& b) {
+    return a.toString() == b.toString();
+}
 
 Value storedValue(const std::string& key) {
     try {
@@ -54,7 +58,9 @@ void GameObjectManager::sendPackageUpdate(const char* property) {
 
 // --- Players ------------------------------------------------------------------
 
-void GameObjectManager::setActivePlayer(std::shared_ptr<Player> player) { activePlayer_ = std::move(player); }
+void GameObjectManager::setActivePlayer(std::shared_ptr<Player> player) {
+    activePlayer_ = std::move(player);
+}
 
 void GameObjectManager::refreshActivePlayer(const Value& object) {
     if (activePlayer_ && object.isObject()) {
@@ -75,7 +81,8 @@ void GameObjectManager::writeField(Player& player, std::string_view field, const
     if (!Player::fields().has(field))
         throw std::invalid_argument("Player has no field " + std::string(field));
     if (!Player::fields().apply(player, field, value, FillSource::Server))
-        throw std::invalid_argument("Player refused " + std::string(field) + " = " + value.toString());
+        throw std::invalid_argument("Player refused " + std::string(field) + " = " +
+                                    value.toString());
 }
 
 void GameObjectManager::updatePlayer(std::string_view field, const Value& value) {
@@ -137,7 +144,8 @@ Value GameObjectManager::getPlayerskilById(const Value& id) {
     return Value(nullptr);
 }
 
-void GameObjectManager::updatePlayerPackageById(const Value& id, std::string_view type, std::int32_t change) {
+void GameObjectManager::updatePlayerPackageById(const Value& id, std::string_view type,
+                                                std::int32_t change) {
     Value bag = activePlayerPackage();
     Value* list = bag.asObject().find(type);
     if (!list || !list->isArray()) {
@@ -152,7 +160,8 @@ void GameObjectManager::updatePlayerPackageById(const Value& id, std::string_vie
             if (!sameId(entries[i]["id"], id)) continue;
             std::int32_t count = entries[i]["count"].toInt32() + change;
             if (count <= 0) {
-                if (count < 0) GameLog::print("Bag: count of ", id, " would fall to ", count, "; removed");
+                if (count < 0)
+                    GameLog::print("Bag: count of ", id, " would fall to ", count, "; removed");
                 entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
             } else {
                 Value entry = entries[i];
@@ -161,10 +170,12 @@ void GameObjectManager::updatePlayerPackageById(const Value& id, std::string_vie
             matched = true;
             break;
         }
-        if (!matched && change > 0) entries.push_back(Value::object({{"id", id}, {"count", change}}));
+        if (!matched && change > 0)
+            entries.push_back(Value::object({{"id", id}, {"count", change}}));
     }
     if (change > 0) updatePlayerPackageObj(type, change);
-    sendPackageUpdate(type == "skill" ? ActivePlayerUpdateEvent::PACKAGE_SKILL : ActivePlayerUpdateEvent::PACKAGE_ITEM);
+    sendPackageUpdate(type == "skill" ? ActivePlayerUpdateEvent::PACKAGE_SKILL
+                                      : ActivePlayerUpdateEvent::PACKAGE_ITEM);
 }
 
 void GameObjectManager::removePlayerPackageItem(const Value& id, std::int32_t count) {

@@ -50,7 +50,9 @@ public:
     Player* activePlayer() const { return activePlayer_.get(); }
     const std::shared_ptr<Player>& activePlayerShared() const { return activePlayer_; }
     void setActivePlayer(std::shared_ptr<Player> player);
-    void initializeActivePlayer(std::shared_ptr<Player> player) { setActivePlayer(std::move(player)); }
+    void initializeActivePlayer(std::shared_ptr<Player> player) {
+        setActivePlayer(std::move(player));
+    }
     // Writes every scalar key onto the active player, then one UPDATE.
     void refreshActivePlayer(const Value& object);
     // Writes one field of the active player, then UPDATE. A name the player

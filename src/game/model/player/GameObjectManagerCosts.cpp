@@ -28,7 +28,9 @@ namespace {
 
 constexpr std::int32_t kUnlockBattleCeiling = 1010205;
 
-std::string text(std::string_view key) { return AppConfig::text.getText(key); }
+std::string text(std::string_view key) {
+    return AppConfig::text.getText(key);
+}
 
 }  // namespace
 
@@ -99,7 +101,8 @@ bool GameObjectManager::checkUserStatus(const ResourceChange& change, bool showO
 
 std::string GameObjectManager::isLock(const Product& product) const {
     if (isInUnlockList(Value(product.map_item_id))) return {};
-    if (product.unlock_level == 0 && product.unlock_population == 0 && product.unlock_battleid == 0) return {};
+    if (product.unlock_level == 0 && product.unlock_population == 0 && product.unlock_battleid == 0)
+        return {};
     const Player* player = activePlayer_.get();
     std::string gathered;
     if (product.unlock_level > 0) {
@@ -109,10 +112,12 @@ std::string GameObjectManager::isLock(const Product& product) const {
     if (product.unlock_population > 0) {
         if (player && player->population >= product.unlock_population) return gathered;
         if (!gathered.empty()) gathered += text("workInProgressPopupOr");
-        gathered += text("requires") + std::to_string(product.unlock_population) + text("population");
+        gathered +=
+            text("requires") + std::to_string(product.unlock_population) + text("population");
     }
     if (product.unlock_battleid > 0) {
-        std::int32_t position = player && player->pveBattleStatus ? player->pveBattleStatus->nowmapindex : 0;
+        std::int32_t position =
+            player && player->pveBattleStatus ? player->pveBattleStatus->nowmapindex : 0;
         if (position > product.unlock_battleid) return gathered;
         if (!gathered.empty()) gathered += text("workInProgressPopupOr");
         gathered += text("requires") + text("unlock_battle");
@@ -151,7 +156,8 @@ Value GameObjectManager::getGemCostField(std::string_view orePrice) const {
     const Gem* order = getPlayerGemOrder();
     Value field = order ? Value(order->oreInSlot(parts[0])) : Value(nullptr);
     if (order && field.toString().empty()) field = Value(nullptr);
-    return Value::object({{"gem_field", field}, {"cost_count", parts.size() > 1 ? Value(parts[1]) : Value()}});
+    return Value::object(
+        {{"gem_field", field}, {"cost_count", parts.size() > 1 ? Value(parts[1]) : Value()}});
 }
 
 Value GameObjectManager::parseStr(std::string_view textValue) {
@@ -199,7 +205,8 @@ std::vector<std::shared_ptr<PlayerPet>> GameObjectManager::getSpecPetInCurrently
     return cells;
 }
 
-void GameObjectManager::checkZhenfaPosition(std::function<void()> start, std::function<void()> cancel) {
+void GameObjectManager::checkZhenfaPosition(std::function<void()> start,
+                                            std::function<void()> cancel) {
     const ModelServices& services = ModelServices::current();
     auto fallback = [formations = services.formations] {
         if (formations) formations->openDefaultFormation();
@@ -221,9 +228,10 @@ void GameObjectManager::checkZhenfaPosition(std::function<void()> start, std::fu
     }
     if (named != standing) {
         if (services.messages)
-            services.messages->showConfirm(text("weizhikongque"), std::move(start),
-                                           cancel ? std::move(cancel) : std::function<void()>(fallback),
-                                           text("continueFightButton"), text("dakaizhenfa"));
+            services.messages->showConfirm(
+                text("weizhikongque"), std::move(start),
+                cancel ? std::move(cancel) : std::function<void()>(fallback),
+                text("continueFightButton"), text("dakaizhenfa"));
         return;
     }
     if (start) start();
@@ -274,7 +282,8 @@ std::optional<PetLevelInfo> GameObjectManager::getPlayerPetInfo(std::string_view
     return info;
 }
 
-void GameObjectManager::removeFreindTroops(Player& player, const Value& troops, std::string_view invader) {
+void GameObjectManager::removeFreindTroops(Player& player, const Value& troops,
+                                           std::string_view invader) {
     for (std::size_t i = 0; i < player.user_beinvade.size(); ++i) {
         Value entry = player.user_beinvade[i];
         if (entry["invadegameuid"].toString() != invader) continue;
@@ -290,7 +299,8 @@ Value GameObjectManager::getInvadingUser(std::string_view invader) const {
     for (std::size_t i = 0; i < shown->user_beinvade.size(); ++i) {
         const Value& entry = shown->user_beinvade[i];
         if (entry["invadegameuid"].toString() == invader)
-            return Value::object({{"photoSmall", entry["photourl"]}, {"name", entry["displayname"]}});
+            return Value::object(
+                {{"photoSmall", entry["photourl"]}, {"name", entry["displayname"]}});
     }
     return Value(nullptr);
 }

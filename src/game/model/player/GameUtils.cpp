@@ -116,8 +116,8 @@ void GameUtils::addReward(const Value& reward) {
     applyEquipment(reward["Equipment"]);
 }
 
-void GameUtils::addLootIcon(std::int32_t amount, const std::string& itemId, const IIsoMapEntity* source,
-                            const std::string& collectionItemId) {
+void GameUtils::addLootIcon(std::int32_t amount, const std::string& itemId,
+                            const IIsoMapEntity* source, const std::string& collectionItemId) {
     if (amount <= 0) return;
     LootItem item{amount, itemId, collectionItemId};
     double x = source ? source->x() : 0;
@@ -125,8 +125,10 @@ void GameUtils::addLootIcon(std::int32_t amount, const std::string& itemId, cons
     double z = source ? source->z() : 0;
     ++lootsNum;
     if (IQuestService* quests = ModelServices::current().quests) {
-        if (itemId == kRedHeartItem) quests->updateQuestsTasks(kRedHeartCollection, itemId, false, amount, true);
-        if (itemId == kBlackHeartItem) quests->updateQuestsTasks(kBlackHeartCollection, itemId, false, amount, true);
+        if (itemId == kRedHeartItem)
+            quests->updateQuestsTasks(kRedHeartCollection, itemId, false, amount, true);
+        if (itemId == kBlackHeartItem)
+            quests->updateQuestsTasks(kBlackHeartCollection, itemId, false, amount, true);
     }
     Runtime::scheduler().setTimeout(LOOT_STAGGER_MS * lootsNum, [item, x, y, z] {
         --lootsNum;
@@ -191,9 +193,13 @@ Value fieldsFromPieces(std::string_view text, std::initializer_list<const char*>
 
 }  // namespace
 
-Value GameUtils::needItemStringToArray(std::string_view text) { return fieldsFromPieces(text, {"type", "id", "count"}); }
+Value GameUtils::needItemStringToArray(std::string_view text) {
+    return fieldsFromPieces(text, {"type", "id", "count"});
+}
 
-Value GameUtils::effectStringToArray(std::string_view text) { return fieldsFromPieces(text, {"type", "num"}); }
+Value GameUtils::effectStringToArray(std::string_view text) {
+    return fieldsFromPieces(text, {"type", "num"});
+}
 
 Value GameUtils::routeStringToArray(std::string_view text) {
     Value routes = Value::array();
@@ -222,10 +228,11 @@ std::string GameUtils::replaceFeedObjectBrace(std::string text, const std::vecto
     return text;
 }
 
-std::int32_t GameUtils::arraySearch(double sought, const std::vector<double>& list, std::int32_t first,
-                                    std::int32_t last) {
+std::int32_t GameUtils::arraySearch(double sought, const std::vector<double>& list,
+                                    std::int32_t first, std::int32_t last) {
     while (first <= last) {
-        std::int32_t middle = static_cast<std::int32_t>(std::floor((static_cast<double>(first) + last) / 2));
+        std::int32_t middle =
+            static_cast<std::int32_t>(std::floor((static_cast<double>(first) + last) / 2));
         if (middle < 0 || static_cast<std::size_t>(middle) >= list.size()) return -1;
         double at = list[static_cast<std::size_t>(middle)];
         if (at > sought) {

@@ -33,8 +33,8 @@ public:
     static void addReward(const Value& reward);
     // Schedules one loot drop at the entity; drops raised together appear
     // LOOT_STAGGER_MS apart.
-    static void addLootIcon(std::int32_t amount, const std::string& itemId, const IIsoMapEntity* source,
-                            const std::string& collectionItemId = {});
+    static void addLootIcon(std::int32_t amount, const std::string& itemId,
+                            const IIsoMapEntity* source, const std::string& collectionItemId = {});
     // Whether the active player can take the change of a field.
     static bool validatePlayer(std::string_view field, double change);
     // Uniform in [start, end).
@@ -56,8 +56,8 @@ public:
     // Replaces the first "{i}" of each index by the text of value i.
     static std::string replaceFeedObjectBrace(std::string text, const std::vector<Value>& values);
     // Bisection over an ascending list between two inclusive indices.
-    static std::int32_t arraySearch(double sought, const std::vector<double>& list, std::int32_t first,
-                                    std::int32_t last);
+    static std::int32_t arraySearch(double sought, const std::vector<double>& list,
+                                    std::int32_t first, std::int32_t last);
     static int sortOnbyInt(const Value& a, const Value& b, std::string_view field);
 };
 

@@ -4,6 +4,8 @@
 
 namespace dvk {
 
-double serverNowMs() { return DateUtil::getDatabaseMillisForRightNow(); }
+double serverNowMs() {
+    return DateUtil::getDatabaseMillisForRightNow();
+}
 
 }  // namespace dvk

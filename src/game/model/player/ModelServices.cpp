@@ -7,10 +7,13 @@ ModelServices& ModelServices::current() {
     return services;
 }
 
-ScopedModelServices::ScopedModelServices(const ModelServices& services) : previous_(ModelServices::current()) {
+ScopedModelServices::ScopedModelServices(const ModelServices& services)
+    : previous_(ModelServices::current()) {
     ModelServices::current() = services;
 }
 
-ScopedModelServices::~ScopedModelServices() { ModelServices::current() = previous_; }
+ScopedModelServices::~ScopedModelServices() {
+    ModelServices::current() = previous_;
+}
 
 }  // namespace dvk

@@ -119,7 +119,8 @@ double Player::energyTickMillis() const {
     double tick = AppConfig::game.getNumberValue(GameConfigEnum::POWER_TICK_TIME);
     if (!std::isfinite(tick) || tick <= 0) {
         // A zero or missing period would stop (or NaN) the energy clock.
-        GameLog::print("Player: unusable POWER_TICK_TIME, using ", AppConfig::kDefaultPowerTickTime);
+        GameLog::print("Player: unusable POWER_TICK_TIME, using ",
+                       AppConfig::kDefaultPowerTickTime);
         return AppConfig::kDefaultPowerTickTime;
     }
     return tick;
@@ -144,7 +145,9 @@ double Player::millisSinceLastEnergyTick() const {
     return std::fmod(elapsed, energyTickMillis());
 }
 
-double Player::millisUntilNextEnergyTick() const { return energyTickMillis() - millisSinceLastEnergyTick(); }
+double Player::millisUntilNextEnergyTick() const {
+    return energyTickMillis() - millisSinceLastEnergyTick();
+}
 
 std::int32_t Player::maxEnergy() const {
     std::int32_t cap = baseEnergyCap_;
@@ -215,7 +218,8 @@ void Player::setUserLevelAndMaxEnergy(std::int32_t experience) {
     const Level* row = getLevelsInfo(experience);
     exp = experience;
     if (!row) {
-        GameLog::printError("Player: no level row for experience ", experience, "; level bounds kept");
+        GameLog::printError("Player: no level row for experience ", experience,
+                            "; level bounds kept");
         return;
     }
     baseEnergyCap_ = row->power;

@@ -61,7 +61,7 @@ public:
     std::int32_t populationmax = 0;
     std::int32_t wood = 0;
     std::int32_t essence = 0;
-    std::string selfore;  // the player's own ore, id of its Gem row
+    std::string selfore;     // the player's own ore, id of its Gem row
     std::int32_t power = 0;  // energy stored at pwupdatetime
     std::int32_t socialxpbad = 0;
     std::int32_t unreleasePetCount = 0;
@@ -99,12 +99,12 @@ public:
     std::int32_t ruby() const { return ore("ruby"); }
 
     // --- Records and lists kept as sent ---------------------------------
-    Value zhenfa;                             // formations, null until set
-    Value user_beinvade;                      // invasions of this land, null until set
+    Value zhenfa;         // formations, null until set
+    Value user_beinvade;  // invasions of this land, null until set
     Value upgradeSoldierList = Value::array();
     Value raidInfo = Value::array();
-    Value packageObj;                         // new bag entries by kind
-    Value unlockpets;                         // comma list text, null until set
+    Value packageObj;  // new bag entries by kind
+    Value unlockpets;  // comma list text, null until set
 
     // Activity gift bags already taken; assigning updates the HUD icons.
     const Value& activityArr() const { return activityArr_; }
@@ -190,12 +190,14 @@ public:
     void addPets(std::shared_ptr<PlayerPet> p);
     void addGarbages(std::shared_ptr<PlayerGarbage> g);
 
-    List<PlayerBuilding> getPlayerBuidlingByItemId(const std::string& itemId, std::int32_t minLevel = 1) const;
-    std::shared_ptr<PlayerBuilding> getPlayerBuidlingByItemIdWithUnDeployed(const std::string& itemId) const;
+    List<PlayerBuilding> getPlayerBuidlingByItemId(const std::string& itemId,
+                                                   std::int32_t minLevel = 1) const;
+    std::shared_ptr<PlayerBuilding> getPlayerBuidlingByItemIdWithUnDeployed(
+        const std::string& itemId) const;
     List<PlayerPet> getPlayerPetByItemId(const std::string& itemId) const;
     List<PlayerPet> getPlayerSpecialPetByItemId(const std::string& itemId) const;
-    std::shared_ptr<PlayerPet> getPlayerPetByPetId(const std::string& itemId,
-                                                   const std::vector<const PlayerPet*>& exclude) const;
+    std::shared_ptr<PlayerPet> getPlayerPetByPetId(
+        const std::string& itemId, const std::vector<const PlayerPet*>& exclude) const;
     std::shared_ptr<PlayerPet> getPlayerPetById(const std::string& id) const;
     std::shared_ptr<PlayerPet> getPlayerPetByDataId(std::int32_t dataid) const;
     List<PlayerPet> getIdlePets() const;
@@ -223,7 +225,8 @@ public:
     void removeEquipmentByDataId(std::int32_t dataid);
     std::int32_t getEquipmentValue(std::int32_t dataid) const;
     std::int32_t getEquipmentQualityByDataId(std::int32_t dataid) const;
-    void changeEquipment(std::int32_t oldDataid, std::int32_t wornDataid, const std::string& petItemId);
+    void changeEquipment(std::int32_t oldDataid, std::int32_t wornDataid,
+                         const std::string& petItemId);
     void strengthenEquipment(std::int32_t dataid);
 
     // Formations are plain objects {zhenfaid, status, positioninfo, level};

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/model/player/GameObjectManager.h"
 #include "game/model/Building.h"
 #include "game/model/Pet.h"
 #include "game/model/PetUpgradeCost.h"
 #include "game/model/Product.h"
-#include "game/model/player/ModelLookups.h"
+#include "game/model/player/GameObjectManager.h"
 #include "game/model/player/ModelClock.h"
+#include "game/model/player/ModelLookups.h"
 #include "game/model/player/ModelText.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerBuildingStateChangeEvent.h"
@@ -33,7 +33,8 @@ const FieldTable<PlayerBuilding>& PlayerBuilding::fields() {
         t.inherit(AbstractGamePlayerAssectObject::fields())
             .setter<std::int32_t>("construct_step",
                                   [](PlayerBuilding& b, std::int32_t v) { b.setConstruct_step(v); })
-            .setter<std::string>("product_id", [](PlayerBuilding& b, std::string v) { b.setProduct_id(std::move(v)); })
+            .setter<std::string>("product_id", [](PlayerBuilding& b,
+                                                  std::string v) { b.setProduct_id(std::move(v)); })
             .field("office", &PlayerBuilding::office)
             .field("content", &PlayerBuilding::content)
             .setter<std::string>("state", [](PlayerBuilding& b, std::string v) { b.setState(v); })
@@ -46,7 +47,9 @@ const FieldTable<PlayerBuilding>& PlayerBuilding::fields() {
 
 PlayerBuilding::PlayerBuilding() : AbstractGamePlayerAssectObject(++NEW_PLAYER_BUILDING_COUNTER) {}
 
-std::int32_t PlayerBuilding::level() const { return level_ == 0 ? 1 : level_; }
+std::int32_t PlayerBuilding::level() const {
+    return level_ == 0 ? 1 : level_;
+}
 
 std::int32_t PlayerBuilding::construct_step() const {
     if (!building()) return constructStep_;
@@ -117,7 +120,9 @@ TimePeriod PlayerBuilding::productionTimePeriod() {
     return *productionPeriod_;
 }
 
-double PlayerBuilding::timeLeftMs() { return productionTimePeriod().timeLeft(); }
+double PlayerBuilding::timeLeftMs() {
+    return productionTimePeriod().timeLeft();
+}
 
 bool PlayerBuilding::isProducing() const {
     auto* self = const_cast<PlayerBuilding*>(this);  // the period is a cache
@@ -180,11 +185,13 @@ void PlayerBuilding::startProduce(const std::string& productId) {
     productId_ = productId;
     double shift = 0;
     const Player* active = GameObjectManager::getInstance().activePlayer();
-    const PlayerTech* tech = active ? active->getTechById(PlayerTech::PRODUCTION_HEAD_START) : nullptr;
+    const PlayerTech* tech =
+        active ? active->getTechById(PlayerTech::PRODUCTION_HEAD_START) : nullptr;
     if (tech) {
         const Product* record = lookups::product(productId);
         if (record) {
-            double seconds = std::trunc(static_cast<double>(record->second_to_output) * tech->getTechValue());
+            double seconds =
+                std::trunc(static_cast<double>(record->second_to_output) * tech->getTechValue());
             if (std::isfinite(seconds)) shift = seconds * 1000;
         }
     }
@@ -206,7 +213,8 @@ void PlayerBuilding::speedUp() {
 std::string PlayerBuilding::derivedState() {
     if (isConstructing()) return CONSTRUCTING;
     if (isWaittingProducing()) return WAITTING_PRODUCING;
-    if (isProducing()) return itemid() == FARM_ITEM_ID && isProductingHalfPassed() ? HALF_PRODUCTING : PRODUCING;
+    if (isProducing())
+        return itemid() == FARM_ITEM_ID && isProductingHalfPassed() ? HALF_PRODUCTING : PRODUCING;
     if (id() < 0) return NOT_PLACED;
     if (isWithered()) return WITHERED;
     if (isReadyToHarvest()) return HARVESTABLE;

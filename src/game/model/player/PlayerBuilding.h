@@ -80,7 +80,9 @@ public:
     void setProductionTimePeriod(std::optional<TimePeriod> period) { productionPeriod_ = period; }
     bool hasCachedProductionPeriod() const { return productionPeriod_.has_value(); }
     TimePeriod constructionTimePeriod() const;
-    void setConstructionTimePeriod(std::optional<TimePeriod> period) { constructionPeriod_ = period; }
+    void setConstructionTimePeriod(std::optional<TimePeriod> period) {
+        constructionPeriod_ = period;
+    }
     TimePeriod harvestTimePeriod() const;
 
     // The pet of a pet product, or null.

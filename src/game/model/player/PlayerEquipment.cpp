@@ -24,6 +24,8 @@ const FieldTable<PlayerEquipment>& PlayerEquipment::fields() {
     return table;
 }
 
-const Equipment* PlayerEquipment::equipment() const { return lookups::equipment(itemid); }
+const Equipment* PlayerEquipment::equipment() const {
+    return lookups::equipment(itemid);
+}
 
 }  // namespace dvk

@@ -59,11 +59,15 @@ const IntField kIntFields[] = {
 };
 
 const TextField kTextFields[] = {
-    {"uid", &Player::uid},           {"uname", &Player::uname},
-    {"gameuid", &Player::gameuid},   {"selfore", &Player::selfore},
+    {"uid", &Player::uid},
+    {"uname", &Player::uname},
+    {"gameuid", &Player::gameuid},
+    {"selfore", &Player::selfore},
     {"deployed_gameuid", &Player::deployed_gameuid},
-    {"id", &Player::id},             {"areaName", &Player::areaName},
-    {"fuid", &Player::fuid},         {"lang", &Player::lang},
+    {"id", &Player::id},
+    {"areaName", &Player::areaName},
+    {"fuid", &Player::fuid},
+    {"lang", &Player::lang},
     {"image", &Player::image},
 };
 
@@ -82,7 +86,9 @@ bool finiteNumber(const Value& v, FillSource src, const char* name, double& out)
     return true;
 }
 
-bool listOrNull(const Value& v, FillSource src, Value& out) { return fieldconv::toList(v, src, out); }
+bool listOrNull(const Value& v, FillSource src, Value& out) {
+    return fieldconv::toList(v, src, out);
+}
 
 }  // namespace
 
@@ -125,13 +131,19 @@ const FieldTable<Player>& Player::fields() {
             p.pveBattleStatus = std::move(status);
             return true;
         });
-        t.custom("zhenfa", [](Player& p, const Value& v, FillSource src) { return listOrNull(v, src, p.zhenfa); });
-        t.custom("user_beinvade",
-                 [](Player& p, const Value& v, FillSource src) { return listOrNull(v, src, p.user_beinvade); });
-        t.custom("upgradeSoldierList",
-                 [](Player& p, const Value& v, FillSource src) { return listOrNull(v, src, p.upgradeSoldierList); });
+        t.custom("zhenfa", [](Player& p, const Value& v, FillSource src) {
+            return listOrNull(v, src, p.zhenfa);
+        });
+        t.custom("user_beinvade", [](Player& p, const Value& v, FillSource src) {
+            return listOrNull(v, src, p.user_beinvade);
+        });
+        t.custom("upgradeSoldierList", [](Player& p, const Value& v, FillSource src) {
+            return listOrNull(v, src, p.upgradeSoldierList);
+        });
         t.alias("upgrade_soldier_list", "upgradeSoldierList");
-        t.custom("raidInfo", [](Player& p, const Value& v, FillSource src) { return listOrNull(v, src, p.raidInfo); });
+        t.custom("raidInfo", [](Player& p, const Value& v, FillSource src) {
+            return listOrNull(v, src, p.raidInfo);
+        });
         t.custom("packageObj", [](Player& p, const Value& v, FillSource) {
             if (!v.isObject()) return false;
             p.packageObj = v;
@@ -155,17 +167,24 @@ const FieldTable<Player>& Player::fields() {
         });
         t.alias("loginactivity", "loginActivity");
 
-        t.custom("buildings", [](Player& p, const Value& v, FillSource) { return p.assignBuildings(v); });
+        t.custom("buildings",
+                 [](Player& p, const Value& v, FillSource) { return p.assignBuildings(v); });
         t.custom("props", [](Player& p, const Value& v, FillSource) { return p.assignProps(v); });
-        t.custom("road_walls", [](Player& p, const Value& v, FillSource) { return p.assignRoadWalls(v); });
+        t.custom("road_walls",
+                 [](Player& p, const Value& v, FillSource) { return p.assignRoadWalls(v); });
         t.custom("pets", [](Player& p, const Value& v, FillSource) { return p.assignPets(v); });
-        t.custom("garbages", [](Player& p, const Value& v, FillSource) { return p.assignGarbages(v); });
-        t.custom("user_map", [](Player& p, const Value& v, FillSource) { return p.assignUserMap(v); });
-        t.custom("equipment", [](Player& p, const Value& v, FillSource) { return p.assignEquipment(v); });
+        t.custom("garbages",
+                 [](Player& p, const Value& v, FillSource) { return p.assignGarbages(v); });
+        t.custom("user_map",
+                 [](Player& p, const Value& v, FillSource) { return p.assignUserMap(v); });
+        t.custom("equipment",
+                 [](Player& p, const Value& v, FillSource) { return p.assignEquipment(v); });
         t.custom("tech", [](Player& p, const Value& v, FillSource) { return p.assignTech(v); });
-        t.custom("usertimequeue", [](Player& p, const Value& v, FillSource) { return p.assignUserTimeQueue(v); });
+        t.custom("usertimequeue",
+                 [](Player& p, const Value& v, FillSource) { return p.assignUserTimeQueue(v); });
         t.custom("gamble", [](Player& p, const Value& v, FillSource) { return p.assignGamble(v); });
-        t.custom("gambleexchange", [](Player& p, const Value& v, FillSource) { return p.assignGambleExchange(v); });
+        t.custom("gambleexchange",
+                 [](Player& p, const Value& v, FillSource) { return p.assignGambleExchange(v); });
         return t;
     }();
     return table;
@@ -202,8 +221,9 @@ bool Player::hasScalarProperty(std::string_view name) {
 }
 
 bool Player::isAppendingList(std::string_view name) {
-    static const char* const kLists[] = {"buildings", "props",     "road_walls", "pets",         "garbages",
-                                         "user_map",  "equipment", "tech",       "usertimequeue"};
+    static const char* const kLists[] = {"buildings", "props",    "road_walls",
+                                         "pets",      "garbages", "user_map",
+                                         "equipment", "tech",     "usertimequeue"};
     for (const char* list : kLists)
         if (name == list) return true;
     return false;

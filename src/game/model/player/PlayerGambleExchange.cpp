@@ -12,8 +12,10 @@ const FieldTable<PlayerGambleExchange>& PlayerGambleExchange::fields() {
         FieldTable<PlayerGambleExchange> t;
         t.field("id", &PlayerGambleExchange::id)
             .field("status", &PlayerGambleExchange::status)
-            .setter<std::string>("exchange", [](PlayerGambleExchange& e, std::string s) { e.setExchange(std::move(s)); })
-            .setter<std::string>("cost", [](PlayerGambleExchange& e, std::string s) { e.setCost(std::move(s)); })
+            .setter<std::string>("exchange", [](PlayerGambleExchange& e,
+                                                std::string s) { e.setExchange(std::move(s)); })
+            .setter<std::string>(
+                "cost", [](PlayerGambleExchange& e, std::string s) { e.setCost(std::move(s)); })
             .field("exchangePetid", &PlayerGambleExchange::exchangePetid)
             .field("cost_id", &PlayerGambleExchange::cost_id)
             .field("cost_num", &PlayerGambleExchange::cost_num);

@@ -35,7 +35,8 @@ bool appendFilled(const Value& list, Player::List<T>& out) {
     if (!list.isArray()) return false;
     for (const Value& element : list.asArray()) {
         if (!element.isObject()) {
-            GameLog::printError("Player: skipped a ", T::kClassName, " that is not an object: ", element);
+            GameLog::printError("Player: skipped a ", T::kClassName,
+                                " that is not an object: ", element);
             continue;
         }
         auto object = std::make_shared<T>();
@@ -47,13 +48,15 @@ bool appendFilled(const Value& list, Player::List<T>& out) {
 
 template <class T>
 void removeFirst(Player::List<T>& list, std::int32_t dataid) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o->dataid() == dataid; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const auto& o) { return o->dataid() == dataid; });
     if (it != list.end()) list.erase(it);
 }
 
 template <class T>
 bool removeFirstFound(Player::List<T>& list, std::int32_t dataid) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o->dataid() == dataid; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const auto& o) { return o->dataid() == dataid; });
     if (it == list.end()) return false;
     list.erase(it);
     return true;
@@ -61,12 +64,24 @@ bool removeFirstFound(Player::List<T>& list, std::int32_t dataid) {
 
 }  // namespace
 
-bool Player::assignBuildings(const Value& list) { return appendFilled(list, buildings_); }
-bool Player::assignProps(const Value& list) { return appendFilled(list, props_); }
-bool Player::assignRoadWalls(const Value& list) { return appendFilled(list, roadWalls_); }
-bool Player::assignPets(const Value& list) { return appendFilled(list, pets_); }
-bool Player::assignGarbages(const Value& list) { return appendFilled(list, garbages_); }
-bool Player::assignEquipment(const Value& list) { return appendFilled(list, equipment_); }
+bool Player::assignBuildings(const Value& list) {
+    return appendFilled(list, buildings_);
+}
+bool Player::assignProps(const Value& list) {
+    return appendFilled(list, props_);
+}
+bool Player::assignRoadWalls(const Value& list) {
+    return appendFilled(list, roadWalls_);
+}
+bool Player::assignPets(const Value& list) {
+    return appendFilled(list, pets_);
+}
+bool Player::assignGarbages(const Value& list) {
+    return appendFilled(list, garbages_);
+}
+bool Player::assignEquipment(const Value& list) {
+    return appendFilled(list, equipment_);
+}
 
 bool Player::assignUserMap(const Value& list) {
     if (list.isNullish()) return true;
@@ -94,7 +109,8 @@ bool Player::assignUserTimeQueue(const Value& list) {
     if (!list.isArray()) return false;
     for (const Value& element : list.asArray()) {
         if (!element.isObject()) continue;
-        timeQueues_.push_back(std::make_shared<PlayerTimeQueue>(PlayerTimeQueue::fromWire(element)));
+        timeQueues_.push_back(
+            std::make_shared<PlayerTimeQueue>(PlayerTimeQueue::fromWire(element)));
     }
     return true;
 }
@@ -158,7 +174,8 @@ Player::List<PlayerBuilding> Player::getPlayerBuidlingByItemId(const std::string
     return result;
 }
 
-std::shared_ptr<PlayerBuilding> Player::getPlayerBuidlingByItemIdWithUnDeployed(const std::string& itemId) const {
+std::shared_ptr<PlayerBuilding> Player::getPlayerBuidlingByItemIdWithUnDeployed(
+    const std::string& itemId) const {
     for (const auto& b : buildings_)
         if (b->itemid() == itemId && b->gridX() <= -1) return b;
     return nullptr;
@@ -180,11 +197,13 @@ Player::List<PlayerPet> Player::getPlayerSpecialPetByItemId(const std::string& i
     return result;
 }
 
-std::shared_ptr<PlayerPet> Player::getPlayerPetByPetId(const std::string& itemId,
-                                                       const std::vector<const PlayerPet*>& exclude) const {
+std::shared_ptr<PlayerPet> Player::getPlayerPetByPetId(
+    const std::string& itemId, const std::vector<const PlayerPet*>& exclude) const {
     for (const auto& p : pets_) {
         if (p->itemid() != itemId) continue;
-        if (p->status() != PlayerPet::STATUS_AVAILABLE && p->status() != PlayerPet::STATUS_IN_FORMATION) continue;
+        if (p->status() != PlayerPet::STATUS_AVAILABLE &&
+            p->status() != PlayerPet::STATUS_IN_FORMATION)
+            continue;
         if (std::find(exclude.begin(), exclude.end(), p.get()) != exclude.end()) continue;
         return p;
     }
@@ -218,23 +237,31 @@ Player::List<PlayerPet> Player::getIdlePets() const {
     return idle;
 }
 
-void Player::removeGarbageByDataId(std::int32_t dataid) { removeFirst(garbages_, dataid); }
-void Player::removeBuildingByDataId(std::int32_t dataid) { removeFirst(buildings_, dataid); }
-void Player::removeRoadByDataId(std::int32_t dataid) { removeFirst(roadWalls_, dataid); }
+void Player::removeGarbageByDataId(std::int32_t dataid) {
+    removeFirst(garbages_, dataid);
+}
+void Player::removeBuildingByDataId(std::int32_t dataid) {
+    removeFirst(buildings_, dataid);
+}
+void Player::removeRoadByDataId(std::int32_t dataid) {
+    removeFirst(roadWalls_, dataid);
+}
 
 void Player::removePropByDataId(std::int32_t dataid) {
     if (!removeFirstFound(props_, dataid)) removeRoadByDataId(dataid);
 }
 
 void Player::removePetByDataId(std::int32_t dataid) {
-    auto it = std::find_if(pets_.begin(), pets_.end(), [&](const auto& p) { return p->dataid() == dataid; });
+    auto it = std::find_if(pets_.begin(), pets_.end(),
+                           [&](const auto& p) { return p->dataid() == dataid; });
     if (it == pets_.end()) return;
     removedPets_.push_back(*it);
     pets_.erase(it);
 }
 
 bool Player::removePet(const PlayerPet* pet) {
-    auto it = std::find_if(pets_.begin(), pets_.end(), [&](const auto& p) { return p.get() == pet; });
+    auto it =
+        std::find_if(pets_.begin(), pets_.end(), [&](const auto& p) { return p.get() == pet; });
     if (it == pets_.end()) return false;
     removedPets_.push_back(*it);
     pets_.erase(it);
@@ -295,7 +322,8 @@ PlayerEquipment* Player::getEquipmentByDataId(std::int32_t dataid) const {
 }
 
 void Player::removeEquipmentByDataId(std::int32_t dataid) {
-    auto it = std::find_if(equipment_.begin(), equipment_.end(), [&](const auto& e) { return e->dataid == dataid; });
+    auto it = std::find_if(equipment_.begin(), equipment_.end(),
+                           [&](const auto& e) { return e->dataid == dataid; });
     if (it != equipment_.end()) equipment_.erase(it);
 }
 
@@ -316,7 +344,8 @@ std::int32_t Player::getEquipmentQualityByDataId(std::int32_t dataid) const {
     return quality->factorFor(record->type);
 }
 
-void Player::changeEquipment(std::int32_t oldDataid, std::int32_t wornDataid, const std::string& petItemId) {
+void Player::changeEquipment(std::int32_t oldDataid, std::int32_t wornDataid,
+                             const std::string& petItemId) {
     for (const auto& e : equipment_) {
         if (e->dataid == oldDataid) e->petitemid = "0";
         if (e->dataid == wornDataid) e->petitemid = petItemId;
@@ -349,7 +378,8 @@ std::int32_t Player::getDefaultZhenFaDataid() const {
 
 bool Player::checkPointInExpanedMapPoints(GridPoint p) const {
     for (const GridPoint& b : expandedPoints_)
-        if (b.x <= p.x && p.x < b.x + kBlockSide && b.y <= p.y && p.y < b.y + kBlockSide) return true;
+        if (b.x <= p.x && p.x < b.x + kBlockSide && b.y <= p.y && p.y < b.y + kBlockSide)
+            return true;
     return false;
 }
 
@@ -407,7 +437,8 @@ void Player::updataUserTimeQueueOne(const Value& record) {
         q->merge(record);
         matched = true;
     }
-    if (!matched) timeQueues_.push_back(std::make_shared<PlayerTimeQueue>(PlayerTimeQueue::fromWire(record)));
+    if (!matched)
+        timeQueues_.push_back(std::make_shared<PlayerTimeQueue>(PlayerTimeQueue::fromWire(record)));
 }
 
 }  // namespace dvk

@@ -1,7 +1,7 @@
 #include "game/model/player/PlayerPet.h"
 
-#include "game/model/player/GameObjectManager.h"
 #include "game/model/Pet.h"
+#include "game/model/player/GameObjectManager.h"
 #include "game/model/player/ModelLookups.h"
 #include "game/model/player/ModelText.h"
 #include "game/model/player/PlayerPetStatusChangeEvent.h"
@@ -31,7 +31,9 @@ const FieldTable<PlayerPet>& PlayerPet::fields() {
 
 PlayerPet::PlayerPet() : AbstractGamePlayerAssectObject(++NEW_PLAYER_PET_COUNTER) {}
 
-std::int32_t PlayerPet::dataid() const { return textToInt(itemid()); }
+std::int32_t PlayerPet::dataid() const {
+    return textToInt(itemid());
+}
 
 void PlayerPet::setStatus(std::int32_t value) {
     if (value != status_) {
@@ -42,7 +44,9 @@ void PlayerPet::setStatus(std::int32_t value) {
     if (value == STATUS_GONE) GameObjectManager::getInstance().removePet(this);
 }
 
-const Pet* PlayerPet::pet() const { return lookups::pet(itemid()); }
+const Pet* PlayerPet::pet() const {
+    return lookups::pet(itemid());
+}
 
 std::string PlayerPet::base_cache_key() const {
     const Pet* record = pet();

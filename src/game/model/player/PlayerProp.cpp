@@ -18,7 +18,9 @@ const FieldTable<PlayerProp>& PlayerProp::fields() {
 
 PlayerProp::PlayerProp() : AbstractGamePlayerAssectObject(-(++NEW_PLAYER_PROP_COUNTER)) {}
 
-const Prop* PlayerProp::prop() const { return lookups::prop(itemid()); }
+const Prop* PlayerProp::prop() const {
+    return lookups::prop(itemid());
+}
 
 std::string PlayerProp::base_cache_key() const {
     const Prop* record = prop();

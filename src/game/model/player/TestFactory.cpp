@@ -16,11 +16,14 @@ namespace {
 constexpr int kBlockSide = 8;
 // The opened blocks, as block indices; their first tiles are index x 8, so
 // every block lies inside the 24 x 24 home.
-constexpr int kBlocks[9][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+constexpr int kBlocks[9][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1},
+                               {2, 1}, {0, 2}, {1, 2}, {2, 2}};
 constexpr int kBuildingBlock = 2;  // the third opened block
 constexpr int kPetBlock = 4;       // the fifth
 
-GridPoint blockTile(int index) { return {kBlocks[index][0] * kBlockSide, kBlocks[index][1] * kBlockSide}; }
+GridPoint blockTile(int index) {
+    return {kBlocks[index][0] * kBlockSide, kBlocks[index][1] * kBlockSide};
+}
 
 }  // namespace
 
@@ -107,11 +110,13 @@ std::shared_ptr<IMapObjectView> TestFactory::buyOneBuilding() {
 }
 
 Value TestFactory::getSnsAppFriends() {
-    const std::string photo =
-        AppConfig::env.hasKey(FRIEND_PHOTO_SETTING) ? AppConfig::env.getValue(FRIEND_PHOTO_SETTING) : std::string();
+    const std::string photo = AppConfig::env.hasKey(FRIEND_PHOTO_SETTING)
+                                  ? AppConfig::env.getValue(FRIEND_PHOTO_SETTING)
+                                  : std::string();
     static const char* const kFriends[7][2] = {
-        {"100001", "Ada"},          {"100002_2001", "Bao"},  {"100003_2002", "Chen"}, {"100004", "Dana"},
-        {"100005_2003", "Emil"},    {"100006_2004", "Fang"}, {"100007_2005", "Gus"},
+        {"100001", "Ada"},      {"100002_2001", "Bao"},  {"100003_2002", "Chen"},
+        {"100004", "Dana"},     {"100005_2003", "Emil"}, {"100006_2004", "Fang"},
+        {"100007_2005", "Gus"},
     };
     Value list = Value::array();
     for (const auto& f : kFriends)

@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         PlayerModelTest::SetUp();
         player_ = makeActivePlayer();
-        handles_ += registry().listen(ActivePlayerUpdateEvent::UPDATE, [this](Event&) { events_.push_back("UPDATE"); });
+        handles_ += registry().listen(ActivePlayerUpdateEvent::UPDATE,
+                                      [this](Event&) { events_.push_back("UPDATE"); });
         handles_ += registry().listen(ActivePlayerUpdateEvent::PACKAGE_UPDATE, [this](Event& e) {
             events_.push_back(e.as<ActivePlayerUpdateEvent>()->updated_property);
         });
@@ -56,19 +57,23 @@ TEST_F(GameObjectManagerTest, UpdatesWriteFieldsAndSendOneEventEach) {
 
 TEST_F(GameObjectManagerTest, AnUnknownFieldIsTheCallersErrorBeforeAnyEvent) {
     EXPECT_THROW(registry().updatePlayer("nonsense", 1), std::invalid_argument);
-    EXPECT_THROW(registry().updatePlayerMulit(Value::object({{"coin", 5}, {"nonsense", 1}, {"wood", 3}})),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        registry().updatePlayerMulit(Value::object({{"coin", 5}, {"nonsense", 1}, {"wood", 3}})),
+        std::invalid_argument);
     EXPECT_EQ(player_->coin, 5);  // written before the bad key
     EXPECT_EQ(player_->wood, 0);
     EXPECT_TRUE(events_.empty());
 }
 
 TEST_F(GameObjectManagerTest, RefreshWritesScalarsButNeverAppendsLists) {
-    applyProperties(*player_, Value::object({{"buildings", Value::array({Value::object({{"itemid", "211"}})})}}));
+    applyProperties(
+        *player_,
+        Value::object({{"buildings", Value::array({Value::object({{"itemid", "211"}})})}}));
     log::Capture cap;
-    registry().refreshActivePlayer(Value::object({{"coin", 33},
-                                                  {"buildings", Value::array({Value::object({{"itemid", "211"}})})},
-                                                  {"unknownKey", 1}}));
+    registry().refreshActivePlayer(
+        Value::object({{"coin", 33},
+                       {"buildings", Value::array({Value::object({{"itemid", "211"}})})},
+                       {"unknownKey", 1}}));
     EXPECT_EQ(player_->coin, 33);
     EXPECT_EQ(player_->buildings().size(), 1u);
     EXPECT_TRUE(cap.contains("unknownKey"));
@@ -98,7 +103,13 @@ TEST_F(GameObjectManagerTest, BagCountChanges) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"gain of a new item appends", {{1, 5}}, 9, 3, {{1, 5}, {9, 3}}, 3, {"UPDATE", "PACKAGE_ITEM"}},
+        {"gain of a new item appends",
+         {{1, 5}},
+         9,
+         3,
+         {{1, 5}, {9, 3}},
+         3,
+         {"UPDATE", "PACKAGE_ITEM"}},
         {"gain adds to the entry", {{9, 2}}, 9, 4, {{9, 6}}, 4, {"UPDATE", "PACKAGE_ITEM"}},
         {"loss to zero removes", {{9, 2}, {1, 1}}, 9, -2, {{1, 1}}, 0, {"PACKAGE_ITEM"}},
         {"loss below zero removes", {{9, 2}}, 9, -3, {}, 0, {"PACKAGE_ITEM"}},
@@ -106,7 +117,8 @@ TEST_F(GameObjectManagerTest, BagCountChanges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        player_->packageObj = Value::object({{"item", 0}, {"equipment", 0}, {"pet", 0}, {"total", 0}});
+        player_->packageObj =
+            Value::object({{"item", 0}, {"equipment", 0}, {"pet", 0}, {"total", 0}});
         GameShareObjectStorage::getInstance().clear();
         registry().setActivePlayerPackage(bagWith(c.before));
         events_.clear();

@@ -44,10 +44,12 @@ TEST_F(GameUtilsTest, AccountChangesRaiseFieldsAndPowerGoesThroughEnergy) {
 }
 
 TEST_F(GameUtilsTest, PackagePetsTicketsAndEquipment) {
-    registry().setActivePlayerPackage(Value::object({{"item", Value::array()}, {"skill", Value::array()}}));
+    registry().setActivePlayerPackage(
+        Value::object({{"item", Value::array()}, {"skill", Value::array()}}));
     registry().horseRaceInfo = Value::object({{"horse_tickets", 2}});
     GameUtils::addReward(Value::object({
-        {"Package", Value::object({{"a", Value::object({{"id", 300}, {"count", 2}})},  // item and skill: an item
+        {"Package", Value::object({{"a", Value::object({{"id", 300},
+                                                        {"count", 2}})},  // item and skill: an item
                                    {"b", Value::object({{"id", 700}, {"count", 1}})},
                                    {"c", Value::object({{"id", 4242}, {"count", 1}})}})},
         {"Pet", Value::array({Value::object({{"itemid", "910101"}, {"exp", 3}, {"bogus", 1}})})},
@@ -65,8 +67,9 @@ TEST_F(GameUtilsTest, PackagePetsTicketsAndEquipment) {
     ASSERT_EQ(player_->equipment().size(), 1u);
     EXPECT_EQ(player_->equipment()[0]->dataid, 8);
 
-    GameUtils::addReward(Value::object({{"Equipment", Value::object({{"x", Value::object({{"dataid", 9}})}})},
-                                        {"user_horse_race", Value::object({{"horse_tickets", 0}})}}));
+    GameUtils::addReward(
+        Value::object({{"Equipment", Value::object({{"x", Value::object({{"dataid", 9}})}})},
+                       {"user_horse_race", Value::object({{"horse_tickets", 0}})}}));
     EXPECT_EQ(player_->equipment().size(), 1u);  // not a list: skipped
     EXPECT_EQ(registry().horseRaceInfo["horse_tickets"].toInt32(), 5);
     GameUtils::addReward(Value());  // nothing
@@ -99,11 +102,13 @@ TEST_F(GameUtilsTest, PlannedChanges) {
         const char* field;
         double change;
         bool valid;
-    } cases[] = {{"population", 2, true},   {"population", 3, false}, {"populationmax", -2, true},
-                 {"populationmax", -3, false}, {"energy", 0, true},   {"energy", -5, false},
-                 {"energy", -4, true},        {"coin", 1000, true},     {"coin", -11, false}};
+    } cases[] = {
+        {"population", 2, true},      {"population", 3, false}, {"populationmax", -2, true},
+        {"populationmax", -3, false}, {"energy", 0, true},      {"energy", -5, false},
+        {"energy", -4, true},         {"coin", 1000, true},     {"coin", -11, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(GameUtils::validatePlayer(c.field, c.change), c.valid) << c.field << " " << c.change;
+        EXPECT_EQ(GameUtils::validatePlayer(c.field, c.change), c.valid)
+            << c.field << " " << c.change;
 }
 
 TEST_F(GameUtilsTest, ListFormats) {
@@ -122,13 +127,15 @@ TEST_F(GameUtilsTest, ListFormats) {
     EXPECT_EQ(effects[0]["num"].toString(), "5");
 
     Value routes = GameUtils::routeStringToArray("a,b-c,d");
-    EXPECT_TRUE(routes.deepEquals(Value::array({Value::array({"a", "b"}), Value::array({"c", "d"})})));
+    EXPECT_TRUE(
+        routes.deepEquals(Value::array({Value::array({"a", "b"}), Value::array({"c", "d"})})));
 
     EXPECT_TRUE(GameUtils::rewordStringToArray("a,b").deepEquals(Value::array({"a", "b", "a,b"})));
     EXPECT_TRUE(GameUtils::rewordStringToArray("a").deepEquals(Value::array({"a"})));
     EXPECT_TRUE(GameUtils::rewordStringToArray(",a").deepEquals(Value::array({",a"})));
 
-    EXPECT_EQ(GameUtils::replaceFeedObjectBrace("{0} and {1} and {0}", {Value("x"), Value(2)}), "x and 2 and {0}");
+    EXPECT_EQ(GameUtils::replaceFeedObjectBrace("{0} and {1} and {0}", {Value("x"), Value(2)}),
+              "x and 2 and {0}");
 }
 
 TEST_F(GameUtilsTest, NumericHelpers) {
@@ -136,8 +143,10 @@ TEST_F(GameUtilsTest, NumericHelpers) {
     EXPECT_EQ(GameUtils::arraySearch(7, list, 0, 4), 3);
     EXPECT_EQ(GameUtils::arraySearch(4, list, 0, 4), -1);
     EXPECT_EQ(GameUtils::arraySearch(1, list, 3, 2), -1);  // empty range
-    EXPECT_EQ(GameUtils::sortOnbyInt(Value::object({{"n", "5"}}), Value::object({{"n", 3.9}}), "n"), 1);
-    EXPECT_EQ(GameUtils::sortOnbyInt(Value::object({{"n", 3}}), Value::object({{"n", 3.9}}), "n"), 0);
+    EXPECT_EQ(GameUtils::sortOnbyInt(Value::object({{"n", "5"}}), Value::object({{"n", 3.9}}), "n"),
+              1);
+    EXPECT_EQ(GameUtils::sortOnbyInt(Value::object({{"n", 3}}), Value::object({{"n", 3.9}}), "n"),
+              0);
     for (int i = 0; i < 200; ++i) {
         double v = GameUtils::randBetween(20, 30);
         EXPECT_GE(v, 20);

@@ -18,7 +18,8 @@ constexpr double kSecond = 1000;
 
 class PlayerBuildingTest : public PlayerModelTest {
 protected:
-    std::shared_ptr<PlayerBuilding> placed(const std::string& itemId, std::int32_t steps, std::int32_t dataid = 5) {
+    std::shared_ptr<PlayerBuilding> placed(const std::string& itemId, std::int32_t steps,
+                                           std::int32_t dataid = 5) {
         auto b = std::make_shared<PlayerBuilding>();
         applyProperties(*b, Value::object({{"itemid", itemId},
                                            {"dataid", dataid},
@@ -31,8 +32,8 @@ protected:
 
 TEST_F(PlayerBuildingTest, AFarmProducesPassesHalfTimeAndBecomesHarvestable) {
     auto farm = placed("220001", 1);
-    farm->setProduct_id("323");                          // 600 s
-    farm->setUpdatetimeMs(now() - 300 * kSecond);        // exactly half way
+    farm->setProduct_id("323");                    // 600 s
+    farm->setUpdatetimeMs(now() - 300 * kSecond);  // exactly half way
     EXPECT_TRUE(farm->isProducing());
     EXPECT_FALSE(farm->isProductingHalfPassed());
     EXPECT_EQ(farm->derivedState(), PlayerBuilding::PRODUCING);
@@ -116,8 +117,8 @@ TEST_F(PlayerBuildingTest, AnAcademyProducesAPetUpgrade) {
     struct Case {
         std::string productId;
         const char* upgradeId;  // null: no product
-    } cases[] = {{"910101_1", "501"}, {"910101_2", "502"}, {"910101_3", nullptr}, {"910101", nullptr},
-                 {"42_1", nullptr}, {"0", nullptr}};
+    } cases[] = {{"910101_1", "501"}, {"910101_2", "502"}, {"910101_3", nullptr},
+                 {"910101", nullptr}, {"42_1", nullptr},   {"0", nullptr}};
     for (const auto& c : cases) {
         academy->setProduct_id(c.productId);
         BuildingProduct p = academy->product();
@@ -184,13 +185,16 @@ TEST_F(PlayerBuildingTest, ClientSerialsRiseAndDecorationsCountDown) {
 
 TEST_F(PlayerBuildingTest, StatusZeroRemovesOnlyThatPet) {
     auto p = makeActivePlayer();
-    applyProperties(*p, Value::object({{"pets", Value::array({Value::object({{"itemid", "910101"}, {"dataid", 1}}),
-                                                              Value::object({{"itemid", "910101"}, {"dataid", 2}})})}}));
+    applyProperties(
+        *p, Value::object(
+                {{"pets", Value::array({Value::object({{"itemid", "910101"}, {"dataid", 1}}),
+                                        Value::object({{"itemid", "910101"}, {"dataid", 2}})})}}));
     auto second = p->pets()[1];
     int statusEvents = 0;
     int packageUpdates = 0;
     auto h1 = second->listen(PlayerPetStatusChangeEvent::CHANGE, [&](Event&) { ++statusEvents; });
-    auto h2 = registry().listen("ActivePlayerUpdateEvent.PACKAGE_UPDATE", [&](Event&) { ++packageUpdates; });
+    auto h2 = registry().listen("ActivePlayerUpdateEvent.PACKAGE_UPDATE",
+                                [&](Event&) { ++packageUpdates; });
 
     applyProperties(*second, Value::object({{"status", 0}}));
     EXPECT_EQ(statusEvents, 1);

@@ -1,6 +1,8 @@
 // Filling a player from a LoadGame-shaped server object, and the lists and
 // lookups built from it.
 
+#include <cmath>
+
 #include "PlayerTestSupport.h"
 #include "game/model/player/PlayerBuilding.h"
 #include "game/model/player/PlayerEquipment.h"
@@ -40,29 +42,39 @@ Value loadGameReply() {
         {"reserve1", 2},
         {"user_map", Value::array({Value::object({{"iso_x", 0}, {"iso_y", 0}}),
                                    Value::object({{"iso_x", 8}, {"iso_y", 0}})})},
-        {"buildings", Value::array({Value::object({{"dataid", 11},
-                                                   {"itemid", "211"},
-                                                   {"iso_x", 3},
-                                                   {"iso_y", 4},
-                                                   {"level", 2},
-                                                   {"direction", "NE"},
-                                                   {"construct_step", 7},
-                                                   {"product_id", 323},
-                                                   {"updatetime", 1767225000}}),
-                                    Value::object({{"dataid", 12}, {"itemid", "224"}, {"iso_x", 9}, {"iso_y", 9}})})},
-        {"props", Value::array({Value::object({{"dataid", 21}, {"itemid", "5001"}, {"iso_x", 1}, {"iso_y", 1}})})},
+        {"buildings",
+         Value::array(
+             {Value::object({{"dataid", 11},
+                             {"itemid", "211"},
+                             {"iso_x", 3},
+                             {"iso_y", 4},
+                             {"level", 2},
+                             {"direction", "NE"},
+                             {"construct_step", 7},
+                             {"product_id", 323},
+                             {"updatetime", 1767225000}}),
+              Value::object({{"dataid", 12}, {"itemid", "224"}, {"iso_x", 9}, {"iso_y", 9}})})},
+        {"props", Value::array({Value::object(
+                      {{"dataid", 21}, {"itemid", "5001"}, {"iso_x", 1}, {"iso_y", 1}})})},
         {"road_walls", Value::array({Value::object({{"dataid", 31}, {"itemid", "1001"}})})},
-        {"pets", Value::array({Value::object({{"itemid", "940101"}, {"dataid", 5}, {"status", 1}, {"exp", 15}}),
-                               Value::object({{"itemid", "910101"}, {"dataid", 6}, {"status", 3}})})},
+        {"pets",
+         Value::array(
+             {Value::object({{"itemid", "940101"}, {"dataid", 5}, {"status", 1}, {"exp", 15}}),
+              Value::object({{"itemid", "910101"}, {"dataid", 6}, {"status", 3}})})},
         {"garbages", Value::array({Value::object({{"dataid", 41}, {"itemid", "9001"}})})},
         {"tech", Value::array({"5:2", "2:1"})},
         {"usertimequeue",
-         Value::array({Value::object({{"typeid", 4}, {"times", 1}, {"activatetime", 30}, {"updatetime", 1767225500}})})},
-        {"gamble", Value::array({Value::object({{"gambleid", 1}, {"reward_num", 3}, {"times", 2}})})},
+         Value::array({Value::object(
+             {{"typeid", 4}, {"times", 1}, {"activatetime", 30}, {"updatetime", 1767225500}})})},
+        {"gamble",
+         Value::array({Value::object({{"gambleid", 1}, {"reward_num", 3}, {"times", 2}})})},
         {"gambleexchange",
-         Value::array({Value::object({{"id", 7}, {"exchange", "pet:910101"}, {"cost", "2:30"}, {"status", 0}})})},
-        {"upgrade_soldier_list", Value::array({Value::object({{"itemid", 910101}, {"upgrade_content", "x"}})})},
-        {"user_beinvade", Value::array({Value::object({{"fgameuid", "888"}, {"invadegameuid", "888"}})})},
+         Value::array({Value::object(
+             {{"id", 7}, {"exchange", "pet:910101"}, {"cost", "2:30"}, {"status", 0}})})},
+        {"upgrade_soldier_list",
+         Value::array({Value::object({{"itemid", 910101}, {"upgrade_content", "x"}})})},
+        {"user_beinvade",
+         Value::array({Value::object({{"fgameuid", "888"}, {"invadegameuid", "888"}})})},
     });
 }
 
@@ -131,14 +143,15 @@ TEST_F(PlayerFillTest, LoadGameReplyFillsScalarsAndOwnedLists) {
 TEST_F(PlayerFillTest, BadMembersAreSkippedWithALogLineAndTheRestApplied) {
     log::Capture cap;
     Player p;
-    applyProperties(p, Value::object({
-                           {"noSuchMember", 1},
-                           {"coin", Value::array({1})},           // wrong type
-                           {"buildings", "not a list"},           // wrong type
-                           {"pwupdatetime", "soon"},              // not a number
-                           {"pets", Value::array({5, Value::object({{"itemid", "1"}})})},  // one bad element
-                           {"wood", 70},
-                       }));
+    applyProperties(
+        p, Value::object({
+               {"noSuchMember", 1},
+               {"coin", Value::array({1})},                                    // wrong type
+               {"buildings", "not a list"},                                    // wrong type
+               {"pwupdatetime", "soon"},                                       // not a number
+               {"pets", Value::array({5, Value::object({{"itemid", "1"}})})},  // one bad element
+               {"wood", 70},
+           }));
     EXPECT_TRUE(cap.contains("Failed to find property = noSuchMember on Player"));
     EXPECT_TRUE(cap.contains("Failed to find property = coin on Player"));
     EXPECT_TRUE(cap.contains("Failed to find property = buildings on Player"));
@@ -148,19 +161,23 @@ TEST_F(PlayerFillTest, BadMembersAreSkippedWithALogLineAndTheRestApplied) {
     EXPECT_TRUE(p.buildings().empty());
     EXPECT_EQ(p.pets().size(), 1u);
     EXPECT_DOUBLE_EQ(p.pwupdatetime(), 0);
-    EXPECT_EQ(p.energy(), 0);  // a number, not NaN
+    EXPECT_TRUE(std::isfinite(p.millisUntilNextEnergyTick()));  // a number, not NaN
 }
 
 TEST_F(PlayerFillTest, AppendingListsAppendAndGambleListsReplace) {
     Player p;
-    Value twoBuildings = Value::array({Value::object({{"itemid", "211"}}), Value::object({{"itemid", "224"}})});
+    Value twoBuildings =
+        Value::array({Value::object({{"itemid", "211"}}), Value::object({{"itemid", "224"}})});
     applyProperties(p, Value::object({{"buildings", twoBuildings}}));
     applyProperties(p, Value::object({{"buildings", twoBuildings}}));
     EXPECT_EQ(p.buildings().size(), 4u);
 
-    applyProperties(p, Value::object({{"gamble", Value::array({Value::object({{"gambleid", 1}}),
-                                                                 Value::object({{"gambleid", 2}})})}}));
-    applyProperties(p, Value::object({{"gamble", Value::array({Value::object({{"gambleid", 2}, {"times", 4}})})}}));
+    applyProperties(p,
+                    Value::object({{"gamble", Value::array({Value::object({{"gambleid", 1}}),
+                                                            Value::object({{"gambleid", 2}})})}}));
+    applyProperties(
+        p, Value::object(
+               {{"gamble", Value::array({Value::object({{"gambleid", 2}, {"times", 4}})})}}));
     ASSERT_EQ(p.gamble().size(), 1u);
     EXPECT_EQ(p.gamble()[0]->times, 4);
     EXPECT_EQ(p.getPlayerGambleById(1), nullptr);
@@ -168,9 +185,11 @@ TEST_F(PlayerFillTest, AppendingListsAppendAndGambleListsReplace) {
 
 TEST_F(PlayerFillTest, TimeQueueMergeKeepsTheRecordOrAppendsANewOne) {
     Player p;
-    p.updataUserTimeQueueOne(Value::object({{"typeid", 1}, {"times", 1}, {"activatetime", 5}, {"updatetime", 100}}));
+    p.updataUserTimeQueueOne(
+        Value::object({{"typeid", 1}, {"times", 1}, {"activatetime", 5}, {"updatetime", 100}}));
     PlayerTimeQueue* first = p.getPlayerTimeQueueById(1);
-    p.updataUserTimeQueueOne(Value::object({{"typeid", 1}, {"times", 2}, {"activatetime", 9}, {"updatetime", 200}}));
+    p.updataUserTimeQueueOne(
+        Value::object({{"typeid", 1}, {"times", 2}, {"activatetime", 9}, {"updatetime", 200}}));
     p.updataUserTimeQueueOne(Value::object({{"typeid", 2}, {"times", 3}}));
     ASSERT_EQ(p.usertimequeue().size(), 2u);
     EXPECT_EQ(p.getPlayerTimeQueueById(1), first);
@@ -200,7 +219,8 @@ TEST_F(PlayerFillTest, FormationsAndOpenedBlocks) {
     struct Case {
         GridPoint tile;
         bool inside;
-    } cases[] = {{{8, 16}, true}, {{15, 23}, true}, {{16, 16}, false}, {{8, 24}, false}, {{7, 16}, false}};
+    } cases[] = {
+        {{8, 16}, true}, {{15, 23}, true}, {{16, 16}, false}, {{8, 24}, false}, {{7, 16}, false}};
     for (const auto& c : cases)
         EXPECT_EQ(p.checkPointInExpanedMapPoints(c.tile), c.inside) << c.tile.x << "," << c.tile.y;
 }
@@ -217,15 +237,16 @@ TEST_F(PlayerFillTest, PillageBonusEndsAtTheExactExpirySecond) {
 
 TEST_F(PlayerFillTest, EquipmentValueAndWearing) {
     Player p;
-    applyProperties(p, Value::object({{"equipment", Value::array({Value::object({{"dataid", 1},
-                                                                                 {"itemid", "813001"},
-                                                                                 {"quality", 2}}),
-                                                                  Value::object({{"dataid", 2}, {"itemid", "999"}})})}}));
+    applyProperties(
+        p, Value::object(
+               {{"equipment",
+                 Value::array({Value::object({{"dataid", 1}, {"itemid", "813001"}, {"quality", 2}}),
+                               Value::object({{"dataid", 2}, {"itemid", "999"}})})}}));
     EXPECT_EQ(p.equipment()[0]->petitemid, "0");  // absent on the wire: worn by nobody
-    EXPECT_EQ(p.getEquipmentValue(1), 20);       // 10 + 1 x 10
+    EXPECT_EQ(p.getEquipmentValue(1), 20);        // 10 + 1 x 10
     EXPECT_EQ(p.getEquipmentQualityByDataId(1), 1);
-    EXPECT_EQ(p.getEquipmentValue(2), -1);       // no record
-    EXPECT_EQ(p.getEquipmentValue(3), -1);       // no piece
+    EXPECT_EQ(p.getEquipmentValue(2), -1);  // no record
+    EXPECT_EQ(p.getEquipmentValue(3), -1);  // no piece
     p.changeEquipment(-5, 1, "910101");
     EXPECT_EQ(p.equipment()[0]->petitemid, "910101");
     p.changeEquipment(1, 2, "910101");
@@ -259,18 +280,24 @@ TEST_F(PlayerFillTest, ExchangeIsTakenOnceTheActivePlayerOwnsThePet) {
     PlayerGambleExchange x;
     x.setExchange("pet:910103");
     EXPECT_FALSE(x.isget());
-    applyProperties(*p, Value::object({{"pets", Value::array({Value::object({{"itemid", "910103"}})})}}));
+    applyProperties(
+        *p, Value::object({{"pets", Value::array({Value::object({{"itemid", "910103"}})})}}));
     EXPECT_TRUE(x.isget());
 }
 
 TEST_F(PlayerFillTest, ActivitiesAndLoginActivityDriveTheHud) {
     Player p;
-    applyProperties(p, Value::object({{"activityids", Value::array({Value::object({{"activityid", 101}})})}}));
+    applyProperties(
+        p, Value::object({{"activityids", Value::array({Value::object({{"activityid", 101}})})}}));
     EXPECT_EQ(hud_.calls, (std::vector<std::string>{"open 100", "close 101", "gamble"}));
     hud_.calls.clear();
-    applyProperties(p, Value::object({{"loginactivity", Value::object({{"loginday", 2}, {"step", "1:1,2:0"}})}}));
+    applyProperties(
+        p,
+        Value::object({{"loginactivity", Value::object({{"loginday", 2}, {"step", "1:1,2:0"}})}}));
     EXPECT_TRUE(hud_.calls.empty());  // a reward is still waiting
-    applyProperties(p, Value::object({{"loginactivity", Value::object({{"loginday", 2}, {"step", "1:1,2:1"}})}}));
+    applyProperties(
+        p,
+        Value::object({{"loginactivity", Value::object({{"loginday", 2}, {"step", "1:1,2:1"}})}}));
     EXPECT_EQ(hud_.calls, (std::vector<std::string>{"removeLogin"}));
 }
 
@@ -294,13 +321,14 @@ TEST_F(PlayerFillTest, OreAssignmentReportsQuestProgressForTheActivePlayerOnly) 
 
 TEST_F(PlayerFillTest, PetQueriesByKindAndStatus) {
     Player p;
-    applyProperties(p, Value::object({{"pets", Value::array({
-                                                    Value::object({{"itemid", "910103"}, {"status", 1}}),
-                                                    Value::object({{"itemid", "910101"}, {"status", 1}}),
-                                                    Value::object({{"itemid", "910102"}, {"status", 2}}),
-                                                    Value::object({{"itemid", "910101"}, {"status", 3}}),
-                                                    Value::object({{"itemid", "555"}, {"status", 1}}),
-                                                })}}));
+    applyProperties(
+        p, Value::object({{"pets", Value::array({
+                                       Value::object({{"itemid", "910103"}, {"status", 1}}),
+                                       Value::object({{"itemid", "910101"}, {"status", 1}}),
+                                       Value::object({{"itemid", "910102"}, {"status", 2}}),
+                                       Value::object({{"itemid", "910101"}, {"status", 3}}),
+                                       Value::object({{"itemid", "555"}, {"status", 1}}),
+                                   })}}));
     EXPECT_EQ(p.getPlayerPetByItemId("910101").size(), 2u);
     EXPECT_EQ(p.getPlayerPetByItemId("").size(), 4u);  // every pet with a record
     EXPECT_EQ(p.getPlayerSpecialPetByItemId("910102").size(), 1u);

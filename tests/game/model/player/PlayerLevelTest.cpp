@@ -44,7 +44,8 @@ TEST_F(PlayerLevelTest, ALevelUpReloadsQuestsOrWaitsForTheBattleToEnd) {
     EXPECT_TRUE(quests_.calls.empty());  // reaching level 1 is no level-up
 
     p->setUserLevelAndMaxEnergy(12);
-    EXPECT_EQ(quests_.calls, (std::vector<std::string>{"loadUserQuest", "levelUp 2", "addLevelNeedQuest"}));
+    EXPECT_EQ(quests_.calls,
+              (std::vector<std::string>{"loadUserQuest", "levelUp 2", "addLevelNeedQuest"}));
 
     quests_.calls.clear();
     hud_.hudState = "BATTLE";
@@ -67,7 +68,8 @@ TEST_F(PlayerLevelTest, AnEmptyLevelTableLeavesTheBoundsWithALogLine) {
     auto p = makeActivePlayer();
     p->setUserLevelAndMaxEnergy(35);
     GameObjectManager::destroyInstance();
-    ASSERT_TRUE(GameObjectManager::getInstance().loadFromText("<r><Group id='x'/></r>", "empty.xml").ok);
+    ASSERT_TRUE(
+        GameObjectManager::getInstance().loadFromText("<r><Group id='x'/></r>", "empty.xml").ok);
     registry().setActivePlayer(p);
 
     log::Capture cap;

@@ -82,8 +82,9 @@ namespace {
 
 std::filesystem::path freshFolder() {
     static std::atomic<int> serial{0};
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("dvk-player-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    auto folder =
+        std::filesystem::temp_directory_path() /
+        ("dvk-player-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -97,11 +98,12 @@ void PlayerModelTest::SetUp() {
     ASSERT_TRUE(result.ok) << result.error;
     AppConfig::clear();
     AppConfig::game.populate("POWER_TICK_TIME=1800000\nENERGY_REGENERATION_AMOUNT=1\n");
-    AppConfig::text.populate("strengthen_error1=Not enough {0}. \ncoin=Coins\nwood=Wood\n"
-                             "requiresLevel=Requires level \nrequires=Requires \npopulation= population\n"
-                             "workInProgressPopupOr= or \nunlock_battle=a campaign battle\n"
-                             "binglibuzu=No troops\nweizhikongque=Cells empty\ncontinueFightButton=Fight\n"
-                             "dakaizhenfa=Formation\n");
+    AppConfig::text.populate(
+        "strengthen_error1=Not enough {0}. \ncoin=Coins\nwood=Wood\n"
+        "requiresLevel=Requires level \nrequires=Requires \npopulation= population\n"
+        "workInProgressPopupOr= or \nunlock_battle=a campaign battle\n"
+        "binglibuzu=No troops\nweizhikongque=Cells empty\ncontinueFightButton=Fight\n"
+        "dakaizhenfa=Formation\n");
     DateUtil::reset();
     storeFolder_ = freshFolder();
     openLocalStore();
@@ -130,8 +132,8 @@ void PlayerModelTest::TearDown() {
 }
 
 void PlayerModelTest::openLocalStore() {
-    GameShareObjectStorage::installInstance(
-        std::make_unique<SharedObjectManager>("qov_pro", "/", LocalStoreOptions{storeFolder_.string(), 250}));
+    GameShareObjectStorage::installInstance(std::make_unique<SharedObjectManager>(
+        "qov_pro", "/", LocalStoreOptions{storeFolder_.string(), 250}));
 }
 
 std::shared_ptr<Player> PlayerModelTest::makeActivePlayer(const std::string& gameuid) {
@@ -141,6 +143,8 @@ std::shared_ptr<Player> PlayerModelTest::makeActivePlayer(const std::string& gam
     return p;
 }
 
-double PlayerModelTest::now() const { return DateUtil::getDatabaseMillisForRightNow(); }
+double PlayerModelTest::now() const {
+    return DateUtil::getDatabaseMillisForRightNow();
+}
 
 }  // namespace dvk::test

@@ -45,20 +45,24 @@ struct FakeHud : IHudService {
 
 struct FakeQuests : IQuestService {
     std::vector<std::string> calls;
-    Value updateQuestsTasks(const std::string& action, const std::string& itemId, bool, std::int32_t count,
-                            bool report) override {
-        calls.push_back(action + " " + itemId + " " + std::to_string(count) + (report ? " report" : ""));
+    Value updateQuestsTasks(const std::string& action, const std::string& itemId, bool,
+                            std::int32_t count, bool report) override {
+        calls.push_back(action + " " + itemId + " " + std::to_string(count) +
+                        (report ? " report" : ""));
         return Value::array();
     }
     void loadUserQuest() override { calls.push_back("loadUserQuest"); }
     void addLevelNeedQuest() override { calls.push_back("addLevelNeedQuest"); }
-    void showLevelUpEffect(std::int32_t level) override { calls.push_back("levelUp " + std::to_string(level)); }
+    void showLevelUpEffect(std::int32_t level) override {
+        calls.push_back("levelUp " + std::to_string(level));
+    }
 };
 
 struct FakeNeedResource : INeedResourceService {
     std::vector<std::vector<ResourceShortfall>> offers;
     std::function<void(int)> lastCompletion;
-    void showNeedResource(const std::vector<ResourceShortfall>& s, std::function<void(int)> done) override {
+    void showNeedResource(const std::vector<ResourceShortfall>& s,
+                          std::function<void(int)> done) override {
         offers.push_back(s);
         lastCompletion = std::move(done);
     }
@@ -73,9 +77,12 @@ struct FakeMessages : IMessageBoxService {
         std::string cancelLabel;
     };
     std::vector<Box> boxes;
-    void showMessage(const std::string& text, std::function<void()> ok) override { boxes.push_back({text, ok, {}, {}, {}}); }
-    void showConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel,
-                     const std::string& okLabel, const std::string& cancelLabel) override {
+    void showMessage(const std::string& text, std::function<void()> ok) override {
+        boxes.push_back({text, ok, {}, {}, {}});
+    }
+    void showConfirm(const std::string& text, std::function<void()> ok,
+                     std::function<void()> cancel, const std::string& okLabel,
+                     const std::string& cancelLabel) override {
         boxes.push_back({text, ok, cancel, okLabel, cancelLabel});
     }
 };
@@ -105,7 +112,8 @@ struct FakeView : IMapObjectView {
 };
 
 struct FakeBuildingViews : IBuildingViewService {
-    std::shared_ptr<IMapObjectView> createBuildingView(std::shared_ptr<PlayerBuilding> model) override {
+    std::shared_ptr<IMapObjectView> createBuildingView(
+        std::shared_ptr<PlayerBuilding> model) override {
         auto v = std::make_shared<FakeView>();
         v->model = std::move(model);
         return v;

@@ -31,8 +31,7 @@ TEST_F(ResourceCheckTest, EnoughAndNotEnough) {
 
     EXPECT_FALSE(registry().checkUserStatus({{"coin", -101}, {"wood", -60}}));
     ASSERT_EQ(needResource_.offers.size(), 1u);
-    EXPECT_EQ(needResource_.offers[0],
-              (std::vector<ResourceShortfall>{{"coin", 1}, {"wood", 10}}));
+    EXPECT_EQ(needResource_.offers[0], (std::vector<ResourceShortfall>{{"coin", 1}, {"wood", 10}}));
     EXPECT_EQ(player_->coin, 100);  // the check changes nothing
 
     EXPECT_FALSE(registry().checkUserStatus({{"coin", -500}}, false));
@@ -90,7 +89,8 @@ TEST_F(ResourceCheckTest, ProductCostInItsFixedOrder) {
 }
 
 TEST_F(ResourceCheckTest, OresOtherThanOneOwn) {
-    EXPECT_EQ(registry().getUnselfOre(), (std::vector<std::string>{"diamond", "agate", "topaz", "ruby"}));
+    EXPECT_EQ(registry().getUnselfOre(),
+              (std::vector<std::string>{"diamond", "agate", "topaz", "ruby"}));
     player_->selfore = "";
     EXPECT_EQ(registry().getUnselfOre().size(), 5u);
 }
@@ -105,7 +105,8 @@ TEST_F(ResourceCheckTest, LockTexts) {
     EXPECT_EQ(registry().isLock(*needsLevelAndPopulation), "");
     player_->setLevel(3);
     player_->population = 10;
-    EXPECT_EQ(registry().isLock(*needsLevelAndPopulation), "Requires level 5 or Requires 100 population");
+    EXPECT_EQ(registry().isLock(*needsLevelAndPopulation),
+              "Requires level 5 or Requires 100 population");
     registry().updateUnlockItemList("910101");
     EXPECT_EQ(registry().isLock(*needsLevelAndPopulation), "");
 
@@ -145,12 +146,13 @@ class FormationCheckTest : public ResourceCheckTest {
 protected:
     void withPets(std::initializer_list<std::pair<const char*, int>> pets) {
         Value list = Value::array();
-        for (auto [kind, status] : pets) list.push(Value::object({{"itemid", kind}, {"status", status}}));
+        for (auto [kind, status] : pets)
+            list.push(Value::object({{"itemid", kind}, {"status", status}}));
         applyProperties(*player_, Value::object({{"pets", list}}));
     }
     void withFormation(const char* cells) {
-        player_->zhenfa =
-            Value::array({Value::object({{"zhenfaid", 1}, {"status", 1}, {"positioninfo", cells}})});
+        player_->zhenfa = Value::array(
+            {Value::object({{"zhenfaid", 1}, {"status", 1}, {"positioninfo", cells}})});
     }
     int started_ = 0;
     std::function<void()> start_ = [this] { ++started_; };
@@ -204,8 +206,10 @@ TEST_F(ResourceCheckTest, PetLevelProgress) {
     } cases[] = {{4, "Lv.1  4/10"}, {15, "Lv.2  5/20"}, {30, "Lv.3  30/30"}, {45, "Lv.3  45/30"}};
     for (const auto& c : cases) {
         player_->pets().clear();
-        applyProperties(*player_, Value::object({{"pets", Value::array({Value::object({{"itemid", "910101"},
-                                                                                        {"exp", c.exp}})})}}));
+        applyProperties(
+            *player_,
+            Value::object(
+                {{"pets", Value::array({Value::object({{"itemid", "910101"}, {"exp", c.exp}})})}}));
         auto info = registry().getPlayerPetInfo("910101");
         ASSERT_TRUE(info);
         EXPECT_EQ(info->string, c.text) << c.exp;
@@ -216,16 +220,18 @@ TEST_F(ResourceCheckTest, PetLevelProgress) {
 
 TEST_F(ResourceCheckTest, MainCityLevelAndListLookups) {
     EXPECT_EQ(registry().getMainCityLevel(), 1);
-    applyProperties(*player_, Value::object({{"buildings", Value::array({Value::object({{"itemid", "200001"},
-                                                                                         {"level", 4}})})}}));
+    applyProperties(
+        *player_,
+        Value::object(
+            {{"buildings", Value::array({Value::object({{"itemid", "200001"}, {"level", 4}})})}}));
     EXPECT_EQ(registry().getMainCityLevel(), 4);
 
     player_->raidInfo = Value::array({Value::object({{"raid_id", "3"}, {"allow_enter_count", 2}})});
     EXPECT_EQ(registry().getRaidInfoById(3)["allow_enter_count"].toInt32(), 2);
     EXPECT_TRUE(registry().getRaidInfoById(4).isNull());
 
-    player_->user_beinvade = Value::array({Value::object({{"invadegameuid", "55"}, {"photourl", "p"},
-                                                          {"displayname", "Bo"}})});
+    player_->user_beinvade = Value::array(
+        {Value::object({{"invadegameuid", "55"}, {"photourl", "p"}, {"displayname", "Bo"}})});
     registry().updateBeInvadeRequestId(55, 9);
     EXPECT_EQ(player_->user_beinvade[0]["requesthelpgameuid"][0].toInt32(), 9);
     registry().removeFreindTroops(*player_, Value::array({1, 2}), "55");

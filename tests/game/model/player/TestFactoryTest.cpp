@@ -27,7 +27,8 @@ TEST_F(TestFactoryTest, DefaultFixtureIsActiveAndInsideTheHome) {
     EXPECT_EQ(b.product_id(), "323");
     EXPECT_EQ(GridPoint(b.iso_x(), b.iso_y()), GridPoint(16, 0));  // the third block
     ASSERT_EQ(p->pets().size(), 1u);
-    EXPECT_EQ(GridPoint(p->pets()[0]->iso_x(), p->pets()[0]->iso_y()), GridPoint(8, 8));  // the fifth
+    EXPECT_EQ(GridPoint(p->pets()[0]->iso_x(), p->pets()[0]->iso_y()),
+              GridPoint(8, 8));  // the fifth
     for (const auto& point : p->expanedMapPoints()) {
         EXPECT_LT(point.x, 24);
         EXPECT_LT(point.y, 24);

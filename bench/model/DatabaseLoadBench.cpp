@@ -1,0 +1,92 @@
+// Loading the game database (parse and read into the tables) beside a bare
+// parse of the same text, for the sample file and for a generated file ten
+// times its size. Bytes per second that stay level from 1x to 10x show that
+// loading is linear in the file size.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "game/model/GameDatabase.h"
+#include "game/model/RecordKey.h"
+
+namespace {
+
+std::string readSample() {
+    std::ifstream in(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Key attributes get new values per copy, so that every copy adds rows.
+void rekey(pugi::xml_node row, int copy) {
+    for (const char* name : {"id", "itemid", "item_id", "num", "name"}) {
+        pugi::xml_attribute a = row.attribute(name);
+        if (!a) continue;
+        std::string v = a.value();
+        if (dvk::isDecimalKey(v) && v.size() < 9)
+            a.set_value(std::to_string(std::stoll(v) + copy * 100000000LL).c_str());
+        else
+            a.set_value((v + "_" + std::to_string(copy)).c_str());
+    }
+}
+
+// The sample's rows repeated `times` times in all, each copy with its own keys.
+std::string generated(int times) {
+    pugi::xml_document doc;
+    std::string sample = readSample();
+    doc.load_buffer(sample.data(), sample.size());
+    pugi::xml_node root = doc.document_element();
+    std::vector<pugi::xml_node> groups;
+    for (auto g : root.children("Group")) groups.push_back(g);
+    for (int copy = 1; copy < times; ++copy) {
+        for (auto g : groups) {
+            pugi::xml_node added = root.append_copy(g);
+            for (auto row : added.children()) rekey(row, copy);
+        }
+    }
+    std::ostringstream out;
+    doc.save(out, " ");
+    return out.str();
+}
+
+const std::string& textOf(int times) {
+    static const std::string one = readSample();
+    static const std::string ten = generated(10);
+    return times == 1 ? one : ten;
+}
+
+void BM_BareParse(benchmark::State& state) {
+    const std::string& text = textOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
+}
+
+void BM_LoadDatabase(benchmark::State& state) {
+    const std::string& text = textOf(static_cast<int>(state.range(0)));
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        dvk::UserHelpTable helps;
+        dvk::GameDatabase db;
+        db.setUserHelps(&helps);
+        auto result = db.loadFromText(text, "database.local.xml");
+        if (!result.ok) state.SkipWithError(result.error.c_str());
+        rows = db.rowsRead();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+BENCHMARK(BM_BareParse)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadDatabase)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,35 @@
+#include "game/business/UpdateEquipmentCommand.h"
+
+#include "game/business/BusinessServices.h"
+#include "game/business/TaskActions.h"
+#include "game/business/TimeQueueReply.h"
+
+namespace dvk {
+
+UpdateEquipmentCommand::UpdateEquipmentCommand(const std::string& act, const Value& removed, const Value& added,
+                                               const Value& id, int cost)
+    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"act", act},
+                                                                   {"oldArr", removed.isArray() ? removed : Value::array()},
+                                                                   {"newArr", added.isArray() ? added : Value::array()},
+                                                                   {"id", id.isUndefined() ? Value(Null{}) : id},
+                                                                   {"cost", cost}})),
+      act_(act) {
+    if (act == STRENGtHEN) reportQuest(TaskActions::QIANGHUAZHUANBEI, id.isNullish() ? "" : id.toString(), 1);
+}
+
+void UpdateEquipmentCommand::onSuccess(const Value& data) {
+    const auto& s = BusinessServices::current();
+    if (act_ == STRENGtHEN) {
+        timequeue::store(data["usertimequeueone"]);
+        callHook(s.strengthenUpdatetime);
+        const Value& suc = data["suc"];
+        callHook(s.strengthenIsSuccess, suc.toNumber() == 1);
+    } else if (act_ == GETTIMEQUEUE && data.has("usertimequeueone")) {
+        callHook(s.hideLoadingScreen);
+        timequeue::store(data["usertimequeueone"]);
+        callHook(s.showStrengthenPopup);
+        callHook(s.strengthenUpdatetime);
+    }
+}
+
+}  // namespace dvk

@@ -1,0 +1,86 @@
+#pragma once
+// The home-map controller, as far as the log-in and state loading need it:
+// it logs in (when the session has no game user yet), loads the player's
+// state in the fixed order, lays out the home of the loaded player through
+// the map's hooks, returns home, and loads a friend's home for a visit.
+// Requests leave: Login, (LoadWallRoad for a new player), LoadGame,
+// LoadNecessary, CleanTimeQueueCommand "getall", then GambleGame.
+
+#include <functional>
+#include <string>
+
+#include "game/IGameControl.h"
+#include "game/util/Singleton.h"
+#include "runtime/EventDispatcher.h"
+#include "runtime/Value.h"
+
+namespace dvk {
+
+class Player;
+
+// What the controller asks of the map, the game root and the screens.
+struct GameControllerHooks {
+    // Clears the map and its managers.
+    std::function<void()> clearMap;
+    // Lays out the built-in home for the player; calls done(true) when the
+    // layout is ready, done(false) on a layout load error.
+    std::function<void(Player&, std::function<void(bool)> done)> layoutHome;
+    // Makes the map entities of the player's lists (and the initial roads
+    // and walls of a new player).
+    std::function<void(Player&)> createObjects;
+    std::function<void(const std::string& text)> showLoadingScreen;
+    std::function<void()> hideLoadingScreen;
+    std::function<void()> showMapLoadError;
+    std::function<bool()> isStartupComplete;
+    std::function<void(const std::string& reason)> onStartupFailure;
+    std::function<void(const std::string& reason)> showRestartPopup;
+};
+
+class GameController : public IGameControl, public Singleton<GameController, SingletonFailure::Plain> {
+public:
+    static constexpr const char* HOME = "HOME";
+    static constexpr const char* NEIGHBOR = "NEIGHBOR";
+    static constexpr const char* INVADE = "INVADE";
+    static constexpr const char* INVADE_COLLECT = "INVADE_COLLECT";
+    static constexpr const char* BATTLE = "BATTLE";
+
+    explicit GameController(Guard g);
+    ~GameController() override;
+
+    void setHooks(GameControllerHooks hooks) { hooks_ = std::move(hooks); }
+
+    EventDispatcher& events() override { return events_; }
+    void startGame() override;
+    void goHome() override;
+    void dispose() override;
+
+    void visitNeighbor(const Value& friendInfo) { visit(friendInfo, NEIGHBOR); }
+    void invadeNeighbor(const Value& friendInfo) { visit(friendInfo, INVADE); }
+    void invadeCollect(const Value& friendInfo) { visit(friendInfo, INVADE_COLLECT); }
+
+    const std::string& state() const { return state_; }
+    const std::string& oldState() const { return oldState_; }
+    void setState(const std::string& s);
+    Player* targetPlayer() const { return targetPlayer_; }
+
+    // The login and load callbacks of the sequence.
+    void onLoginComplete();
+    void onPlayerLoaded(Player* player);
+    void loadPlayerMap(Player& player);
+
+private:
+    void visit(const Value& friendInfo, const std::string& mode);
+    void wireCommandLayer();
+    std::string text(const std::string& key) const;
+
+    GameControllerHooks hooks_;
+    EventDispatcher events_;
+    std::string state_ = HOME;
+    std::string oldState_;
+    Player* targetPlayer_ = nullptr;
+    std::shared_ptr<Player> fixturePlayer_;
+    ListenerHandle reloadListener_;
+    bool started_ = false;
+};
+
+}  // namespace dvk

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../MemoryStore.h"
+#include "game/shell/DeviceUid.h"
+#include "game/shell/FileStartFileSource.h"
+#include "game/shell/LocalGateway.h"
+#include "game/shell/ProgramOptions.h"
+#include "runtime/Runtime.h"
+
+namespace dvk {
+namespace {
+
+TEST(ProgramOptions, ParsesTheCommandLine) {
+    std::string error;
+    ProgramOptions o = ProgramOptions::parse({"--headless", "--seconds", "5", "--screenshot",
+                                              "/tmp/x.png", "--size", "1280x800", "--lang", "zh_CN",
+                                              "--gateway", "http://h/g"},
+                                             error);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.seconds, 5);
+    EXPECT_EQ(o.screenshot, "/tmp/x.png");
+    EXPECT_EQ(o.size, "1280x800");
+    EXPECT_EQ(o.language, "zh_CN");
+    EXPECT_EQ(o.gateway, "http://h/g");
+    EXPECT_FALSE(o.frames);
+}
+
+TEST(ProgramOptions, RefusesWhatItCannotUse) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    for (const Case& c : {Case{{"--frames", "0"}, "--frames needs a whole number above 0"},
+                          Case{{"--frames", "3x"}, "--frames needs a whole number above 0"},
+                          Case{{"--seconds", "-1"}, "--seconds needs a number above 0"},
+                          Case{{"--seconds"}, "--seconds needs a value"},
+                          Case{{"--colour"}, "unknown option --colour"}}) {
+        std::string error;
+        ProgramOptions::parse(c.args, error);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(LocalGateway, PortOfItsListeningLine) {
+    EXPECT_EQ(LocalGateway::portOfLine("listening 127.0.0.1:40123"), 40123);
+    EXPECT_EQ(LocalGateway::portOfLine("listening 127.0.0.1:40123\r"), 40123);
+    EXPECT_EQ(LocalGateway::portOfLine("listening 127.0.0.1:"), 0);
+    EXPECT_EQ(LocalGateway::portOfLine("listening 127.0.0.1:99999"), 0);
+    EXPECT_EQ(LocalGateway::portOfLine("starting on 127.0.0.1:80"), 0);
+}
+
+TEST(LocalGateway, AMissingExecutableIsSaidPlainly) {
+    LocalGateway g;
+    EXPECT_FALSE(g.start("/nonexistent/dvk-gateway", "/dev/null", ""));
+    EXPECT_NE(g.error().find("missing"), std::string::npos);
+    EXPECT_FALSE(g.running());
+}
+
+TEST(LocalGateway, AGatewayThatStopsAtStartIsReported) {
+    LocalGateway g;
+    EXPECT_FALSE(g.start("/bin/false", "/dev/null", "", 5000));
+    EXPECT_NE(g.error().find("stopped at start"), std::string::npos) << g.error();
+}
+
+TEST(FileStartFileSource, LoadsLaterAndReportsMissingFiles) {
+    ScopedVirtualRuntime rt;
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("dvk-files-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "assets");
+    std::ofstream(dir / "assets" / "game_env") << "assets_url=/assets/\n";
+    FileStartFileSource files(dir.string());
+    std::string text, error;
+    files.loadText("/assets/game_env", [&](std::string t) { text = t; }, [&](std::string e) { error = e; });
+    files.loadText("/assets/missing", [&](std::string t) { text = t; }, [&](std::string e) { error = e; });
+    EXPECT_EQ(text, "");  // not yet: on the next turn
+    rt.scheduler().runDue();
+    EXPECT_EQ(text, "assets_url=/assets/\n");
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+    EXPECT_EQ(files.pathOf("/assets/../../etc/passwd"), "");
+    fs::remove_all(dir);
+}
+
+TEST(DeviceUid, MadeOnceAndKept) {
+    test::MemoryStore store;
+    std::string first = DeviceUid::get(&store);
+    EXPECT_TRUE(DeviceUid::wellFormed(first)) << first;
+    EXPECT_EQ(DeviceUid::get(&store), first);
+    store.add(DeviceUid::STORE_KEY, "BAD id");
+    std::string replaced = DeviceUid::get(&store);
+    EXPECT_TRUE(DeviceUid::wellFormed(replaced));
+    EXPECT_NE(DeviceUid::generate(), DeviceUid::generate());
+}
+
+}  // namespace
+}  // namespace dvk

@@ -1,0 +1,37 @@
+// The JSON form dvk-amf prints and reads, including the tagged forms of the
+// values JSON lacks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "JsonValue.h"
+#include "runtime/amf/AMFPacket.h"
+
+namespace dvk {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+TEST(AmfJson, TaggedFormsSurviveBothWays) {
+    Value typed = Value::object({{"z", 1}, {"a", Value::array({1.5, "s", nullptr, Value()})}});
+    typed.asObject().className = "P";
+    std::vector<Value> values = {typed,      Value::bytes({0, 255}), Value(Date{1767225600123.0}),
+                                 Value(NAN), Value(-INFINITY),       Value(3000000000.0),
+                                 Value(-7)};
+    for (const Value& v : values) {
+        SCOPED_TRACE(amfjson::toJson(v).dump());
+        Value back = amfjson::fromJson(json::parse(amfjson::toJson(v).dump()));
+        // compared through their AMF bytes: member order and class names count
+        EXPECT_EQ(amf::encodeAmf3(back), amf::encodeAmf3(v));
+    }
+    EXPECT_EQ(amfjson::toJson(typed).dump(),
+              R"({"$class":"P","z":1,"a":[1.5,"s",null,{"$undefined":true}]})");
+}
+
+TEST(AmfJson, RefusesMalformedTags) {
+    EXPECT_THROW(amfjson::fromJson(json::parse(R"({"$bytes":"abc"})")), std::invalid_argument);
+    EXPECT_THROW(amfjson::fromJson(json::parse(R"({"$number":"many"})")), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace dvk

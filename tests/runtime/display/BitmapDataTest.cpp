@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "runtime/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayContainer.h"
+#include "runtime/display/Shape.h"
+
+namespace dvk {
+namespace {
+
+TEST(BitmapData, PixelsAreUnpremultipliedInAndOut) {
+    auto b = BitmapData::create(4, 4);
+    EXPECT_EQ(b->getPixel32(0, 0), 0u);
+    b->setPixel32(1, 1, 0x80FF0000);
+    std::uint32_t p = b->getPixel32(1, 1);
+    EXPECT_EQ(p >> 24, 0x80u);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 255, 1);
+    EXPECT_EQ(b->getPixel32(-1, 0), 0u);  // outside reads as transparent
+    EXPECT_EQ(b->getPixel32(4, 0), 0u);
+}
+
+TEST(BitmapData, FillCloneAndCopyWithoutBlending) {
+    auto a = BitmapData::create(8, 8, 0xFF00FF00);
+    a->fillRect({2, 2, 2, 2}, 0x00000000);  // replaces, does not blend
+    EXPECT_EQ(a->getPixel32(2, 2), 0u);
+    EXPECT_EQ(a->getPixel32(4, 4), 0xFF00FF00u);
+
+    auto copy = a->clone();
+    a->fillRect(a->rect(), 0xFFFF0000);
+    EXPECT_EQ(copy->getPixel32(4, 4), 0xFF00FF00u);  // independent pixels
+
+    auto dst = BitmapData::create(8, 8, 0xFF0000FF);
+    dst->copyPixels(*copy, {1, 1, 3, 3}, {5, 5});
+    EXPECT_EQ(dst->getPixel32(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(dst->getPixel32(6, 6), 0u);  // the transparent hole came across
+    EXPECT_EQ(dst->getPixel32(4, 4), 0xFF0000FFu);
+    // Clipped at the destination's edge.
+    dst->copyPixels(*copy, {0, 0, 8, 8}, {6, 0});
+    EXPECT_EQ(dst->getPixel32(7, 0), 0xFF00FF00u);
+
+    std::uint64_t v = dst->version();
+    dst->setPixel32(0, 0, 0xFFFFFFFF);
+    EXPECT_GT(dst->version(), v);
+}
+
+TEST(BitmapData, DrawsASubtreeWithMatrixColoursAndClip) {
+    auto tree = std::make_shared<Sprite>();
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0xFFFFFF);
+    s->graphics().drawRect(0, 0, 10, 10);
+    s->setPosition(2, 0);
+    tree->addChild(s);
+    tree->setPosition(500, 500);  // the source's own transform is ignored
+
+    auto out = BitmapData::create(40, 40);
+    ColorTransform red;
+    red.greenMultiplier = red.blueMultiplier = 0;
+    out->draw(*tree, Matrix{2, 0, 0, 2, 0, 0}, red, Rect{0, 0, 40, 10});
+    EXPECT_EQ(out->getPixel32(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(out->getPixel32(2, 5), 0u);    // left of the shape (2 * 2 = 4)
+    EXPECT_EQ(out->getPixel32(5, 15), 0u);   // below the clip
+    EXPECT_EQ(out->getPixel32(25, 5), 0u);   // right of the shape (24)
+    EXPECT_EQ(out->colorBoundsRect(0xFF000000, 0xFF000000), (Rect{4, 0, 20, 10}));
+    EXPECT_EQ(out->colorBoundsRect(0xFFFFFFFF, 0x12345678), Rect{});
+}
+
+TEST(BitmapData, PixelHitTestAndBitmapHits) {
+    auto b = BitmapData::create(4, 4);
+    b->setPixel32(1, 1, 0x40FFFFFF);
+    EXPECT_TRUE(b->hitTest(1, 1));
+    EXPECT_FALSE(b->hitTest(1, 1, 0x40));
+    EXPECT_FALSE(b->hitTest(0, 0));
+
+    Bitmap bm(b);
+    EXPECT_TRUE(bm.hitContent({0.5, 0.5}));  // bounds
+    bm.setPixelHitTest(true);
+    EXPECT_FALSE(bm.hitContent({0.5, 0.5}));
+    EXPECT_TRUE(bm.hitContent({1.5, 1.5}));
+    EXPECT_FALSE(bm.hitContent({5, 5}));
+}
+
+TEST(BitmapData, PngRoundTripAndUnreadableFiles) {
+    auto path = (std::filesystem::temp_directory_path() / "dvk_bitmapdata_test.png").string();
+    auto b = BitmapData::create(3, 2, 0xFF102030);
+    ASSERT_TRUE(b->savePng(path));
+    auto back = BitmapData::loadPng(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 3);
+    EXPECT_EQ(back->getPixel32(2, 1), 0xFF102030u);
+    std::filesystem::remove(path);
+
+    log::Capture cap;
+    EXPECT_EQ(BitmapData::loadPng(path), nullptr);
+    EXPECT_TRUE(cap.contains(path));
+
+    back->dispose();
+    EXPECT_TRUE(back->disposed());
+    EXPECT_EQ(back->width(), 0);
+    EXPECT_EQ(back->getPixel32(0, 0), 0u);
+}
+
+}  // namespace
+}  // namespace dvk

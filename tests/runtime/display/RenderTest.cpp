@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+
+namespace dvk {
+namespace {
+
+std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, std::uint32_t rgb, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(rgb, alpha);
+    s->graphics().drawRect(x, y, w, h);
+    return s;
+}
+
+// Channels within a tolerance (blending rounds).
+void expectPixel(const BitmapData& b, int x, int y, std::uint32_t argb, int tol = 2) {
+    std::uint32_t p = b.getPixel32(x, y);
+    for (int shift : {24, 16, 8, 0}) {
+        int got = (p >> shift) & 0xFF, want = (argb >> shift) & 0xFF;
+        EXPECT_NEAR(got, want, tol) << "pixel (" << x << "," << y << ") = " << std::hex << p << " want " << argb;
+    }
+}
+
+class Render : public ::testing::Test {
+protected:
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 80);
+    const BitmapData& frame() { return *stage->render(); }
+};
+
+TEST_F(Render, FillsAlphaAndStackingOrder) {
+    stage->setBackgroundColor(0x000000);
+    stage->addChild(rectShape(10, 10, 30, 30, 0xFF0000));
+    stage->addChild(rectShape(20, 20, 30, 30, 0x0000FF, 0.5));
+    const auto& f = frame();
+    expectPixel(f, 5, 5, 0xFF000000);
+    expectPixel(f, 15, 15, 0xFFFF0000);
+    expectPixel(f, 25, 25, 0xFF800080);  // half blue over red
+    expectPixel(f, 45, 45, 0xFF000080);  // half blue over black
+}
+
+TEST_F(Render, AlphaAndColourTransformsApplyToTheWholeSubtree) {
+    stage->setBackgroundColor(0xFFFFFF);
+    auto group = std::make_shared<Sprite>();
+    group->addChild(rectShape(0, 0, 20, 20, 0xFF8000));
+    auto inner = std::make_shared<Sprite>();
+    inner->addChild(rectShape(30, 0, 20, 20, 0x00FF00));
+    group->addChild(inner);
+    stage->addChild(group);
+
+    ColorTransform darker;
+    darker.redMultiplier = darker.greenMultiplier = darker.blueMultiplier = 0.4;
+    group->setColorTransform(darker);
+    expectPixel(frame(), 10, 10, 0xFF663300);
+    expectPixel(frame(), 40, 10, 0xFF006600);
+
+    group->setColorTransform({});
+    group->setAlpha(0.5);
+    inner->setAlpha(0.5);  // alphas multiply: 0.25 over white
+    expectPixel(frame(), 10, 10, 0xFFFFBF80);
+    expectPixel(frame(), 40, 10, 0xFFBFFFBF);
+}
+
+TEST_F(Render, InvisibleTransparentAndOffStageObjectsAreNotDrawn) {
+    stage->setBackgroundColor(0x000000);
+    auto hidden = rectShape(0, 0, 50, 50, 0xFFFFFF);
+    hidden->setVisible(false);
+    auto clear = rectShape(0, 0, 50, 50, 0xFFFFFF);
+    clear->setAlpha(0);
+    auto outside = rectShape(200, 200, 10, 10, 0xFFFFFF);
+    auto shown = rectShape(60, 60, 10, 10, 0xFFFFFF);
+    for (auto& s : {hidden, clear, outside, shown}) stage->addChild(s);
+    expectPixel(frame(), 10, 10, 0xFF000000);
+    EXPECT_EQ(stage->lastRenderStats().drawn, 1);
+    EXPECT_EQ(stage->lastRenderStats().culled, 3);
+}
+
+TEST_F(Render, MasksClipToRectanglesAndRoundedCorners) {
+    stage->setBackgroundColor(0x000000);
+    auto big = rectShape(0, 0, 100, 80, 0xFFFFFF);
+    big->setMask(MaskShape{{10, 10, 40, 40}, 20, 20});
+    stage->addChild(big);
+    const auto& f = frame();
+    expectPixel(f, 30, 30, 0xFFFFFFFF);
+    expectPixel(f, 5, 30, 0xFF000000);   // outside the rectangle
+    expectPixel(f, 11, 11, 0xFF000000);  // cut by the rounded corner
+    expectPixel(f, 30, 11, 0xFFFFFFFF);  // straight edge keeps its pixels
+}
+
+TEST_F(Render, StageScalesIntoTheWindowAndCentres) {
+    stage->setBackgroundColor(0x000000);
+    stage->addChild(rectShape(0, 0, 100, 80, 0x00FF00));
+    stage->setWindowSize(300, 160);  // scale 2, 50 pixels of border left and right
+    EXPECT_DOUBLE_EQ(stage->renderScale(), 2);
+    EXPECT_EQ(stage->renderOffset(), (Point{50, 0}));
+    const auto& f = frame();
+    EXPECT_EQ(f.width(), 300);
+    expectPixel(f, 25, 80, 0xFF000000);
+    expectPixel(f, 60, 80, 0xFF00FF00);
+    EXPECT_EQ(stage->windowToStage({250, 160}), (Point{100, 80}));
+}
+
+TEST_F(Render, GradientsKeepTheirAlphaStops) {
+    stage->setBackgroundColor(0x000000);
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginGradientFill({{0, 0xFFFFFF, 0}, {0.8, 0xFFFFFF, 0.8}, {1, 0xFFFFFF, 1}}, {0, 0}, {100, 0});
+    s->graphics().drawRect(0, 0, 100, 80);
+    stage->addChild(s);
+    const auto& f = frame();
+    EXPECT_LE((f.getPixel32(1, 40) >> 16) & 0xFF, 6u);
+    EXPECT_NEAR(int((f.getPixel32(40, 40) >> 16) & 0xFF), 102, 4);  // 0.4 of white over black
+    EXPECT_NEAR(int((f.getPixel32(99, 40) >> 16) & 0xFF), 254, 3);
+}
+
+TEST_F(Render, RepeatingBitmapFillsTile) {
+    auto tile = BitmapData::create(4, 4, 0xFF0000FF);
+    tile->fillRect({0, 0, 2, 2}, 0xFFFF0000);
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginBitmapFill(tile);
+    s->graphics().drawRect(0, 0, 12, 12);
+    stage->addChild(s);
+    const auto& f = frame();
+    expectPixel(f, 0, 0, 0xFFFF0000);
+    expectPixel(f, 9, 9, 0xFFFF0000);  // the third tile's red corner
+    expectPixel(f, 10, 10, 0xFF0000FF);
+}
+
+TEST_F(Render, ScaledBitmapsWithAndWithoutSmoothing) {
+    auto data = BitmapData::create(2, 1, 0xFF000000);
+    data->setPixel32(1, 0, 0xFFFFFFFF);
+    auto sharp = std::make_shared<Bitmap>(data, false);
+    sharp->setScale(10);
+    auto smooth = std::make_shared<Bitmap>(data, true);
+    smooth->setScale(10);
+    smooth->setY(20);
+    stage->addChild(sharp);
+    stage->addChild(smooth);
+    const auto& f = frame();
+    expectPixel(f, 9, 5, 0xFF000000);
+    expectPixel(f, 10, 5, 0xFFFFFFFF);
+    int mid = (f.getPixel32(10, 25) >> 16) & 0xFF;
+    EXPECT_GT(mid, 40);
+    EXPECT_LT(mid, 215);
+}
+
+TEST_F(Render, GlowShadowAndGreyFilters) {
+    stage->setBackgroundColor(0x000000);
+    auto glowing = rectShape(20, 20, 20, 20, 0xFFFFFF);
+    glowing->setFilters({GlowFilter{0xFFFF00, 1, 6, 6, 5}});
+    stage->addChild(glowing);
+    auto grey = rectShape(60, 20, 20, 20, 0xFF0000);
+    grey->setFilters({ColorMatrixFilter::grey()});
+    stage->addChild(grey);
+    const auto& f = frame();
+    expectPixel(f, 30, 30, 0xFFFFFFFF);  // the shape itself
+    std::uint32_t halo = f.getPixel32(18, 30);
+    EXPECT_GT((halo >> 16) & 0xFF, 100u);  // yellow around it
+    EXPECT_GT((halo >> 8) & 0xFF, 100u);
+    EXPECT_LT(halo & 0xFF, 20u);
+    expectPixel(f, 10, 30, 0xFF000000);  // beyond its reach
+    std::uint32_t g = f.getPixel32(70, 30);
+    EXPECT_EQ((g >> 16) & 0xFF, (g >> 8) & 0xFF);
+    EXPECT_EQ((g >> 8) & 0xFF, g & 0xFF);
+    EXPECT_NEAR(int(g & 0xFF), 79, 2);  // 0.3086 of red
+
+    auto shadowed = rectShape(0, 0, 10, 10, 0xFFFFFF);
+    shadowed->setPosition(40, 55);
+    shadowed->setFilters({DropShadowFilter{5, 90, 0xFF0000, 1, 0, 0, 1}});
+    stage->addChild(shadowed);
+    expectPixel(frame(), 45, 67, 0xFFFF0000);  // below the shape
+}
+
+TEST_F(Render, CachedSubtreesRedrawWhenTheyChange) {
+    stage->setBackgroundColor(0x000000);
+    auto group = std::make_shared<Sprite>();
+    auto inside = rectShape(0, 0, 10, 10, 0xFF0000);
+    group->addChild(inside);
+    group->setCacheAsBitmap(true);
+    stage->addChild(group);
+    frame();
+    EXPECT_EQ(stage->lastRenderStats().cached, 0);
+    group->setX(30);  // moving reuses the surface
+    expectPixel(frame(), 35, 5, 0xFFFF0000);
+    EXPECT_EQ(stage->lastRenderStats().cached, 1);
+    inside->graphics().clear();  // content change: redrawn
+    inside->graphics().beginFill(0x00FF00);
+    inside->graphics().drawRect(0, 0, 10, 10);
+    expectPixel(frame(), 35, 5, 0xFF00FF00);
+    EXPECT_EQ(stage->lastRenderStats().cached, 0);
+}
+
+TEST_F(Render, ScaleNineKeepsCornersOfScaledShapes) {
+    stage->setBackgroundColor(0x000000);
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0xFFFFFF);
+    s->graphics().drawRoundRect(0, 0, 20, 20, 10);
+    s->setScale9Grid(Rect{5, 5, 10, 10});
+    s->setScaleX(4);
+    stage->addChild(s);
+    const auto& f = frame();
+    // With the grid the corner keeps its 5-pixel radius, so (2, 1) is
+    // inside; stretched four times it would be cut away.
+    expectPixel(f, 2, 1, 0xFFFFFFFF);
+    expectPixel(f, 0, 0, 0xFF000000);
+    expectPixel(f, 40, 1, 0xFFFFFFFF);
+}
+
+}  // namespace
+}  // namespace dvk

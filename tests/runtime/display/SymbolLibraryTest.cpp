@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/SymbolRegistry.h"
+#include "runtime/display/TextField.h"
+
+namespace dvk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SymbolLibraryFixture : public ::testing::Test {
+protected:
+    fs::path dir = fs::path(::testing::TempDir()) / "dvk_symbols";
+    SymbolRegistry registry;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        // A 64 x 64 page: red top-left square, an opaque blue block where the
+        // cut-out animation frame sits.
+        auto page = BitmapData::create(64, 64);
+        page->fillRect({0, 0, 16, 16}, 0xFFFF0000);
+        page->fillRect({40, 0, 20, 30}, 0xFF0000FF);
+        ASSERT_TRUE(page->savePng((dir / "sheet.png").string()));
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        auto p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+};
+
+const char* kGood = R"({
+  "pages": [{ "imagePath": "sheet.png", "SubTexture": [
+      { "name": "red", "x": 0, "y": 0, "width": 16, "height": 16 },
+      { "name": "fire_hit", "x": 0, "y": 0, "width": 32, "height": 40 },
+      { "name": "fire_hit", "x": 32, "y": 0, "width": 32, "height": 40 },
+      { "name": "fire_hit", "x": 40, "y": 0, "width": 20, "height": 30,
+        "frameX": -4, "frameY": -6, "frameWidth": 32, "frameHeight": 40 } ] }],
+  "symbols": {
+    "lib.Button": { "kind": "clip", "play": false, "scale9": [4, 4, 12, 12], "end": "stop", "frames": [
+        { "label": "up", "children": [
+            { "name": "bg", "shape": { "type": "rect", "width": 20, "height": 20, "fill": "#00ff00" } },
+            { "name": "ButtonText", "x": 2, "y": 3, "text": { "text": "OK", "size": 12, "color": "#ffffff" } } ] },
+        { "label": "over", "children": [
+            { "name": "bg", "shape": { "type": "rect", "width": 20, "height": 20, "fill": "#ffff00" } },
+            { "name": "ButtonText", "x": 2, "y": 3, "text": { "text": "OK", "size": 12, "color": "#ffffff" } } ] } ] },
+    "lib.Icon": { "kind": "bitmap", "region": "red" },
+    "lib.Click": { "kind": "sound", "file": "click.ogg" },
+    "lib.Panel": { "kind": "clip", "frames": [ { "children": [
+        { "region": "red", "name": "corner", "alpha": 0.5 },
+        { "symbol": "lib.Icon", "name": "icon", "x": 20, "y": 0, "rotation": 90 },
+        { "symbol": "lib.Button", "name": "b1", "matrix": [2, 0, 0, 2, 30, 40], "visible": false } ] } ] }
+  }
+})";
+
+TEST_F(SymbolLibraryFixture, BuildsFreshInstancesFromTheDefinitions) {
+    auto lib = registry.load(write("good.json", kGood));
+    EXPECT_EQ(lib->names(), (std::vector<std::string>{"lib.Button", "lib.Click", "lib.Icon", "lib.Panel"}));
+    auto a = lib->createClip("lib.Button"), b = lib->createClip("lib.Button");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->totalFrames(), 2);
+    EXPECT_FALSE(a->playing());
+    EXPECT_EQ(a->endAction(), EndAction::Stop);
+    EXPECT_EQ(a->scale9Grid(), (Rect{4, 4, 12, 12}));
+    EXPECT_EQ(a->labels(), (std::vector<std::pair<int, std::string>>{{1, "up"}, {2, "over"}}));
+    auto text = a->getChild<TextField>("ButtonText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "OK");
+    EXPECT_EQ(text->x(), 2);
+    text->setText("Go");
+    EXPECT_EQ(b->getChild<TextField>("ButtonText")->text(), "OK");  // independent
+    a->gotoAndStop("over");
+    EXPECT_EQ(a->getChild<TextField>("ButtonText"), text);  // one field on both frames
+    EXPECT_EQ(text->text(), "Go");
+    EXPECT_NE(a->getChildByName("bg"), nullptr);
+
+    auto panel = lib->createClip("lib.Panel");
+    ASSERT_TRUE(panel);
+    auto corner = panel->getChild<Bitmap>("corner");
+    ASSERT_TRUE(corner);
+    EXPECT_DOUBLE_EQ(corner->alpha(), 0.5);
+    EXPECT_EQ(corner->bitmapData()->getPixel32(3, 3), 0xFFFF0000u);
+    auto icon = panel->getChildByName("icon");
+    EXPECT_DOUBLE_EQ(icon->rotation(), 90);
+    EXPECT_EQ(icon->getBounds(panel.get()), (Rect{4, 0, 16, 16}));
+    auto b1 = panel->getChild<Clip>("b1");
+    ASSERT_TRUE(b1);
+    EXPECT_FALSE(b1->visible());
+    EXPECT_EQ(b1->matrix(), (Matrix{2, 0, 0, 2, 30, 40}));
+
+    EXPECT_EQ(lib->bitmapData("lib.Icon"), lib->bitmapData("lib.Icon"));  // shared pixels
+    EXPECT_EQ(fs::path(lib->soundFile("lib.Click")).filename(), "click.ogg");
+    log::Capture cap;
+    EXPECT_EQ(lib->create("lib.Click"), nullptr);
+    EXPECT_EQ(lib->create("lib.Nothing"), nullptr);
+    EXPECT_TRUE(cap.contains("lib.Nothing"));
+}
+
+TEST_F(SymbolLibraryFixture, SubTextureRegionsLandOnTheirFrameCanvas) {
+    auto lib = registry.load(write("good.json", kGood));
+    auto frames = lib->regions("fire_hit");
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1].x, 32);
+    auto third = lib->regionBitmap(frames[2]);
+    EXPECT_EQ(third->width(), 32);
+    EXPECT_EQ(third->height(), 40);
+    EXPECT_EQ(third->colorBoundsRect(0xFF000000, 0xFF000000), (Rect{4, 6, 20, 30}));
+    EXPECT_EQ(third->getPixel32(10, 10), 0xFF0000FFu);
+}
+
+TEST_F(SymbolLibraryFixture, GlobalAndIsolatedLibraries) {
+    auto shared = registry.load(write("good.json", kGood), true);
+    auto isolated = registry.load(write("other.json", R"({"symbols": {
+        "lib.Only": { "kind": "clip", "frames": [ { "children": [ { "symbol": "lib.Icon", "name": "i" } ] } ] } }})"),
+                                  false);
+    EXPECT_TRUE(registry.has("lib.Button"));
+    EXPECT_FALSE(registry.has("lib.Only"));
+    EXPECT_EQ(registry.library(isolated->url()), isolated);
+    EXPECT_NE(registry.create(isolated->url(), "lib.Only"), nullptr);
+    // The isolated clip found lib.Icon through the global table.
+    auto only = std::dynamic_pointer_cast<Clip>(registry.create(isolated->url(), "lib.Only"));
+    EXPECT_NE(only->getChild<Bitmap>("i"), nullptr);
+    EXPECT_NE(registry.createClip("lib.Panel"), nullptr);
+    EXPECT_EQ(registry.bitmapData("lib.Icon"), shared->bitmapData("lib.Icon"));
+
+    registry.remove(shared->url());
+    EXPECT_FALSE(registry.has("lib.Button"));
+}
+
+TEST_F(SymbolLibraryFixture, MalformedLibrariesNameFileAndPlaceAndRegisterNothing) {
+    struct Case {
+        const char* doc;
+        const char* place;
+    };
+    const Case cases[] = {
+        {"{ not json", "byte 4"},
+        {R"({"pages": []})", "/"},
+        {R"({"symbols": {"A": {"frames": []}}})", "/symbols/A"},
+        {R"({"symbols": {"A": {"kind": "movie"}}})", "/symbols/A/kind"},
+        {R"({"symbols": {"A": {"kind": "clip", "frames": []}}})", "/symbols/A/frames"},
+        {R"({"symbols": {"A": {"kind": "clip", "frames": [{"children": [{"region": "nope"}]}]}}})",
+         "/symbols/A/frames/0/children/0/region"},
+        {R"({"symbols": {"A": {"kind": "clip", "frames": [{"children": [{"symbol": "Missing"}]}]}}})",
+         "/symbols/A/frames/0/children/0/symbol"},
+        {R"({"symbols": {"A": {"kind": "clip", "frames": [{"children": [{"symbol": "B"}]}]},
+                         "B": {"kind": "clip", "frames": [{"children": [{"symbol": "A"}]}]}}})",
+         "/symbols/B/frames/0/children/0/symbol"},
+        {R"({"symbols": {"A": {"kind": "clip", "frames": [{"children": [{"symbol": "A", "region": "r"}]}]}}})",
+         "/symbols/A/frames/0/children/0"},
+        {R"({"symbols": {"A": {"kind": "clip", "frames": [{"children": [{"shape": {"type": "rect", "fill": "red"}}]}]}}})",
+         "/symbols/A/frames/0/children/0/shape/fill"},
+        {R"({"symbols": {"a/b": {"kind": "clip", "frames": [{"children": [{"x": "1", "shape": {"type": "rect"}}]}]}}})",
+         "/symbols/a~1b/frames/0/children/0/x"},
+        {R"({"pages": [{"imagePath": "../sheet.png"}], "symbols": {}})", "/pages/0/imagePath"},
+        {R"({"pages": [{"imagePath": "absent.png"}], "symbols": {}})", "/pages/0/imagePath"},
+        {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 60, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
+         "/pages/0/SubTexture/0"},
+        {R"({"symbols": {"S": {"kind": "sound", "file": "/etc/passwd"}}})", "/symbols/S/file"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        std::string path = write("bad" + std::to_string(n++) + ".json", c.doc);
+        log::Capture cap;
+        try {
+            registry.load(path);
+            ADD_FAILURE() << "loaded " << c.doc;
+        } catch (const SymbolLibraryError& e) {
+            EXPECT_EQ(e.file, path);
+            EXPECT_EQ(e.place, c.place) << c.doc << ": " << e.what();
+            EXPECT_TRUE(cap.contains(path)) << "the error is logged";
+        }
+        EXPECT_EQ(registry.library(path), nullptr);
+        EXPECT_FALSE(registry.has("A"));
+        EXPECT_FALSE(registry.has("S"));
+    }
+    try {
+        registry.load((dir / "absent.json").string());
+        ADD_FAILURE();
+    } catch (const SymbolLibraryError& e) {
+        EXPECT_NE(std::string(e.what()).find("absent.json"), std::string::npos);
+    }
+}
+
+TEST(GeneratedArt, TheUiLibraryHasTheNamedParts) {
+    SymbolRegistry registry;
+    registry.load(std::string(DVK_ART_DIR) + "/ui.json");
+    auto loading = registry.createClip("dvk.gameUI.AreaLoadingScreen");
+    ASSERT_TRUE(loading);
+    EXPECT_GT(loading->totalFrames(), 1);
+    auto loadText = loading->getChild<TextField>("loadText");
+    ASSERT_TRUE(loadText);
+    loading->gotoAndStop(loading->totalFrames());
+    EXPECT_EQ(loading->getChild<TextField>("loadText"), loadText);
+
+    auto button = registry.createClip("dvk.gameUI.CommonButton");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->totalFrames(), 4);
+    EXPECT_EQ(button->frameOfLabel("over"), 2);
+    EXPECT_EQ(button->frameOfLabel("disabled"), 4);
+    EXPECT_TRUE(button->getChild<TextField>("ButtonText"));
+
+    auto panel = registry.createClip("dvk.gameUI.Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->getChild<Clip>("CloseButton"));
+    EXPECT_TRUE(panel->getChild<TextField>("TitleText"));
+    auto face = registry.bitmapData("dvk.gameUI.PanelFace");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->getPixel32(200, 150) >> 24, 0xFFu);  // an opaque face
+    EXPECT_EQ(face->getPixel32(0, 0) >> 24, 0u);         // rounded corner
+}
+
+}  // namespace
+}  // namespace dvk

@@ -1,0 +1,150 @@
+// The libcurl transport against a small HTTP server on the loopback address
+// (the server runs on a thread of the test; the transport itself is only
+// polled).
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+#include "runtime/Runtime.h"
+#include "runtime/net/CurlHttpTransport.h"
+#include "runtime/net/FakeHttpTransport.h"
+
+namespace dvk::net {
+namespace {
+
+struct Seen {
+    std::vector<std::string> notices;
+    int status = 0;
+    Bytes body;
+    std::string error;
+    bool done = false;
+};
+
+HttpCallbacks record(Seen& s) {
+    HttpCallbacks cb;
+    cb.onOpen = [&s] { s.notices.push_back("open"); };
+    cb.onStatus = [&s](int st) {
+        s.notices.push_back("status");
+        s.status = st;
+    };
+    cb.onComplete = [&s](Bytes b) {
+        s.notices.push_back("complete");
+        s.body = std::move(b);
+        s.done = true;
+    };
+    cb.onError = [&s](std::string e) {
+        s.notices.push_back("error");
+        s.error = std::move(e);
+        s.done = true;
+    };
+    return cb;
+}
+
+struct CurlTest : ::testing::Test {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    MainLoop& loop = Runtime::loop();
+    std::unique_ptr<CurlHttpTransport> transport = std::make_unique<CurlHttpTransport>(loop);
+    CurlHttpTransport& curl = *transport;
+
+    void SetUp() override {
+        server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + ":" + req.body, "text/plain");
+        });
+        server.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("no", "text/plain");
+        });
+        server.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            res.set_content("late", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    void TearDown() override {
+        transport.reset();  // closes its kept-alive connections first
+        server.stop();
+        thread.join();
+    }
+    std::string url(const std::string& path) {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+    void runUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        loop.run([&] { return done() || std::chrono::steady_clock::now() > deadline; });
+    }
+};
+
+TEST_F(CurlTest, PostsTheBodyAndDeliversStatusThenBody) {
+    Seen s;
+    auto stream = curl.post({url("/echo"), "application/x-amf", Bytes{'a', 0, 'b'}}, record(s));
+    EXPECT_TRUE(stream->connected());
+    runUntil([&] { return s.done; });
+    EXPECT_EQ(s.notices, (std::vector<std::string>{"open", "status", "complete"}));
+    EXPECT_EQ(s.status, 200);
+    EXPECT_EQ(std::string(s.body.begin(), s.body.end()), std::string("application/x-amf:a\0b", 21));
+    EXPECT_FALSE(stream->connected());
+    EXPECT_THROW(stream->close(), std::logic_error);
+}
+
+TEST_F(CurlTest, AServerErrorStillCompletesWithItsStatus) {
+    Seen s;
+    auto stream = curl.post({url("/fail"), "application/x-amf", {}}, record(s));
+    runUntil([&] { return s.done; });
+    EXPECT_EQ(s.status, 500);
+    EXPECT_EQ(s.notices.back(), "complete");
+}
+
+TEST_F(CurlTest, RefusedConnectionIsAnError) {
+    Seen s;
+    auto stream = curl.post({"http://127.0.0.1:1/", "application/x-amf", {}}, record(s));
+    runUntil([&] { return s.done; });
+    EXPECT_EQ(s.notices, (std::vector<std::string>{"error"}));
+    EXPECT_FALSE(s.error.empty());
+}
+
+TEST_F(CurlTest, ClosingOrDroppingARunningStreamSilencesIt) {
+    Seen closed, dropped, other;
+    auto a = curl.post({url("/slow"), "application/x-amf", {}}, record(closed));
+    auto b = curl.post({url("/slow"), "application/x-amf", {}}, record(dropped));
+    auto c = curl.post({url("/echo"), "application/x-amf", {}}, record(other));
+    EXPECT_EQ(curl.running(), 3u);
+    a->close();
+    b.reset();
+    EXPECT_EQ(curl.running(), 1u);
+    runUntil([&] { return other.done; });
+    EXPECT_TRUE(closed.notices.empty());
+    EXPECT_TRUE(dropped.notices.empty());
+    EXPECT_FALSE(a->connected());
+}
+
+TEST_F(CurlTest, ANoticeMayDestroyItsStream) {
+    Seen s;
+    std::unique_ptr<HttpStream> stream;
+    HttpCallbacks cb = record(s);
+    cb.onStatus = [&](int) { stream.reset(); };
+    stream = curl.post({url("/echo"), "application/x-amf", {}}, cb);
+    runUntil([&] { return !stream; });
+    EXPECT_FALSE(s.done);  // no completion after the stream went away
+}
+
+TEST(FakeHttpTransport, DeliversOnlyWhileRunning) {
+    FakeHttpTransport fake;
+    Seen s;
+    auto stream = fake.post({"u", "t", {}}, record(s));
+    fake.drop(0);
+    fake.reply(0, {1});
+    EXPECT_TRUE(s.notices.empty());
+    Seen t;
+    auto second = fake.post({"u", "t", {}}, record(t));
+    fake.reply(1, {1}, 404);
+    EXPECT_EQ(t.notices, (std::vector<std::string>{"open", "status", "complete"}));
+    EXPECT_EQ(t.status, 404);
+}
+
+}  // namespace
+}  // namespace dvk::net

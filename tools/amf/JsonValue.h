@@ -1,0 +1,20 @@
+#pragma once
+// Values to JSON and back, for looking at what crosses the wire. JSON has no
+// place for some AMF values, so they take a tagged object form:
+//   undefined   {"$undefined": true}
+//   byte array  {"$bytes": "0a0b"}        (hex)
+//   date        {"$date": 1767225600000}  (ms since 1970)
+//   NaN, ±Inf   {"$number": "NaN"} / "Infinity" / "-Infinity"
+//   class name  a "$class" member first in the object
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/Value.h"
+
+namespace dvk::amfjson {
+
+nlohmann::ordered_json toJson(const Value& v);
+// Throws std::invalid_argument on a malformed tagged form.
+Value fromJson(const nlohmann::ordered_json& j);
+
+}  // namespace dvk::amfjson

@@ -1,0 +1,145 @@
+#include "UiArt.h"
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "AtlasPage.h"
+#include "Placements.h"
+
+namespace dvk::artgen {
+
+namespace {
+
+void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
+    cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
+    cairo_close_path(cr);
+}
+
+// A parchment-like panel face with a dark frame.
+void paintPanelFace(cairo_t* cr, int w, int h) {
+    roundedPath(cr, 2, 2, w - 4, h - 4, 18);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.96, 0.90, 0.75);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.75, 0.55);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_source_rgb(cr, 0.36, 0.22, 0.10);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // Inner rule.
+    roundedPath(cr, 12, 12, w - 24, h - 24, 12);
+    cairo_set_source_rgba(cr, 0.36, 0.22, 0.10, 0.5);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// A diamond-shaped emblem for the loading screen.
+void paintEmblem(cairo_t* cr, int w, int h) {
+    cairo_move_to(cr, w / 2.0, 2);
+    cairo_line_to(cr, w - 2, h / 2.0);
+    cairo_line_to(cr, w / 2.0, h - 2);
+    cairo_line_to(cr, 2, h / 2.0);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.95, 0.75, 0.15);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.45, 0.28, 0.02);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+json loadingScreen() {
+    // Eight frames of a spinner of dots around a centre, under the text.
+    json frames = json::array();
+    const double cx = 512, cy = 330, r = 36;
+    for (int f = 0; f < 8; ++f) {
+        json children = json::array();
+        children.push_back(roundRect(262, 230, 500, 260, 40, 0x1b2233, 3, 0xd0a040));
+        children.push_back(region("loadingEmblem", "", 480, 250));
+        for (int d = 0; d < 8; ++d) {
+            double a = (d - f) * std::numbers::pi / 4;
+            double shade = d == 0 ? 1.0 : 0.35;
+            std::uint32_t c = static_cast<std::uint32_t>(0xff * shade) << 16 | static_cast<std::uint32_t>(0xd0 * shade) << 8 |
+                              static_cast<std::uint32_t>(0x40 * shade);
+            json dot = circle(cx + std::cos(a) * r, cy + 60 + std::sin(a) * r, 6, c);
+            dot["name"] = "dot" + std::to_string(d);
+            children.push_back(dot);
+        }
+        children.push_back(text("loadText", 212, 440, 600, 40, "Loading...", 24, 0xffffff, "center", true));
+        frames.push_back({{"children", children}});
+    }
+    return {{"kind", "clip"}, {"frames", frames}};
+}
+
+json button() {
+    // Frames 1 up, 2 over, 3 down, 4 disabled; one ButtonText over all.
+    struct Look {
+        const char* label;
+        std::uint32_t top, bottom, line;
+        double dy;
+    };
+    const Look looks[] = {{"up", 0x6fc04a, 0x2f7a1c, 0x1d4a10, 0},
+                          {"over", 0x8fe06a, 0x3f9a2c, 0x1d4a10, 0},
+                          {"down", 0x2f7a1c, 0x6fc04a, 0x1d4a10, 1},
+                          {"disabled", 0xb0b0b0, 0x7a7a7a, 0x4a4a4a, 0}};
+    json frames = json::array();
+    for (const auto& l : looks) {
+        json children = json::array();
+        children.push_back(gradientRoundRect(0, 0, 140, 44, 20, l.top, l.bottom, 2, l.line));
+        children.push_back(text("ButtonText", 4, 9 + l.dy, 132, 28, "OK", 18, 0xffffff, "center", true));
+        frames.push_back({{"label", l.label}, {"children", children}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"scale9", {20, 12, 100, 20}}, {"frames", frames}};
+}
+
+json closeButton() {
+    json frames = json::array();
+    for (std::uint32_t fill : {0xc03020u, 0xe05040u}) {
+        json cross = polygon(json::array({{-9, -6}, {-6, -9}, {0, -3}, {6, -9}, {9, -6}, {3, 0}, {9, 6}, {6, 9},
+                                          {0, 3}, {-6, 9}, {-9, 6}, {-3, 0}}),
+                             0xffffff);
+        frames.push_back({{"children", json::array({circle(0, 0, 18, fill, 2, 0x5a1008), cross})}});
+    }
+    frames[0]["label"] = "up";
+    frames[1]["label"] = "over";
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+json panel() {
+    json children = json::array();
+    children.push_back(region("panelFace", "bg", 0, 0));
+    children.push_back(gradientRoundRect(40, -18, 320, 44, 24, 0x9a5a2a, 0x6a3410, 2, 0x3a1a08));
+    children.push_back(text("TitleText", 50, -10, 300, 30, "Title", 20, 0xfff0c0, "center", true));
+    children.push_back(text("descText", 30, 50, 340, 150, "", 16, 0x3a2410, "left"));
+    children.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", 392, 8));
+    return {{"kind", "clip"}, {"frames", json::array({{{"children", children}}})}};
+}
+
+}  // namespace
+
+bool writeUiArt(const std::string& dir) {
+    AtlasPage page("ui_0.png", 512, 512);
+    page.add("panelFace", 400, 300, [](cairo_t* cr) { paintPanelFace(cr, 400, 300); });
+    page.add("loadingEmblem", 64, 64, [](cairo_t* cr) { paintEmblem(cr, 64, 64); });
+
+    json doc;
+    doc["pages"] = json::array({page.entry()});
+    json& s = doc["symbols"];
+    s["dvk.gameUI.AreaLoadingScreen"] = loadingScreen();
+    s["dvk.gameUI.CommonButton"] = button();
+    s["dvk.gameUI.CloseButton"] = closeButton();
+    s["dvk.gameUI.Panel"] = panel();
+    s["dvk.gameUI.PanelFace"] = {{"kind", "bitmap"}, {"region", "panelFace"}};
+
+    if (!page.write(dir)) return false;
+    std::ofstream out(dir + "/ui.json");
+    out << doc.dump(1) << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace dvk::artgen
