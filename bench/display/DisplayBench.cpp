@@ -31,7 +31,8 @@ struct Scene {
             auto b = BitmapData::create(48, 48);
             cairo_t* cr = cairo_create(b->surface());
             cairo_arc(cr, 24, 24, 22, 0, 2 * M_PI);
-            cairo_set_source_rgba(cr, (i & 1) ? 0.9 : 0.2, (i & 2) ? 0.8 : 0.3, (i & 4) ? 0.7 : 0.1, 0.9);
+            cairo_set_source_rgba(cr, (i & 1) ? 0.9 : 0.2, (i & 2) ? 0.8 : 0.3, (i & 4) ? 0.7 : 0.1,
+                                  0.9);
             cairo_fill_preserve(cr);
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_set_line_width(cr, 3);
@@ -47,9 +48,11 @@ struct Scene {
             return ((seed >> 16) & 0x7FFF) / 32767.0;
         };
         for (int i = 0; i < 500; ++i)
-            sprites.push_back({i % 8, next() * 1000, next() * 740, 0.5 + next(), 0.3 + 0.7 * next()});
+            sprites.push_back(
+                {i % 8, next() * 1000, next() * 740, 0.5 + next(), 0.3 + 0.7 * next()});
         for (int i = 0; i < 50; ++i)
-            texts.push_back({{20 + (i % 5) * 200.0, 20 + (i / 5) * 74.0}, "Label " + std::to_string(i) + ": 12 345"});
+            texts.push_back({{20 + (i % 5) * 200.0, 20 + (i / 5) * 74.0},
+                             "Label " + std::to_string(i) + ": 12 345"});
     }
 };
 

@@ -5,10 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
-
-#include <pugixml.hpp>
 
 #include "game/model/GameDatabase.h"
 #include "game/model/RecordKey.h"

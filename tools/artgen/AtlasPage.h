@@ -11,7 +11,7 @@
 namespace dvk::artgen {
 
 class AtlasPage {
-public:
+  public:
     AtlasPage(std::string imagePath, int width, int height);
     ~AtlasPage();
     AtlasPage(const AtlasPage&) = delete;
@@ -19,13 +19,14 @@ public:
 
     // Reserves a width x height region named `name` and lets `paint` draw it
     // with (0, 0) at the region's corner.
-    void add(const std::string& name, int width, int height, const std::function<void(cairo_t*)>& paint);
+    void add(const std::string& name, int width, int height,
+             const std::function<void(cairo_t*)>& paint);
     // Writes the PNG into `dir`; false when it cannot.
     bool write(const std::string& dir) const;
     // The page entry of the library document.
     nlohmann::json entry() const;
 
-private:
+  private:
     std::string imagePath_;
     cairo_surface_t* surface_;
     int width_, height_;

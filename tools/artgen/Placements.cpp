@@ -20,13 +20,15 @@ json outline(json shape, double line, std::uint32_t lineColor) {
 }
 }  // namespace
 
-json rect(double x, double y, double w, double h, std::uint32_t fill, double line, std::uint32_t lineColor) {
-    return outline({{"type", "rect"}, {"x", x}, {"y", y}, {"width", w}, {"height", h}, {"fill", hex(fill)}}, line,
-                   lineColor);
+json rect(double x, double y, double w, double h, std::uint32_t fill, double line,
+          std::uint32_t lineColor) {
+    return outline(
+        {{"type", "rect"}, {"x", x}, {"y", y}, {"width", w}, {"height", h}, {"fill", hex(fill)}},
+        line, lineColor);
 }
 
-json roundRect(double x, double y, double w, double h, double ellipse, std::uint32_t fill, double line,
-               std::uint32_t lineColor) {
+json roundRect(double x, double y, double w, double h, double ellipse, std::uint32_t fill,
+               double line, std::uint32_t lineColor) {
     return outline({{"type", "roundRect"},
                     {"x", x},
                     {"y", y},
@@ -45,20 +47,24 @@ json gradientRoundRect(double x, double y, double w, double h, double ellipse, s
                     {"width", w},
                     {"height", h},
                     {"ellipse", ellipse},
-                    {"gradient", json::array({json::array({0, hex(top), 1}), json::array({1, hex(bottom), 1})})}},
+                    {"gradient", json::array({json::array({0, hex(top), 1}),
+                                              json::array({1, hex(bottom), 1})})}},
                    line, lineColor);
 }
 
-json circle(double cx, double cy, double r, std::uint32_t fill, double line, std::uint32_t lineColor) {
-    return outline({{"type", "circle"}, {"x", cx}, {"y", cy}, {"radius", r}, {"fill", hex(fill)}}, line, lineColor);
+json circle(double cx, double cy, double r, std::uint32_t fill, double line,
+            std::uint32_t lineColor) {
+    return outline({{"type", "circle"}, {"x", cx}, {"y", cy}, {"radius", r}, {"fill", hex(fill)}},
+                   line, lineColor);
 }
 
 json polygon(const json& points, std::uint32_t fill, double line, std::uint32_t lineColor) {
     return outline({{"type", "polygon"}, {"points", points}, {"fill", hex(fill)}}, line, lineColor);
 }
 
-json text(const std::string& name, double x, double y, double w, double h, const std::string& initial, double size,
-          std::uint32_t color, const std::string& align, bool bold) {
+json text(const std::string& name, double x, double y, double w, double h,
+          const std::string& initial, double size, std::uint32_t color, const std::string& align,
+          bool bold) {
     return {{"name", name},
             {"x", x},
             {"y", y},

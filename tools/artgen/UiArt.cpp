@@ -64,13 +64,15 @@ json loadingScreen() {
         for (int d = 0; d < 8; ++d) {
             double a = (d - f) * std::numbers::pi / 4;
             double shade = d == 0 ? 1.0 : 0.35;
-            std::uint32_t c = static_cast<std::uint32_t>(0xff * shade) << 16 | static_cast<std::uint32_t>(0xd0 * shade) << 8 |
+            std::uint32_t c = static_cast<std::uint32_t>(0xff * shade) << 16 |
+                              static_cast<std::uint32_t>(0xd0 * shade) << 8 |
                               static_cast<std::uint32_t>(0x40 * shade);
             json dot = circle(cx + std::cos(a) * r, cy + 60 + std::sin(a) * r, 6, c);
             dot["name"] = "dot" + std::to_string(d);
             children.push_back(dot);
         }
-        children.push_back(text("loadText", 212, 440, 600, 40, "Loading...", 24, 0xffffff, "center", true));
+        children.push_back(
+            text("loadText", 212, 440, 600, 40, "Loading...", 24, 0xffffff, "center", true));
         frames.push_back({{"children", children}});
     }
     return {{"kind", "clip"}, {"frames", frames}};
@@ -91,7 +93,8 @@ json button() {
     for (const auto& l : looks) {
         json children = json::array();
         children.push_back(gradientRoundRect(0, 0, 140, 44, 20, l.top, l.bottom, 2, l.line));
-        children.push_back(text("ButtonText", 4, 9 + l.dy, 132, 28, "OK", 18, 0xffffff, "center", true));
+        children.push_back(
+            text("ButtonText", 4, 9 + l.dy, 132, 28, "OK", 18, 0xffffff, "center", true));
         frames.push_back({{"label", l.label}, {"children", children}});
     }
     return {{"kind", "clip"}, {"play", false}, {"scale9", {20, 12, 100, 20}}, {"frames", frames}};
@@ -100,8 +103,18 @@ json button() {
 json closeButton() {
     json frames = json::array();
     for (std::uint32_t fill : {0xc03020u, 0xe05040u}) {
-        json cross = polygon(json::array({{-9, -6}, {-6, -9}, {0, -3}, {6, -9}, {9, -6}, {3, 0}, {9, 6}, {6, 9},
-                                          {0, 3}, {-6, 9}, {-9, 6}, {-3, 0}}),
+        json cross = polygon(json::array({{-9, -6},
+                                          {-6, -9},
+                                          {0, -3},
+                                          {6, -9},
+                                          {9, -6},
+                                          {3, 0},
+                                          {9, 6},
+                                          {6, 9},
+                                          {0, 3},
+                                          {-6, 9},
+                                          {-9, 6},
+                                          {-3, 0}}),
                              0xffffff);
         frames.push_back({{"children", json::array({circle(0, 0, 18, fill, 2, 0x5a1008), cross})}});
     }

@@ -2,8 +2,8 @@
 // line (the build runs it; the output is not kept in the source tree).
 
 #include <cstdio>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 
 #include "UiArt.h"
 

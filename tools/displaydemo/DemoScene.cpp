@@ -36,7 +36,8 @@ bool buildScene(Stage& stage, const std::string& libraryPath) {
     stage.setBackgroundColor(0x203040);
 
     auto sky = std::make_shared<Shape>();
-    sky->graphics().beginGradientFill({{0, 0x3a6ea5, 1}, {0.8, 0x9ac6e8, 1}, {1, 0xd8ecf8, 1}}, {0, 0}, {0, 768});
+    sky->graphics().beginGradientFill({{0, 0x3a6ea5, 1}, {0.8, 0x9ac6e8, 1}, {1, 0xd8ecf8, 1}},
+                                      {0, 0}, {0, 768});
     sky->graphics().drawRect(0, 0, 1024, 768);
     stage.addChild(sky);
 

@@ -20,11 +20,16 @@ int main(int argc, char** argv) {
     std::string library = std::string(DVK_ART_DIR) + "/ui.json";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--headless") headless = true;
-        else if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (a == "--screenshot" && i + 1 < argc) shot = argv[++i];
-        else if (a == "--library" && i + 1 < argc) library = argv[++i];
+        if (a == "--headless")
+            headless = true;
+        else if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (a == "--screenshot" && i + 1 < argc)
+            shot = argv[++i];
+        else if (a == "--library" && i + 1 < argc)
+            library = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: dvk_displaydemo [--headless --out scene.png] [--seconds n] "
@@ -56,10 +61,13 @@ int main(int argc, char** argv) {
     std::printf("window open (%dx%d)\n", driver.window()->width(), driver.window()->height());
     std::fflush(stdout);
     double start = dvk::Runtime::scheduler().now();
-    int code = loop.run([&] { return seconds > 0 && dvk::Runtime::scheduler().now() - start >= seconds * 1000; });
+    int code = loop.run(
+        [&] { return seconds > 0 && dvk::Runtime::scheduler().now() - start >= seconds * 1000; });
     if (!shot.empty()) {
-        if (driver.window()->screenshot(shot)) std::printf("saved %s\n", shot.c_str());
-        else return 1;
+        if (driver.window()->screenshot(shot))
+            std::printf("saved %s\n", shot.c_str());
+        else
+            return 1;
     }
     return code;
 }

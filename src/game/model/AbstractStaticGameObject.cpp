@@ -30,12 +30,14 @@ const FieldTable<AbstractStaticGameObject>& AbstractStaticGameObject::fields() {
         t.custom("essence_cost", recordfields::number("essence_cost", &T::essence_cost));
         t.field("gem_cost", &T::gem_cost);
         t.custom("cash_cost", recordfields::number("cash_cost", &T::cash_cost));
-        t.custom("second_to_output", recordfields::number("second_to_output", &T::second_to_output));
+        t.custom("second_to_output",
+                 recordfields::number("second_to_output", &T::second_to_output));
         t.custom("unlock_level", recordfields::number("unlock_level", &T::unlock_level));
         t.alias("unlockLevel", "unlock_level");
         t.custom("min_clan_size", recordfields::number("min_clan_size", &T::min_clan_size));
         t.alias("minClanSize", "min_clan_size");
-        t.custom("_unlock_population", recordfields::number("_unlock_population", &T::_unlock_population));
+        t.custom("_unlock_population",
+                 recordfields::number("_unlock_population", &T::_unlock_population));
         return t;
     }();
     return table;

@@ -35,7 +35,7 @@ struct AbstractStaticMapObject : AbstractNamedGameObject {
     const char* className() const override { return kClassName; }
     static const FieldTable<AbstractStaticMapObject>& fields();
 
-private:
+  private:
     std::string angles_;
     bool ne_ = false;
     bool nw_ = false;

@@ -9,8 +9,10 @@ const FieldTable<Building>& Building::fields() {
         FieldTable<Building> t;
         t.inherit(AbstractStaticMapObject::fields());
         t.field("base_cache_key", &Building::base_cache_key);
-        t.custom("population_limit_add", recordfields::number("population_limit_add", &Building::population_limit_add));
-        t.custom("population_add", recordfields::number("population_add", &Building::population_add));
+        t.custom("population_limit_add",
+                 recordfields::number("population_limit_add", &Building::population_limit_add));
+        t.custom("population_add",
+                 recordfields::number("population_add", &Building::population_add));
         t.custom("slot_qty", recordfields::number("slot_qty", &Building::slot_qty));
         t.field("slot_name", &Building::slot_name);
         t.field("slot_cash_cost", &Building::slot_cash_cost);
@@ -18,9 +20,12 @@ const FieldTable<Building>& Building::fields() {
         t.field("input_id", &Building::input_id);
         t.field("build_exp", &Building::build_exp);
         t.custom("coin_destroy", recordfields::number("coin_destroy", &Building::coin_destroy));
-        t.custom("build_energy_cost", recordfields::number("build_energy_cost", &Building::build_energy_cost));
-        t.custom("total_construct_step", recordfields::number("total_construct_step", &Building::total_construct_step));
-        t.custom("harvest_energy_cost", recordfields::number("harvest_energy_cost", &Building::harvest_energy_cost));
+        t.custom("build_energy_cost",
+                 recordfields::number("build_energy_cost", &Building::build_energy_cost));
+        t.custom("total_construct_step",
+                 recordfields::number("total_construct_step", &Building::total_construct_step));
+        t.custom("harvest_energy_cost",
+                 recordfields::number("harvest_energy_cost", &Building::harvest_energy_cost));
         t.custom("be_help_id", recordfields::number("be_help_id", &Building::be_help_id));
         t.field("level_exp", &Building::level_exp);
         t.field("invade_reward", &Building::invade_reward);
@@ -31,7 +36,8 @@ const FieldTable<Building>& Building::fields() {
 }
 
 std::string Building::getShopImage(std::string_view shopAssetsUrl) const {
-    return std::string(shopAssetsUrl) + "/building/" + base_cache_key + "_SE" + MapConfig::MOVIE_EXTENSION;
+    return std::string(shopAssetsUrl) + "/building/" + base_cache_key + "_SE" +
+           MapConfig::MOVIE_EXTENSION;
 }
 
 std::string Building::getShopImage(const MapConfig& config) const {

@@ -9,7 +9,8 @@ const FieldTable<BuildingUpgrade>& BuildingUpgrade::fields() {
         FieldTable<BuildingUpgrade> t;
         t.custom("id", recordfields::number("id", &BuildingUpgrade::id));
         t.custom("coin_cost", recordfields::number("coin_cost", &BuildingUpgrade::coin_cost));
-        t.custom("unlock_level", recordfields::number("unlock_level", &BuildingUpgrade::unlock_level));
+        t.custom("unlock_level",
+                 recordfields::number("unlock_level", &BuildingUpgrade::unlock_level));
         t.field("num", &BuildingUpgrade::num);
         t.setter<std::string>("num", [](BuildingUpgrade& b, std::string v) {
             b.num = std::move(v);
@@ -24,7 +25,8 @@ const FieldTable<BuildingUpgrade>& BuildingUpgrade::fields() {
 std::int32_t BuildingUpgrade::getNumByItemId(std::string_view kindId) const {
     if (!numParsed_) {
         // Kept from the first use on; the rows never change after loading.
-        for (const auto& entry : recordformats::parseItemCountList(num)) numByKind_.emplace(entry.id, entry.count);
+        for (const auto& entry : recordformats::parseItemCountList(num))
+            numByKind_.emplace(entry.id, entry.count);
         numParsed_ = true;
     }
     auto it = numByKind_.find(kindId);

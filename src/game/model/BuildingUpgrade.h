@@ -23,12 +23,11 @@ struct BuildingUpgrade {
     // The count that `num` gives a building kind; 0 when not listed.
     std::int32_t getNumByItemId(std::string_view kindId) const;
 
-private:
+  private:
     mutable bool numParsed_ = false;
     mutable std::map<std::string, std::int32_t, std::less<>> numByKind_;
 
-public:
-
+  public:
     static const FieldTable<BuildingUpgrade>& fields();
 };
 

@@ -11,7 +11,8 @@ const FieldTable<ExtendMapInfo>& ExtendMapInfo::fields() {
         t.custom("iso_x", recordfields::number("iso_x", &ExtendMapInfo::iso_x));
         t.custom("iso_y", recordfields::number("iso_y", &ExtendMapInfo::iso_y));
         t.setter<std::string>("info", [](ExtendMapInfo& e, std::string v) { e.setInfo(v); });
-        t.setter<std::string>("specialThings", [](ExtendMapInfo& e, std::string v) { e.setSpecialThings(v); });
+        t.setter<std::string>("specialThings",
+                              [](ExtendMapInfo& e, std::string v) { e.setSpecialThings(v); });
         return t;
     }();
     return table;

@@ -19,16 +19,19 @@ struct ExtendMapInfo {
     std::int32_t iso_y = 0;
 
     const std::vector<recordformats::GarbagePlacement>& garbages() const { return garbages_; }
-    const std::vector<recordformats::GarbagePlacement>& specialThingsData() const { return specialThings_; }
+    const std::vector<recordformats::GarbagePlacement>& specialThingsData() const {
+        return specialThings_;
+    }
     void setInfo(std::string_view text) { garbages_ = recordformats::parseGarbagePlacements(text); }
-    void setSpecialThings(std::string_view text) { specialThings_ = recordformats::parseGarbagePlacements(text); }
+    void setSpecialThings(std::string_view text) {
+        specialThings_ = recordformats::parseGarbagePlacements(text);
+    }
 
-private:
+  private:
     std::vector<recordformats::GarbagePlacement> garbages_;
     std::vector<recordformats::GarbagePlacement> specialThings_;
 
-public:
-
+  public:
     static const FieldTable<ExtendMapInfo>& fields();
 };
 

@@ -15,8 +15,12 @@ namespace {
 
 using RowsByKind = std::unordered_map<std::string_view, std::vector<pugi::xml_node>>;
 
-std::string keyText(std::int32_t v) { return std::to_string(v); }
-const std::string& keyText(const std::string& v) { return v; }
+std::string keyText(std::int32_t v) {
+    return std::to_string(v);
+}
+const std::string& keyText(const std::string& v) {
+    return v;
+}
 
 // Rows of every kind, in document order: the children of the root's Group children.
 RowsByKind collectRows(const pugi::xml_document& document) {
@@ -38,7 +42,8 @@ const std::vector<pugi::xml_node>& rowsOf(const RowsByKind& rows, std::string_vi
 
 // Reads every row of a kind into its table under its `id`; returns the rows in file order.
 template <class T>
-std::vector<const T*> readKind(const RowsByKind& rows, std::string_view kind, RecordTable<T>& table) {
+std::vector<const T*> readKind(const RowsByKind& rows, std::string_view kind,
+                               RecordTable<T>& table) {
     std::vector<const T*> read;
     for (const auto& element : rowsOf(rows, kind)) {
         T& row = table.add(T{});
@@ -51,7 +56,8 @@ std::vector<const T*> readKind(const RowsByKind& rows, std::string_view kind, Re
 
 PlainRecord plainRecordOf(const pugi::xml_node& element) {
     PlainRecord row;
-    for (const auto& attr : element.attributes()) row.fields.set(attr.name(), Value(std::string_view(attr.value())));
+    for (const auto& attr : element.attributes())
+        row.fields.set(attr.name(), Value(std::string_view(attr.value())));
     return row;
 }
 
@@ -65,7 +71,8 @@ bool listContains(std::string_view list, std::string_view token) {
 std::size_t lineOfOffset(std::string_view text, std::ptrdiff_t offset, std::size_t& column) {
     std::size_t line = 1;
     std::size_t lineStart = 0;
-    auto end = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
+    auto end = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size())));
     for (std::size_t i = 0; i < end; ++i) {
         if (text[i] == '\n') {
             ++line;
@@ -157,7 +164,8 @@ void GameDatabase::init(const pugi::xml_document& document) {
     }
     readKind(rows, "ExtendMap", extendMaps_);
     readKind(rows, "ExtendMapInfo", extendMapInfos_);
-    for (const auto& element : rowsOf(rows, "seamap")) seaMap_.push_back(&seaMapRows_.add(plainRecordOf(element)));
+    for (const auto& element : rowsOf(rows, "seamap"))
+        seaMap_.push_back(&seaMapRows_.add(plainRecordOf(element)));
     readKind(rows, "Corps", corps_);
     readKind(rows, "PetUpgrade", petUpgrades_);
     for (const PetUpgradeCost* cost : readKind(rows, "PetUpgradeCost", petUpgradeCosts_))
@@ -199,12 +207,13 @@ std::string GameDatabase::describeParseError(std::string_view fileName, std::str
     std::size_t column = 0;
     std::size_t line = lineOfOffset(text, result.offset, column);
     std::ostringstream out;
-    out << "Game database " << fileName << " is not well-formed: " << result.description() << " at offset "
-        << result.offset << " (line " << line << ", column " << column << ")";
+    out << "Game database " << fileName << " is not well-formed: " << result.description()
+        << " at offset " << result.offset << " (line " << line << ", column " << column << ")";
     return out.str();
 }
 
-GameDatabase::LoadResult GameDatabase::loadFromText(std::string_view text, std::string_view fileName) {
+GameDatabase::LoadResult GameDatabase::loadFromText(std::string_view text,
+                                                    std::string_view fileName) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
@@ -249,7 +258,8 @@ std::vector<const ActivityGiftbag*> GameDatabase::getActivityGiftbagAll() const 
 std::vector<const Pet*> GameDatabase::getPetByCorpsId(std::string_view corpsId) const {
     std::vector<const Pet*> out;
     for (const auto& [key, pet] : pets_)
-        if (std::to_string(pet->corps_id) == corpsId && getItemByItemIdInShopitem(pet->id)) out.push_back(pet);
+        if (std::to_string(pet->corps_id) == corpsId && getItemByItemIdInShopitem(pet->id))
+            out.push_back(pet);
     return out;
 }
 
@@ -333,7 +343,8 @@ std::optional<std::string> GameDatabase::getBossidFromBattleMapIndex(std::int64_
     }
 }
 
-const AbstractNamedGameObject* GameDatabase::getXmlDefineById(const RecordKey& id, std::string_view kind) const {
+const AbstractNamedGameObject* GameDatabase::getXmlDefineById(const RecordKey& id,
+                                                              std::string_view kind) const {
     if (kind == ShopItem::BUILDING) return getBuildingById(id);
     if (kind == ShopItem::PET) return getPetById(id);
     if (kind == ShopItem::ITEM) return getItemById(id);

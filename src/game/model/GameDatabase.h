@@ -6,11 +6,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "game/control/help/UserHelp.h"
 #include "game/control/help/UserHelpTable.h"
@@ -46,8 +45,8 @@
 #include "game/model/PlainRecord.h"
 #include "game/model/Product.h"
 #include "game/model/Prop.h"
-#include "game/model/PveWorldMap.h"
 #include "game/model/PvePetLevel.h"
+#include "game/model/PveWorldMap.h"
 #include "game/model/PvpReward.h"
 #include "game/model/PvpWinNumReward.h"
 #include "game/model/Raid.h"
@@ -74,7 +73,7 @@
 namespace dvk {
 
 class GameDatabase {
-public:
+  public:
     struct LoadResult {
         bool ok = false;
         std::string error;  // names the file and the place of a parse error
@@ -111,12 +110,18 @@ public:
 
     // ---- lookups by key ----
     const Building* getBuildingById(const RecordKey& id) const { return buildings_.find(id); }
-    const EquipmentQuality* getEquipmentQualityById(const RecordKey& id) const { return equipmentQualities_.find(id); }
+    const EquipmentQuality* getEquipmentQualityById(const RecordKey& id) const {
+        return equipmentQualities_.find(id);
+    }
     const Equipment* getEquipmentById(const RecordKey& id) const { return equipment_.find(id); }
     const Gamble* getGambleByID(const RecordKey& id) const { return gambles_.find(id); }
     const TimeQueue* getTimeQueueById(const RecordKey& id) const { return timeQueues_.find(id); }
-    const GambleExchange* getGambleExchangeById(const RecordKey& id) const { return gambleExchanges_.find(id); }
-    const ActivityGiftbag* getActivityGiftbag(const RecordKey& id) const { return activityGiftbags_.find(id); }
+    const GambleExchange* getGambleExchangeById(const RecordKey& id) const {
+        return gambleExchanges_.find(id);
+    }
+    const ActivityGiftbag* getActivityGiftbag(const RecordKey& id) const {
+        return activityGiftbags_.find(id);
+    }
     const Tech* getTechById(const RecordKey& id) const { return techs_.find(id); }
     const Item* getItemById(const RecordKey& id) const { return items_.find(id); }
     const Item* getItemByName(const RecordKey& name) const { return items_.find(name); }
@@ -129,31 +134,55 @@ public:
     const Island* getIslandId(const RecordKey& id) const { return islands_.find(id); }
     const Level* getlevelById(const RecordKey& id) const { return levels_.find(id); }
     const ShopItem* getShopItemById(const RecordKey& id) const { return shopItems_.find(id); }
-    const ShopItem* getShopItemByItemId(const RecordKey& itemId) const { return shopItems_.find(itemId); }
-    const AttackResult* getAttackResultById(const RecordKey& id) const { return attackResults_.find(id); }
-    const RewardMultiple* getRewardMultiple(const RecordKey& id) const { return rewardMultiples_.find(id); }
+    const ShopItem* getShopItemByItemId(const RecordKey& itemId) const {
+        return shopItems_.find(itemId);
+    }
+    const AttackResult* getAttackResultById(const RecordKey& id) const {
+        return attackResults_.find(id);
+    }
+    const RewardMultiple* getRewardMultiple(const RecordKey& id) const {
+        return rewardMultiples_.find(id);
+    }
     const Gem* getGemById(const RecordKey& ore) const { return gems_.find(ore); }
     const Bonus* getBonusById(const RecordKey& id) const { return bonuses_.find(id); }
     const SpeedUp* getSpeedUpById(const RecordKey& id) const { return speedUps_.find(id); }
-    const TimeQueueSpeedUp* getTimeQueueSpeedUpById(const RecordKey& id) const { return timeQueueSpeedUps_.find(id); }
+    const TimeQueueSpeedUp* getTimeQueueSpeedUpById(const RecordKey& id) const {
+        return timeQueueSpeedUps_.find(id);
+    }
     const Help* getHelpById(const RecordKey& id) const { return helps_.find(id); }
     const Skill* getSkillById(const RecordKey& id) const { return skills_.find(id); }
     const CritSkill* getCritSkillById(const RecordKey& id) const { return critSkills_.find(id); }
     const ExtendMap* getExtendById(const RecordKey& id) const { return extendMaps_.find(id); }
     const Corps* getCorpsById(const RecordKey& id) const { return corps_.find(id); }
-    const PetUpgrade* petUpgradeMapByItemId(const RecordKey& id) const { return petUpgrades_.find(id); }
-    const PetUpgradeCost* petUpgradeCostMapByItemId(const RecordKey& id) const { return petUpgradeCostIndex_.find(id); }
+    const PetUpgrade* petUpgradeMapByItemId(const RecordKey& id) const {
+        return petUpgrades_.find(id);
+    }
+    const PetUpgradeCost* petUpgradeCostMapByItemId(const RecordKey& id) const {
+        return petUpgradeCostIndex_.find(id);
+    }
     const RaidLevel* getRaidLevelById(const RecordKey& id) const { return raidLevels_.find(id); }
     const RaidPet* getRaidPetById(const RecordKey& id) const { return raidPets_.find(id); }
     const SwapItem* getSwapById(const RecordKey& id) const { return swapItems_.find(id); }
-    const VIPGoodyBag* getVIPGoodyBagById(const RecordKey& id) const { return vipGoodyBags_.find(id); }
-    const LoginReward* getHorseRewardById(const RecordKey& id) const { return horseRacingRewards_.find(id); }
+    const VIPGoodyBag* getVIPGoodyBagById(const RecordKey& id) const {
+        return vipGoodyBags_.find(id);
+    }
+    const LoginReward* getHorseRewardById(const RecordKey& id) const {
+        return horseRacingRewards_.find(id);
+    }
     const ZhenXing* getZhenXing(const RecordKey& id) const { return zhenXings_.find(id); }
-    const ZhenXingEffect* getZhenXingEffect(const RecordKey& id) const { return zhenXingEffects_.find(id); }
+    const ZhenXingEffect* getZhenXingEffect(const RecordKey& id) const {
+        return zhenXingEffects_.find(id);
+    }
     const PetLevel* getPetLevelById(const RecordKey& id) const { return petLevels_.find(id); }
-    const SmeltEquipment* getSmeltEquById(const RecordKey& id) const { return smeltEquipment_.find(id); }
-    const TrainingTime* getTrainingTimeById(const RecordKey& id) const { return trainingTimes_.find(id); }
-    const TrainingTime* getTrainingSlotById(const RecordKey& id) const { return trainingSlots_.find(id); }
+    const SmeltEquipment* getSmeltEquById(const RecordKey& id) const {
+        return smeltEquipment_.find(id);
+    }
+    const TrainingTime* getTrainingTimeById(const RecordKey& id) const {
+        return trainingTimes_.find(id);
+    }
+    const TrainingTime* getTrainingSlotById(const RecordKey& id) const {
+        return trainingSlots_.find(id);
+    }
     // The last Home row of the file; nullptr before any.
     const HomeRecord* home() const { return home_ ? &*home_ : nullptr; }
 
@@ -183,7 +212,8 @@ public:
     // ids up by one; nothing at the first missing id.
     std::optional<std::string> getBossidFromBattleMapIndex(std::int64_t id) const;
     // The row of kind "Building", "Pet", "Item", "Skill" or "Prop" with the id.
-    const AbstractNamedGameObject* getXmlDefineById(const RecordKey& id, std::string_view kind) const;
+    const AbstractNamedGameObject* getXmlDefineById(const RecordKey& id,
+                                                    std::string_view kind) const;
     // The first row with the id among buildings, pets, props, garbage and items.
     const AbstractNamedGameObject* getObjectById(const RecordKey& id) const;
     // The record an offer sells (buildings, props, pets, products, items,
@@ -220,7 +250,9 @@ public:
     const RecordIndex<ExtendMapInfo>& getExtendInfoMap() const { return extendMapInfos_; }
     const std::vector<const PlainRecord*>& seaMap() const { return seaMap_; }
     const RecordIndex<PetUpgradeCost>& petUpgradeCostMap() const { return petUpgradeCostIndex_; }
-    void setPetUpgradeCostMap(RecordIndex<PetUpgradeCost> table) { petUpgradeCostIndex_ = std::move(table); }
+    void setPetUpgradeCostMap(RecordIndex<PetUpgradeCost> table) {
+        petUpgradeCostIndex_ = std::move(table);
+    }
     const RecordIndex<Raid>& raidMap() const { return raids_; }
     const RecordIndex<PvpWinNumReward>& pvpWinNumRewardMap() const { return pvpWinNumRewards_; }
     const RecordIndex<PvpReward>& pvpRewardMap() const { return pvpRewards_; }
@@ -247,7 +279,7 @@ public:
     // The number of rows read by the last init (all kinds).
     std::size_t rowsRead() const { return rowsRead_; }
 
-private:
+  private:
     UserHelpTable& helpTarget();
     void readTutorialStep(const pugi::xml_node& row);
 

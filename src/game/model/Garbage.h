@@ -21,7 +21,9 @@ struct Garbage : AbstractStaticMapObject {
     std::int32_t be_help_id = 0;
     std::string invade_reward;
 
-    std::optional<recordformats::ItemCount> invadeReward() const { return recordformats::firstItemCount(invade_reward); }
+    std::optional<recordformats::ItemCount> invadeReward() const {
+        return recordformats::firstItemCount(invade_reward);
+    }
 
     const char* className() const override { return kClassName; }
     static const FieldTable<Garbage>& fields();

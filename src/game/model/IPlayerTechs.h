@@ -8,7 +8,7 @@
 namespace dvk {
 
 class IPlayerTechs {
-public:
+  public:
     virtual ~IPlayerTechs() = default;
     // The current value of the technology, or nothing when it is not owned.
     virtual std::optional<double> currentTechValue(std::int32_t techId) const = 0;

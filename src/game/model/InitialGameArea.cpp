@@ -11,7 +11,9 @@ constexpr std::string_view kHomeLayout =
 
 }  // namespace
 
-std::string_view InitialGameArea::layoutText() { return kHomeLayout; }
+std::string_view InitialGameArea::layoutText() {
+    return kHomeLayout;
+}
 
 std::unique_ptr<pugi::xml_document>& InitialGameArea::document() {
     static std::unique_ptr<pugi::xml_document> doc;
@@ -21,10 +23,13 @@ std::unique_ptr<pugi::xml_document>& InitialGameArea::document() {
 void InitialGameArea::initialize() {
     GameLog::print("Initializing home area XML...");
     auto doc = std::make_unique<pugi::xml_document>();
-    doc->load_buffer(kHomeLayout.data(), kHomeLayout.size(), pugi::parse_default, pugi::encoding_utf8);
+    doc->load_buffer(kHomeLayout.data(), kHomeLayout.size(), pugi::parse_default,
+                     pugi::encoding_utf8);
     document() = std::move(doc);
 }
 
-const pugi::xml_document* InitialGameArea::xml() { return document().get(); }
+const pugi::xml_document* InitialGameArea::xml() {
+    return document().get();
+}
 
 }  // namespace dvk

@@ -3,14 +3,13 @@
 // neighbour's alike, is laid on this 24 x 24 area.
 
 #include <memory>
-#include <string_view>
-
 #include <pugixml.hpp>
+#include <string_view>
 
 namespace dvk {
 
 class InitialGameArea {
-public:
+  public:
     // The layout text as stored in the program.
     static std::string_view layoutText();
     // Parses the stored text into `xml` (again on every call).
@@ -18,7 +17,7 @@ public:
     // The parsed layout; nullptr until initialize has run.
     static const pugi::xml_document* xml();
 
-private:
+  private:
     static std::unique_ptr<pugi::xml_document>& document();
 };
 

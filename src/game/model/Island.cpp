@@ -17,7 +17,8 @@ const FieldTable<Island>& Island::fields() {
         t.field("boss_name", &Island::boss_name);
         t.field("swap", &Island::swap);
         t.field("needid", &Island::needid);
-        t.setter<std::string>("mapids", [](Island& i, std::string v) { i.setMapids(std::move(v)); });
+        t.setter<std::string>("mapids",
+                              [](Island& i, std::string v) { i.setMapids(std::move(v)); });
         return t;
     }();
     return table;
@@ -27,10 +28,13 @@ void Island::setMapids(std::string text) {
     mapids_ = std::move(text);
     mapIdsArray_.clear();
     std::int32_t index = 0;
-    for (auto& id : recordformats::splitList(mapids_)) mapIdsArray_.push_back({index++, std::move(id)});
+    for (auto& id : recordformats::splitList(mapids_))
+        mapIdsArray_.push_back({index++, std::move(id)});
 }
 
-std::string Island::lastMapId() const { return mapIdsArray_.empty() ? std::string() : mapIdsArray_.back().mid; }
+std::string Island::lastMapId() const {
+    return mapIdsArray_.empty() ? std::string() : mapIdsArray_.back().mid;
+}
 
 bool Island::hasMap(std::string_view mapId) const {
     for (const auto& m : mapIdsArray_)

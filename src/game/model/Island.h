@@ -39,12 +39,11 @@ struct Island : AbstractNamedGameObject {
     std::string lastMapId() const;
     bool hasMap(std::string_view mapId) const;
 
-private:
+  private:
     std::string mapids_;
     std::vector<MapId> mapIdsArray_;
 
-public:
-
+  public:
     const char* className() const override { return kClassName; }
     static const FieldTable<Island>& fields();
 };

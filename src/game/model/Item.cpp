@@ -27,7 +27,8 @@ const FieldTable<Item>& Item::fields() {
         t.alias("startDate", "start_date");
         t.custom("attack", recordfields::number("attack", &Item::attack));
         t.custom("defense", recordfields::number("defense", &Item::defense));
-        t.custom("effective_level", recordfields::number("effective_level", &Item::effective_level));
+        t.custom("effective_level",
+                 recordfields::number("effective_level", &Item::effective_level));
         t.alias("effectiveLevel", "effective_level");
         t.custom("sell_coin", recordfields::number("sell_coin", &Item::sell_coin));
         return t;
@@ -36,14 +37,17 @@ const FieldTable<Item>& Item::fields() {
 }
 
 std::string Item::getShopImage(std::string_view shopAssetsUrl) const {
-    return std::string(shopAssetsUrl) + "/" + type() + "/" + base_cache_key + MapConfig::MOVIE_EXTENSION;
+    return std::string(shopAssetsUrl) + "/" + type() + "/" + base_cache_key +
+           MapConfig::MOVIE_EXTENSION;
 }
 
 std::string Item::getLootImage(std::string_view lootIconsTemplate) const {
     return recordformats::fillTemplate(lootIconsTemplate, base_cache_key);
 }
 
-std::string Item::getLootImage(const MapConfig& config) const { return getLootImage(config.getValue("loot_icons_url")); }
+std::string Item::getLootImage(const MapConfig& config) const {
+    return getLootImage(config.getValue("loot_icons_url"));
+}
 
 bool Item::isExpired(double localNowMs, const std::function<double(const Value&)>& toLocal) const {
     if (is_limited == 0) return false;

@@ -66,7 +66,9 @@ struct Item : AbstractStaticGameObject {
     std::string getLootImage(const MapConfig& config) const;
 
     // The points price of n units of the resource the item stands for.
-    std::int32_t cashPriceFor(double units) const { return recordformats::decimalCeil(ratio_cash * units); }
+    std::int32_t cashPriceFor(double units) const {
+        return recordformats::decimalCeil(ratio_cash * units);
+    }
 
     bool isExpired(double localNowMs, const std::function<double(const Value&)>& toLocal) const;
     bool canPlayerBuyMore(std::int32_t) const override { return true; }

@@ -17,7 +17,9 @@ std::int32_t intAttribute(const pugi::xml_node& element, const char* name) {
 
 MapLayout::MapLayout() = default;
 
-MapLayout::MapLayout(const pugi::xml_node& mapElement) { read(mapElement); }
+MapLayout::MapLayout(const pugi::xml_node& mapElement) {
+    read(mapElement);
+}
 
 MapLayout::MapLayout(const MapLayout& other)
     : title_(other.title_), tileset_(other.tileset_), width_(other.width_), height_(other.height_) {
@@ -51,12 +53,21 @@ void MapLayout::read(const pugi::xml_node& mapElement) {
     if (auto a = mapElement.child("Avatar")) kept_.append_copy(a);
 }
 
-std::int32_t MapLayout::cameraX() const { return intAttribute(camera(), "x"); }
-std::int32_t MapLayout::cameraY() const { return intAttribute(camera(), "y"); }
-std::int32_t MapLayout::avatarX() const { return intAttribute(avatar(), "x"); }
-std::int32_t MapLayout::avatarY() const { return intAttribute(avatar(), "y"); }
+std::int32_t MapLayout::cameraX() const {
+    return intAttribute(camera(), "x");
+}
+std::int32_t MapLayout::cameraY() const {
+    return intAttribute(camera(), "y");
+}
+std::int32_t MapLayout::avatarX() const {
+    return intAttribute(avatar(), "x");
+}
+std::int32_t MapLayout::avatarY() const {
+    return intAttribute(avatar(), "y");
+}
 
-void MapLayout::write(pugi::xml_document& out, std::int32_t gridWidth, std::int32_t gridLength) const {
+void MapLayout::write(pugi::xml_document& out, std::int32_t gridWidth,
+                      std::int32_t gridLength) const {
     out.reset();
     pugi::xml_node map = out.append_child("Map");
     map.append_attribute("title") = title_.c_str();

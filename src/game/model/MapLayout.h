@@ -6,15 +6,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
-
-#include <pugixml.hpp>
 
 namespace dvk {
 
 class MapLayout {
-public:
+  public:
     MapLayout();
     // Reads a `Map` element (a document's root element or any element).
     explicit MapLayout(const pugi::xml_node& mapElement);
@@ -43,7 +42,7 @@ public:
     void write(pugi::xml_document& out, std::int32_t gridWidth, std::int32_t gridLength) const;
     std::string toText(std::int32_t gridWidth, std::int32_t gridLength) const;
 
-private:
+  private:
     void read(const pugi::xml_node& mapElement);
     pugi::xml_node camera() const { return kept_.child("Camera"); }
     pugi::xml_node avatar() const { return kept_.child("Avatar"); }

@@ -31,7 +31,9 @@ const FieldTable<PVEBattleMap>& PVEBattleMap::fields() {
     return table;
 }
 
-std::vector<std::string> PVEBattleMap::petIds() const { return recordformats::splitList(pet_ids); }
+std::vector<std::string> PVEBattleMap::petIds() const {
+    return recordformats::splitList(pet_ids);
+}
 
 std::vector<std::string> PVEBattleMap::bossIds() const {
     if (boss_id == "0") return {};

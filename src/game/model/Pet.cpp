@@ -16,7 +16,8 @@ const FieldTable<Pet>& Pet::fields() {
         t.field("CritSkill", &Pet::CritSkill);
         t.field("upgrade_cost", &Pet::upgrade_cost);
         t.custom("is_special", recordfields::number("is_special", &Pet::is_special));
-        t.custom("defence_grid_width", recordfields::number("defence_grid_width", &Pet::defence_grid_width));
+        t.custom("defence_grid_width",
+                 recordfields::number("defence_grid_width", &Pet::defence_grid_width));
         t.custom("coin_destroy", recordfields::number("coin_destroy", &Pet::coin_destroy));
         t.field("base_cache_key", &Pet::base_cache_key);
         t.custom("proportion", recordfields::number("proportion", &Pet::proportion));

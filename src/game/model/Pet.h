@@ -54,7 +54,9 @@ struct Pet : AbstractStaticMapObject {
     std::int32_t ATK() const;
 
     // The PetUpgradeCost id of academy upgrade n (entry n-1 of upgrade_cost).
-    std::string upgradeCostIdFor(std::int32_t n) const { return recordformats::perLevelEntry(upgrade_cost, n); }
+    std::string upgradeCostIdFor(std::int32_t n) const {
+        return recordformats::perLevelEntry(upgrade_cost, n);
+    }
     std::string critSkillCaptionKey() const { return "CritSkill_" + CritSkill; }
 
     const char* className() const override { return kClassName; }

@@ -14,7 +14,8 @@ const FieldTable<PetLevel>& PetLevel::fields() {
         t.custom("defense", recordfields::number("defense", &PetLevel::defense));
         t.custom("racing_cash", recordfields::number("racing_cash", &PetLevel::racing_cash));
         t.custom("critical", recordfields::number("critical", &PetLevel::critical));
-        t.custom("critical_defense", recordfields::number("critical_defense", &PetLevel::critical_defense));
+        t.custom("critical_defense",
+                 recordfields::number("critical_defense", &PetLevel::critical_defense));
         t.custom("racing_exp", recordfields::number("racing_exp", &PetLevel::racing_exp));
         return t;
     }();

@@ -11,8 +11,10 @@ const FieldTable<PetUpgradeCost>& PetUpgradeCost::fields() {
         t.custom("coin_cost", recordfields::number("coin_cost", &PetUpgradeCost::coin_cost));
         t.custom("wood_cost", recordfields::number("wood_cost", &PetUpgradeCost::wood_cost));
         t.custom("cash_cost", recordfields::number("cash_cost", &PetUpgradeCost::cash_cost));
-        t.custom("essence_cost", recordfields::number("essence_cost", &PetUpgradeCost::essence_cost));
-        t.custom("second_to_output", recordfields::number("second_to_output", &PetUpgradeCost::second_to_output));
+        t.custom("essence_cost",
+                 recordfields::number("essence_cost", &PetUpgradeCost::essence_cost));
+        t.custom("second_to_output",
+                 recordfields::number("second_to_output", &PetUpgradeCost::second_to_output));
         t.field("gem_cost", &PetUpgradeCost::gem_cost);
         t.field("PetUpgradeId", &PetUpgradeCost::PetUpgradeId);
         return t;

@@ -22,14 +22,18 @@ const FieldTable<Prop>& Prop::fields() {
     return table;
 }
 
-std::int32_t Prop::typeCode() const { return recordformats::integer(type()); }
+std::int32_t Prop::typeCode() const {
+    return recordformats::integer(type());
+}
 
 bool Prop::isRoad() const {
     std::int32_t code = typeCode();
     return code >= 1000 && code < 2000;
 }
 
-bool Prop::isWall() const { return typeCode() >= 2000; }
+bool Prop::isWall() const {
+    return typeCode() >= 2000;
+}
 
 std::string Prop::getShopImage(std::string_view shopAssetsUrl) const {
     return std::string(shopAssetsUrl) + "/prop/" + base_cache_key + MapConfig::MOVIE_EXTENSION;

@@ -12,7 +12,8 @@ std::vector<std::string> splitList(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find(separator, start);
-        out.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        out.emplace_back(text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -24,7 +25,9 @@ std::int32_t integer(std::string_view text) {
     return std::isnan(d) ? 0 : dvk::toInt32(d);
 }
 
-double number(std::string_view text) { return stringToNumber(text); }
+double number(std::string_view text) {
+    return stringToNumber(text);
+}
 
 std::string perLevelEntry(std::string_view list, std::int32_t level) {
     if (level < 1) return {};
@@ -35,7 +38,9 @@ std::string perLevelEntry(std::string_view list, std::int32_t level) {
 
 namespace {
 
-bool isNone(std::string_view text) { return text.empty() || text == "0"; }
+bool isNone(std::string_view text) {
+    return text.empty() || text == "0";
+}
 
 }  // namespace
 
@@ -65,7 +70,8 @@ std::vector<RewardEntry> parseRewardList(std::string_view text) {
         if (parts.size() < 3) continue;
         RewardEntry r{parts[0], parts[1], 0, 0};
         auto countParts = splitList(parts[2], '_');
-        r.count = integer(countParts.empty() ? std::string_view() : std::string_view(countParts[0]));
+        r.count =
+            integer(countParts.empty() ? std::string_view() : std::string_view(countParts[0]));
         if (countParts.size() > 1) r.quality = integer(countParts[1]);
         out.push_back(std::move(r));
     }
@@ -138,13 +144,19 @@ std::optional<OrePrice> parseOrePrice(std::string_view text) {
 
 namespace {
 
-double toMicroUnits(double value) { return std::round(value * 1e6) / 1e6; }
+double toMicroUnits(double value) {
+    return std::round(value * 1e6) / 1e6;
+}
 
 }  // namespace
 
-std::int32_t decimalCeil(double value) { return dvk::toInt32(std::ceil(toMicroUnits(value))); }
+std::int32_t decimalCeil(double value) {
+    return dvk::toInt32(std::ceil(toMicroUnits(value)));
+}
 
-std::int32_t decimalTrunc(double value) { return dvk::toInt32(std::trunc(toMicroUnits(value))); }
+std::int32_t decimalTrunc(double value) {
+    return dvk::toInt32(std::trunc(toMicroUnits(value)));
+}
 
 std::string fillTemplate(std::string_view templ, std::string_view key) {
     std::string out(templ);

@@ -63,7 +63,8 @@ struct Drop {
 };
 // "Equipment:813001:1:1:100"; "0" (or too few parts) gives none.
 std::optional<Drop> parseDrop(std::string_view text);
-// The text key of a drop chance: "bigPercent" from 60, "normalPercent" from 30, else "smallPercent".
+// The text key of a drop chance: "bigPercent" from 60, "normalPercent" from 30, else
+// "smallPercent".
 const char* dropChanceWord(std::int32_t chance);
 
 // Cell indices of the 3 x 3 battle grid, "0,3,7".

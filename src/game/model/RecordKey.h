@@ -11,7 +11,7 @@
 namespace dvk {
 
 class RecordKey {
-public:
+  public:
     RecordKey(std::string_view text) : text_(text) {}
     RecordKey(const std::string& text) : text_(text) {}
     RecordKey(const char* text) : text_(text ? text : "") {}
@@ -20,7 +20,7 @@ public:
 
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
@@ -57,7 +57,10 @@ inline int compareDecimal(std::string_view a, std::string_view b) {
     if (a == "0") negA = false;  // "-0" is zero
     if (b == "0") negB = false;
     if (negA != negB) return negA ? -1 : 1;
-    int magnitude = a.size() != b.size() ? (a.size() < b.size() ? -1 : 1) : a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
+    int magnitude = a.size() != b.size() ? (a.size() < b.size() ? -1 : 1)
+                    : a.compare(b) < 0   ? -1
+                    : a == b             ? 0
+                                         : 1;
     return negA ? -magnitude : magnitude;
 }
 

@@ -15,7 +15,7 @@ namespace dvk {
 
 template <class T>
 class RecordIndex {
-public:
+  public:
     using Map = std::map<std::string, const T*, NumericFirstLess>;
     using const_iterator = typename Map::const_iterator;
 
@@ -37,13 +37,13 @@ public:
     const T* last() const { return rows_.empty() ? nullptr : rows_.rbegin()->second; }
     void clear() { rows_.clear(); }
 
-private:
+  private:
     Map rows_;
 };
 
 template <class T>
 class RecordTable : public RecordIndex<T> {
-public:
+  public:
     // Takes a new row; the caller files it under its keys.
     T& add(T row) {
         storage_.push_back(std::move(row));
@@ -52,7 +52,7 @@ public:
     // Rows ever added, replaced ones included.
     std::size_t storedRows() const { return storage_.size(); }
 
-private:
+  private:
     std::deque<T> storage_;
 };
 

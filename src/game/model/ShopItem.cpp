@@ -9,10 +9,14 @@ const FieldTable<ShopItem>& ShopItem::fields() {
         FieldTable<ShopItem> t;
         t.inherit(AbstractStaticGameObject::fields());
         t.custom("item_id", recordfields::number("item_id", &ShopItem::item_id));
-        t.custom("unlock_population", recordfields::number("unlock_population", &ShopItem::unlock_population));
-        t.custom("unlock_battleid", recordfields::number("unlock_battleid", &ShopItem::unlock_battleid));
-        t.custom("main_city_level", recordfields::number("main_city_level", &ShopItem::main_city_level));
-        t.custom("unlock_cash_cost", recordfields::number("unlock_cash_cost", &ShopItem::unlock_cash_cost));
+        t.custom("unlock_population",
+                 recordfields::number("unlock_population", &ShopItem::unlock_population));
+        t.custom("unlock_battleid",
+                 recordfields::number("unlock_battleid", &ShopItem::unlock_battleid));
+        t.custom("main_city_level",
+                 recordfields::number("main_city_level", &ShopItem::main_city_level));
+        t.custom("unlock_cash_cost",
+                 recordfields::number("unlock_cash_cost", &ShopItem::unlock_cash_cost));
         t.custom("v_cost", recordfields::number("v_cost", &ShopItem::v_cost));
         t.field("in_store", &ShopItem::in_store);
         t.field("sell_index", &ShopItem::sell_index);
@@ -31,7 +35,8 @@ std::int32_t ShopItem::getCoinCost(const IPlayerTechs* techs) const {
     return coin_cost - recordformats::decimalTrunc(coin_cost * *value);
 }
 
-std::vector<recordformats::Price> ShopItem::prices(std::int32_t payMode, const IPlayerTechs* techs) const {
+std::vector<recordformats::Price> ShopItem::prices(std::int32_t payMode,
+                                                   const IPlayerTechs* techs) const {
     std::vector<recordformats::Price> out;
     auto add = [&out](std::string key, std::int32_t amount) {
         if (amount != 0) out.push_back({std::move(key), amount});

@@ -14,7 +14,8 @@ const FieldTable<Strengthen>& Strengthen::fields() {
         t.custom("cash_cost", recordfields::number("cash_cost", &Strengthen::cash_cost));
         t.custom("v_cost", recordfields::number("v_cost", &Strengthen::v_cost));
         t.field("need_item", &Strengthen::need_item);
-        t.custom("need_item_num", recordfields::number("need_item_num", &Strengthen::need_item_num));
+        t.custom("need_item_num",
+                 recordfields::number("need_item_num", &Strengthen::need_item_num));
         return t;
     }();
     return table;

@@ -19,7 +19,9 @@ const FieldTable<Tech>& Tech::fields() {
     return table;
 }
 
-std::int32_t Tech::maxLevel() const { return static_cast<std::int32_t>(recordformats::splitList(values).size()); }
+std::int32_t Tech::maxLevel() const {
+    return static_cast<std::int32_t>(recordformats::splitList(values).size());
+}
 
 double Tech::valueAt(std::int32_t level) const {
     auto v = recordformats::perLevelEntry(values, level);

@@ -13,7 +13,8 @@ const FieldTable<ZhenFaSkill>& ZhenFaSkill::fields() {
         t.field("formula", &ZhenFaSkill::formula);
         t.field("total_damage", &ZhenFaSkill::total_damage);
         t.field("activate_total_health", &ZhenFaSkill::activate_total_health);
-        t.custom("activate_round", recordfields::number("activate_round", &ZhenFaSkill::activate_round));
+        t.custom("activate_round",
+                 recordfields::number("activate_round", &ZhenFaSkill::activate_round));
         t.custom("target_num", recordfields::number("target_num", &ZhenFaSkill::target_num));
         return t;
     }();

@@ -27,6 +27,8 @@ bool ZhenXing::griIsEmpty(std::int32_t index) const {
     return true;
 }
 
-std::vector<std::int32_t> ZhenXing::usedCells() const { return recordformats::parseCellList(position); }
+std::vector<std::int32_t> ZhenXing::usedCells() const {
+    return recordformats::parseCellList(position);
+}
 
 }  // namespace dvk

@@ -47,6 +47,7 @@
 #include "runtime/display/DisplayDriver.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/display/Window.h"
@@ -106,7 +107,7 @@ std::string settingsFile(const ProgramOptions& o, const std::string& root) {
 void loadSymbols(const std::string& root) {
     std::vector<std::string> candidates;
     if (*DVK_SYMBOL_LIBRARY) candidates.push_back(DVK_SYMBOL_LIBRARY);
-    candidates.push_back(root + "/build/tools/artgen/gameUI.json");
+    candidates.push_back(root + "/build/assets/art/ui.json");
     for (const std::string& path : candidates) {
         if (!fs::exists(path)) continue;
         try {
@@ -271,6 +272,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
             lastError = std::regex_replace(l, std::regex(R"(\?[^ ]*)"), "");
     });
 
+    ListenerGroup stageListeners;
+
     // What the commands and the protocol ask of the game.
     BusinessServices& business = BusinessServices::current();
     business.text = text;
@@ -305,6 +308,10 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     };
     protocol.showServerErrorPopup = [&] { business.showServerErrorPopup(text("server_error")); };
 
+    // The pointer over the HUD.
+    stageListeners += rootView->hudContainer->listen(MouseEvent::ROLL_OVER, [&game](Event&) { game.setOverUI(true); });
+    stageListeners += rootView->hudContainer->listen(MouseEvent::ROLL_OUT, [&game](Event&) { game.setOverUI(false); });
+
     // The HUD's map states show and hide the iso stage.
     rootView->onHudState = [&game](const std::string& s) {
         if (s == "DEFAULT") game.world().showGameIsoStage();
@@ -336,7 +343,6 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     });
 
     // Stage input and activation.
-    ListenerGroup stageListeners;
     stageListeners += stage.listen(KeyboardEvent::KEY_DOWN, [&game](Event& e) {
         auto* k = e.as<KeyboardEvent>();
         if (k && game.initialized() && game.onKeyDown(static_cast<int>(k->keyCode))) e.stopPropagation();

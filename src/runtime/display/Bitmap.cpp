@@ -6,7 +6,8 @@
 
 namespace dvk {
 
-Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
+Bitmap::Bitmap(BitmapDataPtr data, bool smoothing)
+    : data_(std::move(data)), smoothing_(smoothing) {}
 
 Bitmap::~Bitmap() {
     if (tinted_) cairo_surface_destroy(tinted_);
@@ -30,8 +31,8 @@ Rect Bitmap::contentBounds() const {
 bool Bitmap::hitContent(Point local) const {
     if (!data_ || !data_->rect().contains(local.x, local.y)) return false;
     if (!pixelHit_) return true;
-    return data_->hitTest(static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y)),
-                          threshold_);
+    return data_->hitTest(static_cast<int>(std::floor(local.x)),
+                          static_cast<int>(std::floor(local.y)), threshold_);
 }
 
 cairo_surface_t* Bitmap::surfaceFor(const ColorTransform& ct) const {
@@ -45,7 +46,8 @@ cairo_surface_t* Bitmap::surfaceFor(const ColorTransform& ct) const {
     cairo_surface_flush(data_->surface());
     const unsigned char* src = cairo_image_surface_get_data(data_->surface());
     unsigned char* dst = cairo_image_surface_get_data(tinted_);
-    int ss = cairo_image_surface_get_stride(data_->surface()), ds = cairo_image_surface_get_stride(tinted_);
+    int ss = cairo_image_surface_get_stride(data_->surface()),
+        ds = cairo_image_surface_get_stride(tinted_);
     // The alpha multiplier is left to the paint; the rest recolours the pixels.
     ColorTransform rest = ct;
     rest.alphaMultiplier = 1;
@@ -83,21 +85,58 @@ void Bitmap::renderContent(Renderer& r, RenderContext& ctx) const {
     cairo_save(ctx.cr);
     cairo_set_source_surface(ctx.cr, s, 0, 0);
     cairo_pattern_t* pat = cairo_get_source(ctx.cr);
-    bool identityScale = std::abs(ctx.matrix.a) == 1 && std::abs(ctx.matrix.d) == 1 && ctx.matrix.b == 0 &&
-                         ctx.matrix.c == 0 && ctx.matrix.tx == std::floor(ctx.matrix.tx) &&
+    bool identityScale = std::abs(ctx.matrix.a) == 1 && std::abs(ctx.matrix.d) == 1 &&
+                         ctx.matrix.b == 0 && ctx.matrix.c == 0 &&
+                         ctx.matrix.tx == std::floor(ctx.matrix.tx) &&
                          ctx.matrix.ty == std::floor(ctx.matrix.ty);
-    cairo_pattern_set_filter(pat, (smoothing_ && ctx.smoothing && !identityScale) ? CAIRO_FILTER_GOOD
-                                                                                  : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(pat, (smoothing_ && ctx.smoothing && !identityScale)
+                                      ? CAIRO_FILTER_GOOD
+                                      : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(pat, CAIRO_EXTEND_NONE);
-    cairo_rectangle(ctx.cr, 0, 0, data_->width(), data_->height());
-    cairo_clip(ctx.cr);
     double alpha = std::clamp(ctx.colors.alphaMultiplier, 0.0, 1.0);
+    if (ctx.nine && scaleX() == 1 && scaleY() == 1 && rotation() == 0) {
+        cairo_restore(ctx.cr);
+        drawNineSlices(ctx, s, alpha);
+        ++r.stats.drawn;
+        return;
+    }
     if (alpha >= 1)
         cairo_paint(ctx.cr);
     else
         cairo_paint_with_alpha(ctx.cr, alpha);
     cairo_restore(ctx.cr);
     ++r.stats.drawn;
+}
+
+void Bitmap::drawNineSlices(RenderContext& ctx, cairo_surface_t* s, double alpha) const {
+    // The clip's grid in this bitmap's space: three columns and rows of
+    // source pixels, each stretched onto its remapped place.
+    Graphics::Scale9 nine = *ctx.nine;
+    nine.grid.x -= x(), nine.grid.y -= y();
+    nine.bounds.x -= x(), nine.bounds.y -= y();
+    double w = data_->width(), h = data_->height();
+    double xs[4] = {0, std::clamp(nine.grid.left(), 0.0, w), std::clamp(nine.grid.right(), 0.0, w),
+                    w};
+    double ys[4] = {0, std::clamp(nine.grid.top(), 0.0, h), std::clamp(nine.grid.bottom(), 0.0, h),
+                    h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            double sw = xs[col + 1] - xs[col], sh = ys[row + 1] - ys[row];
+            if (sw <= 0 || sh <= 0) continue;
+            double dx0 = nine.mapX(xs[col]), dx1 = nine.mapX(xs[col + 1]);
+            double dy0 = nine.mapY(ys[row]), dy1 = nine.mapY(ys[row + 1]);
+            cairo_save(ctx.cr);
+            cairo_rectangle(ctx.cr, dx0, dy0, dx1 - dx0, dy1 - dy0);
+            cairo_clip(ctx.cr);
+            cairo_translate(ctx.cr, dx0, dy0);
+            cairo_scale(ctx.cr, (dx1 - dx0) / sw, (dy1 - dy0) / sh);
+            cairo_set_source_surface(ctx.cr, s, -xs[col], -ys[row]);
+            cairo_pattern_set_filter(cairo_get_source(ctx.cr),
+                                     smoothing_ ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+            cairo_pattern_set_extend(cairo_get_source(ctx.cr), CAIRO_EXTEND_PAD);
+            cairo_paint_with_alpha(ctx.cr, alpha);
+            cairo_restore(ctx.cr);
+        }
 }
 
 }  // namespace dvk

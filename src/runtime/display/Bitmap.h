@@ -7,7 +7,7 @@
 namespace dvk {
 
 class Bitmap : public DisplayObject {
-public:
+  public:
     explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false);
 
     const BitmapDataPtr& bitmapData() const { return data_; }
@@ -26,7 +26,7 @@ public:
     void renderContent(Renderer& r, RenderContext& ctx) const override;
     bool hitContent(Point local) const override;
 
-private:
+  private:
     BitmapDataPtr data_;
     bool smoothing_ = false;
     bool pixelHit_ = false;
@@ -37,7 +37,9 @@ private:
     mutable std::uint64_t tintedVersion_ = 0;
     mutable const BitmapData* tintedFrom_ = nullptr;
 
-public:
+    void drawNineSlices(RenderContext& ctx, cairo_surface_t* s, double alpha) const;
+
+  public:
     ~Bitmap() override;
     cairo_surface_t* surfaceFor(const ColorTransform& ct) const;
 };

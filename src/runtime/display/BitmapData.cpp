@@ -14,7 +14,8 @@ std::uint32_t premultiply(std::uint32_t argb) {
     std::uint32_t a = argb >> 24;
     if (a == 255) return argb;
     auto m = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) | m(argb & 0xFF);
+    return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) |
+           m(argb & 0xFF);
 }
 std::uint32_t unpremultiply(std::uint32_t p) {
     std::uint32_t a = p >> 24;
@@ -30,7 +31,9 @@ BitmapData::BitmapData(cairo_surface_t* s) : surface_(s) {
     height_ = cairo_image_surface_get_height(s);
 }
 
-BitmapData::~BitmapData() { dispose(); }
+BitmapData::~BitmapData() {
+    dispose();
+}
 
 void BitmapData::dispose() {
     if (surface_) cairo_surface_destroy(surface_);
@@ -58,9 +61,9 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
     }
     if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) {
         // Bring RGB24 and other formats to ARGB32.
-        cairo_surface_t* conv = cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                                           cairo_image_surface_get_width(s),
-                                                           cairo_image_surface_get_height(s));
+        cairo_surface_t* conv =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
+                                       cairo_image_surface_get_height(s));
         cairo_t* cr = cairo_create(conv);
         cairo_set_source_surface(cr, s, 0, 0);
         cairo_paint(cr);
@@ -75,7 +78,9 @@ std::shared_ptr<BitmapData> BitmapData::fromSurface(cairo_surface_t* surface) {
     return std::shared_ptr<BitmapData>(new BitmapData(cairo_surface_reference(surface)));
 }
 
-std::shared_ptr<BitmapData> BitmapData::clone() const { return crop(rect()); }
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+    return crop(rect());
+}
 
 std::shared_ptr<BitmapData> BitmapData::crop(const Rect& r) const {
     int w = std::max(1, static_cast<int>(r.width)), h = std::max(1, static_cast<int>(r.height));
@@ -138,8 +143,9 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point de
     markChanged();
 }
 
-void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& colors,
-                      const std::optional<Rect>& clip, bool smoothing) {
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix,
+                      const ColorTransform& colors, const std::optional<Rect>& clip,
+                      bool smoothing) {
     if (!surface_) return;
     cairo_t* cr = cairo_create(surface_);
     Rect area = rect();
@@ -162,6 +168,20 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
 
 bool BitmapData::hitTest(int x, int y, std::uint8_t alphaThreshold) const {
     return (getPixel32(x, y) >> 24) > alphaThreshold;
+}
+
+bool BitmapData::overlap(const BitmapData& a, Point aPos, std::uint8_t aThreshold,
+                         const BitmapData& b, Point bPos, std::uint8_t bThreshold) {
+    int ax = static_cast<int>(std::floor(aPos.x)), ay = static_cast<int>(std::floor(aPos.y));
+    int bx = static_cast<int>(std::floor(bPos.x)), by = static_cast<int>(std::floor(bPos.y));
+    int l = std::max(ax, bx), t = std::max(ay, by);
+    int r = std::min(ax + a.width(), bx + b.width()),
+        btm = std::min(ay + a.height(), by + b.height());
+    for (int y = t; y < btm; ++y)
+        for (int x = l; x < r; ++x)
+            if (a.hitTest(x - ax, y - ay, aThreshold) && b.hitTest(x - bx, y - by, bThreshold))
+                return true;
+    return false;
 }
 
 Rect BitmapData::colorBoundsRect(std::uint32_t mask, std::uint32_t color, bool findColor) const {

@@ -18,7 +18,7 @@ namespace dvk {
 class DisplayObject;
 
 class BitmapData {
-public:
+  public:
     // A buffer of the given size filled with `fill` (transparent by default).
     static std::shared_ptr<BitmapData> create(int width, int height, std::uint32_t fill = 0);
     // Reads a PNG file; nullptr (and a logged error) when it cannot be read.
@@ -55,6 +55,10 @@ public:
               bool smoothing = true);
     // True when the pixel at (x, y) has an alpha above `alphaThreshold`.
     bool hitTest(int x, int y, std::uint8_t alphaThreshold = 0) const;
+    // True when some pixel is above its threshold in both buffers, placed
+    // at aPos and bPos in one space (the overlap of two skins).
+    static bool overlap(const BitmapData& a, Point aPos, std::uint8_t aThreshold,
+                        const BitmapData& b, Point bPos, std::uint8_t bThreshold);
     // The box around the pixels whose (argb & mask) == color (or != color
     // when findColor is false).
     Rect colorBoundsRect(std::uint32_t mask, std::uint32_t color, bool findColor = true) const;
@@ -66,7 +70,7 @@ public:
     // Call after drawing into surface() directly.
     void markChanged();
 
-private:
+  private:
     explicit BitmapData(cairo_surface_t* s);
     cairo_surface_t* surface_ = nullptr;
     int width_ = 0, height_ = 0;

@@ -144,8 +144,10 @@ void Clip::show(int frame) {
         if (prev)
             for (const auto& q : prev->placements)
                 if (q.object == p.object) before = q.state ? &*q.state : nullptr;
-        bool wasShown = before || (prev && std::any_of(prev->placements.begin(), prev->placements.end(),
-                                                       [&](const FramePlacement& q) { return q.object == p.object; }));
+        bool wasShown =
+            before ||
+            (prev && std::any_of(prev->placements.begin(), prev->placements.end(),
+                                 [&](const FramePlacement& q) { return q.object == p.object; }));
         if (prev == &f) continue;  // same frame again: leave what scripts changed
         if (!wasShown || !before || !(*before == *p.state)) {
             p.object->setMatrix(p.state->matrix);

@@ -47,7 +47,7 @@ enum class EndAction {
 };
 
 class Clip : public DisplayContainer {
-public:
+  public:
     Clip();
 
     // Appends a frame; returns its number. The first frame shows at once.
@@ -86,10 +86,10 @@ public:
 
     void advanceFrame() override;
 
-protected:
+  protected:
     void notifyStage(bool added) override;
 
-private:
+  private:
     std::vector<ClipFrame> frames_;
     int current_ = 0;
     bool playing_ = true;

@@ -36,7 +36,9 @@ struct ColorTransform {
     }
     // Applies to one unpremultiplied 0xAARRGGBB colour.
     std::uint32_t apply(std::uint32_t argb) const {
-        auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 255.0) + 0.5); };
+        auto ch = [](double v) {
+            return static_cast<std::uint32_t>(std::clamp(v, 0.0, 255.0) + 0.5);
+        };
         std::uint32_t a = ch(((argb >> 24) & 0xFF) * alphaMultiplier + alphaOffset);
         std::uint32_t r = ch(((argb >> 16) & 0xFF) * redMultiplier + redOffset);
         std::uint32_t g = ch(((argb >> 8) & 0xFF) * greenMultiplier + greenOffset);

@@ -147,8 +147,9 @@ void DisplayContainer::renderContent(Renderer& r, RenderContext& ctx) const {
     std::optional<Graphics::Scale9> nine;
     if (scale9Grid()) {
         // The scale of this object on the device decides the stretch.
-        nine = Graphics::Scale9{*scale9Grid(), contentBounds(), std::hypot(ctx.matrix.a, ctx.matrix.b),
-                                std::hypot(ctx.matrix.c, ctx.matrix.d)};
+        nine =
+            Graphics::Scale9{*scale9Grid(), contentBounds(), std::hypot(ctx.matrix.a, ctx.matrix.b),
+                             std::hypot(ctx.matrix.c, ctx.matrix.d)};
     }
     if (!graphics_.empty()) {
         cairo_save(ctx.cr);

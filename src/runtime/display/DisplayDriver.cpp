@@ -7,9 +7,12 @@
 
 namespace dvk {
 
-DisplayDriver::DisplayDriver(Stage& stage, Options options) : stage_(stage), options_(std::move(options)) {}
+DisplayDriver::DisplayDriver(Stage& stage, Options options)
+    : stage_(stage), options_(std::move(options)) {}
 
-DisplayDriver::~DisplayDriver() { stop(); }
+DisplayDriver::~DisplayDriver() {
+    stop();
+}
 
 void DisplayDriver::start() {
     if (running()) return;

@@ -17,7 +17,7 @@ class Stage;
 class Window;
 
 class DisplayDriver {
-public:
+  public:
     struct Options {
         bool window = true;  // open a window when a display exists
         std::string title = "dvk";
@@ -36,7 +36,7 @@ public:
     // Called when the window was closed.
     std::function<void()> onClose;
 
-private:
+  private:
     Stage& stage_;
     Options options_;
     std::unique_ptr<Window> window_;

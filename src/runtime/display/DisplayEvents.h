@@ -3,8 +3,8 @@
 
 namespace dvk::display_event {
 
-inline constexpr const char* ADDED = "added";                 // on the child, when added
-inline constexpr const char* REMOVED = "removed";             // on the child, when removed
+inline constexpr const char* ADDED = "added";                  // on the child, when added
+inline constexpr const char* REMOVED = "removed";              // on the child, when removed
 inline constexpr const char* ADDED_TO_STAGE = "addedToStage";  // each object of a subtree
 inline constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
 inline constexpr const char* ENTER_FRAME = "enterFrame";  // each object on stage, then the stage

@@ -12,7 +12,9 @@ namespace dvk {
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
-DisplayObject::SurfaceCache::~SurfaceCache() { reset(); }
+DisplayObject::SurfaceCache::~SurfaceCache() {
+    reset();
+}
 void DisplayObject::SurfaceCache::reset() {
     if (surface) cairo_surface_destroy(surface);
     surface = nullptr;
@@ -83,7 +85,9 @@ void sinCos(double degrees, double& s, double& c) {
         s = std::sin(rad), c = std::cos(rad);
     }
 }
-bool quarterTurned(double degrees) { return degrees == 90 || degrees == -90; }
+bool quarterTurned(double degrees) {
+    return degrees == 90 || degrees == -90;
+}
 }  // namespace
 
 Matrix DisplayObject::matrix() const {
@@ -114,8 +118,12 @@ Matrix DisplayObject::concatenatedMatrix() const {
     return m;
 }
 
-double DisplayObject::width() const { return matrix().apply(contentBounds()).width; }
-double DisplayObject::height() const { return matrix().apply(contentBounds()).height; }
+double DisplayObject::width() const {
+    return matrix().apply(contentBounds()).width;
+}
+double DisplayObject::height() const {
+    return matrix().apply(contentBounds()).height;
+}
 
 void DisplayObject::setWidth(double w) {
     Rect b = contentBounds();
@@ -173,7 +181,9 @@ Rect DisplayObject::getBounds(const DisplayObject* target) const {
     return m.apply(contentBounds());
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return concatenatedMatrix().apply(p);
+}
 Point DisplayObject::globalToLocal(Point p) const {
     return concatenatedMatrix().inverted().apply(p);
 }

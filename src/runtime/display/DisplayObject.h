@@ -9,6 +9,8 @@
 //
 // Mouse events bubble from the target along its parents up to the stage.
 
+#include <cairo.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,8 +23,6 @@
 #include "runtime/display/Filter.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/tween/Tweenable.h"
-
-#include <cairo.h>
 
 namespace dvk {
 
@@ -41,7 +41,7 @@ struct MaskShape {
 class DisplayObject : public EventDispatcher,
                       public Tweenable,
                       public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -77,8 +77,8 @@ public:
     // changes the scale.
     double width() const;
     double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
     // The local-to-parent transform; setMatrix decomposes it into position,
     // scale and rotation (no skew).
     Matrix matrix() const;
@@ -159,20 +159,20 @@ public:
         cairo_surface_t* surface = nullptr;
         Matrix deviceMatrix;  // the device transform it was drawn under
         ColorTransform colors;
-        Point origin;  // device position of the surface's top-left corner
+        Point origin;      // device position of the surface's top-left corner
         bool cut = false;  // cropped to the visible area when drawn
         ~SurfaceCache();
         void reset();
     };
     SurfaceCache& surfaceCache() const { return cache_; }
 
-protected:
+  protected:
     friend class DisplayContainer;
     virtual void setParent(DisplayContainer* p) { parent_ = p; }
     // Sends added-to-stage / removed-from-stage through the subtree.
     virtual void notifyStage(bool added);
 
-private:
+  private:
     std::string name_;
     DisplayContainer* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -14,8 +14,8 @@ struct GlowFilter {
     std::uint32_t color = 0xFF0000;  // 0xRRGGBB
     double alpha = 1;
     double blurX = 6, blurY = 6;
-    double strength = 2;  // multiplies the blurred alpha (clamped to 1)
-    bool inner = false;   // drawn inside the shape instead of around it
+    double strength = 2;    // multiplies the blurred alpha (clamped to 1)
+    bool inner = false;     // drawn inside the shape instead of around it
     bool knockout = false;  // only the glow is drawn
 };
 

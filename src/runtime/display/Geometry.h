@@ -68,8 +68,8 @@ struct Matrix {
     Matrix inverted() const {
         double det = determinant();
         if (det == 0) return {0, 0, 0, 0, 0, 0};
-        return {d / det,  -b / det, -c / det, a / det, (c * ty - d * tx) / det,
-                (b * tx - a * ty) / det};
+        return {
+            d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
     // The axis-aligned box around a transformed rectangle.
     Rect apply(const Rect& r) const {

@@ -25,6 +25,13 @@ double remap(double v, double lo, double hi, double bLo, double bHi, double s) {
 }
 }  // namespace
 
+double Graphics::Scale9::mapX(double x) const {
+    return remap(x, grid.left(), grid.right(), bounds.left(), bounds.right(), sx);
+}
+double Graphics::Scale9::mapY(double y) const {
+    return remap(y, grid.top(), grid.bottom(), bounds.top(), bounds.bottom(), sy);
+}
+
 void Graphics::clear() {
     shapes_.clear();
     fill_ = {};
@@ -112,8 +119,8 @@ void Graphics::flushPath() {
     path_.reset();
     if (pts.size() < 2) return;
     // An open path is outlined; with a fill it closes, as the art tools do.
-    shapes_.push_back({Op::Poly, 0, 0, 0, 0, 0, 0, std::move(pts), fill_.kind != FillKind::None,
-                       fill_, line_});
+    shapes_.push_back(
+        {Op::Poly, 0, 0, 0, 0, 0, 0, std::move(pts), fill_.kind != FillKind::None, fill_, line_});
 }
 
 Rect Graphics::bounds() const {
@@ -191,10 +198,8 @@ void Graphics::addPath(cairo_t* cr, const Shape& s, const Scale9* nine) const {
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         for (int j = 1; j < path->data[i].header.length; ++j) {
             auto& p = path->data[i + j].point;
-            p.x = remap(p.x, nine->grid.left(), nine->grid.right(), nine->bounds.left(),
-                        nine->bounds.right(), nine->sx);
-            p.y = remap(p.y, nine->grid.top(), nine->grid.bottom(), nine->bounds.top(),
-                        nine->bounds.bottom(), nine->sy);
+            p.x = nine->mapX(p.x);
+            p.y = nine->mapY(p.y);
         }
     }
     cairo_new_path(cr);
@@ -217,7 +222,8 @@ void Graphics::render(cairo_t* cr, const ColorTransform& colors, const Scale9* n
             } else if (f.kind == FillKind::Gradient) {
                 pat = cairo_pattern_create_linear(f.from.x, f.from.y, f.to.x, f.to.y);
                 for (const auto& st : f.stops) {
-                    std::uint32_t a = static_cast<std::uint32_t>(std::clamp(st.alpha, 0.0, 1.0) * 255 + 0.5);
+                    std::uint32_t a =
+                        static_cast<std::uint32_t>(std::clamp(st.alpha, 0.0, 1.0) * 255 + 0.5);
                     std::uint32_t c = colors.apply((a << 24) | (st.color & 0xFFFFFF));
                     cairo_pattern_add_color_stop_rgba(pat, st.ratio, ((c >> 16) & 0xFF) / 255.0,
                                                       ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
@@ -226,7 +232,8 @@ void Graphics::render(cairo_t* cr, const ColorTransform& colors, const Scale9* n
                 cairo_set_source(cr, pat);
             } else if (f.kind == FillKind::Bitmap && !f.bitmap->disposed()) {
                 pat = cairo_pattern_create_for_surface(f.bitmap->surface());
-                cairo_matrix_t m{f.matrix.a, f.matrix.b, f.matrix.c, f.matrix.d, f.matrix.tx, f.matrix.ty};
+                cairo_matrix_t m{f.matrix.a, f.matrix.b,  f.matrix.c,
+                                 f.matrix.d, f.matrix.tx, f.matrix.ty};
                 cairo_matrix_invert(&m);
                 cairo_pattern_set_matrix(pat, &m);
                 cairo_pattern_set_extend(pat, f.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_NONE);
@@ -255,7 +262,8 @@ void Graphics::render(cairo_t* cr, const ColorTransform& colors, const Scale9* n
         cairo_new_path(cr);
     };
     for (const auto& s : shapes_) drawOne(s);
-    if (path_ && path_->size() >= 2) drawOne({Op::Poly, 0, 0, 0, 0, 0, 0, *path_, false, fill_, line_});
+    if (path_ && path_->size() >= 2)
+        drawOne({Op::Poly, 0, 0, 0, 0, 0, 0, *path_, false, fill_, line_});
 }
 
 bool Graphics::hit(Point p) const {

@@ -16,13 +16,13 @@
 namespace dvk {
 
 struct GradientStop {
-    double ratio;  // 0..1 along the gradient
+    double ratio;         // 0..1 along the gradient
     std::uint32_t color;  // 0xRRGGBB
     double alpha;
 };
 
 class Graphics {
-public:
+  public:
     void clear();
     void beginFill(std::uint32_t rgb, double alpha = 1);
     // A linear gradient from (x0, y0) to (x1, y1) in local coordinates.
@@ -56,10 +56,14 @@ public:
         Rect grid;
         Rect bounds;
         double sx = 1, sy = 1;
+        // Where a local coordinate goes so that, once scaled by (sx, sy),
+        // the parts outside the grid keep their size.
+        double mapX(double x) const;
+        double mapY(double y) const;
     };
     void render(cairo_t* cr, const ColorTransform& colors, const Scale9* nine) const;
 
-private:
+  private:
     enum class FillKind { None, Solid, Gradient, Bitmap };
     struct Fill {
         FillKind kind = FillKind::None;

@@ -52,9 +52,8 @@ std::string colorAttr(const std::string& v) {
     std::string h = v;
     if (!h.empty() && h[0] == '#') h = h.substr(1);
     if (h.size() > 2 && (h[0] == '0') && (h[1] == 'x' || h[1] == 'X')) h = h.substr(2);
-    if (h.empty() || h.size() > 6 || !std::all_of(h.begin(), h.end(), [](unsigned char c) {
-            return std::isxdigit(c);
-        }))
+    if (h.empty() || h.size() > 6 ||
+        !std::all_of(h.begin(), h.end(), [](unsigned char c) { return std::isxdigit(c); }))
         return {};
     while (h.size() < 6) h = "0" + h;
     return "#" + h;
@@ -65,12 +64,23 @@ std::string HtmlText::escape(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -129,9 +139,12 @@ HtmlText HtmlText::convert(std::string_view html) {
                 if (!closing) {
                     if (!r.plain.empty() && r.plain.back() != '\n') text("\n");
                     auto a = lower(attrs["align"]);
-                    if (a == "center") r.align = TextAlign::Center;
-                    else if (a == "right") r.align = TextAlign::Right;
-                    else if (a == "left") r.align = TextAlign::Left;
+                    if (a == "center")
+                        r.align = TextAlign::Center;
+                    else if (a == "right")
+                        r.align = TextAlign::Right;
+                    else if (a == "left")
+                        r.align = TextAlign::Left;
                 }
                 continue;
             }
@@ -155,10 +168,12 @@ HtmlText HtmlText::convert(std::string_view html) {
                 openMarkup = "<u>", closeMarkup = "</u>";
             } else if (name == "font" || name == "span") {
                 std::string span = "<span";
-                if (auto col = colorAttr(attrs["color"]); !col.empty()) span += " foreground=\"" + col + "\"";
+                if (auto col = colorAttr(attrs["color"]); !col.empty())
+                    span += " foreground=\"" + col + "\"";
                 if (auto sz = attrs["size"]; !sz.empty()) {
                     double px = std::atof(sz.c_str());
-                    if (px > 0) span += " size=\"" + std::to_string(static_cast<int>(px * 1024)) + "\"";
+                    if (px > 0)
+                        span += " size=\"" + std::to_string(static_cast<int>(px * 1024)) + "\"";
                 }
                 if (auto face = attrs["face"]; !face.empty()) {
                     SystemFont f = FontTable::lookup(face);
@@ -185,15 +200,22 @@ HtmlText HtmlText::convert(std::string_view html) {
             if (semi != std::string_view::npos && semi - i <= 8) {
                 std::string ent = lower(html.substr(i + 1, semi - i - 1));
                 std::string rep;
-                if (ent == "lt") rep = "<";
-                else if (ent == "gt") rep = ">";
-                else if (ent == "amp") rep = "&";
-                else if (ent == "quot") rep = "\"";
-                else if (ent == "apos") rep = "'";
-                else if (ent == "nbsp") rep = "\xC2\xA0";
+                if (ent == "lt")
+                    rep = "<";
+                else if (ent == "gt")
+                    rep = ">";
+                else if (ent == "amp")
+                    rep = "&";
+                else if (ent == "quot")
+                    rep = "\"";
+                else if (ent == "apos")
+                    rep = "'";
+                else if (ent == "nbsp")
+                    rep = "\xC2\xA0";
                 else if (!ent.empty() && ent[0] == '#') {
-                    long code = ent.size() > 1 && ent[1] == 'x' ? std::strtol(ent.c_str() + 2, nullptr, 16)
-                                                                 : std::strtol(ent.c_str() + 1, nullptr, 10);
+                    long code = ent.size() > 1 && ent[1] == 'x'
+                                    ? std::strtol(ent.c_str() + 2, nullptr, 16)
+                                    : std::strtol(ent.c_str() + 1, nullptr, 10);
                     if (code > 0 && code < 128) rep = std::string(1, static_cast<char>(code));
                 }
                 if (!rep.empty()) {

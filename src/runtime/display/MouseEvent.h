@@ -10,7 +10,7 @@ namespace dvk {
 class DisplayObject;
 
 class MouseEvent : public Event {
-public:
+  public:
     static constexpr const char* MOUSE_OVER = "mouseOver";
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* ROLL_OVER = "rollOver";
@@ -23,8 +23,8 @@ public:
 
     MouseEvent(std::string type, Point stagePoint) : Event(std::move(type)), stage(stagePoint) {}
 
-    Point stage;  // in stage (logical) coordinates
-    Point local;  // in the target's coordinates
+    Point stage;    // in stage (logical) coordinates
+    Point local;    // in the target's coordinates
     int delta = 0;  // wheel steps, positive away from the user
     bool buttonDown = false;
     bool shiftKey = false, ctrlKey = false, altKey = false;

@@ -17,7 +17,8 @@ void setCairoMatrix(cairo_t* cr, const Matrix& m) {
 
 void maskPath(cairo_t* cr, const MaskShape& m) {
     const Rect& r = m.rect;
-    double rx = std::min(m.ellipseWidth / 2, r.width / 2), ry = std::min(m.ellipseHeight / 2, r.height / 2);
+    double rx = std::min(m.ellipseWidth / 2, r.width / 2),
+           ry = std::min(m.ellipseHeight / 2, r.height / 2);
     cairo_new_path(cr);
     if (rx <= 0 || ry <= 0) {
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
@@ -39,7 +40,8 @@ void maskPath(cairo_t* cr, const MaskShape& m) {
 
 bool sameLinear(const Matrix& a, const Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
-           a.tx - std::floor(a.tx) == b.tx - std::floor(b.tx) && a.ty - std::floor(a.ty) == b.ty - std::floor(b.ty);
+           a.tx - std::floor(a.tx) == b.tx - std::floor(b.tx) &&
+           a.ty - std::floor(a.ty) == b.ty - std::floor(b.ty);
 }
 }  // namespace
 
@@ -69,7 +71,9 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
         if (!mask && !container) {
             double reach = 0;
             for (const auto& f : obj.filters()) reach = std::max(reach, filterReach(f));
-            if (reach > 0) local = {local.x - reach, local.y - reach, local.width + 2 * reach, local.height + 2 * reach};
+            if (reach > 0)
+                local = {local.x - reach, local.y - reach, local.width + 2 * reach,
+                         local.height + 2 * reach};
         }
         Rect dev = ctx.matrix.apply(local);
         if (!dev.intersects(parent.clip)) {
@@ -111,13 +115,17 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
         cairo_identity_matrix(ctx.cr);
         cairo_set_source_surface(ctx.cr, s, ox, oy);
         cairo_pattern_set_filter(cairo_get_source(ctx.cr), CAIRO_FILTER_NEAREST);
-        if (alpha >= 1) cairo_paint(ctx.cr);
-        else cairo_paint_with_alpha(ctx.cr, alpha);
+        if (alpha >= 1)
+            cairo_paint(ctx.cr);
+        else
+            cairo_paint_with_alpha(ctx.cr, alpha);
         cairo_restore(ctx.cr);
     };
 
-    if (cache.surface && !obj.dirty() && sameLinear(cache.deviceMatrix, ctx.matrix) && cache.colors == key) {
-        double dx = std::round(ctx.matrix.tx - cache.deviceMatrix.tx), dy = std::round(ctx.matrix.ty - cache.deviceMatrix.ty);
+    if (cache.surface && !obj.dirty() && sameLinear(cache.deviceMatrix, ctx.matrix) &&
+        cache.colors == key) {
+        double dx = std::round(ctx.matrix.tx - cache.deviceMatrix.tx),
+               dy = std::round(ctx.matrix.ty - cache.deviceMatrix.ty);
         if (!cache.cut || (dx == 0 && dy == 0)) {
             paint(cache.surface, cache.origin.x + dx, cache.origin.y + dy);
             ++stats.cached;
@@ -130,7 +138,8 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     Rect dev = ctx.matrix.apply(obj.contentBounds());
     dev = {dev.x - reach, dev.y - reach, dev.width + 2 * reach, dev.height + 2 * reach};
     // Keep the surface to what can show (plus the filters' reach).
-    Rect limit{ctx.clip.x - reach, ctx.clip.y - reach, ctx.clip.width + 2 * reach, ctx.clip.height + 2 * reach};
+    Rect limit{ctx.clip.x - reach, ctx.clip.y - reach, ctx.clip.width + 2 * reach,
+               ctx.clip.height + 2 * reach};
     Rect whole = dev;
     dev = dev.intersection(limit);
     if (dev.empty()) {
@@ -138,7 +147,8 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
         return;
     }
     int ox = static_cast<int>(std::floor(dev.x)), oy = static_cast<int>(std::floor(dev.y));
-    int w = static_cast<int>(std::ceil(dev.right())) - ox, h = static_cast<int>(std::ceil(dev.bottom())) - oy;
+    int w = static_cast<int>(std::ceil(dev.right())) - ox,
+        h = static_cast<int>(std::ceil(dev.bottom())) - oy;
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);

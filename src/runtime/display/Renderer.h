@@ -17,9 +17,9 @@ class DisplayObject;
 
 struct RenderContext {
     cairo_t* cr = nullptr;
-    Matrix matrix;         // local to device
+    Matrix matrix;          // local to device
     ColorTransform colors;  // concatenated, alpha included
-    Rect clip;             // visible device area (culling)
+    Rect clip;              // visible device area (culling)
     bool smoothing = true;  // off: bitmaps are drawn nearest-neighbour
     // Scale-9 of the parent, for shapes placed in a scale-9 clip.
     const Graphics::Scale9* nine = nullptr;
@@ -33,7 +33,7 @@ struct RenderStats {
 };
 
 class Renderer {
-public:
+  public:
     // Draws `obj` with its own transform under `parent` (the transform of
     // the space `obj` lives in).
     void draw(const DisplayObject& obj, const RenderContext& parent);
@@ -43,7 +43,7 @@ public:
 
     RenderStats stats;
 
-private:
+  private:
     void drawFiltered(const DisplayObject& obj, RenderContext& ctx);
 };
 

@@ -10,7 +10,8 @@ void Shape::renderContent(Renderer& r, RenderContext& ctx) const {
     if (graphics_.empty()) return;
     cairo_save(ctx.cr);
     if (scale9Grid()) {
-        Graphics::Scale9 nine{*scale9Grid(), graphics_.bounds(), std::hypot(ctx.matrix.a, ctx.matrix.b),
+        Graphics::Scale9 nine{*scale9Grid(), graphics_.bounds(),
+                              std::hypot(ctx.matrix.a, ctx.matrix.b),
                               std::hypot(ctx.matrix.c, ctx.matrix.d)};
         graphics_.render(ctx.cr, ctx.colors, &nine);
     } else if (ctx.nine && scaleX() == 1 && scaleY() == 1 && rotation() == 0) {

@@ -26,7 +26,10 @@ std::vector<DisplayObject*> chainOf(DisplayObject* o) {
 }  // namespace
 
 Stage::Stage(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), windowW_(width_), windowH_(height_) {}
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      windowW_(width_),
+      windowH_(height_) {}
 
 Stage::~Stage() = default;
 
@@ -94,14 +97,15 @@ const BitmapDataPtr& Stage::render() {
         frame_ = BitmapData::create(windowW_, windowH_);
     cairo_t* cr = cairo_create(frame_->surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0, ((background_ >> 8) & 0xFF) / 255.0,
-                         (background_ & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0,
+                         ((background_ >> 8) & 0xFF) / 255.0, (background_ & 0xFF) / 255.0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     double s = renderScale();
     Point o = renderOffset();
     // Only the stage's own area is drawn.
-    Rect area = Rect{o.x, o.y, width_ * s, height_ * s}.intersection({0, 0, double(windowW_), double(windowH_)});
+    Rect area = Rect{o.x, o.y, width_ * s, height_ * s}.intersection(
+        {0, 0, double(windowW_), double(windowH_)});
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     RenderContext ctx;
@@ -122,7 +126,9 @@ bool Stage::writePng(const std::string& path) {
     return frame_->savePng(path);
 }
 
-Rect Stage::contentBounds() const { return DisplayContainer::contentBounds(); }
+Rect Stage::contentBounds() const {
+    return DisplayContainer::contentBounds();
+}
 
 DisplayObjectPtr Stage::hit(const DisplayObjectPtr& obj, Point p, const Matrix& parent) {
     if (!obj->visible()) return nullptr;
@@ -211,7 +217,9 @@ void Stage::updateOver(const DisplayObjectPtr& target) {
 }
 
 namespace {
-DisplayObjectPtr sharedOf(DisplayObject* o) { return o ? o->weak_from_this().lock() : nullptr; }
+DisplayObjectPtr sharedOf(DisplayObject* o) {
+    return o ? o->weak_from_this().lock() : nullptr;
+}
 }  // namespace
 
 void Stage::injectMouseMove(double x, double y) {

@@ -21,7 +21,7 @@
 namespace dvk {
 
 class Stage : public DisplayContainer {
-public:
+  public:
     explicit Stage(int width = 1024, int height = 768);
     ~Stage() override;
 
@@ -77,7 +77,7 @@ public:
 
     Rect contentBounds() const override;
 
-private:
+  private:
     int width_, height_, windowW_, windowH_;
     double frameRate_ = 35;
     std::uint32_t background_ = 0x000000;

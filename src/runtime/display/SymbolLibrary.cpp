@@ -58,9 +58,12 @@ struct FrameDef {
 std::string escapePointer(std::string_view s) {
     std::string r;
     for (char c : s) {
-        if (c == '~') r += "~0";
-        else if (c == '/') r += "~1";
-        else r += c;
+        if (c == '~')
+            r += "~0";
+        else if (c == '/')
+            r += "~1";
+        else
+            r += c;
     }
     return r;
 }
@@ -126,13 +129,15 @@ struct SymbolParser {
         if (!v.is_string()) fail(place, "expected a text");
         return v.get<std::string>();
     }
-    std::string textOr(const json& obj, const char* key, const std::string& def, const std::string& place) const {
+    std::string textOr(const json& obj, const char* key, const std::string& def,
+                       const std::string& place) const {
         auto it = obj.find(key);
         if (it == obj.end()) return def;
         return text(*it, place + "/" + key);
     }
     std::uint32_t color(const json& v, const std::string& place) const {
-        if (v.is_number_unsigned() || v.is_number_integer()) return v.get<std::uint32_t>() & 0xFFFFFF;
+        if (v.is_number_unsigned() || v.is_number_integer())
+            return v.get<std::uint32_t>() & 0xFFFFFF;
         if (v.is_string()) {
             std::string s = v.get<std::string>();
             if (s.size() == 7 && s[0] == '#') {
@@ -153,7 +158,8 @@ struct SymbolParser {
             const json& p = (*it)[i];
             if (!p.is_object()) fail(place, "expected an object");
             std::string image = text(need(p, "imagePath", place), place + "/imagePath");
-            if (!safeRelative(image)) fail(place + "/imagePath", "the page must be a file beside the library");
+            if (!safeRelative(image))
+                fail(place + "/imagePath", "the page must be a file beside the library");
             std::string path = (std::filesystem::path(baseDir) / image).string();
             auto bmp = BitmapData::loadPng(path);
             if (!bmp) fail(place + "/imagePath", "cannot read the page image " + image);
@@ -179,9 +185,10 @@ struct SymbolParser {
                 if (a.x < 0 || a.y < 0 || a.width <= 0 || a.height <= 0)
                     fail(rp, "x, y, width and height are required (width and height above 0)");
                 if (a.x + a.width > bmp->width() || a.y + a.height > bmp->height())
-                    fail(rp, "the region lies outside its page (" + std::to_string(bmp->width()) + "x" +
-                                 std::to_string(bmp->height()) + ")");
-                if (a.frameWidth < 0 || a.frameHeight < 0) fail(rp, "frame sizes cannot be negative");
+                    fail(rp, "the region lies outside its page (" + std::to_string(bmp->width()) +
+                                 "x" + std::to_string(bmp->height()) + ")");
+                if (a.frameWidth < 0 || a.frameHeight < 0)
+                    fail(rp, "frame sizes cannot be negative");
                 lib.regions_.push_back(a);
             }
         }
@@ -198,7 +205,8 @@ struct SymbolParser {
         if (auto m = p.find("matrix"); m != p.end()) {
             if (!m->is_array() || m->size() != 6) fail(place + "/matrix", "expected six numbers");
             double v[6];
-            for (int i = 0; i < 6; ++i) v[i] = number((*m)[i], place + "/matrix/" + std::to_string(i));
+            for (int i = 0; i < 6; ++i)
+                v[i] = number((*m)[i], place + "/matrix/" + std::to_string(i));
             s.matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
         } else {
             double x = numberOr(p, "x", 0, place), y = numberOr(p, "y", 0, place);
@@ -217,7 +225,8 @@ struct SymbolParser {
         if (auto c = p.find("colors"); c != p.end()) {
             if (!c->is_array() || c->size() != 8) fail(place + "/colors", "expected eight numbers");
             double v[8];
-            for (int i = 0; i < 8; ++i) v[i] = number((*c)[i], place + "/colors/" + std::to_string(i));
+            for (int i = 0; i < 8; ++i)
+                v[i] = number((*c)[i], place + "/colors/" + std::to_string(i));
             s.colors = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
         }
         return s;
@@ -235,22 +244,32 @@ struct SymbolParser {
         d.format.italic = boolOr(t, "italic", false, place);
         d.format.leading = numberOr(t, "leading", 0, place);
         std::string align = textOr(t, "align", "left", place);
-        if (align == "left") d.format.align = TextAlign::Left;
-        else if (align == "center") d.format.align = TextAlign::Center;
-        else if (align == "right") d.format.align = TextAlign::Right;
-        else if (align == "justify") d.format.align = TextAlign::Justify;
-        else fail(place + "/align", "expected left, center, right or justify");
+        if (align == "left")
+            d.format.align = TextAlign::Left;
+        else if (align == "center")
+            d.format.align = TextAlign::Center;
+        else if (align == "right")
+            d.format.align = TextAlign::Right;
+        else if (align == "justify")
+            d.format.align = TextAlign::Justify;
+        else
+            fail(place + "/align", "expected left, center, right or justify");
         d.width = numberOr(t, "width", d.width, place);
         d.height = numberOr(t, "height", d.height, place);
         d.wrap = boolOr(t, "wrap", false, place);
         d.multiline = boolOr(t, "multiline", false, place);
         d.selectable = boolOr(t, "selectable", false, place);
         std::string as = textOr(t, "autoSize", "none", place);
-        if (as == "none") d.autoSize = AutoSize::None;
-        else if (as == "left") d.autoSize = AutoSize::Left;
-        else if (as == "center") d.autoSize = AutoSize::Center;
-        else if (as == "right") d.autoSize = AutoSize::Right;
-        else fail(place + "/autoSize", "expected none, left, center or right");
+        if (as == "none")
+            d.autoSize = AutoSize::None;
+        else if (as == "left")
+            d.autoSize = AutoSize::Left;
+        else if (as == "center")
+            d.autoSize = AutoSize::Center;
+        else if (as == "right")
+            d.autoSize = AutoSize::Right;
+        else
+            fail(place + "/autoSize", "expected none, left, center or right");
         return d;
     }
 
@@ -266,7 +285,8 @@ struct SymbolParser {
         d.radius = numberOr(s, "radius", 0, place);
         if (d.type == "polygon") {
             const json& pts = need(s, "points", place);
-            if (!pts.is_array() || pts.size() < 3) fail(place + "/points", "expected at least three [x, y] points");
+            if (!pts.is_array() || pts.size() < 3)
+                fail(place + "/points", "expected at least three [x, y] points");
             for (std::size_t i = 0; i < pts.size(); ++i) {
                 std::string pp = place + "/points/" + std::to_string(i);
                 if (!pts[i].is_array() || pts[i].size() != 2) fail(pp, "expected [x, y]");
@@ -278,17 +298,20 @@ struct SymbolParser {
         if (auto f = s.find("fill"); f != s.end()) d.fill = color(*f, place + "/fill");
         d.fillAlpha = numberOr(s, "fillAlpha", 1, place);
         if (auto g = s.find("gradient"); g != s.end()) {
-            if (!g->is_array() || g->size() < 2) fail(place + "/gradient", "expected at least two [ratio, colour, alpha] stops");
+            if (!g->is_array() || g->size() < 2)
+                fail(place + "/gradient", "expected at least two [ratio, colour, alpha] stops");
             for (std::size_t i = 0; i < g->size(); ++i) {
                 std::string gp = place + "/gradient/" + std::to_string(i);
                 const json& st = (*g)[i];
                 if (!st.is_array() || st.size() != 3) fail(gp, "expected [ratio, colour, alpha]");
-                d.gradient.push_back({number(st[0], gp + "/0"), color(st[1], gp + "/1"), number(st[2], gp + "/2")});
+                d.gradient.push_back(
+                    {number(st[0], gp + "/0"), color(st[1], gp + "/1"), number(st[2], gp + "/2")});
             }
         }
         d.gradientAngle = numberOr(s, "gradientAngle", 90, place);
         d.line = numberOr(s, "line", 0, place);
-        if (auto c = s.find("lineColor"); c != s.end()) d.lineColor = color(*c, place + "/lineColor");
+        if (auto c = s.find("lineColor"); c != s.end())
+            d.lineColor = color(*c, place + "/lineColor");
         d.lineAlpha = numberOr(s, "lineAlpha", 1, place);
         return d;
     }
@@ -297,9 +320,10 @@ struct SymbolParser {
         if (!p.is_object()) fail(place, "expected an object");
         PlacementDef d;
         d.name = textOr(p, "name", "", place);
-        int sources = int(p.contains("symbol")) + int(p.contains("region")) + int(p.contains("text")) +
-                      int(p.contains("shape"));
-        if (sources != 1) fail(place, "a placement needs exactly one of symbol, region, text or shape");
+        int sources = int(p.contains("symbol")) + int(p.contains("region")) +
+                      int(p.contains("text")) + int(p.contains("shape"));
+        if (sources != 1)
+            fail(place, "a placement needs exactly one of symbol, region, text or shape");
         if (p.contains("symbol")) {
             d.source = Source::Symbol;
             d.ref = text(p["symbol"], place + "/symbol");
@@ -331,7 +355,8 @@ struct SymbolParser {
         if (kind == "clip") {
             def->kind = SymbolKind::Clip;
             const json& frames = need(s, "frames", place);
-            if (!frames.is_array() || frames.empty()) fail(place + "/frames", "expected a list of at least one frame");
+            if (!frames.is_array() || frames.empty())
+                fail(place + "/frames", "expected a list of at least one frame");
             for (std::size_t i = 0; i < frames.size(); ++i) {
                 std::string fp = place + "/frames/" + std::to_string(i);
                 const json& f = frames[i];
@@ -341,29 +366,38 @@ struct SymbolParser {
                 if (auto ch = f.find("children"); ch != f.end()) {
                     if (!ch->is_array()) fail(fp + "/children", "expected a list");
                     for (std::size_t j = 0; j < ch->size(); ++j)
-                        fd.children.push_back(placement((*ch)[j], fp + "/children/" + std::to_string(j)));
+                        fd.children.push_back(
+                            placement((*ch)[j], fp + "/children/" + std::to_string(j)));
                 }
                 def->frames.push_back(std::move(fd));
             }
             if (auto g = s.find("scale9"); g != s.end()) {
-                if (!g->is_array() || g->size() != 4) fail(place + "/scale9", "expected [x, y, width, height]");
-                def->scale9 = Rect{number((*g)[0], place + "/scale9/0"), number((*g)[1], place + "/scale9/1"),
-                                   number((*g)[2], place + "/scale9/2"), number((*g)[3], place + "/scale9/3")};
+                if (!g->is_array() || g->size() != 4)
+                    fail(place + "/scale9", "expected [x, y, width, height]");
+                def->scale9 = Rect{
+                    number((*g)[0], place + "/scale9/0"), number((*g)[1], place + "/scale9/1"),
+                    number((*g)[2], place + "/scale9/2"), number((*g)[3], place + "/scale9/3")};
             }
             std::string end = textOr(s, "end", "loop", place);
-            if (end == "loop") def->end = EndAction::Loop;
-            else if (end == "stop") def->end = EndAction::Stop;
-            else if (end == "stopAndHide") def->end = EndAction::StopAndHide;
-            else fail(place + "/end", "expected loop, stop or stopAndHide");
+            if (end == "loop")
+                def->end = EndAction::Loop;
+            else if (end == "stop")
+                def->end = EndAction::Stop;
+            else if (end == "stopAndHide")
+                def->end = EndAction::StopAndHide;
+            else
+                fail(place + "/end", "expected loop, stop or stopAndHide");
             def->play = boolOr(s, "play", true, place);
         } else if (kind == "bitmap") {
             def->kind = SymbolKind::Bitmap;
             def->region = text(need(s, "region", place), place + "/region");
-            if (!hasRegion(def->region)) fail(place + "/region", "no atlas region named " + def->region);
+            if (!hasRegion(def->region))
+                fail(place + "/region", "no atlas region named " + def->region);
         } else if (kind == "sound") {
             def->kind = SymbolKind::Sound;
             def->file = text(need(s, "file", place), place + "/file");
-            if (!safeRelative(def->file)) fail(place + "/file", "the sound must be a file beside the library");
+            if (!safeRelative(def->file))
+                fail(place + "/file", "the sound must be a file beside the library");
         } else {
             fail(place + "/kind", "expected clip, bitmap or sound");
         }
@@ -374,26 +408,29 @@ struct SymbolParser {
     // contains itself.
     void checkReferences() const {
         std::map<std::string, int, std::less<>> state;  // 1 visiting, 2 done
-        std::function<void(const SymbolLibrary::Definition&)> visit = [&](const SymbolLibrary::Definition& d) {
-            state[d.name] = 1;
-            for (std::size_t i = 0; i < d.frames.size(); ++i)
-                for (std::size_t j = 0; j < d.frames[i].children.size(); ++j) {
-                    const auto& p = d.frames[i].children[j];
-                    if (p.source != Source::Symbol) continue;
-                    std::string place = "/symbols/" + escapePointer(d.name) + "/frames/" + std::to_string(i) +
-                                        "/children/" + std::to_string(j) + "/symbol";
-                    auto it = lib.symbols_.find(p.ref);
-                    if (it == lib.symbols_.end()) {
-                        if (external && external(p.ref)) continue;
-                        fail(place, "no symbol named " + p.ref);
+        std::function<void(const SymbolLibrary::Definition&)> visit =
+            [&](const SymbolLibrary::Definition& d) {
+                state[d.name] = 1;
+                for (std::size_t i = 0; i < d.frames.size(); ++i)
+                    for (std::size_t j = 0; j < d.frames[i].children.size(); ++j) {
+                        const auto& p = d.frames[i].children[j];
+                        if (p.source != Source::Symbol) continue;
+                        std::string place = "/symbols/" + escapePointer(d.name) + "/frames/" +
+                                            std::to_string(i) + "/children/" + std::to_string(j) +
+                                            "/symbol";
+                        auto it = lib.symbols_.find(p.ref);
+                        if (it == lib.symbols_.end()) {
+                            if (external && external(p.ref)) continue;
+                            fail(place, "no symbol named " + p.ref);
+                        }
+                        if (it->second->kind == SymbolKind::Sound)
+                            fail(place, "a sound cannot be placed");
+                        int st = state[p.ref];
+                        if (st == 1) fail(place, "the symbol " + p.ref + " contains itself");
+                        if (st == 0) visit(*it->second);
                     }
-                    if (it->second->kind == SymbolKind::Sound) fail(place, "a sound cannot be placed");
-                    int st = state[p.ref];
-                    if (st == 1) fail(place, "the symbol " + p.ref + " contains itself");
-                    if (st == 0) visit(*it->second);
-                }
-            state[d.name] = 2;
-        };
+                state[d.name] = 2;
+            };
         for (const auto& [n, d] : lib.symbols_)
             if (state[n] == 0) visit(*d);
     }
@@ -401,7 +438,8 @@ struct SymbolParser {
 
 SymbolLibrary::~SymbolLibrary() = default;
 
-std::shared_ptr<SymbolLibrary> SymbolLibrary::load(const std::string& path, const ExternalCheck& external) {
+std::shared_ptr<SymbolLibrary> SymbolLibrary::load(const std::string& path,
+                                                   const ExternalCheck& external) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         log::error("SymbolLibrary: cannot open " + path);
@@ -413,8 +451,10 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::load(const std::string& path, cons
     return parse(ss.str(), dir.empty() ? "." : dir, path, external);
 }
 
-std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text, const std::string& baseDir,
-                                                    const std::string& url, const ExternalCheck& external) {
+std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text,
+                                                    const std::string& baseDir,
+                                                    const std::string& url,
+                                                    const ExternalCheck& external) {
     std::shared_ptr<SymbolLibrary> lib(new SymbolLibrary());
     lib->url_ = url;
     try {
@@ -438,7 +478,9 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text, const
     return lib;
 }
 
-bool SymbolLibrary::has(std::string_view name) const { return symbols_.find(name) != symbols_.end(); }
+bool SymbolLibrary::has(std::string_view name) const {
+    return symbols_.find(name) != symbols_.end();
+}
 
 const SymbolKind* SymbolLibrary::kind(std::string_view name) const {
     auto it = symbols_.find(name);
@@ -465,17 +507,20 @@ std::vector<AtlasRegion> SymbolLibrary::regions(std::string_view name) const {
 }
 
 BitmapDataPtr SymbolLibrary::regionBitmap(const AtlasRegion& r) const {
-    std::string key = r.name + "@" + std::to_string(r.page) + ":" + std::to_string(r.x) + "," + std::to_string(r.y) +
-                      "," + std::to_string(r.width) + "," + std::to_string(r.height) + "," + std::to_string(r.frameX) +
-                      "," + std::to_string(r.frameY) + "," + std::to_string(r.frameWidth) + "," +
+    std::string key = r.name + "@" + std::to_string(r.page) + ":" + std::to_string(r.x) + "," +
+                      std::to_string(r.y) + "," + std::to_string(r.width) + "," +
+                      std::to_string(r.height) + "," + std::to_string(r.frameX) + "," +
+                      std::to_string(r.frameY) + "," + std::to_string(r.frameWidth) + "," +
                       std::to_string(r.frameHeight);
     auto it = regionCache_.find(key);
     if (it != regionCache_.end()) return it->second;
     if (r.page < 0 || r.page >= static_cast<int>(pages_.size())) return nullptr;
-    int fw = r.frameWidth > 0 ? r.frameWidth : r.width, fh = r.frameHeight > 0 ? r.frameHeight : r.height;
+    int fw = r.frameWidth > 0 ? r.frameWidth : r.width,
+        fh = r.frameHeight > 0 ? r.frameHeight : r.height;
     auto bmp = BitmapData::create(fw, fh);
     // Larger regions are cut to the frame.
-    bmp->copyPixels(*pages_[r.page], Rect{double(r.x), double(r.y), double(r.width), double(r.height)},
+    bmp->copyPixels(*pages_[r.page],
+                    Rect{double(r.x), double(r.y), double(r.width), double(r.height)},
                     Point{double(-r.frameX), double(-r.frameY)});
     regionCache_[key] = bmp;
     return bmp;
@@ -528,16 +573,21 @@ DisplayObjectPtr buildShape(const ShapeDef& d) {
         double rad = d.gradientAngle * 3.14159265358979323846 / 180.0;
         double cx = d.x + d.width / 2, cy = d.y + d.height / 2;
         double hx = std::cos(rad) * d.width / 2, hy = std::sin(rad) * d.height / 2;
-        if (d.type == "circle") cx = d.x, cy = d.y, hx = std::cos(rad) * d.radius, hy = std::sin(rad) * d.radius;
+        if (d.type == "circle")
+            cx = d.x, cy = d.y, hx = std::cos(rad) * d.radius, hy = std::sin(rad) * d.radius;
         g.beginGradientFill(d.gradient, {cx - hx, cy - hy}, {cx + hx, cy + hy});
     } else if (d.fill) {
         g.beginFill(*d.fill, d.fillAlpha);
     }
     if (d.line > 0) g.lineStyle(d.line, d.lineColor, d.lineAlpha);
-    if (d.type == "rect") g.drawRect(d.x, d.y, d.width, d.height);
-    else if (d.type == "roundRect") g.drawRoundRect(d.x, d.y, d.width, d.height, d.ellipse);
-    else if (d.type == "circle") g.drawCircle(d.x, d.y, d.radius);
-    else g.drawPolygon(d.points);
+    if (d.type == "rect")
+        g.drawRect(d.x, d.y, d.width, d.height);
+    else if (d.type == "roundRect")
+        g.drawRoundRect(d.x, d.y, d.width, d.height, d.ellipse);
+    else if (d.type == "circle")
+        g.drawCircle(d.x, d.y, d.radius);
+    else
+        g.drawPolygon(d.points);
     g.endFill();
     return s;
 }
@@ -549,8 +599,10 @@ DisplayObjectPtr buildText(const TextDef& d) {
     t->setWordWrap(d.wrap);
     t->setMultiline(d.multiline);
     t->setSelectable(d.selectable);
-    if (!d.html.empty()) t->setHtmlText(d.html);
-    else t->setText(d.text);
+    if (!d.html.empty())
+        t->setHtmlText(d.html);
+    else
+        t->setText(d.text);
     t->setAutoSize(d.autoSize);
     return t;
 }
@@ -584,14 +636,20 @@ DisplayObjectPtr SymbolLibrary::instantiate(const Definition& d) const {
                 }
             if (!obj) {
                 switch (p.source) {
-                    case Source::Symbol: obj = resolve(p.ref); break;
+                    case Source::Symbol:
+                        obj = resolve(p.ref);
+                        break;
                     case Source::Region: {
                         const AtlasRegion* r = region(p.ref);
                         obj = std::make_shared<Bitmap>(r ? regionBitmap(*r) : nullptr, true);
                         break;
                     }
-                    case Source::Text: obj = buildText(p.text); break;
-                    case Source::Shape: obj = buildShape(p.shape); break;
+                    case Source::Text:
+                        obj = buildText(p.text);
+                        break;
+                    case Source::Shape:
+                        obj = buildShape(p.shape);
+                        break;
                 }
                 if (!obj) continue;
                 obj->setName(p.name);

@@ -43,7 +43,7 @@ namespace dvk {
 
 // A load failure: names the file and the place in it.
 class SymbolLibraryError : public std::runtime_error {
-public:
+  public:
     SymbolLibraryError(std::string file, std::string place, const std::string& message)
         : std::runtime_error(file + ": " + place + ": " + message),
           file(std::move(file)),
@@ -65,18 +65,20 @@ struct AtlasRegion {
 enum class SymbolKind { Clip, Bitmap, Sound };
 
 class SymbolLibrary {
-public:
+  public:
     struct Definition;  // defined in the .cpp
 
     // Tells whether a symbol exists outside the library being read.
     using ExternalCheck = std::function<bool(std::string_view)>;
     // Reads a library file (its pages next to it). Throws SymbolLibraryError.
-    static std::shared_ptr<SymbolLibrary> load(const std::string& path, const ExternalCheck& external = {});
+    static std::shared_ptr<SymbolLibrary> load(const std::string& path,
+                                               const ExternalCheck& external = {});
     // Reads a document; pages are found in `baseDir`; `url` names it in
     // errors and in the registry. A placement may name a symbol of another
     // library only when `external` knows it.
     static std::shared_ptr<SymbolLibrary> parse(std::string_view json, const std::string& baseDir,
-                                                const std::string& url, const ExternalCheck& external = {});
+                                                const std::string& url,
+                                                const ExternalCheck& external = {});
     ~SymbolLibrary();
 
     const std::string& url() const { return url_; }
@@ -105,7 +107,7 @@ public:
     // table), set by the registry.
     std::function<DisplayObjectPtr(std::string_view)> fallback;
 
-private:
+  private:
     SymbolLibrary() = default;
     std::string url_;
     std::vector<BitmapDataPtr> pages_;

@@ -52,7 +52,9 @@ const SymbolLibrary* SymbolRegistry::owner(std::string_view name) const {
     return nullptr;
 }
 
-bool SymbolRegistry::has(std::string_view name) const { return owner(name) != nullptr; }
+bool SymbolRegistry::has(std::string_view name) const {
+    return owner(name) != nullptr;
+}
 
 DisplayObjectPtr SymbolRegistry::create(std::string_view name) const {
     const SymbolLibrary* lib = owner(name);

@@ -14,8 +14,12 @@
 namespace dvk {
 
 class SymbolRegistry {
-public:
+  public:
     static SymbolRegistry& global();
+    SymbolRegistry() = default;
+    ~SymbolRegistry() { clear(); }
+    SymbolRegistry(const SymbolRegistry&) = delete;
+    SymbolRegistry& operator=(const SymbolRegistry&) = delete;
 
     // Loads a library file and registers it under its path. Throws
     // SymbolLibraryError (and registers nothing) when it is malformed.
@@ -34,7 +38,7 @@ public:
     // Within one library (isolated or not).
     DisplayObjectPtr create(std::string_view url, std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, SymbolLibraryPtr, std::less<>> libraries_;
     std::vector<SymbolLibraryPtr> globalOrder_;  // later ones win
     const SymbolLibrary* owner(std::string_view name) const;

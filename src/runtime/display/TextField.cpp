@@ -1,6 +1,9 @@
 #include "runtime/display/TextField.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <cstdlib>
 
 #include "runtime/display/FontTable.h"
 #include "runtime/display/HtmlText.h"
@@ -25,6 +28,13 @@ PangoContext* sharedContext() {
         cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
         pango_cairo_context_set_font_options(c, fo);
         cairo_font_options_destroy(fo);
+        // Hand the font caches back at exit so leak checkers see a clean end.
+        std::atexit([] {
+            g_object_unref(sharedContext());
+            pango_cairo_font_map_set_default(nullptr);
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
         return c;
     }();
     return ctx;
@@ -32,9 +42,12 @@ PangoContext* sharedContext() {
 
 PangoAlignment pangoAlign(TextAlign a) {
     switch (a) {
-        case TextAlign::Center: return PANGO_ALIGN_CENTER;
-        case TextAlign::Right: return PANGO_ALIGN_RIGHT;
-        default: return PANGO_ALIGN_LEFT;
+        case TextAlign::Center:
+            return PANGO_ALIGN_CENTER;
+        case TextAlign::Right:
+            return PANGO_ALIGN_RIGHT;
+        default:
+            return PANGO_ALIGN_LEFT;
     }
 }
 }  // namespace
@@ -131,7 +144,8 @@ void TextField::build() const {
     PangoFontDescription* fd = pango_font_description_new();
     pango_font_description_set_family(fd, sys.family.c_str());
     pango_font_description_set_absolute_size(fd, std::max(1.0, format_.size) * PANGO_SCALE);
-    pango_font_description_set_weight(fd, (format_.bold || sys.bold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(
+        fd, (format_.bold || sys.bold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(fd, format_.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout_, fd);
     pango_font_description_free(fd);
@@ -140,12 +154,13 @@ void TextField::build() const {
     auto baseAttrs = [this](PangoAttrList* list) {
         std::uint32_t c = format_.color;
         pango_attr_list_insert_before(
-            list, pango_attr_foreground_new(((c >> 16) & 0xFF) * 257, ((c >> 8) & 0xFF) * 257, (c & 0xFF) * 257));
+            list, pango_attr_foreground_new(((c >> 16) & 0xFF) * 257, ((c >> 8) & 0xFF) * 257,
+                                            (c & 0xFF) * 257));
         if (format_.underline)
             pango_attr_list_insert_before(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         if (format_.letterSpacing != 0)
-            pango_attr_list_insert_before(
-                list, pango_attr_letter_spacing_new(static_cast<int>(format_.letterSpacing * PANGO_SCALE)));
+            pango_attr_list_insert_before(list, pango_attr_letter_spacing_new(static_cast<int>(
+                                                    format_.letterSpacing * PANGO_SCALE)));
     };
 
     TextAlign align = format_.align;
@@ -176,7 +191,8 @@ void TextField::build() const {
     pango_layout_set_alignment(layout_, pangoAlign(align));
     pango_layout_set_justify(layout_, align == TextAlign::Justify);
     if (wordWrap_) {
-        pango_layout_set_width(layout_, static_cast<int>(std::max(1.0, boxW_ - 2 * kGutter) * PANGO_SCALE));
+        pango_layout_set_width(layout_,
+                               static_cast<int>(std::max(1.0, boxW_ - 2 * kGutter) * PANGO_SCALE));
         pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
     } else {
         pango_layout_set_width(layout_, -1);
@@ -186,7 +202,9 @@ void TextField::build() const {
         PangoRectangle logical;
         pango_layout_get_pixel_extents(layout_, nullptr, &logical);
         double room = boxW_ - 2 * kGutter - logical.width;
-        layoutOffsetX_ = align == TextAlign::Center ? room / 2 : align == TextAlign::Right ? room : 0;
+        layoutOffsetX_ = align == TextAlign::Center  ? room / 2
+                         : align == TextAlign::Right ? room
+                                                     : 0;
     }
     layoutDirty_ = false;
 }
@@ -208,31 +226,38 @@ double TextField::textHeight() const {
     return logical.height;
 }
 
-int TextField::numLines() const { return pango_layout_get_line_count(layout()); }
+int TextField::numLines() const {
+    return pango_layout_get_line_count(layout());
+}
 
 std::string TextField::linkAt(Point local) const {
     PangoLayout* l = layout();
     if (links_.empty()) return {};
     int index = 0, trailing = 0;
-    if (!pango_layout_xy_to_index(l, static_cast<int>((local.x - kGutter - layoutOffsetX_) * PANGO_SCALE),
-                                  static_cast<int>((local.y - kGutter) * PANGO_SCALE), &index, &trailing))
+    if (!pango_layout_xy_to_index(
+            l, static_cast<int>((local.x - kGutter - layoutOffsetX_) * PANGO_SCALE),
+            static_cast<int>((local.y - kGutter) * PANGO_SCALE), &index, &trailing))
         return {};
     for (const auto& k : links_)
         if (index >= k.start && index < k.end) return k.target;
     return {};
 }
 
-Rect TextField::contentBounds() const { return {0, 0, boxW_, boxH_}; }
+Rect TextField::contentBounds() const {
+    return {0, 0, boxW_, boxH_};
+}
 
-bool TextField::hitContent(Point local) const { return contentBounds().contains(local.x, local.y); }
+bool TextField::hitContent(Point local) const {
+    return contentBounds().contains(local.x, local.y);
+}
 
 void TextField::renderContent(Renderer& r, RenderContext& ctx) const {
     cairo_t* cr = ctx.cr;
     cairo_save(cr);
     auto solid = [&](std::uint32_t rgb) {
         std::uint32_t c = ctx.colors.apply(0xFF000000u | rgb);
-        cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
-                              (c >> 24) / 255.0);
+        cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                              (c & 0xFF) / 255.0, (c >> 24) / 255.0);
     };
     if (background_) {
         solid(backgroundColor_);

@@ -4,7 +4,8 @@
 // <a href="event:x"> (a click on the link sends a TextEvent "link" with
 // text "x"), and the entities &lt; &gt; &amp; &quot; &apos; &nbsp;.
 // As in the art's text fields, a 2-pixel gutter surrounds the text:
-// width = textWidth + 4 when auto-sized.
+// width = textWidth + 4 when auto-sized. Line breaks ("\n", "\r", <br>)
+// always break; the multiline switch is kept for the art's sake only.
 
 #include <pango/pangocairo.h>
 
@@ -19,7 +20,7 @@ namespace dvk {
 enum class AutoSize { None, Left, Center, Right };
 
 class TextField : public DisplayObject {
-public:
+  public:
     TextField();
     ~TextField() override;
 
@@ -61,6 +62,10 @@ public:
     // The link target ("x" of "event:x") under a local point, or "".
     std::string linkAt(Point local) const;
 
+    // A text field's width and height are its box (not a scale).
+    void setWidth(double w) override { setBoxSize(w, boxH_); }
+    void setHeight(double h) override { setBoxSize(boxW_, h); }
+
     Rect contentBounds() const override;
     void renderContent(Renderer& r, RenderContext& ctx) const override;
     bool hitContent(Point local) const override;
@@ -68,7 +73,7 @@ public:
     // The laid-out text (pango), valid until the next change.
     PangoLayout* layout() const;
 
-private:
+  private:
     std::string text_, html_;
     bool isHtml_ = false;
     TextFormat format_;

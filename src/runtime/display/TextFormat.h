@@ -9,8 +9,8 @@ namespace dvk {
 enum class TextAlign { Left, Center, Right, Justify };
 
 struct TextFormat {
-    std::string font = "Arial";  // a game family; FontTable maps it to a system font
-    double size = 12;              // pixels
+    std::string font = "Arial";      // a game family; FontTable maps it to a system font
+    double size = 12;                // pixels
     std::uint32_t color = 0x000000;  // 0xRRGGBB
     bool bold = false;
     bool italic = false;

@@ -35,29 +35,44 @@ std::uint32_t keyCode(SDL_Keycode k) {
     if (k >= 'a' && k <= 'z') return static_cast<std::uint32_t>(k - 'a' + 'A');
     if (k >= '0' && k <= '9') return static_cast<std::uint32_t>(k);
     switch (k) {
-        case SDLK_AC_BACK: return key::BACK;
-        case SDLK_ESCAPE: return key::ESCAPE;
-        case SDLK_RETURN: return key::ENTER;
-        case SDLK_BACKSPACE: return key::BACKSPACE;
-        case SDLK_TAB: return key::TAB;
-        case SDLK_SPACE: return key::SPACE;
-        case SDLK_LEFT: return key::LEFT;
-        case SDLK_RIGHT: return key::RIGHT;
-        case SDLK_UP: return key::UP;
-        case SDLK_DOWN: return key::DOWN;
-        case SDLK_DELETE: return key::DELETE;
+        case SDLK_AC_BACK:
+            return key::BACK;
+        case SDLK_ESCAPE:
+            return key::ESCAPE;
+        case SDLK_RETURN:
+            return key::ENTER;
+        case SDLK_BACKSPACE:
+            return key::BACKSPACE;
+        case SDLK_TAB:
+            return key::TAB;
+        case SDLK_SPACE:
+            return key::SPACE;
+        case SDLK_LEFT:
+            return key::LEFT;
+        case SDLK_RIGHT:
+            return key::RIGHT;
+        case SDLK_UP:
+            return key::UP;
+        case SDLK_DOWN:
+            return key::DOWN;
+        case SDLK_DELETE:
+            return key::DELETE;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return key::SHIFT;
+        case SDLK_RSHIFT:
+            return key::SHIFT;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return key::CONTROL;
-        default: return static_cast<std::uint32_t>(k & 0xFFFF);
+        case SDLK_RCTRL:
+            return key::CONTROL;
+        default:
+            return static_cast<std::uint32_t>(k & 0xFFFF);
     }
 }
 }  // namespace
 
 bool Window::displayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return false;
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
+        return false;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -72,13 +87,14 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     std::unique_ptr<Window> w(new Window());
     w->impl_ = std::make_unique<Impl>();
     auto& im = *w->impl_;
-    im.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                 SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    im.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!im.window) {
         log::error(std::string("Window: cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    im.renderer =
+        SDL_CreateRenderer(im.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
     if (!im.renderer) {
         log::error(std::string("Window: no renderer: ") + SDL_GetError());
@@ -99,8 +115,8 @@ void Window::present(const BitmapData& frame) {
     if (!im.texture || im.texW != frame.width() || im.texH != frame.height()) {
         if (im.texture) SDL_DestroyTexture(im.texture);
         // cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888.
-        im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       frame.width(), frame.height());
+        im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
         im.texW = frame.width();
         im.texH = frame.height();
     }
@@ -145,8 +161,10 @@ bool Window::pump(Stage& stage) {
             case SDL_MOUSEBUTTONUP: {
                 if (ev.button.button != SDL_BUTTON_LEFT) break;
                 Point p = stage.windowToStage({double(ev.button.x), double(ev.button.y)});
-                if (ev.type == SDL_MOUSEBUTTONDOWN) stage.injectMouseDown(p.x, p.y);
-                else stage.injectMouseUp(p.x, p.y);
+                if (ev.type == SDL_MOUSEBUTTONDOWN)
+                    stage.injectMouseDown(p.x, p.y);
+                else
+                    stage.injectMouseUp(p.x, p.y);
                 break;
             }
             case SDL_MOUSEWHEEL: {
@@ -161,7 +179,8 @@ bool Window::pump(Stage& stage) {
                 SDL_Keymod mod = static_cast<SDL_Keymod>(ev.key.keysym.mod);
                 stage.setModifiers(mod & KMOD_SHIFT, mod & KMOD_CTRL, mod & KMOD_ALT);
                 std::uint32_t code = keyCode(ev.key.keysym.sym);
-                std::uint32_t ch = (ev.key.keysym.sym >= 32 && ev.key.keysym.sym < 127) ? ev.key.keysym.sym : 0;
+                std::uint32_t ch =
+                    (ev.key.keysym.sym >= 32 && ev.key.keysym.sym < 127) ? ev.key.keysym.sym : 0;
                 stage.injectKey(code, ev.type == SDL_KEYDOWN, ch);
                 break;
             }

@@ -5,9 +5,15 @@
 
 namespace dvk::ease {
 
-double linear(double t) { return t; }
-double quadIn(double t) { return t * t; }
-double quadOut(double t) { return -t * (t - 2); }
+double linear(double t) {
+    return t;
+}
+double quadIn(double t) {
+    return t * t;
+}
+double quadOut(double t) {
+    return -t * (t - 2);
+}
 double quadInOut(double t) {
     t *= 2;
     if (t < 1) return 0.5 * t * t;
@@ -18,7 +24,9 @@ double quartOut(double t) {
     t -= 1;
     return -(t * t * t * t - 1);
 }
-double quintIn(double t) { return t * t * t * t * t; }
+double quintIn(double t) {
+    return t * t * t * t * t;
+}
 double quintOut(double t) {
     t -= 1;
     return t * t * t * t * t + 1;
@@ -29,7 +37,9 @@ double quintInOut(double t) {
     t -= 2;
     return 0.5 * (t * t * t * t * t + 2);
 }
-double sineInOut(double t) { return -0.5 * (std::cos(std::numbers::pi * t) - 1); }
+double sineInOut(double t) {
+    return -0.5 * (std::cos(std::numbers::pi * t) - 1);
+}
 double bounceOut(double t) {
     if (t < 1 / 2.75) return 7.5625 * t * t;
     if (t < 2 / 2.75) {

@@ -108,7 +108,9 @@ void Tween::killAll() {
     if (!e.updating_) e.tweens_.clear();
 }
 
-void Tween::kill() { active_ = false; }
+void Tween::kill() {
+    active_ = false;
+}
 
 bool Tween::step(double nowMs) {
     if (!active_) return false;

@@ -18,7 +18,7 @@
 namespace dvk {
 
 class TweenVars {
-public:
+  public:
     // Absolute end value of a property ("x", "alpha", "scale", "progress", ...).
     TweenVars& to(std::string name, double value);
     // End value = start value + delta.
@@ -47,7 +47,7 @@ class TweenEngine;
 // One running tween. Tween::to returns a shared handle that may be kept to
 // kill it; the engine keeps it alive until it completes or is killed.
 class Tween {
-public:
+  public:
     // Tweens a target held by shared ownership; the tween ends silently when
     // the target is destroyed.
     static std::shared_ptr<Tween> to(const std::shared_ptr<Tweenable>& target, double seconds,
@@ -67,7 +67,9 @@ public:
         killTweensOf(key(target), delayedCalls);
     }
     static bool isTweening(const Tweenable* target) { return isTweening(key(target)); }
-    static const void* key(const Tweenable* t) { return t ? dynamic_cast<const void*>(t) : nullptr; }
+    static const void* key(const Tweenable* t) {
+        return t ? dynamic_cast<const void*>(t) : nullptr;
+    }
     static void killAll();
 
     void kill();
@@ -77,7 +79,7 @@ public:
     // Progress 0..1 before easing.
     double progress() const { return progress_; }
 
-private:
+  private:
     friend class TweenEngine;
     Tween() = default;
     bool step(double nowMs);  // false when finished
@@ -103,13 +105,13 @@ private:
 // while any runs. update() brings every tween to the clock's current time
 // (tests call it to read values between frames).
 class TweenEngine {
-public:
+  public:
     static TweenEngine& instance();
     void update();
     std::size_t count() const { return tweens_.size(); }
     double frameMs = 1000.0 / 35.0;
 
-private:
+  private:
     friend class Tween;
     void add(std::shared_ptr<Tween> t);
     void schedule();

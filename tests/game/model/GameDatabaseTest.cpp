@@ -1,8 +1,7 @@
 // The reader and lookups of the game database over small inline files.
-#include "game/model/GameDatabase.h"
-
 #include <gtest/gtest.h>
 
+#include "game/model/GameDatabase.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -15,7 +14,7 @@ std::string wrap(const std::string& groups) {
 }
 
 class GameDatabaseTest : public ::testing::Test {
-protected:
+  protected:
     void load(const std::string& groups) {
         db.setUserHelps(&helps);
         auto r = db.loadFromText(wrap(groups), "test.xml");
@@ -33,9 +32,10 @@ TEST_F(GameDatabaseTest, IntegerAndTextKeysFindTheSameRow) {
 }
 
 TEST_F(GameDatabaseTest, RowsOfAKindMayStandInAnyGroupAndTheLaterWins) {
-    load(R"(<Group id="A"><Building id="210001" name="first"/><Level id="1" power="21"/></Group>)"
-         R"(<!-- a comment --><Group id="B"><Building id="210001" name="second"/><Unknown id="1"/></Group>)"
-         R"(<NotAGroup><Building id="9" name="outside"/></NotAGroup>)");
+    load(
+        R"(<Group id="A"><Building id="210001" name="first"/><Level id="1" power="21"/></Group>)"
+        R"(<!-- a comment --><Group id="B"><Building id="210001" name="second"/><Unknown id="1"/></Group>)"
+        R"(<NotAGroup><Building id="9" name="outside"/></NotAGroup>)");
     ASSERT_NE(db.getBuildingById(210001), nullptr);
     EXPECT_EQ(db.getBuildingById(210001)->name, "second");
     EXPECT_EQ(db.getlevelById(1)->power, 21);
@@ -43,7 +43,8 @@ TEST_F(GameDatabaseTest, RowsOfAKindMayStandInAnyGroupAndTheLaterWins) {
 }
 
 TEST_F(GameDatabaseTest, ItemsAreFoundByIdAndByNameInOneTable) {
-    load(R"(<Group id="Item"><Item id="100005" name="energy" type="energy"/><Item id="100001" name="coin"/></Group>)");
+    load(
+        R"(<Group id="Item"><Item id="100005" name="energy" type="energy"/><Item id="100001" name="coin"/></Group>)");
     const Item* energy = db.getItemByName("energy");
     ASSERT_NE(energy, nullptr);
     EXPECT_EQ(db.getItemById("energy"), energy);
@@ -54,10 +55,11 @@ TEST_F(GameDatabaseTest, ItemsAreFoundByIdAndByNameInOneTable) {
 }
 
 TEST_F(GameDatabaseTest, ShopOffersHaveTwoKeysAndASingleTable) {
-    load(R"(<Group id="ShopItem">)"
-         R"(<ShopItem id="700002" type="Building" item_id="220001" in_store="1"/>)"
-         R"(<ShopItem id="700001" type="Pet" item_id="910101" in_store="3"/></Group>)"
-         R"(<Group id="Pet"><Pet id="910101" corps_id="1"/><Pet id="910102" corps_id="1"/><Pet id="920101" corps_id="2"/></Group>)");
+    load(
+        R"(<Group id="ShopItem">)"
+        R"(<ShopItem id="700002" type="Building" item_id="220001" in_store="1"/>)"
+        R"(<ShopItem id="700001" type="Pet" item_id="910101" in_store="3"/></Group>)"
+        R"(<Group id="Pet"><Pet id="910101" corps_id="1"/><Pet id="910102" corps_id="1"/><Pet id="920101" corps_id="2"/></Group>)");
     const ShopItem* farm = db.getShopItemById(700002);
     ASSERT_NE(farm, nullptr);
     EXPECT_EQ(db.getShopItemByItemId(220001), farm);
@@ -94,7 +96,8 @@ TEST_F(GameDatabaseTest, TutorialStepsAreGroupedIntoHelpsByTheirIdPrefix) {
 
 TEST_F(GameDatabaseTest, TheLastHomeRowIsTheHome) {
     EXPECT_EQ(db.home(), nullptr);
-    load(R"(<Group id="Home"><Home id="1" x="3" name="a"/><Home id="2" x="4" y="5" name="b" base_cache_key="k"/></Group>)");
+    load(
+        R"(<Group id="Home"><Home id="1" x="3" name="a"/><Home id="2" x="4" y="5" name="b" base_cache_key="k"/></Group>)");
     ASSERT_NE(db.home(), nullptr);
     EXPECT_EQ(db.home()->id, "2");
     EXPECT_EQ(db.home()->x, 4);
@@ -104,7 +107,8 @@ TEST_F(GameDatabaseTest, TheLastHomeRowIsTheHome) {
 
 TEST_F(GameDatabaseTest, RowsWithUnknownAttributesAreStillFiled) {
     log::Capture cap;
-    load(R"(<Group id="Level"><Level id="2" levelupexp="300" colour="red" power="23"/><Level power="1"/></Group>)");
+    load(
+        R"(<Group id="Level"><Level id="2" levelupexp="300" colour="red" power="23"/><Level power="1"/></Group>)");
     ASSERT_NE(db.getlevelById(2), nullptr);
     EXPECT_EQ(db.getlevelById(2)->power, 23);
     EXPECT_TRUE(cap.contains("Failed to apply property = colour on Level"));
@@ -130,22 +134,25 @@ TEST_F(GameDatabaseTest, WorldMapLookupsFallBackToTheLastRegion) {
 }
 
 TEST_F(GameDatabaseTest, IslandsAndBossesOfTheCampaign) {
-    load(R"(<Group id="I"><Island id="2000001" mapids="1010101,1010102"/><Island id="2000002" mapids="1010111,1010112"/></Group>)"
-         R"(<Group id="M"><BattleMap id="1010101" boss_id="0"/><BattleMap id="1010102" boss_id=""/>)"
-         R"(<BattleMap id="1010103" boss_id="9811011"/><BattleMap id="1010105" boss_id="7"/></Group>)");
+    load(
+        R"(<Group id="I"><Island id="2000001" mapids="1010101,1010102"/><Island id="2000002" mapids="1010111,1010112"/></Group>)"
+        R"(<Group id="M"><BattleMap id="1010101" boss_id="0"/><BattleMap id="1010102" boss_id=""/>)"
+        R"(<BattleMap id="1010103" boss_id="9811011"/><BattleMap id="1010105" boss_id="7"/></Group>)");
     EXPECT_EQ(db.getIslandpByMaId("1010112")->id, "2000002");
     EXPECT_EQ(db.getIslandpByMaId("101011"), nullptr);
     EXPECT_EQ(db.getBossidFromBattleMapIndex(1010101), std::optional<std::string>("9811011"));
-    EXPECT_EQ(db.getBossidFromBattleMapIndex(1010104), std::nullopt);  // the given id itself is missing
+    EXPECT_EQ(db.getBossidFromBattleMapIndex(1010104),
+              std::nullopt);  // the given id itself is missing
 }
 
 TEST_F(GameDatabaseTest, ScansOverRowsInKeyOrder) {
-    load(R"(<Group id="E"><Strengthen id="2" count="10"/><Strengthen id="1" count="5"/><Strengthen id="10" count="20"/>)"
-         R"(<SmeltEquipment id="3"/><SmeltEquipment id="12"/><SmeltEquipment id="4"/>)"
-         R"(<TimeQueueSpeedUp id="1" type="4"/><TimeQueueSpeedUp id="2" type="1"/><TimeQueueSpeedUp id="3" type="4"/>)"
-         R"(<Init id="2" type="wall"/><Init id="1" type="road"/><Init id="3" type="tree"/>)"
-         R"(<Gem id="topaz" gem0="topaz"/><Gem id="ruby" gem0="ruby"/>)"
-         R"(<Raid id="1" itemid="270001"/><ActivityGiftbag id="101"/><ActivityGiftbag id="100"/></Group>)");
+    load(
+        R"(<Group id="E"><Strengthen id="2" count="10"/><Strengthen id="1" count="5"/><Strengthen id="10" count="20"/>)"
+        R"(<SmeltEquipment id="3"/><SmeltEquipment id="12"/><SmeltEquipment id="4"/>)"
+        R"(<TimeQueueSpeedUp id="1" type="4"/><TimeQueueSpeedUp id="2" type="1"/><TimeQueueSpeedUp id="3" type="4"/>)"
+        R"(<Init id="2" type="wall"/><Init id="1" type="road"/><Init id="3" type="tree"/>)"
+        R"(<Gem id="topaz" gem0="topaz"/><Gem id="ruby" gem0="ruby"/>)"
+        R"(<Raid id="1" itemid="270001"/><ActivityGiftbag id="101"/><ActivityGiftbag id="100"/></Group>)");
     EXPECT_EQ(db.getStrengthenByCount(3)->id, 1);
     EXPECT_EQ(db.getStrengthenByCount(6)->id, 2);
     EXPECT_EQ(db.getStrengthenByCount(20)->id, 10);
@@ -169,8 +176,9 @@ TEST_F(GameDatabaseTest, ScansOverRowsInKeyOrder) {
 }
 
 TEST_F(GameDatabaseTest, ListsKeepFileOrder) {
-    load(R"(<Group id="P"><Pet id="920101"/><Pet id="910101"/><PvpMap id="2"/><PvpMap id="1"/>)"
-         R"(<Skill id="510002"/><Skill id="510001"/><seamap id="b" x="1"/><seamap id="a"/></Group>)");
+    load(
+        R"(<Group id="P"><Pet id="920101"/><Pet id="910101"/><PvpMap id="2"/><PvpMap id="1"/>)"
+        R"(<Skill id="510002"/><Skill id="510001"/><seamap id="b" x="1"/><seamap id="a"/></Group>)");
     ASSERT_EQ(db.petMapArray().size(), 2u);
     EXPECT_EQ(db.petMapArray()[0]->id, "920101");
     EXPECT_EQ(db.petMap().first()->id, "910101");
@@ -226,7 +234,8 @@ TEST(GameDatabaseLoad, AMalformedFileIsRefusedWithItsNameAndPlace) {
     GameDatabase db;
     UserHelpTable helps;
     db.setUserHelps(&helps);
-    auto r = db.loadFromText("<dvk:database>\n <Group id=\"a\">\n  <Level id=\"1\"\n</dvk:database>", "/assets/bad.xml");
+    auto r = db.loadFromText(
+        "<dvk:database>\n <Group id=\"a\">\n  <Level id=\"1\"\n</dvk:database>", "/assets/bad.xml");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("/assets/bad.xml"), std::string::npos) << r.error;
     EXPECT_NE(r.error.find("line 4"), std::string::npos) << r.error;
@@ -247,7 +256,8 @@ TEST(UserHelpRecord, StepsArePushedAndReplacedById) {
     EXPECT_TRUE(empty.steps.empty());
     EXPECT_EQ(empty.getStepById(1), nullptr);
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(R"(<help id="101"><step id="10101" cursor="a" trigger_quest="2"/><step id="10102"/></help>)"));
+    ASSERT_TRUE(doc.load_string(
+        R"(<help id="101"><step id="10101" cursor="a" trigger_quest="2"/><step id="10102"/></help>)"));
     UserHelp help(doc.document_element());
     EXPECT_EQ(help.id, 101);
     ASSERT_EQ(help.steps.size(), 2u);

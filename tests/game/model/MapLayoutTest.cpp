@@ -1,8 +1,7 @@
-#include "game/model/MapLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "game/model/InitialGameArea.h"
+#include "game/model/MapLayout.h"
 
 namespace dvk {
 namespace {
@@ -30,8 +29,9 @@ TEST(HomeLayout, TheBuiltInLayoutIsAnEmpty24By24Map) {
 TEST(HomeLayout, WritingBackKeepsTheCameraAndAddsAnEmptyTileset) {
     auto layout = MapLayout::fromText(InitialGameArea::layoutText());
     ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->toText(24, 24),
-              R"(<Map title="QOV" width="24" height="24" tileset=""><Camera x="0" y="0" zoom="1"/></Map>)");
+    EXPECT_EQ(
+        layout->toText(24, 24),
+        R"(<Map title="QOV" width="24" height="24" tileset=""><Camera x="0" y="0" zoom="1"/></Map>)");
 }
 
 TEST(HomeLayout, LayoutsWithAvatarTilesetAndMissingSizes) {
@@ -44,9 +44,10 @@ TEST(HomeLayout, LayoutsWithAvatarTilesetAndMissingSizes) {
     EXPECT_EQ(full->avatarX(), 3);
     EXPECT_EQ(full->avatarY(), 4);
     // The writer puts Camera before Avatar and takes the current grid size.
-    EXPECT_EQ(full->toText(12, 9),
-              R"(<Map title="t" width="12" height="9" tileset="grass"><Camera x="5" y="-6" zoom="2"/>)"
-              R"(<Avatar x="3" y="4"/></Map>)");
+    EXPECT_EQ(
+        full->toText(12, 9),
+        R"(<Map title="t" width="12" height="9" tileset="grass"><Camera x="5" y="-6" zoom="2"/>)"
+        R"(<Avatar x="3" y="4"/></Map>)");
     MapLayout copy = *full;
     EXPECT_EQ(copy.avatarY(), 4);
 

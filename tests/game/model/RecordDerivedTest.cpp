@@ -27,7 +27,7 @@ namespace dvk {
 namespace {
 
 class FakeTechs : public IPlayerTechs {
-public:
+  public:
     std::map<std::int32_t, double> owned;
     std::optional<double> currentTechValue(std::int32_t id) const override {
         auto it = owned.find(id);
@@ -79,10 +79,9 @@ TEST(RecordDerived, RecipeYieldsRiseWithTechnologiesThreeAndFour) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {100001, Tech::COIN_YIELD, 0.25, 13},    // bonus 2.5 rounds up
-        {100001, Tech::COIN_YIELD, 0.2, 12},
-        {100003, Tech::ESSENCE_YIELD, 0.25, 13},
-        {100003, Tech::COIN_YIELD, 0.25, 10},    // the coin technology does not raise essence
+        {100001, Tech::COIN_YIELD, 0.25, 13},  // bonus 2.5 rounds up
+        {100001, Tech::COIN_YIELD, 0.2, 12},  {100003, Tech::ESSENCE_YIELD, 0.25, 13},
+        {100003, Tech::COIN_YIELD, 0.25, 10},  // the coin technology does not raise essence
         {100002, Tech::COIN_YIELD, 0.25, 10},
     };
     for (const auto& c : cases) {
@@ -123,7 +122,8 @@ TEST(RecordDerived, AssetAddresses) {
     auto building = fromXml<Building>(R"(<Building base_cache_key="Farm"/>)");
     auto prop = fromXml<Prop>(R"(<Prop base_cache_key="tree1"/>)");
     auto pet = fromXml<Pet>(R"(<Pet base_cache_key="p1"/>)");
-    auto item = fromXml<Item>(R"(<Item type="energy" base_cache_key="potion" name="energy_potion"/>)");
+    auto item =
+        fromXml<Item>(R"(<Item type="energy" base_cache_key="potion" name="energy_potion"/>)");
     const std::string ext = MapConfig::MOVIE_EXTENSION;
     EXPECT_EQ(building.getShopImage("/s"), "/s/building/Farm_SE" + ext);
     EXPECT_EQ(prop.getShopImage("/s"), "/s/prop/tree1" + ext);
@@ -136,7 +136,8 @@ TEST(RecordDerived, AssetAddresses) {
         bare.getShopImage("/s");
         FAIL();
     } catch (const std::logic_error& e) {
-        EXPECT_EQ(std::string(e.what()), "[object AbstractStaticGameObject] getShopImage() should be overridden!");
+        EXPECT_EQ(std::string(e.what()),
+                  "[object AbstractStaticGameObject] getShopImage() should be overridden!");
     }
     EXPECT_THROW(bare.canPlayerBuyMore(), std::logic_error);
     EXPECT_TRUE(item.canPlayerBuyMore(5));
@@ -183,7 +184,8 @@ TEST(RecordDerived, BuildingListsByLevelAndInvasionReward) {
 
 TEST(RecordDerived, FormationCellsAndCritSkillShapes) {
     auto f = fromXml<ZhenXing>(R"(<ZhenFa id="1" position="0,3,7"/>)");
-    for (int cell = 0; cell < 9; ++cell) EXPECT_EQ(f.griIsEmpty(cell), cell != 0 && cell != 3 && cell != 7) << cell;
+    for (int cell = 0; cell < 9; ++cell)
+        EXPECT_EQ(f.griIsEmpty(cell), cell != 0 && cell != 3 && cell != 7) << cell;
     EXPECT_EQ(ZhenXing().testdata, "0,3,7");
     struct Case {
         std::int32_t id;
@@ -209,13 +211,16 @@ TEST(RecordDerived, CountsByKindIslandMapsAndBlockGarbage) {
     EXPECT_TRUE(island.hasMap("1010102"));
     EXPECT_TRUE(fromXml<Island>(R"(<Island mapids=""/>)").mapIdsArray().empty());
 
-    auto block = fromXml<ExtendMapInfo>(R"(<ExtendMapInfo id="4" info="250001_10_10,250001_12_9"/>)");
-    EXPECT_EQ(block.garbages(), (std::vector<recordformats::GarbagePlacement>{{250001, 10, 10}, {250001, 12, 9}}));
+    auto block =
+        fromXml<ExtendMapInfo>(R"(<ExtendMapInfo id="4" info="250001_10_10,250001_12_9"/>)");
+    EXPECT_EQ(block.garbages(),
+              (std::vector<recordformats::GarbagePlacement>{{250001, 10, 10}, {250001, 12, 9}}));
     EXPECT_TRUE(block.specialThingsData().empty());
 }
 
 TEST(RecordDerived, OrePricesOfPetUpgradesGamblesAndTechLevels) {
-    Gem own = fromXml<Gem>(R"(<Gem id="ruby" gem0="ruby" gem1="topaz" gem2="agate" gem3="diamond" gem4="crystal"/>)");
+    Gem own = fromXml<Gem>(
+        R"(<Gem id="ruby" gem0="ruby" gem1="topaz" gem2="agate" gem3="diamond" gem4="crystal"/>)");
     auto none = fromXml<PetUpgradeCost>(R"(<PetUpgradeCost id="1" gem_cost="0"/>)");
     EXPECT_EQ(none.gem_cost_Num(), 0);
     EXPECT_EQ(none.gem_cost_Key(&own), "");

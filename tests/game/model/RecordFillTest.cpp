@@ -27,7 +27,9 @@ struct Sample {
     static const FieldTable<Sample>& fields() {
         static const FieldTable<Sample> t = [] {
             FieldTable<Sample> t;
-            t.field("count", &Sample::count).field("ratio", &Sample::ratio).field("flag", &Sample::flag);
+            t.field("count", &Sample::count)
+                .field("ratio", &Sample::ratio)
+                .field("flag", &Sample::flag);
             t.field("text", &Sample::text).field("list", &Sample::list).field("any", &Sample::any);
             return t;
         }();
@@ -52,13 +54,14 @@ TEST(RecordFill, AttributeTextConvertsToTheFieldType) {
         bool flag;
     };
     const Case cases[] = {
-        {"12", 12, 12, true},        {" 12 ", 12, 12, true},     {"3.9", 3, 3.9, true},
-        {"-3.9", -3, -3.9, true},    {"", 0, 0, false},          {"abc", 0, NAN, true},
-        {"0", 0, 0, true},           {"false", 0, NAN, true},    {"1e3", 1000, 1000, true},
+        {"12", 12, 12, true},     {" 12 ", 12, 12, true},  {"3.9", 3, 3.9, true},
+        {"-3.9", -3, -3.9, true}, {"", 0, 0, false},       {"abc", 0, NAN, true},
+        {"0", 0, 0, true},        {"false", 0, NAN, true}, {"1e3", 1000, 1000, true},
     };
     for (const auto& c : cases) {
-        std::string xml = std::string("<r count=\"") + c.value + "\" ratio=\"" + c.value + "\" flag=\"" + c.value +
-                          "\" text=\"" + c.value + "\" any=\"" + c.value + "\"/>";
+        std::string xml = std::string("<r count=\"") + c.value + "\" ratio=\"" + c.value +
+                          "\" flag=\"" + c.value + "\" text=\"" + c.value + "\" any=\"" + c.value +
+                          "\"/>";
         auto s = fromXml<Sample>(xml.c_str());
         EXPECT_EQ(s.count, c.count) << c.value;
         if (std::isnan(c.ratio))
@@ -74,7 +77,7 @@ TEST(RecordFill, AttributeTextConvertsToTheFieldType) {
 TEST(RecordFill, RefusedAndUnknownAttributesAreLoggedAndSkipped) {
     log::Capture cap;
     auto s = fromXml<Sample>(R"(<r list="1,2" nothing="5" xsi:count="9" count="4"/>)");
-    EXPECT_EQ(s.count, 4);           // the rest of the row still applies
+    EXPECT_EQ(s.count, 4);               // the rest of the row still applies
     EXPECT_EQ(s.list.value.size(), 0u);  // a list refuses text
     EXPECT_TRUE(cap.contains("Failed to apply property = list on Sample"));
     EXPECT_TRUE(cap.contains("Failed to apply property = nothing on Sample"));
@@ -150,7 +153,8 @@ TEST(RecordFill, FootprintAndFacings) {
 TEST(RecordFill, ServerObjectsFillByMemberName) {
     log::Capture cap;
     ShopItem offer;
-    applyProperties(offer, Value::object({{"id", 700001}, {"coin_cost", 12.7}, {"in_store", 3}, {"nope", 1}}));
+    applyProperties(
+        offer, Value::object({{"id", 700001}, {"coin_cost", 12.7}, {"in_store", 3}, {"nope", 1}}));
     EXPECT_EQ(offer.id, "700001");
     EXPECT_EQ(offer.coin_cost, 12);
     EXPECT_EQ(offer.in_store, "3");

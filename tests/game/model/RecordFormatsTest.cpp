@@ -1,6 +1,6 @@
-#include "game/model/RecordFormats.h"
-
 #include <gtest/gtest.h>
+
+#include "game/model/RecordFormats.h"
 
 namespace dvk::recordformats {
 namespace {
@@ -25,14 +25,17 @@ TEST(RecordFormats, ResourceListsSplitIntoKeyAmountPairs) {
 }
 
 TEST(RecordFormats, GeneralRewardListsCarryKindIdCountAndGearQuality) {
-    EXPECT_EQ(parseRewardList("Item:100001:500,Equipment:813001:1_3,Pet:910101:2"),
-              (std::vector<RewardEntry>{{"Item", "100001", 500, 0}, {"Equipment", "813001", 1, 3}, {"Pet", "910101", 2, 0}}));
+    EXPECT_EQ(
+        parseRewardList("Item:100001:500,Equipment:813001:1_3,Pet:910101:2"),
+        (std::vector<RewardEntry>{
+            {"Item", "100001", 500, 0}, {"Equipment", "813001", 1, 3}, {"Pet", "910101", 2, 0}}));
     EXPECT_TRUE(parseRewardList("0").empty());
     EXPECT_TRUE(parseRewardList("Item:100001").empty());
 }
 
 TEST(RecordFormats, ItemCountListsAndTheFirstEntry) {
-    EXPECT_EQ(parseItemCountList("100001:100,100010:5"), (std::vector<ItemCount>{{"100001", 100}, {"100010", 5}}));
+    EXPECT_EQ(parseItemCountList("100001:100,100010:5"),
+              (std::vector<ItemCount>{{"100001", 100}, {"100010", 5}}));
     EXPECT_TRUE(parseItemCountList("0").empty());
     EXPECT_EQ(firstItemCount("100001:10,100002:20"), (ItemCount{"100001", 10}));
     EXPECT_FALSE(firstItemCount("0").has_value());
@@ -46,8 +49,9 @@ TEST(RecordFormats, DropsAndTheirChanceWords) {
         std::int32_t chance;
         const char* word;
     };
-    for (const auto& c : {Case{100, "bigPercent"}, Case{60, "bigPercent"}, Case{59, "normalPercent"},
-                          Case{30, "normalPercent"}, Case{29, "smallPercent"}, Case{0, "smallPercent"}})
+    for (const auto& c :
+         {Case{100, "bigPercent"}, Case{60, "bigPercent"}, Case{59, "normalPercent"},
+          Case{30, "normalPercent"}, Case{29, "smallPercent"}, Case{0, "smallPercent"}})
         EXPECT_STREQ(dropChanceWord(c.chance), c.word) << c.chance;
 }
 

@@ -1,9 +1,8 @@
-#include "game/model/RecordKey.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "game/model/RecordKey.h"
 #include "game/model/RecordTable.h"
 
 namespace dvk {
@@ -12,7 +11,8 @@ namespace {
 TEST(RecordKey, ScanOrderPutsNumbersFirstInNumericOrderThenText) {
     std::vector<std::string> keys = {"b", "10", "9", "a", "100", "-2", "", "1x", "007", "7", "0"};
     std::sort(keys.begin(), keys.end(), NumericFirstLess{});
-    EXPECT_EQ(keys, (std::vector<std::string>{"-2", "0", "007", "7", "9", "10", "100", "", "1x", "a", "b"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"-2", "0", "007", "7", "9", "10", "100", "", "1x",
+                                              "a", "b"}));
 }
 
 TEST(RecordKey, IntegerAndDecimalTextAreOneKey) {

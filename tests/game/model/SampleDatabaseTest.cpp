@@ -13,7 +13,7 @@ namespace {
 using recordformats::splitList;
 
 class SampleDatabase : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         log::Capture cap;
         db = new GameDatabase;
@@ -34,7 +34,8 @@ protected:
         if (r.kind == "Item" || r.kind == "HorseTicket") return db->getItemById(r.id) != nullptr;
         if (r.kind == "Pet") return db->getPetById(r.id) != nullptr;
         if (r.kind == "Skill") return db->getSkillById(r.id) != nullptr;
-        if (r.kind == "Equipment") return db->getEquipmentById(r.id) != nullptr && r.quality >= 1 && r.quality <= 5;
+        if (r.kind == "Equipment")
+            return db->getEquipmentById(r.id) != nullptr && r.quality >= 1 && r.quality <= 5;
         return false;
     }
     static void expectRewards(const std::string& list, const std::string& where) {
@@ -42,7 +43,9 @@ protected:
             EXPECT_TRUE(rewardResolves(r)) << where << ": " << r.kind << ":" << r.id;
     }
     // An item count or resource key: a player resource, an ore slot or an item.
-    static bool resourceResolves(const std::string& key) { return db->getItemByName(key) || db->getItemById(key); }
+    static bool resourceResolves(const std::string& key) {
+        return db->getItemByName(key) || db->getItemById(key);
+    }
 
     static GameDatabase* db;
     static UserHelpTable* helps;
@@ -108,11 +111,15 @@ TEST_F(SampleDatabase, EveryBuildingKindWithItsProductsUpgradesAndHelps) {
         EXPECT_TRUE(found) << type;
     }
     for (const auto& [key, b] : db->buildingMap()) {
-        for (const auto& p : splitList(b->input_id)) EXPECT_NE(db->getProductById(p), nullptr) << key << " product " << p;
-        for (const auto& u : splitList(b->upgrade)) EXPECT_NE(db->buildingUpgradeMap().find(u), nullptr) << key << " upgrade " << u;
+        for (const auto& p : splitList(b->input_id))
+            EXPECT_NE(db->getProductById(p), nullptr) << key << " product " << p;
+        for (const auto& u : splitList(b->upgrade))
+            EXPECT_NE(db->buildingUpgradeMap().find(u), nullptr) << key << " upgrade " << u;
         EXPECT_NE(db->getHelpById(b->be_help_id), nullptr) << key;
         EXPECT_GT(b->iso_width, 0) << key;
-        EXPECT_EQ(static_cast<std::int32_t>(splitList(b->build_exp).size()), b->total_construct_step) << key;
+        EXPECT_EQ(static_cast<std::int32_t>(splitList(b->build_exp).size()),
+                  b->total_construct_step)
+            << key;
         if (auto loot = b->invadeReward()) {
             EXPECT_TRUE(resourceResolves(loot->id)) << key;
         }
@@ -177,7 +184,8 @@ TEST_F(SampleDatabase, ShopOffersSellExistingRecordsInTheirTabs) {
 
 TEST_F(SampleDatabase, TheCampaignHangsTogether) {
     for (const auto& [key, world] : db->WorldMaps())
-        for (const auto& island : splitList(world->island_ids)) EXPECT_NE(db->getIslandId(island), nullptr) << key;
+        for (const auto& island : splitList(world->island_ids))
+            EXPECT_NE(db->getIslandId(island), nullptr) << key;
     for (const auto& [key, island] : db->islands()) {
         EXPECT_NE(db->getPveWorldMapByIslandId(island->id), nullptr) << key;
         for (const auto& m : island->mapIdsArray()) {
@@ -189,7 +197,8 @@ TEST_F(SampleDatabase, TheCampaignHangsTogether) {
         auto pets = map->petIds();
         EXPECT_EQ(pets.size(), recordformats::parseCellList(map->position).size()) << key;
         for (const auto& p : pets) EXPECT_NE(db->getPetById(p), nullptr) << key << " " << p;
-        for (const auto& b : map->bossIds()) EXPECT_NE(std::find(pets.begin(), pets.end(), b), pets.end()) << key;
+        for (const auto& b : map->bossIds())
+            EXPECT_NE(std::find(pets.begin(), pets.end(), b), pets.end()) << key;
         EXPECT_NE(db->pvePetLevelMap().find(map->pet_level), nullptr) << key;
         if (auto drop = recordformats::parseDrop(map->equipment)) {
             if (drop->kind == "Equipment")
@@ -200,7 +209,8 @@ TEST_F(SampleDatabase, TheCampaignHangsTogether) {
         if (map->unlock_pet != "0") {
             EXPECT_NE(db->getPetById(splitList(map->unlock_pet, ':')[0]), nullptr) << key;
         }
-        for (const auto& r : recordformats::parseResourceList(map->reward)) EXPECT_TRUE(resourceResolves(r.key)) << key;
+        for (const auto& r : recordformats::parseResourceList(map->reward))
+            EXPECT_TRUE(resourceResolves(r.key)) << key;
         EXPECT_NE(db->getIslandpByMaId(map->id), nullptr) << key;
     }
     for (const auto& [key, f] : db->zhenXingMap()) {
@@ -213,9 +223,11 @@ TEST_F(SampleDatabase, TheCampaignHangsTogether) {
 
 TEST_F(SampleDatabase, RewardsRaidsLevelsAndTheStartingMap) {
     for (const auto& [k, r] : db->pvpRewardMap()) expectRewards(r->reward, "PvpReward " + k);
-    for (const auto& [k, r] : db->pvpWinNumRewardMap()) expectRewards(r->reward, "PvpWinNumReward " + k);
-    for (const auto* table : {&db->loginRewardMap(), &db->activityLoginRewardMap(), &db->activityLevelRewardMap(),
-                              &db->dailyRewardRewardMap(), &db->HorseRacingRewardMap()})
+    for (const auto& [k, r] : db->pvpWinNumRewardMap())
+        expectRewards(r->reward, "PvpWinNumReward " + k);
+    for (const auto* table :
+         {&db->loginRewardMap(), &db->activityLoginRewardMap(), &db->activityLevelRewardMap(),
+          &db->dailyRewardRewardMap(), &db->HorseRacingRewardMap()})
         for (const auto& [k, r] : *table) expectRewards(r->reward, "LoginReward " + k);
     for (const auto& [k, r] : db->VIPGoodyBagMap()) expectRewards(r->reward, "VIPGoodyBag " + k);
     for (const auto* g : db->getActivityGiftbagAll()) {
@@ -230,11 +242,14 @@ TEST_F(SampleDatabase, RewardsRaidsLevelsAndTheStartingMap) {
         expectRewards(raid->reward, "Raid " + k);
         EXPECT_NE(db->getPropById(raid->itemid), nullptr) << k;
         EXPECT_EQ(db->checkInRaid(std::to_string(raid->itemid)), raid);
-        for (const auto& e : recordformats::parseItemCountList(raid->enter_need)) EXPECT_NE(db->getItemById(e.id), nullptr);
-        for (const auto& l : splitList(raid->level_ids)) EXPECT_NE(db->getRaidLevelById(l), nullptr) << k;
+        for (const auto& e : recordformats::parseItemCountList(raid->enter_need))
+            EXPECT_NE(db->getItemById(e.id), nullptr);
+        for (const auto& l : splitList(raid->level_ids))
+            EXPECT_NE(db->getRaidLevelById(l), nullptr) << k;
     }
     for (const auto& [k, level] : db->getLevels())
-        for (const auto& e : recordformats::parseItemCountList(level->reward)) EXPECT_NE(db->getItemById(e.id), nullptr) << k;
+        for (const auto& e : recordformats::parseItemCountList(level->reward))
+            EXPECT_NE(db->getItemById(e.id), nullptr) << k;
     auto starts = db->getWallRoadInInit();
     EXPECT_FALSE(starts.empty());
     for (const auto* s : starts) {
@@ -259,7 +274,8 @@ TEST_F(SampleDatabase, RewardsRaidsLevelsAndTheStartingMap) {
         EXPECT_NE(db->getGambleByID(splitList(ex->cost, ':')[0]), nullptr) << k;
     }
     for (const auto& [k, g] : db->garbageMap())
-        for (const auto& r : recordformats::parseResourceList(g->clean_output)) EXPECT_TRUE(resourceResolves(r.key)) << k;
+        for (const auto& r : recordformats::parseResourceList(g->clean_output))
+            EXPECT_TRUE(resourceResolves(r.key)) << k;
 }
 
 TEST_F(SampleDatabase, RecordsTheSamplePlayerAndTheOtherSampleFilesUse) {
@@ -267,11 +283,23 @@ TEST_F(SampleDatabase, RecordsTheSamplePlayerAndTheOtherSampleFilesUse) {
     for (const char* b : {"211", "224", "210001"}) EXPECT_NE(db->getBuildingById(b), nullptr) << b;
     for (const char* p : {"322", "323"}) EXPECT_NE(db->getProductById(p), nullptr) << p;
     EXPECT_NE(db->getPetById("1"), nullptr);
+    // The house of the end-to-end road: 2 x 2, three steps of 4 energy, 80 coins.
+    const Building* house = db->getBuildingById("210001");
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->type(), Building::HOUSE);
+    EXPECT_EQ(house->iso_width * 10 + house->iso_length, 22);
+    EXPECT_EQ(house->total_construct_step, 3);
+    EXPECT_EQ(house->build_energy_cost, 4);
+    EXPECT_EQ(house->build_exp, "5,10,20");
+    EXPECT_EQ(house->population_add, 5);
+    EXPECT_EQ(db->getShopItemByItemId("210001")->coin_cost, 80);
     // The main city, and the resources every screen reads by name.
     EXPECT_NE(db->getBuildingById("200001"), nullptr);
-    for (const char* name : {"points", "coin", "wood", "essence", "energy", "exp", "vip", "gem0", "gem4"})
+    for (const char* name :
+         {"points", "coin", "wood", "essence", "energy", "exp", "vip", "gem0", "gem4"})
         EXPECT_NE(db->getItemByName(name), nullptr) << name;
-    for (int id : {100000, 100001, 100003, 100020, 100022, 100023, 100024}) EXPECT_NE(db->getItemById(id), nullptr) << id;
+    for (int id : {100000, 100001, 100003, 100020, 100022, 100023, 100024})
+        EXPECT_NE(db->getItemById(id), nullptr) << id;
     EXPECT_EQ(db->getItemById(100000)->type(), "points");
     EXPECT_EQ(db->getItemById(100001)->type(), "coin");
     EXPECT_EQ(db->getItemById(100003)->type(), "essence");
@@ -293,8 +321,10 @@ TEST_F(SampleDatabase, RecordsTheSamplePlayerAndTheOtherSampleFilesUse) {
     UserHelp* tutorial = helps->find(901);
     ASSERT_NE(tutorial, nullptr);
     EXPECT_TRUE(tutorial->isTutorial);
-    for (int step = 90101; step <= 90106; ++step) EXPECT_NE(tutorial->getStepById(step), nullptr) << step;
-    for (const char* p : {"940101", "910101", "920101", "930102", "981101", "982101", "950102", "985101"})
+    for (int step = 90101; step <= 90106; ++step)
+        EXPECT_NE(tutorial->getStepById(step), nullptr) << step;
+    for (const char* p :
+         {"940101", "910101", "920101", "930102", "981101", "982101", "950102", "985101"})
         EXPECT_NE(db->getPetById(p), nullptr) << p;
     EXPECT_NE(db->getZhenXing(1), nullptr);
     EXPECT_NE(db->getZhenXing(3), nullptr);
@@ -305,8 +335,8 @@ TEST_F(SampleDatabase, RecordsTheSamplePlayerAndTheOtherSampleFilesUse) {
         std::int32_t corps;
         double health;
     };
-    for (const auto& f : {Fighter{"900001", 1, 300}, Fighter{"900002", 2, 200}, Fighter{"900003", 3, 250},
-                          Fighter{"900004", 1, 150}}) {
+    for (const auto& f : {Fighter{"900001", 1, 300}, Fighter{"900002", 2, 200},
+                          Fighter{"900003", 3, 250}, Fighter{"900004", 1, 150}}) {
         const Pet* pet = db->getPetById(f.id);
         ASSERT_NE(pet, nullptr) << f.id;
         EXPECT_EQ(pet->corps_id, f.corps);

@@ -15,15 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct ProgramRun {
     int status = -1;
     std::string output;
 };
 
 // Runs the program with arguments; its standard error comes back.
-Run runProgram(const std::string& args) {
+ProgramRun runProgram(const std::string& args) {
     std::string cmd = std::string(DVK_EXE) + " --headless " + args + " 2>&1";
-    Run r;
+    ProgramRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(ProgramEndToEnd, StartsAgainstTheLocalGatewayAndWritesTheFirstFrame) {
     fs::path png = root / "first.png";
-    Run r = runProgram(rootArgs() + " --screenshot " + png.string());
+    ProgramRun r = runProgram(rootArgs() + " --screenshot " + png.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("start-up complete"), std::string::npos) << r.output;
     ASSERT_TRUE(fs::exists(png));
@@ -65,20 +65,20 @@ TEST_F(ProgramEndToEnd, StartsAgainstTheLocalGatewayAndWritesTheFirstFrame) {
 
 TEST_F(ProgramEndToEnd, AMissingOrMalformedStartFileStopsWithItsName) {
     fs::remove(root / "assets/game_setting");
-    Run missing = runProgram(rootArgs());
+    ProgramRun missing = runProgram(rootArgs());
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("settings file"), std::string::npos) << missing.output;
     EXPECT_NE(missing.output.find("No such file"), std::string::npos) << missing.output;
 
     std::ofstream(root / "assets/game_setting") << "LOAD_CACHE_ENABLED=true\n";
     std::ofstream(root / "assets/database.local.xml") << "<dvk:database><Group>";
-    Run malformed = runProgram(rootArgs());
+    ProgramRun malformed = runProgram(rootArgs());
     EXPECT_EQ(malformed.status, 1);
     EXPECT_NE(malformed.output.find("database file"), std::string::npos) << malformed.output;
 }
 
 TEST_F(ProgramEndToEnd, AnUnreachableGatewayIsSaid) {
-    Run r = runProgram(rootArgs() + " --gateway http://127.0.0.1:9/gateway");
+    ProgramRun r = runProgram(rootArgs() + " --gateway http://127.0.0.1:9/gateway");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("could not start"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("connect"), std::string::npos) << r.output;
@@ -95,14 +95,14 @@ TEST_F(ProgramEndToEnd, ARefusedLogInIsSaid) {
     out.close();
     LocalGateway gateway;
     ASSERT_TRUE(gateway.start(DVK_GATEWAY_EXE, other.string(), "")) << gateway.error();
-    Run r = runProgram(rootArgs() + " --gateway " + gateway.url());
+    ProgramRun r = runProgram(rootArgs() + " --gateway " + gateway.url());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("could not start"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("authkey"), std::string::npos) << r.output;
 }
 
 TEST_F(ProgramEndToEnd, BadOptionsAreUsageErrors) {
-    Run r = runProgram("--frames zero");
+    ProgramRun r = runProgram("--frames zero");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("usage"), std::string::npos);
 }

@@ -60,9 +60,9 @@ TEST(BitmapData, DrawsASubtreeWithMatrixColoursAndClip) {
     red.greenMultiplier = red.blueMultiplier = 0;
     out->draw(*tree, Matrix{2, 0, 0, 2, 0, 0}, red, Rect{0, 0, 40, 10});
     EXPECT_EQ(out->getPixel32(5, 5), 0xFFFF0000u);
-    EXPECT_EQ(out->getPixel32(2, 5), 0u);    // left of the shape (2 * 2 = 4)
-    EXPECT_EQ(out->getPixel32(5, 15), 0u);   // below the clip
-    EXPECT_EQ(out->getPixel32(25, 5), 0u);   // right of the shape (24)
+    EXPECT_EQ(out->getPixel32(2, 5), 0u);   // left of the shape (2 * 2 = 4)
+    EXPECT_EQ(out->getPixel32(5, 15), 0u);  // below the clip
+    EXPECT_EQ(out->getPixel32(25, 5), 0u);  // right of the shape (24)
     EXPECT_EQ(out->colorBoundsRect(0xFF000000, 0xFF000000), (Rect{4, 0, 20, 10}));
     EXPECT_EQ(out->colorBoundsRect(0xFFFFFFFF, 0x12345678), Rect{});
 }
@@ -80,6 +80,19 @@ TEST(BitmapData, PixelHitTestAndBitmapHits) {
     EXPECT_FALSE(bm.hitContent({0.5, 0.5}));
     EXPECT_TRUE(bm.hitContent({1.5, 1.5}));
     EXPECT_FALSE(bm.hitContent({5, 5}));
+}
+
+TEST(BitmapData, OverlapOfOpaquePixels) {
+    // Two L-shaped pictures whose boxes overlap while their pixels may not.
+    auto a = BitmapData::create(10, 10);
+    a->fillRect({0, 0, 10, 2}, 0xFF000000);
+    auto b = BitmapData::create(10, 10);
+    b->fillRect({0, 8, 10, 2}, 0x80000000);
+    EXPECT_FALSE(BitmapData::overlap(*a, {0, 0}, 0, *b, {0, 0}, 0));
+    EXPECT_TRUE(BitmapData::overlap(*a, {0, 0}, 0, *b, {5, -7}, 0));
+    EXPECT_FALSE(
+        BitmapData::overlap(*a, {0, 0}, 0, *b, {5, -7}, 0x80));        // b is below the threshold
+    EXPECT_FALSE(BitmapData::overlap(*a, {0, 0}, 0, *b, {20, 0}, 0));  // apart
 }
 
 TEST(BitmapData, PngRoundTripAndUnreadableFiles) {

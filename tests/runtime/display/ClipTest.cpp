@@ -42,7 +42,8 @@ TEST(Clip, LabelsAndFrameNavigation) {
     auto c = numbered(5);
     c->setFrameLabel(2, "attack");
     c->setFrameLabel(4, "attacked1");
-    EXPECT_EQ(c->labels(), (std::vector<std::pair<int, std::string>>{{2, "attack"}, {4, "attacked1"}}));
+    EXPECT_EQ(c->labels(),
+              (std::vector<std::pair<int, std::string>>{{2, "attack"}, {4, "attacked1"}}));
     EXPECT_EQ(c->frameOfLabel("attacked1"), 4);
     EXPECT_EQ(c->frameOfLabel("none"), 0);
 
@@ -74,7 +75,8 @@ TEST(Clip, PlayheadAdvancesBeforeEnterFrameAndNewClipsStartOnFrameOne) {
     auto stage = std::make_shared<Stage>();
     auto c = numbered(3);
     std::vector<int> seen;
-    c->addEventListener(display_event::ENTER_FRAME, [&](Event&) { seen.push_back(c->currentFrame()); });
+    c->addEventListener(display_event::ENTER_FRAME,
+                        [&](Event&) { seen.push_back(c->currentFrame()); });
     stage->addChild(c);
     for (int i = 0; i < 4; ++i) stage->tick();
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 1}));
@@ -103,8 +105,9 @@ TEST(Clip, EndActions) {
         bool visible;
     };
     // Three frames, five display frames after the first.
-    for (const Case& k : {Case{EndAction::Loop, 3, true, true}, Case{EndAction::Stop, 3, false, true},
-                          Case{EndAction::StopAndHide, 3, false, false}}) {
+    for (const Case& k :
+         {Case{EndAction::Loop, 3, true, true}, Case{EndAction::Stop, 3, false, true},
+          Case{EndAction::StopAndHide, 3, false, false}}) {
         auto stage = std::make_shared<Stage>();
         auto c = numbered(3);
         c->setEndAction(k.action);
@@ -117,8 +120,10 @@ TEST(Clip, EndActions) {
         EXPECT_EQ(c->currentFrame(), k.frameAfter);
         EXPECT_EQ(c->playing(), k.playing);
         EXPECT_EQ(c->visible(), k.visible);
-        if (k.action == EndAction::Loop) EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 1, 2, 3}));
-        else EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 3, 3, 3}));
+        if (k.action == EndAction::Loop)
+            EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+        else
+            EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 3, 3, 3}));
     }
 }
 

@@ -66,18 +66,20 @@ TEST(DisplayTree, StageEventsReachTheWholeSubtreeInOrder) {
     auto leaf = box(2, 2);
     group->addChild(leaf);
     std::vector<std::string> log;
-    for (auto* o : {static_cast<DisplayObject*>(group.get()), static_cast<DisplayObject*>(leaf.get())}) {
+    for (auto* o :
+         {static_cast<DisplayObject*>(group.get()), static_cast<DisplayObject*>(leaf.get())}) {
         std::string who = o == group.get() ? "group" : "leaf";
-        for (const char* t : {display_event::ADDED, display_event::ADDED_TO_STAGE, display_event::REMOVED,
-                              display_event::REMOVED_FROM_STAGE})
+        for (const char* t : {display_event::ADDED, display_event::ADDED_TO_STAGE,
+                              display_event::REMOVED, display_event::REMOVED_FROM_STAGE})
             o->addEventListener(t, [&log, who, t](Event&) { log.push_back(who + ":" + t); });
     }
     stage->addChild(group);
     EXPECT_EQ(leaf->stage(), stage.get());
     stage->removeChild(group.get());
     EXPECT_EQ(leaf->stage(), nullptr);
-    std::vector<std::string> want = {"group:added",         "group:addedToStage",     "leaf:addedToStage",
-                                     "group:removed",       "group:removedFromStage", "leaf:removedFromStage"};
+    std::vector<std::string> want = {
+        "group:added",   "group:addedToStage",     "leaf:addedToStage",
+        "group:removed", "group:removedFromStage", "leaf:removedFromStage"};
     EXPECT_EQ(log, want);
 }
 
@@ -135,7 +137,8 @@ TEST(DisplayTree, MatrixRoundTripAndMaskedBounds) {
 TEST(DisplayTree, NamedPropertiesForTweens) {
     auto s = box(10, 10);
     double progress = 0;
-    s->defineProperty("progress", [&] { return progress; }, [&](double v) { progress = v; });
+    s->defineProperty(
+        "progress", [&] { return progress; }, [&](double v) { progress = v; });
     EXPECT_TRUE(s->setTweenValue("progress", 0.5));
     EXPECT_DOUBLE_EQ(progress, 0.5);
     EXPECT_TRUE(s->setTweenValue("scale", 2));

@@ -32,7 +32,7 @@ struct Recorder {
 };
 
 class Input : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 200);
     std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
     std::shared_ptr<Shape> button = rectShape(0, 0, 50, 50, "button");
@@ -48,8 +48,9 @@ protected:
 
 TEST_F(Input, DeepestObjectIsTheTargetAndEventsBubbleToTheStage) {
     Recorder r;
-    for (DisplayObject* o : {static_cast<DisplayObject*>(button.get()), static_cast<DisplayObject*>(panel.get()),
-                             static_cast<DisplayObject*>(stage.get())})
+    for (DisplayObject* o :
+         {static_cast<DisplayObject*>(button.get()), static_cast<DisplayObject*>(panel.get()),
+          static_cast<DisplayObject*>(stage.get())})
         r.watch(*o, {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK});
     MouseEvent* seen = nullptr;
     Point local;
@@ -69,17 +70,19 @@ TEST_F(Input, DeepestObjectIsTheTargetAndEventsBubbleToTheStage) {
 
 TEST_F(Input, OverOutAndRollEventsFollowThePointer) {
     Recorder r;
-    for (DisplayObject* o : {static_cast<DisplayObject*>(button.get()), static_cast<DisplayObject*>(panel.get()),
-                             static_cast<DisplayObject*>(other.get())})
-        r.watch(*o, {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
+    for (DisplayObject* o :
+         {static_cast<DisplayObject*>(button.get()), static_cast<DisplayObject*>(panel.get()),
+          static_cast<DisplayObject*>(other.get())})
+        r.watch(*o, {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER,
+                     MouseEvent::ROLL_OUT});
     stage->injectMouseMove(20, 20);
     stage->injectMouseMove(30, 30);  // still over the button: nothing new
     stage->injectMouseMove(120, 120);
     stage->injectMouseLeave();
     std::vector<std::string> want = {
         "mouseOver@button", "mouseOver@panel", "rollOver@panel", "rollOver@button",  // entering
-        "mouseOut@button",  "mouseOut@panel",  "rollOut@button", "rollOut@panel",    "mouseOver@other",
-        "rollOver@other",   "mouseOut@other",  "rollOut@other"};
+        "mouseOut@button",  "mouseOut@panel",  "rollOut@button", "rollOut@panel",
+        "mouseOver@other",  "rollOver@other",  "mouseOut@other", "rollOut@other"};
     EXPECT_EQ(r.log, want);
 }
 
@@ -134,12 +137,14 @@ TEST_F(Input, ClickNeedsPressAndReleaseOnTheSameObject) {
 TEST_F(Input, StopPropagationAndRemovalDuringDispatch) {
     int panelDowns = 0;
     panel->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { ++panelDowns; });
-    auto id = button->addEventListener(MouseEvent::MOUSE_DOWN, [](Event& e) { e.stopPropagation(); });
+    auto id =
+        button->addEventListener(MouseEvent::MOUSE_DOWN, [](Event& e) { e.stopPropagation(); });
     stage->injectMouseDown(20, 20);
     EXPECT_EQ(panelDowns, 0);
     button->removeEventListener(id);
     // A listener that removes the target from the stage does not break the chain.
-    button->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) { panel->removeChild(button.get()); });
+    button->addEventListener(MouseEvent::MOUSE_DOWN,
+                             [this](Event&) { panel->removeChild(button.get()); });
     stage->injectMouseDown(20, 20);
     EXPECT_EQ(panelDowns, 1);
     EXPECT_EQ(button->parent(), nullptr);
@@ -148,12 +153,14 @@ TEST_F(Input, StopPropagationAndRemovalDuringDispatch) {
 
 TEST_F(Input, WheelKeysFocusAndCursor) {
     int delta = 0;
-    button->addEventListener(MouseEvent::MOUSE_WHEEL, [&](Event& e) { delta = e.as<MouseEvent>()->delta; });
+    button->addEventListener(MouseEvent::MOUSE_WHEEL,
+                             [&](Event& e) { delta = e.as<MouseEvent>()->delta; });
     stage->injectMouseWheel(20, 20, -3);
     EXPECT_EQ(delta, -3);
 
     std::vector<std::uint32_t> keys;
-    stage->addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) { keys.push_back(e.as<KeyboardEvent>()->keyCode); });
+    stage->addEventListener(KeyboardEvent::KEY_DOWN,
+                            [&](Event& e) { keys.push_back(e.as<KeyboardEvent>()->keyCode); });
     int focused = 0;
     button->addEventListener(KeyboardEvent::KEY_DOWN, [&](Event&) { ++focused; });
     stage->injectKey(key::BACK, true);

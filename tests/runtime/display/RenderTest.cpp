@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
 namespace dvk {
 namespace {
 
-std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, std::uint32_t rgb, double alpha = 1) {
+std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, std::uint32_t rgb,
+                                 double alpha = 1) {
     auto s = std::make_shared<Shape>();
     s->graphics().beginFill(rgb, alpha);
     s->graphics().drawRect(x, y, w, h);
@@ -19,12 +21,13 @@ void expectPixel(const BitmapData& b, int x, int y, std::uint32_t argb, int tol 
     std::uint32_t p = b.getPixel32(x, y);
     for (int shift : {24, 16, 8, 0}) {
         int got = (p >> shift) & 0xFF, want = (argb >> shift) & 0xFF;
-        EXPECT_NEAR(got, want, tol) << "pixel (" << x << "," << y << ") = " << std::hex << p << " want " << argb;
+        EXPECT_NEAR(got, want, tol)
+            << "pixel (" << x << "," << y << ") = " << std::hex << p << " want " << argb;
     }
 }
 
 class Render : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 80);
     const BitmapData& frame() { return *stage->render(); }
 };
@@ -104,7 +107,8 @@ TEST_F(Render, StageScalesIntoTheWindowAndCentres) {
 TEST_F(Render, GradientsKeepTheirAlphaStops) {
     stage->setBackgroundColor(0x000000);
     auto s = std::make_shared<Shape>();
-    s->graphics().beginGradientFill({{0, 0xFFFFFF, 0}, {0.8, 0xFFFFFF, 0.8}, {1, 0xFFFFFF, 1}}, {0, 0}, {100, 0});
+    s->graphics().beginGradientFill({{0, 0xFFFFFF, 0}, {0.8, 0xFFFFFF, 0.8}, {1, 0xFFFFFF, 1}},
+                                    {0, 0}, {100, 0});
     s->graphics().drawRect(0, 0, 100, 80);
     stage->addChild(s);
     const auto& f = frame();
@@ -204,6 +208,24 @@ TEST_F(Render, ScaleNineKeepsCornersOfScaledShapes) {
     expectPixel(f, 2, 1, 0xFFFFFFFF);
     expectPixel(f, 0, 0, 0xFF000000);
     expectPixel(f, 40, 1, 0xFFFFFFFF);
+}
+
+TEST_F(Render, ScaleNineClipsKeepBitmapCorners) {
+    // A 20 x 20 skin with a red 5 x 5 corner, in a clip with a scale-9 grid.
+    auto skin = BitmapData::create(20, 20, 0xFFFFFFFF);
+    skin->fillRect({0, 0, 5, 5}, 0xFFFF0000);
+    skin->fillRect({15, 0, 5, 5}, 0xFF0000FF);
+    auto clip = std::make_shared<Clip>();
+    clip->addFrame({std::make_shared<Bitmap>(skin)});
+    clip->setScale9Grid(Rect{5, 5, 10, 10});
+    clip->setScaleX(4);
+    stage->addChild(clip);
+    const auto& f = frame();
+    expectPixel(f, 2, 2, 0xFFFF0000);
+    expectPixel(f, 7, 2, 0xFFFFFFFF);   // stretched, the red would reach x = 20
+    expectPixel(f, 77, 2, 0xFF0000FF);  // the right corner keeps its 5 pixels
+    expectPixel(f, 73, 2, 0xFFFFFFFF);
+    expectPixel(f, 40, 10, 0xFFFFFFFF);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SymbolLibraryFixture : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::path(::testing::TempDir()) / "dvk_symbols";
     SymbolRegistry registry;
 
@@ -63,7 +63,8 @@ const char* kGood = R"({
 
 TEST_F(SymbolLibraryFixture, BuildsFreshInstancesFromTheDefinitions) {
     auto lib = registry.load(write("good.json", kGood));
-    EXPECT_EQ(lib->names(), (std::vector<std::string>{"lib.Button", "lib.Click", "lib.Icon", "lib.Panel"}));
+    EXPECT_EQ(lib->names(),
+              (std::vector<std::string>{"lib.Button", "lib.Click", "lib.Icon", "lib.Panel"}));
     auto a = lib->createClip("lib.Button"), b = lib->createClip("lib.Button");
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);

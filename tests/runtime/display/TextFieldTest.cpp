@@ -58,6 +58,15 @@ TEST(TextField, AutoSizeAndWrapping) {
     EXPECT_DOUBLE_EQ(w->width(), 120);
     EXPECT_GT(w->height(), 60);
 
+    // Width and height set the box, not the scale.
+    auto box = field("Loading", 20);
+    box->setHeight(40);
+    box->setWidth(300);
+    EXPECT_DOUBLE_EQ(box->boxHeight(), 40);
+    EXPECT_DOUBLE_EQ(box->boxWidth(), 300);
+    EXPECT_DOUBLE_EQ(box->scaleY(), 1);
+    EXPECT_DOUBLE_EQ(box->height(), 40);
+
     auto lead = field("a\nb", 20);
     double plain = lead->textHeight();
     TextFormat lf = lead->format();
@@ -68,7 +77,8 @@ TEST(TextField, AutoSizeAndWrapping) {
 
 TEST(TextField, HtmlSubset) {
     HtmlText h = HtmlText::convert(
-        "<font color='#ff0000' size=\"30\">Big</font><br/><b>bold</b> &lt;&amp;&gt; <a href=\"event:go\">link</a><unknown>x</unknown>");
+        "<font color='#ff0000' size=\"30\">Big</font><br/><b>bold</b> &lt;&amp;&gt; <a "
+        "href=\"event:go\">link</a><unknown>x</unknown>");
     EXPECT_EQ(h.plain, "Big\nbold <&> linkx");
     ASSERT_EQ(h.links.size(), 1u);
     EXPECT_EQ(h.plain.substr(h.links[0].start, h.links[0].end - h.links[0].start), "link");

@@ -21,7 +21,7 @@ struct Volume : Tweenable {
 };
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     ScopedVirtualRuntime rt;
     std::shared_ptr<Shape> s = std::make_shared<Shape>();
     // Moves the clock and brings the tweens to that moment.
@@ -83,7 +83,8 @@ TEST_F(TweenTest, CallbacksComeInOrderAndTheFrameTimerDrivesThem) {
 
 TEST_F(TweenTest, OverwriteReplacesTheRunningTweenUnlessTurnedOff) {
     bool firstDone = false;
-    Tween::to(s, 1.0, TweenVars().to("x", 100).ease(ease::linear).onComplete([&] { firstDone = true; }));
+    Tween::to(s, 1.0,
+              TweenVars().to("x", 100).ease(ease::linear).onComplete([&] { firstDone = true; }));
     at(500);
     Tween::to(s, 1.0, TweenVars().to("y", 100).ease(ease::linear));
     at(2000);
@@ -101,8 +102,10 @@ TEST_F(TweenTest, OverwriteReplacesTheRunningTweenUnlessTurnedOff) {
 TEST_F(TweenTest, KillingTweensAndDelayedCalls) {
     int done = 0, called = 0, other = 0;
     Tween::to(s, 1.0, TweenVars().to("x", 100).onComplete([&] { ++done; }));
-    Tween::delayedCall(0.5, [&] { ++called; }, s.get());
-    Tween::delayedCall(0.5, [&] { ++other; }, &other);
+    Tween::delayedCall(
+        0.5, [&] { ++called; }, s.get());
+    Tween::delayedCall(
+        0.5, [&] { ++other; }, &other);
     at(100);
     Tween::killTweensOf(s.get());  // tweens only
     at(1000);
@@ -110,10 +113,12 @@ TEST_F(TweenTest, KillingTweensAndDelayedCalls) {
     EXPECT_EQ(called, 1);
     EXPECT_EQ(other, 1);
 
-    Tween::delayedCall(0.5, [&] { ++called; }, s.get());
+    Tween::delayedCall(
+        0.5, [&] { ++called; }, s.get());
     Tween::killDelayedCallsTo(s.get());
     Tween::to(s, 1.0, TweenVars().to("x", 5));
-    Tween::delayedCall(0.5, [&] { ++called; }, s.get());
+    Tween::delayedCall(
+        0.5, [&] { ++called; }, s.get());
     Tween::killTweensOf(s.get(), true);
     at(3000);
     EXPECT_EQ(called, 1);
@@ -124,7 +129,8 @@ TEST_F(TweenTest, NamedPropertiesAndTargetsOutsideTheTree) {
     Volume v;
     Tween::to(v, 1.0, TweenVars().to("currentVolume", 1).ease(ease::linear));
     double progress = 0;
-    s->defineProperty("progress", [&] { return progress; }, [&](double p) { progress = p; });
+    s->defineProperty(
+        "progress", [&] { return progress; }, [&](double p) { progress = p; });
     Tween::to(s, 1.0, TweenVars().to("progress", 100).to("missing", 3).ease(ease::linear));
     at(250);
     EXPECT_DOUBLE_EQ(v.value, 0.25);

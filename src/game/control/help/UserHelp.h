@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <map>
-
 #include <pugixml.hpp>
 
 #include "game/control/help/UserHelpStep.h"

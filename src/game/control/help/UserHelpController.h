@@ -8,7 +8,7 @@
 namespace dvk {
 
 class UserHelpController : public Singleton<UserHelpController> {
-public:
+  public:
     static constexpr const char* kClassName = "dvk::UserHelpController";
     explicit UserHelpController(Guard g) : Singleton(g) {}
 

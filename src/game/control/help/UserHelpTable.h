@@ -11,7 +11,7 @@
 namespace dvk {
 
 class UserHelpTable {
-public:
+  public:
     using Map = std::map<std::string, std::shared_ptr<UserHelp>, NumericFirstLess>;
 
     // The help under the id, or nullptr.
@@ -31,7 +31,7 @@ public:
     Map::const_iterator end() const { return helps_.end(); }
     void clear() { helps_.clear(); }
 
-private:
+  private:
     Map helps_;
 };
 

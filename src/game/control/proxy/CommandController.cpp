@@ -73,8 +73,13 @@ void CommandController::onGameTick(double tickTime) {
 
 void CommandController::batchMetadataCallback(const Value& metadata) {
     GameLog::print("Batch metadata callback: ", metadata);
-    if (!metadata.isUndefined() && !metadata.isNull())
+    if (metadata.isUndefined() || metadata.isNull()) return;
+    try {
         PendingUpdateController::getInstance().queueUpdateData(metadata);
+    } catch (const std::exception& e) {
+        // The reply's other handling must go on; the update is not retried.
+        GameLog::printError("Pending updates failed: ", e.what());
+    }
 }
 
 void CommandController::appReloadCallback(const std::string& reason) {

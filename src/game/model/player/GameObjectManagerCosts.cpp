@@ -227,11 +227,12 @@ void GameObjectManager::checkZhenfaPosition(std::function<void()> start,
         return;
     }
     if (named != standing) {
-        if (services.messages)
+        if (services.messages) {
             services.messages->showConfirm(
                 text("weizhikongque"), std::move(start),
                 cancel ? std::move(cancel) : std::function<void()>(fallback),
                 text("continueFightButton"), text("dakaizhenfa"));
+        }
         return;
     }
     if (start) start();

@@ -14,7 +14,7 @@ namespace dvk::test {
 namespace {
 
 class GameObjectManagerTest : public PlayerModelTest {
-protected:
+  protected:
     void SetUp() override {
         PlayerModelTest::SetUp();
         player_ = makeActivePlayer();

@@ -9,7 +9,7 @@ namespace dvk::test {
 namespace {
 
 class GameUtilsTest : public PlayerModelTest {
-protected:
+  protected:
     void SetUp() override {
         PlayerModelTest::SetUp();
         GameUtils::lootsNum = 0;

@@ -17,7 +17,7 @@ namespace {
 constexpr double kSecond = 1000;
 
 class PlayerBuildingTest : public PlayerModelTest {
-protected:
+  protected:
     std::shared_ptr<PlayerBuilding> placed(const std::string& itemId, std::int32_t steps,
                                            std::int32_t dataid = 5) {
         auto b = std::make_shared<PlayerBuilding>();

@@ -14,7 +14,7 @@ namespace {
 constexpr double kMinute = 60000;
 
 class PlayerEnergyTest : public PlayerModelTest {
-protected:
+  protected:
     void SetUp() override {
         PlayerModelTest::SetUp();
         player_ = makeActivePlayer();

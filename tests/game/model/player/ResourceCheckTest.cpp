@@ -13,7 +13,7 @@ namespace dvk::test {
 namespace {
 
 class ResourceCheckTest : public PlayerModelTest {
-protected:
+  protected:
     void SetUp() override {
         PlayerModelTest::SetUp();
         player_ = makeActivePlayer();
@@ -60,6 +60,7 @@ TEST_F(ResourceCheckTest, OnQqPengyouOneMessageBoxListsEveryShortage) {
     EXPECT_TRUE(needResource_.offers.empty());
     ASSERT_EQ(messages_.boxes.size(), 1u);
     EXPECT_EQ(messages_.boxes[0].text, "Not enough Coins. Not enough Wood. ");
+    EXPECT_FALSE(messages_.boxes[0].cancel);
 }
 
 TEST_F(ResourceCheckTest, ApplyingAChangeWritesTotalsWithOneEvent) {
@@ -143,7 +144,7 @@ TEST_F(ResourceCheckTest, CompactTextParsers) {
 }
 
 class FormationCheckTest : public ResourceCheckTest {
-protected:
+  protected:
     void withPets(std::initializer_list<std::pair<const char*, int>> pets) {
         Value list = Value::array();
         for (auto [kind, status] : pets)
@@ -178,6 +179,7 @@ TEST_F(FormationCheckTest, SomeMissingAsksAndNoneAvailableOpensTheEditor) {
     ASSERT_EQ(messages_.boxes.size(), 1u);
     EXPECT_EQ(messages_.boxes[0].text, "Cells empty");
     EXPECT_EQ(messages_.boxes[0].okLabel, "Fight");
+    EXPECT_TRUE(messages_.boxes[0].cancel);
     EXPECT_EQ(started_, 0);
     messages_.boxes[0].cancel();  // no cancel action given: the editor opens
     EXPECT_EQ(formations_.opened, 1);

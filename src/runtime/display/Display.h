@@ -1,0 +1,21 @@
+#pragma once
+// The whole display runtime in one include.
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/DisplayContainer.h"
+#include "runtime/display/DisplayDriver.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Filter.h"
+#include "runtime/display/FontTable.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/SymbolRegistry.h"
+#include "runtime/display/TextEvent.h"
+#include "runtime/display/TextField.h"
+#include "runtime/display/Window.h"

@@ -1,0 +1,150 @@
+// The gateway's game in process: its rules and its refusals.
+
+#include <gtest/gtest.h>
+
+#include "BattleRule.h"
+#include "GameService.h"
+
+namespace dvk::gateway {
+namespace {
+
+class GameServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rules.load(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml"));
+        GameSettings settings;
+        settings.now = [this] { return clock; };
+        service = std::make_unique<GameService>(store, rules, settings);
+        auto r = call("Login", Value::object({{"snsname", "Anna"}}));
+        ASSERT_TRUE(r.ok);
+        gameuid = r.data["gameuid"].toString();
+    }
+    GameResult call(const std::string& name, Value params = Value()) {
+        Value list = params.isUndefined() ? Value::array() : Value::array({params});
+        return service->handle({"device-9", gameuid, name, list});
+    }
+    PlayerRecord player() { return *store.playerByUid("device-9"); }
+
+    std::int64_t clock = 1767225600;
+    RuleData rules;
+    GameStore store{""};
+    std::unique_ptr<GameService> service;
+    std::string gameuid;
+};
+
+TEST_F(GameServiceTest, ALogInMakesOnePlayerPerIdentity) {
+    auto again = call("Login");
+    EXPECT_EQ(again.data["gameuid"].toString(), gameuid);
+    EXPECT_EQ(again.data["isnew"].toInt32(), 0);
+    auto roads = call("LoadWallRoad");
+    EXPECT_EQ(roads.data["road"].size(), 3u);
+    EXPECT_EQ(roads.data["wall"].size(), 2u);
+}
+
+TEST_F(GameServiceTest, RefusedRequestsAnswerAnErrorAndChangeNothing) {
+    auto before = player();
+    struct Case {
+        const char* name;
+        Value params;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"building/Buy", Value::object({{"itemid", "999"}, {"iso_x", 1}, {"iso_y", 1}}), kErrUnknownObject},
+        {"building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 40}, {"iso_y", 1}}), kErrInvalidState},
+        {"Build", Value::object({{"dataid", 424242}}), kErrUnknownObject},
+        {"BuySouceByCash",
+         Value::object({{"source", Value::array({Value::object({{"type", "coin"}, {"num", 1000000}, {"id", "100001"}})})}}),
+         kErrNotEnough},
+        {"NoSuchCommand", Value::object(), kErrUnknownCommand},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = call(c.name, c.params);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorCode, c.code);
+        EXPECT_FALSE(r.errorMsg.empty());
+    }
+    auto after = player();
+    EXPECT_EQ(after.coin, before.coin);
+    EXPECT_EQ(after.points, before.points);
+    EXPECT_EQ(store.objects(after.gameuid, "building").size(), 0u);
+    EXPECT_EQ(service->handle({"device-9", "", "LoadGame", Value::array()}).errorCode, kErrNotLoggedIn);
+}
+
+TEST_F(GameServiceTest, ConstructionAndHarvestFollowTheDatabaseTimings) {
+    auto bought = call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 14}, {"iso_y", 10}}));
+    ASSERT_TRUE(bought.ok);
+    Value dataid = bought.data["dataid"];
+    EXPECT_EQ(player().coin, 5000 - 100);
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(call("Build", Value::object({{"dataid", dataid}})).ok);
+    EXPECT_EQ(call("Build", Value::object({{"dataid", dataid}})).errorCode, kErrInvalidState);
+    EXPECT_EQ(player().exp, 15);
+    ASSERT_TRUE(call("building/Produce", Value::object({{"itemid", 320001}, {"dataid", dataid}})).ok);
+    clock += 599;
+    EXPECT_EQ(call("building/Harvest", Value::object({{"dataid", dataid}})).errorCode, kErrNotReady);
+    clock += 1;
+    auto harvested = call("building/Harvest", Value::object({{"dataid", dataid}}));
+    ASSERT_TRUE(harvested.ok);
+    EXPECT_EQ(player().coin, 4900 + 50);
+    EXPECT_EQ(player().exp, 17);
+}
+
+TEST_F(GameServiceTest, EnergySpendingKeepsTheTimeTowardsTheNextPoint) {
+    auto p = player();
+    EXPECT_EQ(service->energy(p), 21);
+    auto bought = call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 1}, {"iso_y", 1}}));
+    call("Build", Value::object({{"dataid", bought.data["dataid"]}}));
+    EXPECT_EQ(service->energy(player()), 20);
+    clock += 1800 + 600;
+    EXPECT_EQ(service->energy(player()), 21) << "regenerates one point per tick up to the cap";
+}
+
+TEST_F(GameServiceTest, TheBattleRuleIsDeterministic) {
+    BattleGrid mine, theirs;
+    mine[4] = Fighter{"910101", 500, 40, 20};
+    theirs[4] = Fighter{"900004", 150, 30, 10};
+    auto a = BattleRule::fight(mine, theirs);
+    auto b = BattleRule::fight(mine, theirs);
+    EXPECT_TRUE(a.battleInfo.deepEquals(b.battleInfo));
+    EXPECT_TRUE(a.attackerWon);
+    // 35 a blow kills 150 health in five blows; the enemy answers four times.
+    EXPECT_EQ(a.battleInfo.size(), 5u);
+    EXPECT_EQ(a.winer["army"][4]["nowhealth"].toInt32(), 500 - 4 * 20);
+    EXPECT_TRUE(a.battleInfo[4]["attackBack"].isArray());
+    EXPECT_EQ(BattleRule::damage(Fighter{"x", 1, 5, 0}, Fighter{"y", 1, 1, 100}), 1) << "at least one";
+
+    BattleGrid none;
+    auto lost = BattleRule::fight(none, theirs);
+    EXPECT_FALSE(lost.attackerWon);
+    EXPECT_EQ(lost.battleInfo.size(), 0u);
+}
+
+TEST_F(GameServiceTest, AStateFileKeepsThePlayerAcrossServices) {
+    char path[] = "/tmp/dvk-service-state-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    std::string gid;
+    {
+        GameStore fileStore(path);
+        GameService first(fileStore, rules);
+        gid = first.handle({"device-10", "", "Login", Value::array()}).data["gameuid"].toString();
+        ASSERT_TRUE(first.handle({"device-10", gid, "building/Buy",
+                                  Value::array({Value::object({{"itemid", "700001"}, {"iso_x", 3}, {"iso_y", 3}})})})
+                        .ok);
+    }
+    {
+        GameStore fileStore(path);
+        GameService second(fileStore, rules);
+        auto login = second.handle({"device-10", "", "Login", Value::array()});
+        EXPECT_EQ(login.data["gameuid"].toString(), gid);
+        auto load = second.handle({"device-10", gid, "LoadGame", Value::array()});
+        ASSERT_TRUE(load.ok);
+        EXPECT_EQ(load.data["buildings"].size(), 1u);
+        EXPECT_EQ(load.account["coin"].toInt32(), 5000 - 80);
+    }
+    unlink(path);
+}
+
+}  // namespace
+}  // namespace dvk::gateway

@@ -1,0 +1,358 @@
+// The client against dvk-gateway on loopback: the start-up orders, map
+// actions, a battle, a refused request and a gateway restart, each checked
+// against the state the gateway keeps in its file.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "../../game/business/CommandTestSupport.h"
+#include "GameService.h"
+#include "GatewayProcess.h"
+#include "game/business/BattleCommands.h"
+#include "game/business/BuildBuildingCommand.h"
+#include "game/business/BuyBuildingCommand.h"
+#include "game/business/BuyPetCommand.h"
+#include "game/business/BuySouceByCashCommand.h"
+#include "game/business/HarvestBuildingCommand.h"
+#include "game/business/ProduceBuildingCommand.h"
+#include "game/control/GameController.h"
+#include "game/model/Building.h"
+#include "game/model/Product.h"
+#include "game/model/ShopItem.h"
+#include "game/model/player/PlayerGamble.h"
+#include "game/model/player/PlayerPVEStatus.h"
+#include "game/model/player/PlayerTimeQueue.h"
+#include "proxy/DeploymentSettings.h"
+#include "proxy/SpecialGameServerProxy.h"
+#include "runtime/net/CurlHttpTransport.h"
+
+namespace dvk::test {
+namespace {
+
+// Records the command names of every request, then sends it.
+class ForwardingProxy : public IGameServerProxy {
+public:
+    explicit ForwardingProxy(std::shared_ptr<SpecialGameServerProxy> inner) : inner(std::move(inner)) {}
+    void sendRequest(std::shared_ptr<IGameServerRequest> request) override {
+        if (auto* batch = dynamic_cast<BatchRequest*>(request.get()))
+            for (const auto& c : batch->commands()) names.push_back(c->name());
+        inner->sendRequest(std::move(request));
+    }
+    std::int32_t requestQueueSize() const override { return inner->requestQueueSize(); }
+    bool idle() const { return !inner->hasActiveRequest() && inner->requestQueueSize() == 0; }
+    std::shared_ptr<SpecialGameServerProxy> inner;
+    std::vector<std::string> names;
+};
+
+class GatewayEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char path[] = "/tmp/dvk-game-state-XXXXXX";
+        int fd = mkstemp(path);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        statePath = path;
+        DeploymentSettings::install(
+            DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"));
+        ASSERT_TRUE(rules.load(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml"));
+        AppConfig::text.populate("server_error=Server error\ngohome=Going home\nloading=Loading\n");
+        gateway.start(statePath);
+        curl = std::make_unique<net::CurlHttpTransport>(Runtime::loop());
+        transport = std::make_unique<net::HttpTransport::Scoped>(*curl);
+        protocol.services().setServerTime = [](const Value& t) { DateUtil::server_time = t.toNumber(); };
+        protocol.services().localToServerMs = [](double ms) { return DateUtil::convertLocalMillisToDatabase(ms); };
+        protocol.services().refreshActivePlayer = [](const Value& account) {
+            if (GameObjectManager::getInstance().activePlayer())
+                GameObjectManager::getInstance().refreshActivePlayer(account);
+        };
+        auto& s = services.services();
+        s.showConfirm = [this](const std::string& m, std::function<void()> ok) {
+            popups.push_back(m);
+            confirmOk = std::move(ok);
+        };
+        s.showServerErrorPopup = [this](const std::string& t) { popups.push_back(t); };
+        s.goHome = [] { GameController::getInstance().goHome(); };
+        startClient("device-e2e");
+    }
+
+    void TearDown() override {
+        GameController::destroyInstance();
+        resetCommandSingletons();
+        GameSession::setActiveSession(nullptr);
+        GameObjectManager::destroyInstance();
+        DateUtil::reset();
+        transport.reset();
+        curl.reset();
+        gateway.stop();
+        unlink(statePath.c_str());
+    }
+
+    // A fresh client run: new session, registry and command layer.
+    void startClient(const std::string& uid) {
+        GameController::destroyInstance();
+        resetCommandSingletons();
+        loadSampleDatabase();
+        session = std::make_shared<GameSession>(Value::object({{"uid", uid}, {"gateway", gateway.address()}}));
+        GameSession::setActiveSession(session);
+        proxy = std::make_shared<ForwardingProxy>(std::make_shared<SpecialGameServerProxy>(gateway.address()));
+        CommandController::createInstance(proxy);
+    }
+
+    bool runUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Runtime::loop().turn();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void settle() {
+        ASSERT_TRUE(runUntil([this] { return proxy->idle(); })) << "the gateway did not answer";
+    }
+    Player& startUp() {
+        GameController::getInstance().startGame();
+        EXPECT_TRUE(runUntil([this] {
+            Player* p = GameObjectManager::getInstance().activePlayer();
+            return p && !p->gamble().empty() && proxy->idle();
+        }));
+        return *GameObjectManager::getInstance().activePlayer();
+    }
+
+    // The gateway's record of the client's player, read from its state file.
+    gateway::PlayerRecord serverPlayer() {
+        gateway::GameStore store(statePath);
+        auto p = store.playerByUid(session->userId());
+        EXPECT_TRUE(p.has_value());
+        return p.value_or(gateway::PlayerRecord{});
+    }
+    std::int64_t serverEnergy(const gateway::PlayerRecord& p) {
+        gateway::GameStore store(statePath);
+        gateway::GameService service(store, rules);
+        return service.energy(p);
+    }
+    void expectAgreement(Player& p) {
+        auto s = serverPlayer();
+        EXPECT_EQ(p.coin, s.coin);
+        EXPECT_EQ(p.wood, s.wood);
+        EXPECT_EQ(p.essence, s.essence);
+        EXPECT_EQ(p.points, s.points);
+        EXPECT_EQ(p.exp, s.exp);
+        EXPECT_EQ(p.energy(), serverEnergy(s));
+    }
+    // The sender's side of a purchase: the row's resource prices as totals.
+    void pay(const ShopItem& row) {
+        auto& gom = GameObjectManager::getInstance();
+        ResourceChange change;
+        for (const auto& price : row.prices(1, gom.activePlayer())) change.add(price.key, -price.amount);
+        gom.updatePlayerMulit(gom.getModifyValue(change));
+    }
+    void spendEnergy(int amount) {
+        Player* p = GameObjectManager::getInstance().activePlayer();
+        GameObjectManager::getInstance().updatePlayer("energy", Value(p->energy() - amount));
+    }
+    void gain(const std::string& field, int amount) {
+        Player* p = GameObjectManager::getInstance().activePlayer();
+        GameObjectManager::getInstance().updatePlayer(field, Value(p->getProperty(field).toInt32() + amount));
+    }
+
+    std::string statePath;
+    GatewayProcess gateway;
+    gateway::RuleData rules;
+    std::unique_ptr<net::CurlHttpTransport> curl;
+    std::unique_ptr<net::HttpTransport::Scoped> transport;
+    ScopedBusinessServices services;
+    ScopedProtocolServices protocol;
+    std::shared_ptr<GameSession> session;
+    std::shared_ptr<ForwardingProxy> proxy;
+    std::vector<std::string> popups;
+    std::function<void()> confirmOk;
+};
+
+TEST_F(GatewayEndToEndTest, ANewPlayersStartUpThenAnExistingPlayers) {
+    Player& p = startUp();
+    EXPECT_EQ(proxy->names, (std::vector<std::string>{"Login", "LoadWallRoad", "LoadGame", "LoadNecessary",
+                                                      "CleanTimeQueueCommand", "GambleGame"}));
+    EXPECT_TRUE(popups.empty());
+    EXPECT_FALSE(session->gameuid.empty());
+    EXPECT_NE(session->authcode, 0);
+    EXPECT_EQ(session->isNewUser, 1);
+    EXPECT_EQ(p.road_walls().size(), 5u) << "the starting roads and walls";
+    for (const auto& r : p.road_walls()) EXPECT_GT(r->dataid(), 0);
+    EXPECT_EQ(p.usertimequeue().size(), 4u);
+    ASSERT_TRUE(p.pveBattleStatus);
+    EXPECT_EQ(p.gameuid, session->gameuid);
+    expectAgreement(p);
+
+    std::string gameuid = session->gameuid;
+    startClient("device-e2e");
+    Player& again = startUp();
+    EXPECT_EQ(proxy->names,
+              (std::vector<std::string>{"Login", "LoadGame", "LoadNecessary", "CleanTimeQueueCommand", "GambleGame"}));
+    EXPECT_EQ(session->gameuid, gameuid);
+    EXPECT_EQ(session->isNewUser, 0);
+    EXPECT_EQ(again.road_walls().size(), 5u);
+}
+
+TEST_F(GatewayEndToEndTest, APurchaseAConstructionAndAHarvestAgree) {
+    Player& p = startUp();
+    auto& gom = GameObjectManager::getInstance();
+    const ShopItem* farmRow = gom.getShopItemById("700002");
+    ASSERT_TRUE(farmRow);
+    pay(*farmRow);
+    auto farm = std::make_shared<PlayerBuilding>();
+    farm->setItemid("220001");
+    farm->setIso_x(14);
+    farm->setIso_y(10);
+    auto view = viewOf(MapObjectRef::Kind::Building, farm);
+    p.addPlayerBuilding(farm);
+    std::make_shared<BuyBuildingCommand>("700002", "industry", view)->execute();
+    settle();
+    ASSERT_GT(farm->dataid(), 0);
+    {
+        gateway::GameStore store(statePath);
+        auto o = store.object(serverPlayer().gameuid, farm->dataid());
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->itemid, "220001");
+        EXPECT_EQ(o->iso_x, 14);
+        EXPECT_EQ(o->iso_y, 10);
+    }
+    expectAgreement(p);
+
+    // Three construction steps, each as the building view ends it.
+    const Building* rec = farm->building();
+    ASSERT_TRUE(rec);
+    for (int step = 1; step <= rec->total_construct_step; ++step) {
+        farm->setConstruct_step(step);
+        spendEnergy(rec->build_energy_cost);
+        std::make_shared<BuildBuildingCommand>(*farm, [&] { gain("exp", rec->buildExpForStep(step)); })->execute();
+        settle();
+    }
+    EXPECT_TRUE(farm->isConstructionComplete());
+    expectAgreement(p);
+
+    const Product* product = gom.getProductById("320001");
+    farm->startProduce("320001");
+    spendEnergy(product->power_cost);
+    std::make_shared<ProduceBuildingCommand>(*product, view)->execute();
+    settle();
+    {
+        gateway::GameStore store(statePath);
+        auto o = store.object(serverPlayer().gameuid, farm->dataid());
+        EXPECT_EQ(o->product_id, "320001");
+        // Let the production run out on both sides.
+        o->updatetime -= product->second_to_output + 5;
+        store.saveObject(*o);
+    }
+    farm->setUpdatetimeMs(farm->updatetime() - (product->second_to_output + 5) * 1000.0);
+    farm->setProductionTimePeriod(std::nullopt);
+    ASSERT_TRUE(farm->isReadyToHarvest());
+    bool harvested = false;
+    spendEnergy(rec->harvest_energy_cost);
+    std::make_shared<HarvestBuildingCommand>(view, [&](PlayerBuilding& b, bool) {
+        gain("coin", product->output_item1_qty);
+        gain("exp", product->output_exp);
+        b.harvest();
+        harvested = true;
+    })->execute();
+    settle();
+    EXPECT_TRUE(harvested);
+    EXPECT_EQ(farm->product_id(), "0");
+    expectAgreement(p);
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(GatewayEndToEndTest, ABattleAgrees) {
+    Player& p = startUp();
+    auto& gom = GameObjectManager::getInstance();
+    pay(*gom.getShopItemById("700201"));
+    auto pet = std::make_shared<PlayerPet>();
+    pet->setItemid("910101");
+    pet->setIso_x(6);
+    pet->setIso_y(6);
+    gom.addUserPet(pet);
+    std::make_shared<BuyPetCommand>("700201", viewOf(MapObjectRef::Kind::Pet, pet))->execute();
+    settle();
+    ASSERT_GT(pet->rowid(), 0);
+
+    auto& s = services.services();
+    s.battleType = [] { return 3; };
+    s.battleMapId = [] { return std::string("1010101"); };
+    s.battlePlayerTroops = [] { return Value::array({0, 0, 0, 0, 910101, 0, 0, 0, 0}); };
+    s.battleFormationId = [] { return 1; };
+    Value winner;
+    s.setBattleWinner = [&](const Value& w) { winner = w; };
+    spendEnergy(1);  // the map's energy, charged before the fight
+    Value reply;
+    std::make_shared<StartPVECommand>("2000001", Value(), 1010101, [&](const Value& r) { reply = r; })->execute();
+    settle();
+    ASSERT_TRUE(reply.isObject());
+    EXPECT_GT(reply["battleInfo"].size(), 0u);
+    EXPECT_EQ(winner["winer"].toString(), "attacker");
+    // The result box credits the regular reward.
+    gain("coin", reply["regularReward"]["coin"].toInt32());
+    gain("exp", reply["regularReward"]["exp"].toInt32());
+    EXPECT_GT(pet->exp, 0);
+    ASSERT_TRUE(p.pveBattleStatus);
+    EXPECT_EQ(p.pveBattleStatus->nowmapindex, 1010101);
+    expectAgreement(p);
+    gateway::GameStore store(statePath);
+    auto server = serverPlayer();
+    EXPECT_EQ(store.firstPetOfKind(server.gameuid, "910101")->exp, pet->exp);
+    EXPECT_EQ(store.record(server.gameuid, "pve")["nowmapindex"].toInt32(), 1010101);
+    EXPECT_EQ(store.timeQueue(server.gameuid, 4).activatetime, p.getPlayerTimeQueueById(4)->activatetime);
+}
+
+TEST_F(GatewayEndToEndTest, ARefusedRequestShowsTheErrorAndTheReturnHomeResyncs) {
+    Player& p = startUp();
+    auto before = serverPlayer();
+    // The sender adds what it buys before the reply; the gateway refuses.
+    gain("coin", 1000000);
+    std::make_shared<BuySouceByCashCommand>(
+        Value::array({Value::object({{"type", "coin"}, {"num", 1000000}, {"id", "100001"}})}))->execute();
+    settle();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_NE(popups[0].find("errorMsgNot enough points"), std::string::npos) << popups[0];
+    auto after = serverPlayer();
+    EXPECT_EQ(after.coin, before.coin);
+    EXPECT_EQ(after.points, before.points);
+    EXPECT_NE(GameObjectManager::getInstance().activePlayer()->coin, after.coin);
+    ASSERT_TRUE(confirmOk);
+    confirmOk();  // OK goes home and loads the player's state again
+    settle();
+    EXPECT_EQ(proxy->names.back(), "LoadGame");
+    expectAgreement(*GameObjectManager::getInstance().activePlayer());
+    (void)p;
+}
+
+TEST_F(GatewayEndToEndTest, ThePlayerOutlivesAGatewayRestart) {
+    Player& p = startUp();
+    auto& gom = GameObjectManager::getInstance();
+    pay(*gom.getShopItemById("700001"));
+    auto house = std::make_shared<PlayerBuilding>();
+    house->setItemid("210001");
+    house->setIso_x(12);
+    house->setIso_y(14);
+    p.addPlayerBuilding(house);
+    std::make_shared<BuyBuildingCommand>("700001", "house", viewOf(MapObjectRef::Kind::Building, house))->execute();
+    settle();
+    ASSERT_GT(house->dataid(), 0);
+    std::string gameuid = session->gameuid;
+    int coin = p.coin;
+
+    gateway.stop();
+    gateway.start(statePath);
+    startClient("device-e2e");
+    Player& again = startUp();
+    EXPECT_EQ(session->gameuid, gameuid);
+    EXPECT_EQ(session->isNewUser, 0);
+    EXPECT_EQ(again.coin, coin);
+    ASSERT_EQ(again.buildings().size(), 1u);
+    EXPECT_EQ(again.buildings()[0]->dataid(), house->dataid());
+    EXPECT_EQ(again.buildings()[0]->iso_x(), 12);
+}
+
+}  // namespace
+}  // namespace dvk::test

@@ -1,0 +1,82 @@
+#pragma once
+// dvk-gateway as a child process on a free loopback port, for end-to-end
+// tests: started with a state file, stopped with SIGTERM.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dvk::test {
+
+class GatewayProcess {
+public:
+    ~GatewayProcess() { stop(); }
+
+    // Starts the gateway and reads the port it prints; throws on failure.
+    int start(const std::string& statePath) {
+        int out[2];
+        if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+        std::string root = DVK_SOURCE_DIR;
+        std::vector<std::string> args = {DVK_GATEWAY_EXE, "--host", "127.0.0.1", "--port", "0",
+                                         "--settings", root + "/assets/deploy/test.settings",
+                                         "--database", root + "/assets/database.local.xml", "--state", statePath};
+        pid_ = fork();
+        if (pid_ < 0) throw std::runtime_error("fork failed");
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        FILE* f = fdopen(out[0], "r");
+        char line[256] = {0};
+        while (fgets(line, sizeof line, f)) {
+            std::string s(line);
+            auto pos = s.find("listening ");
+            if (pos == std::string::npos) continue;
+            auto colon = s.rfind(':');
+            port_ = std::stoi(s.substr(colon + 1));
+            break;
+        }
+        stdout_ = f;
+        if (port_ <= 0) {
+            stop();
+            throw std::runtime_error("gateway did not start");
+        }
+        return port_;
+    }
+
+    void stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+        if (stdout_) {
+            fclose(stdout_);
+            stdout_ = nullptr;
+        }
+        port_ = 0;
+    }
+
+    int port() const { return port_; }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/gateway"; }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+    FILE* stdout_ = nullptr;
+};
+
+}  // namespace dvk::test
