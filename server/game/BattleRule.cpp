@@ -51,9 +51,12 @@ bool strike(BattleGrid& from, BattleGrid& to, int round, Value& out) {
 Value army(const BattleGrid& g) {
     Value cells = Value::array();
     for (const auto& f : g) {
-        if (!f) cells.push(Null{});
-        else if (f->health > 0) cells.push(Value::object({{"nowhealth", static_cast<int>(f->health)}}));
-        else cells.push(Value::object());
+        if (!f)
+            cells.push(Null{});
+        else if (f->health > 0)
+            cells.push(Value::object({{"nowhealth", static_cast<int>(f->health)}}));
+        else
+            cells.push(Value::object());
     }
     return cells;
 }

@@ -13,9 +13,11 @@ namespace {
 Fighter fighterOf(const RuleData& rules, const std::string& itemid) {
     Fighter f;
     f.itemid = itemid;
-    f.health = std::max<std::int64_t>(1, static_cast<std::int64_t>(rules.real("Pet", itemid, "health", 100)));
+    f.health = std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(rules.real("Pet", itemid, "health", 100)));
     f.armor = rules.integer("Pet", itemid, "armor", 0);
-    f.attack = 20 + static_cast<std::int64_t>(std::trunc(rules.real("Pet", itemid, "level", 1) * 10));
+    f.attack =
+        20 + static_cast<std::int64_t>(std::trunc(rules.real("Pet", itemid, "level", 1) * 10));
     return f;
 }
 
@@ -60,9 +62,15 @@ BattleGrid defenceOf(GameStore& store, const RuleData& rules, std::int64_t gameu
 
 }  // namespace
 
-GameResult GameService::fightPve(Context& c) { return fight(c, "pve"); }
-GameResult GameService::fightArena(Context& c) { return fight(c, "arena"); }
-GameResult GameService::fightPillage(Context& c) { return fight(c, "pillage"); }
+GameResult GameService::fightPve(Context& c) {
+    return fight(c, "pve");
+}
+GameResult GameService::fightArena(Context& c) {
+    return fight(c, "arena");
+}
+GameResult GameService::fightPillage(Context& c) {
+    return fight(c, "pillage");
+}
 
 GameResult GameService::fight(Context& c, const std::string& mode) {
     BattleGrid mine;
@@ -111,9 +119,12 @@ GameResult GameService::fight(Context& c, const std::string& mode) {
         if (mode == "pve") {
             for (const auto& [name, amount] :
                  rewardPairs(RuleData::attr(*map, replay ? "replay_reward" : "reward"))) {
-                if (name == "petexp") petexp += amount;
-                else if (name == "coin") coin += amount;
-                else if (name == "exp") exp += amount;
+                if (name == "petexp")
+                    petexp += amount;
+                else if (name == "coin")
+                    coin += amount;
+                else if (name == "exp")
+                    exp += amount;
             }
         } else if (mode == "arena") {
             exp = 5;
@@ -143,11 +154,13 @@ GameResult GameService::fight(Context& c, const std::string& mode) {
         r.data.set("userPet", userPet);
     }
     if (mode == "pve") {
-        Value pve = store_.record(c.player.gameuid, "pve",
-                                  Value::object({{"nowislandid", 1}, {"nowmapindex", 0}, {"content", ""}}));
+        Value pve =
+            store_.record(c.player.gameuid, "pve",
+                          Value::object({{"nowislandid", 1}, {"nowmapindex", 0}, {"content", ""}}));
         if (battle.attackerWon && !replay) {
             pve.set("nowislandid", num(ruleInt(c.text("islandid"), 1)));
-            pve.set("nowmapindex", num(std::max<std::int64_t>(pve["nowmapindex"].toInt32(), ruleInt(mapId))));
+            pve.set("nowmapindex",
+                    num(std::max<std::int64_t>(pve["nowmapindex"].toInt32(), ruleInt(mapId))));
         }
         store_.saveRecord(c.player.gameuid, "pve", pve);
         r.data.set("pve", pve);
@@ -166,13 +179,14 @@ GameResult GameService::fight(Context& c, const std::string& mode) {
 }
 
 GameResult GameService::pvpInfo(Context& c) {
-    Value info = store_.record(c.player.gameuid, "pvpInfo",
-                               Value::object({{"allow_enter_count", 5},
-                                              {"today_enter_count", 0},
-                                              {"last_enter_time", 0}}));
+    Value info = store_.record(
+        c.player.gameuid, "pvpInfo",
+        Value::object(
+            {{"allow_enter_count", 5}, {"today_enter_count", 0}, {"last_enter_time", 0}}));
     Value others = Value::array();
     for (std::int64_t id = c.player.gameuid - 1; id >= 1 && others.size() < 3; --id)
-        if (store_.player(id)) others.push(Value::object({{"gameuid", numText(id)}, {"rank", num(id)}}));
+        if (store_.player(id))
+            others.push(Value::object({{"gameuid", numText(id)}, {"rank", num(id)}}));
     GameResult r;
     r.data = Value::object({{"topRank", others},
                             {"rank", others},
@@ -189,18 +203,19 @@ GameResult GameService::fightByCash(Context& c) {
     if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
     GameResult r;
     if (mod == "pvp") {
-        Value info = store_.record(c.player.gameuid, "pvpInfo",
-                                   Value::object({{"allow_enter_count", 5},
-                                                  {"today_enter_count", 0},
-                                                  {"last_enter_time", 0}}));
-        if (act == "morecount") info.set("allow_enter_count", info["allow_enter_count"].toInt32() + 1);
+        Value info = store_.record(
+            c.player.gameuid, "pvpInfo",
+            Value::object(
+                {{"allow_enter_count", 5}, {"today_enter_count", 0}, {"last_enter_time", 0}}));
+        if (act == "morecount")
+            info.set("allow_enter_count", info["allow_enter_count"].toInt32() + 1);
         store_.saveRecord(c.player.gameuid, "pvpInfo", info);
         r.data = Value::object({{"pvpInfo", info}});
     } else if (mod == "raid") {
         r.data = Value::object({{"raidInfo", Value::object({{"raid_id", c.p["raid_id"]},
-                                                           {"allow_enter_count", 1},
-                                                           {"today_enter_count", 0},
-                                                           {"last_enter_time", 0}})}});
+                                                            {"allow_enter_count", 1},
+                                                            {"today_enter_count", 0},
+                                                            {"last_enter_time", 0}})}});
     } else {
         return GameResult::fail(kErrBadRequest, "Unknown mod " + mod);
     }
@@ -218,7 +233,9 @@ GameResult GameService::updateZhenFa(Context& c) {
     for (std::size_t i = 0; i < formations.size(); ++i)
         if (formations[i]["zhenfaid"].toInt32() == id) entry = formations[i];
     if (entry.isUndefined()) {
-        entry = Value::object({{"zhenfaid", num(id)}, {"status", 0}, {"positioninfo", "0,0,0,0,0,0,0,0,0"},
+        entry = Value::object({{"zhenfaid", num(id)},
+                               {"status", 0},
+                               {"positioninfo", "0,0,0,0,0,0,0,0,0"},
                                {"level", 1}});
         formations.push(entry);
     }
@@ -228,7 +245,8 @@ GameResult GameService::updateZhenFa(Context& c) {
         entry.set("positioninfo", c.text("position"));
         if (act == "enabled")
             for (std::size_t i = 0; i < formations.size(); ++i)
-                formations[i].asObject().set("status", formations[i]["zhenfaid"].toInt32() == id ? 1 : 0);
+                formations[i].asObject().set("status",
+                                             formations[i]["zhenfaid"].toInt32() == id ? 1 : 0);
     } else {
         return GameResult::fail(kErrBadRequest, "Unknown act " + act);
     }

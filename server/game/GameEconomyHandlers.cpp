@@ -22,15 +22,17 @@ GameResult GameService::buyPetByCash(Context& c) {
     o.updatetime = c.now;
     std::int64_t id = store_.insertObject(o);
     GameResult r;
-    r.data = Value::object({{"dataid", num(id)},
-                            {"itemid", o.itemid},
-                            {"Pet", Value::array({Value::object({{"dataid", num(id)}, {"itemid", o.itemid}})})}});
+    r.data = Value::object(
+        {{"dataid", num(id)},
+         {"itemid", o.itemid},
+         {"Pet", Value::array({Value::object({{"dataid", num(id)}, {"itemid", o.itemid}})})}});
     return r;
 }
 
 GameResult GameService::buySourceByCash(Context& c) {
     const Value& source = c.p["source"];
-    if (!source.isArray() || source.size() == 0) return GameResult::fail(kErrBadRequest, "Nothing to buy");
+    if (!source.isArray() || source.size() == 0)
+        return GameResult::fail(kErrBadRequest, "Nothing to buy");
     std::int64_t price = 0;
     for (std::size_t i = 0; i < source.size(); ++i) {
         const Value& e = source[i];
@@ -65,7 +67,8 @@ GameResult GameService::useEnergyProp(Context& c) {
         Value bag = store_.record(c.player.gameuid, "package", Value::object());
         bool owned = false;
         for (std::size_t i = 0; i < bag["item"].size(); ++i)
-            if (bag["item"][i]["id"].toString() == id && bag["item"][i]["count"].toInt32() > 0) owned = true;
+            if (bag["item"][i]["id"].toString() == id && bag["item"][i]["count"].toInt32() > 0)
+                owned = true;
         if (!owned) return GameResult::fail(kErrUnknownObject, "Item not in the bag");
         amount = static_cast<std::int64_t>(rules_.real("Item", id, "number"));
         credit(c, id, -1);
@@ -104,7 +107,8 @@ GameResult GameService::exchangeVcoin(Context& c) {
     if (!shop) return GameResult::fail(kErrUnknownObject, "Unknown shop item");
     std::int64_t cost = RuleData::attrInt(*shop, "v_cost");
     if (cost <= 0) return GameResult::fail(kErrInvalidState, "Not exchangeable");
-    if (c.player.socialxpbad < cost) return GameResult::fail(kErrNotEnough, "Not enough exchange coins");
+    if (c.player.socialxpbad < cost)
+        return GameResult::fail(kErrNotEnough, "Not enough exchange coins");
     c.player.socialxpbad -= cost;
     std::string itemId = RuleData::attr(*shop, "item_id");
     GameResult r;
@@ -115,7 +119,8 @@ GameResult GameService::exchangeVcoin(Context& c) {
         o.itemid = itemId;
         o.updatetime = c.now;
         std::int64_t id = store_.insertObject(o);
-        r.data = Value::object({{"Pet", Value::array({Value::object({{"dataid", num(id)}, {"itemid", itemId}})})}});
+        r.data = Value::object(
+            {{"Pet", Value::array({Value::object({{"dataid", num(id)}, {"itemid", itemId}})})}});
     } else {
         const RuleRow* item = rules_.row("Item", itemId);
         if (!item) return GameResult::fail(kErrUnknownObject, "Unknown item");
@@ -178,7 +183,8 @@ GameResult GameService::cleanTimeQueue(Context& c) {
         for (const auto& q : store_.timeQueues(c.player.gameuid)) list.push(timeQueueObject(q));
         r.data = Value::object({{"usertimequeue", list}});
     } else if (act == "getqueue") {
-        r.data = Value::object({{"usertimequeueone", timeQueueObject(store_.timeQueue(c.player.gameuid, id))}});
+        r.data = Value::object(
+            {{"usertimequeueone", timeQueueObject(store_.timeQueue(c.player.gameuid, id))}});
     } else if (act == "cleanactivatetime") {
         std::int64_t price = std::max<std::int64_t>(0, c.integer("cash_cost"));
         if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
@@ -234,7 +240,8 @@ GameResult GameService::updateEquipment(Context& c) {
     std::string act = c.text("act");
     GameResult r;
     if (act == "gettimequeue") {
-        r.data = Value::object({{"usertimequeueone", timeQueueObject(store_.timeQueue(c.player.gameuid, 1))}});
+        r.data = Value::object(
+            {{"usertimequeueone", timeQueueObject(store_.timeQueue(c.player.gameuid, 1))}});
     } else if (act == "strengthen") {
         TimeQueueRecord q = store_.timeQueue(c.player.gameuid, 1);
         if (q.updatetime + q.activatetime < c.now) {

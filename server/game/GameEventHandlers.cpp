@@ -5,7 +5,9 @@
 
 namespace dvk::gateway {
 
-GameResult GameService::empty(Context&) { return GameResult{}; }
+GameResult GameService::empty(Context&) {
+    return GameResult{};
+}
 
 GameResult GameService::questComplete(Context& c) {
     GameResult r;
@@ -15,15 +17,17 @@ GameResult GameService::questComplete(Context& c) {
 
 GameResult GameService::userQuest(Context& c) {
     GameResult r;
-    r.data = Value::object({{"quest", Value::array()},
-                            {"tutorial", Value::object({{"stepid", num(c.player.tutorialStepid)}})}});
+    r.data =
+        Value::object({{"quest", Value::array()},
+                       {"tutorial", Value::object({{"stepid", num(c.player.tutorialStepid)}})}});
     return r;
 }
 
 GameResult GameService::activity(Context& c) {
     GameResult r;
-    r.data = Value::object(
-        {{"activity", store_.record(c.player.gameuid, "activity_" + c.text("act"), Value::object())}});
+    r.data =
+        Value::object({{"activity", store_.record(c.player.gameuid, "activity_" + c.text("act"),
+                                                  Value::object())}});
     return r;
 }
 
@@ -41,9 +45,11 @@ GameResult GameService::activityGiftBag(Context& c) {
 }
 
 GameResult GameService::dailyLogin(Context& c) {
-    Value record = store_.record(c.player.gameuid, "daily_record", Value::object({{"updatetime", 0}}));
+    Value record =
+        store_.record(c.player.gameuid, "daily_record", Value::object({{"updatetime", 0}}));
     std::int64_t last = static_cast<std::int64_t>(record["updatetime"].toNumber());
-    if (last / 86400 == c.now / 86400) return GameResult::fail(kErrInvalidState, "Already received today");
+    if (last / 86400 == c.now / 86400)
+        return GameResult::fail(kErrInvalidState, "Already received today");
     record.set("updatetime", num(c.now));
     store_.saveRecord(c.player.gameuid, "daily_record", record);
     GameResult r;
@@ -74,7 +80,8 @@ GameResult GameService::gamble(Context& c) {
                 if (g["gambleid"].toString() != id) continue;
                 std::int64_t times = g["times"].toInt32();
                 std::int64_t price = rules_.integer("Gamble", id, "cash_cost", 1) * times;
-                if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+                if (c.player.points < price)
+                    return GameResult::fail(kErrNotEnough, "Not enough points");
                 c.player.points -= price;
                 // The gateway's draw: one token per play, the price doubling.
                 g.set("reward_num", g["reward_num"].toInt32() + 1);
@@ -103,7 +110,8 @@ GameResult GameService::horseRacing(Context& c) {
         if (c.player.points < 1) return GameResult::fail(kErrNotEnough, "Not enough points");
         c.player.points -= 1;
     } else if (act.empty() || act == "undefined") {
-        if (info["horse_tickets"].toInt32() <= 0) return GameResult::fail(kErrNotEnough, "No ticket");
+        if (info["horse_tickets"].toInt32() <= 0)
+            return GameResult::fail(kErrNotEnough, "No ticket");
         info.set("horse_tickets", info["horse_tickets"].toInt32() - 1);
     }
     store_.saveRecord(c.player.gameuid, "horse_race", info);

@@ -33,7 +33,8 @@ std::string option(const GatewayOptions& o, const std::string& name, const std::
 void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
     static GameGateway game;  // lives as long as the gateway process
     std::string databasePath = option(options, "database", DVK_GAME_DATABASE_DEFAULT);
-    if (!game.rules.load(databasePath)) log::error("The gateway's game runs without a game database");
+    if (!game.rules.load(databasePath))
+        log::error("The gateway's game runs without a game database");
     std::string statePath = option(options, "state", "");
     game.store = std::make_unique<GameStore>(statePath);
     game.service = std::make_unique<GameService>(*game.store, game.rules);

@@ -40,16 +40,19 @@ void GameService::createStartingState(Context& c) {
     for (std::int64_t q = 1; q <= 4; ++q) store_.saveTimeQueue(p.gameuid, {q, 0, 0, c.now});
     store_.saveRecord(p.gameuid, "gamble", defaultGamble());
     auto formations = rules_.rows("ZhenFa");
-    std::string firstFormation = formations.empty() ? "1" : RuleData::attr(*formations[0], "id", "1");
-    store_.saveRecord(p.gameuid, "zhenfa",
-                      Value::array({Value::object({{"zhenfaid", static_cast<int>(ruleInt(firstFormation, 1))},
-                                                   {"status", 1},
-                                                   {"positioninfo", "0,0,0,0,0,0,0,0,0"},
-                                                   {"level", 1}})}));
+    std::string firstFormation =
+        formations.empty() ? "1" : RuleData::attr(*formations[0], "id", "1");
+    store_.saveRecord(
+        p.gameuid, "zhenfa",
+        Value::array({Value::object({{"zhenfaid", static_cast<int>(ruleInt(firstFormation, 1))},
+                                     {"status", 1},
+                                     {"positioninfo", "0,0,0,0,0,0,0,0,0"},
+                                     {"level", 1}})}));
     auto islands = rules_.rows("Island");
     int island = islands.empty() ? 1 : static_cast<int>(RuleData::attrInt(*islands[0], "id", 1));
-    store_.saveRecord(p.gameuid, "pve",
-                      Value::object({{"nowislandid", island}, {"nowmapindex", 0}, {"content", ""}}));
+    store_.saveRecord(
+        p.gameuid, "pve",
+        Value::object({{"nowislandid", island}, {"nowmapindex", 0}, {"content", ""}}));
 }
 
 GameResult GameService::login(Context& c) {
@@ -82,11 +85,12 @@ GameResult GameService::login(Context& c) {
     }
     c.hasPlayer = true;
     GameResult r;
-    r.data = Value::object({{"authcode", num(c.player.authcode)},
-                            {"is_access", 0},
-                            {"gameuid", numText(c.player.gameuid)},
-                            {"isnew", isNew ? 1 : 0},
-                            {"version", Value::object({{"code", settings_.version}, {"info", ""}})}});
+    r.data =
+        Value::object({{"authcode", num(c.player.authcode)},
+                       {"is_access", 0},
+                       {"gameuid", numText(c.player.gameuid)},
+                       {"isnew", isNew ? 1 : 0},
+                       {"version", Value::object({{"code", settings_.version}, {"info", ""}})}});
     return r;
 }
 
@@ -95,8 +99,10 @@ GameResult GameService::loadWallRoad(Context& c) {
     for (const auto& o : store_.objects(c.player.gameuid, "road_wall")) {
         Value entry = Value::object(
             {{"iso_x", num(o.iso_x)}, {"iso_y", num(o.iso_y)}, {"dataid", num(o.dataid)}});
-        if (isRoad(o.itemid)) road.push(entry);
-        else if (isWall(o.itemid)) wall.push(entry);
+        if (isRoad(o.itemid))
+            road.push(entry);
+        else if (isWall(o.itemid))
+            wall.push(entry);
     }
     GameResult r;
     r.data = Value::object({{"road", road}, {"wall", wall}});
@@ -122,9 +128,12 @@ GameResult GameService::loadNecessary(Context& c) {
         }
     GameResult r;
     r.data = Value::object({
-        {"package", store_.record(g, "package",
-                                  Value::object({{"item", Value::array()}, {"skill", Value::array()}}))},
-        {"pve", store_.record(g, "pve", Value::object({{"nowislandid", 1}, {"nowmapindex", 0}, {"content", ""}}))},
+        {"package",
+         store_.record(g, "package",
+                       Value::object({{"item", Value::array()}, {"skill", Value::array()}}))},
+        {"pve",
+         store_.record(g, "pve",
+                       Value::object({{"nowislandid", 1}, {"nowmapindex", 0}, {"content", ""}}))},
         {"mail_has_sent", Value::array()},
         {"zhenfa", store_.record(g, "zhenfa", Value::array())},
         {"unlock_item_list", unlocks},

@@ -23,7 +23,8 @@ Price priceOf(const RuleRow& row) {
 }
 
 bool affordable(const PlayerRecord& pl, const Price& p) {
-    return pl.coin >= p.coin && pl.wood >= p.wood && pl.essence >= p.essence && pl.points >= p.points;
+    return pl.coin >= p.coin && pl.wood >= p.wood && pl.essence >= p.essence &&
+           pl.points >= p.points;
 }
 
 void charge(PlayerRecord& pl, const Price& p) {
@@ -57,7 +58,8 @@ GameResult GameService::buyBuilding(Context& c) {
     o.iso_y = y;
     o.updatetime = c.now;
     if (type == "Building") {
-        if (!rules_.row("Building", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown building");
+        if (!rules_.row("Building", itemId))
+            return GameResult::fail(kErrUnknownObject, "Unknown building");
         o.kind = "building";
     } else if (type == "Prop") {
         if (!rules_.row("Prop", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown prop");
@@ -66,7 +68,8 @@ GameResult GameService::buyBuilding(Context& c) {
         return GameResult::fail(kErrInvalidState, "Shop item " + rowId + " is not a map object");
     }
     Price price = priceOf(*shop);
-    if (!affordable(c.player, price)) return GameResult::fail(kErrNotEnough, "Not enough resources");
+    if (!affordable(c.player, price))
+        return GameResult::fail(kErrNotEnough, "Not enough resources");
     charge(c.player, price);
     std::int64_t dataid = store_.insertObject(o);
     GameResult r;
@@ -82,7 +85,8 @@ GameResult GameService::buyPet(Context& c) {
     std::string itemId = RuleData::attr(*shop, "item_id");
     if (!rules_.row("Pet", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown pet");
     Price price = priceOf(*shop);
-    if (!affordable(c.player, price)) return GameResult::fail(kErrNotEnough, "Not enough resources");
+    if (!affordable(c.player, price))
+        return GameResult::fail(kErrNotEnough, "Not enough resources");
     charge(c.player, price);
     ObjectRecord o;
     o.gameuid = c.player.gameuid;
@@ -124,7 +128,8 @@ GameResult GameService::upgrade(Context& c) {
     auto o = store_.object(c.player.gameuid, c.integer("dataid"));
     if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
     auto upgrades = splitText(rules_.text("Building", o->itemid, "upgrade"), ',');
-    if (upgrades.empty() || upgrades[0].empty() || o->level >= static_cast<std::int64_t>(upgrades.size()))
+    if (upgrades.empty() || upgrades[0].empty() ||
+        o->level >= static_cast<std::int64_t>(upgrades.size()))
         return GameResult::fail(kErrInvalidState, "Highest level reached");
     const RuleRow* up = rules_.row("BuildingUpgrade", upgrades[o->level]);
     std::int64_t cost = up ? RuleData::attrInt(*up, "coin_cost") : 0;
@@ -152,7 +157,8 @@ GameResult GameService::produce(Context& c) {
     if (!pet && o->product_id != "0" && !o->product_id.empty())
         return GameResult::fail(kErrInvalidState, "Building is busy");
     Price price = priceOf(*product);
-    if (!affordable(c.player, price)) return GameResult::fail(kErrNotEnough, "Not enough resources");
+    if (!affordable(c.player, price))
+        return GameResult::fail(kErrNotEnough, "Not enough resources");
     std::int64_t energyCost = RuleData::attrInt(*product, "power_cost");
     if (energy(c.player) < energyCost) return GameResult::fail(kErrNotEnough, "Not enough energy");
     charge(c.player, price);
@@ -178,7 +184,8 @@ GameResult GameService::harvest(Context& c) {
     if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
     const RuleRow* b = rules_.row("Building", o->itemid);
     const RuleRow* product = rules_.row("Product", o->product_id);
-    if (!b || !product || o->product_id == "0") return GameResult::fail(kErrInvalidState, "Nothing to harvest");
+    if (!b || !product || o->product_id == "0")
+        return GameResult::fail(kErrInvalidState, "Nothing to harvest");
     if (c.now < o->updatetime + RuleData::attrInt(*product, "second_to_output"))
         return GameResult::fail(kErrNotReady, "Not ready yet");
     if (!spendEnergy(c.player, RuleData::attrInt(*b, "harvest_energy_cost")))
@@ -186,14 +193,16 @@ GameResult GameService::harvest(Context& c) {
     for (const char* slot : {"1", "2"}) {
         std::string id = RuleData::attr(*product, std::string("output_item") + slot + "_id", "0");
         if (id == "0" || id.empty()) continue;
-        credit(c, itemName(id), RuleData::attrInt(*product, std::string("output_item") + slot + "_qty"));
+        credit(c, itemName(id),
+               RuleData::attrInt(*product, std::string("output_item") + slot + "_qty"));
     }
     c.player.exp += RuleData::attrInt(*product, "output_exp");
     std::string type = RuleData::attr(*b, "type");
     o->updatetime = c.now;
-    o->product_id = (type == "house" || type == "government")
-                        ? firstEntry(RuleData::attr(*b, "input_id"), std::max<std::int64_t>(0, o->level - 1))
-                        : "0";
+    o->product_id =
+        (type == "house" || type == "government")
+            ? firstEntry(RuleData::attr(*b, "input_id"), std::max<std::int64_t>(0, o->level - 1))
+            : "0";
     store_.saveObject(*o);
     GameResult r;
     r.data = Value::object({{"perfect", false}});
@@ -278,7 +287,8 @@ GameResult GameService::destroy(Context& c) {
             bool complete = o->construct_step >= RuleData::attrInt(*b, "total_construct_step", 1);
             if (complete && type == "government")
                 c.player.populationmax -= RuleData::attrInt(*b, "population_limit_add");
-            if (complete && type == "house") c.player.population -= RuleData::attrInt(*b, "population_add");
+            if (complete && type == "house")
+                c.player.population -= RuleData::attrInt(*b, "population_add");
         }
     } else if (o->kind == "garbage") {
         const RuleRow* g = rules_.row("Garbage", o->itemid);
@@ -313,13 +323,15 @@ GameResult GameService::extendMap(Context& c) {
         if (bx == x && by == y) return GameResult::fail(kErrInvalidState, "Block already open");
     const RuleRow* info = nullptr;
     for (const RuleRow* r : rules_.rows("ExtendMapInfo"))
-        if (RuleData::attrInt(*r, "iso_x", -1) == x && RuleData::attrInt(*r, "iso_y", -1) == y) info = r;
+        if (RuleData::attrInt(*r, "iso_x", -1) == x && RuleData::attrInt(*r, "iso_y", -1) == y)
+            info = r;
     // The n-th bought block costs the n-th ExtendMap row (the last one after).
     std::int64_t bought = store_.record(c.player.gameuid, "blocks_bought", Value(0)).toInt32();
     auto prices = rules_.rows("ExtendMap");
     std::int64_t cost = 0;
     if (!prices.empty())
-        cost = RuleData::attrInt(*prices[std::min<std::size_t>(bought, prices.size() - 1)], "coin_cost");
+        cost = RuleData::attrInt(*prices[std::min<std::size_t>(bought, prices.size() - 1)],
+                                 "coin_cost");
     if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
     c.player.coin -= cost;
     store_.addBlock(c.player.gameuid, x, y);

@@ -35,7 +35,9 @@ std::vector<std::pair<std::string, std::int64_t>> rewardPairs(const std::string&
     return out;
 }
 
-std::string numText(std::int64_t n) { return std::to_string(n); }
+std::string numText(std::int64_t n) {
+    return std::to_string(n);
+}
 
 Value num(std::int64_t n) {
     if (n >= INT32_MIN && n <= INT32_MAX) return Value(static_cast<int>(n));
@@ -157,6 +159,9 @@ GameResult GameService::handle(const GameRequest& request) {
     } catch (const SqlError& e) {
         log::error(std::string("Game state error in ") + request.commandName + ": " + e.what());
         return GameResult::fail(kErrInternal, "Game state error");
+    } catch (const std::exception& e) {
+        log::error(std::string("Game handler error in ") + request.commandName + ": " + e.what());
+        return GameResult::fail(kErrInternal, "Game error");
     }
 }
 
@@ -224,8 +229,10 @@ std::string GameService::itemName(const std::string& itemId) const {
 void GameService::credit(Context& c, const std::string& name, std::int64_t amount) {
     if (amount == 0) return;
     if (name == "energy" || name == "power") {
-        if (amount > 0) addEnergy(c.player, amount);
-        else spendEnergy(c.player, -amount);
+        if (amount > 0)
+            addEnergy(c.player, amount);
+        else
+            spendEnergy(c.player, -amount);
         return;
     }
     if (std::int64_t* f = resourceField(c.player, name)) {
@@ -345,7 +352,8 @@ Value GameService::playerObject(const PlayerRecord& p) {
     });
     Value userMap = Value::array();
     for (const auto& [x, y] : store_.blocks(p.gameuid))
-        userMap.push(Value::object({{"iso_x", static_cast<int>(x)}, {"iso_y", static_cast<int>(y)}}));
+        userMap.push(
+            Value::object({{"iso_x", static_cast<int>(x)}, {"iso_y", static_cast<int>(y)}}));
     v.set("user_map", userMap);
     const std::pair<const char*, const char*> lists[] = {{"buildings", "building"},
                                                          {"props", "prop"},
@@ -362,8 +370,8 @@ Value GameService::playerObject(const PlayerRecord& p) {
     v.set("usertimequeue", queues);
     Value techs = Value::array();
     Value techRecord = store_.record(p.gameuid, "tech", Value::object());
-    for (const auto& [id, level] : techRecord.isObject() ? techRecord.asObject().members()
-                                                          : std::vector<Object::Member>{})
+    for (const auto& [id, level] :
+         techRecord.isObject() ? techRecord.asObject().members() : std::vector<Object::Member>{})
         techs.push(id + ":" + level.toString());
     v.set("tech", techs);
     return v;

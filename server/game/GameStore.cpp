@@ -62,10 +62,9 @@ PlayerRecord readPlayer(SqlStatement& st) {
 }
 
 std::vector<SqlValue> playerValues(const PlayerRecord& p) {
-    return {p.uid,        p.uname,       p.authcode,      p.coin,        p.wood,
-            p.essence,    p.points,      p.exp,           p.power,       p.pwupdatetime,
-            p.population, p.populationmax, p.socialxpbad, p.reserve1,    p.level,
-            p.tutorialStepid, p.createtime, p.selfore};
+    return {p.uid,         p.uname,    p.authcode, p.coin,           p.wood,       p.essence,
+            p.points,      p.exp,      p.power,    p.pwupdatetime,   p.population, p.populationmax,
+            p.socialxpbad, p.reserve1, p.level,    p.tutorialStepid, p.createtime, p.selfore};
 }
 
 const char* kObjectColumns =
@@ -91,8 +90,8 @@ ObjectRecord readObject(SqlStatement& st) {
 }
 
 std::vector<SqlValue> objectValues(const ObjectRecord& o) {
-    return {o.gameuid, o.kind,       o.itemid, o.iso_x, o.iso_y, o.direction, o.level,
-            o.construct_step, o.product_id, o.updatetime, o.exp, o.status};
+    return {o.gameuid, o.kind,           o.itemid,     o.iso_x,      o.iso_y, o.direction,
+            o.level,   o.construct_step, o.product_id, o.updatetime, o.exp,   o.status};
 }
 
 nlohmann::ordered_json toJson(const Value& v) {
@@ -144,7 +143,9 @@ Value fromJson(const nlohmann::ordered_json& j) {
 
 }  // namespace
 
-std::string valueToJson(const Value& v) { return toJson(v).dump(); }
+std::string valueToJson(const Value& v) {
+    return toJson(v).dump();
+}
 
 Value jsonToValue(const std::string& text) {
     auto j = nlohmann::ordered_json::parse(text, nullptr, false);
@@ -152,10 +153,13 @@ Value jsonToValue(const std::string& text) {
     return fromJson(j);
 }
 
-GameStore::GameStore(const std::string& path) : db_(path) { db_.exec(kSchema); }
+GameStore::GameStore(const std::string& path) : db_(path) {
+    db_.exec(kSchema);
+}
 
 std::optional<PlayerRecord> GameStore::playerByUid(const std::string& uid) {
-    SqlStatement st(db_.handle(), std::string("SELECT ") + kPlayerColumns + " FROM players WHERE uid = ?");
+    SqlStatement st(db_.handle(),
+                    std::string("SELECT ") + kPlayerColumns + " FROM players WHERE uid = ?");
     st.bind(1, uid);
     if (!st.step()) return std::nullopt;
     return readPlayer(st);
@@ -184,7 +188,8 @@ void GameStore::savePlayer(const PlayerRecord& p) {
     db_.run(
         "UPDATE players SET uid = ?, uname = ?, authcode = ?, coin = ?, wood = ?, essence = ?, "
         "points = ?, exp = ?, power = ?, pwupdatetime = ?, population = ?, populationmax = ?, "
-        "socialxpbad = ?, reserve1 = ?, level = ?, tutorial_stepid = ?, createtime = ?, selfore = ? "
+        "socialxpbad = ?, reserve1 = ?, level = ?, tutorial_stepid = ?, createtime = ?, selfore = "
+        "? "
         "WHERE gameuid = ?",
         values);
 }
@@ -209,10 +214,12 @@ std::optional<ObjectRecord> GameStore::object(std::int64_t gameuid, std::int64_t
     return readObject(st);
 }
 
-std::optional<ObjectRecord> GameStore::firstPetOfKind(std::int64_t gameuid, const std::string& itemid) {
-    SqlStatement st(db_.handle(),
-                    std::string("SELECT ") + kObjectColumns +
-                        " FROM objects WHERE gameuid = ? AND kind = 'pet' AND itemid = ? ORDER BY dataid");
+std::optional<ObjectRecord> GameStore::firstPetOfKind(std::int64_t gameuid,
+                                                      const std::string& itemid) {
+    SqlStatement st(
+        db_.handle(),
+        std::string("SELECT ") + kObjectColumns +
+            " FROM objects WHERE gameuid = ? AND kind = 'pet' AND itemid = ? ORDER BY dataid");
     st.bind(1, gameuid).bind(2, itemid);
     if (!st.step()) return std::nullopt;
     return readObject(st);
@@ -220,7 +227,8 @@ std::optional<ObjectRecord> GameStore::firstPetOfKind(std::int64_t gameuid, cons
 
 std::int64_t GameStore::insertObject(const ObjectRecord& o) {
     db_.run(
-        "INSERT INTO objects (gameuid, kind, itemid, iso_x, iso_y, direction, level, construct_step, "
+        "INSERT INTO objects (gameuid, kind, itemid, iso_x, iso_y, direction, level, "
+        "construct_step, "
         "product_id, updatetime, exp, status) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)",
         objectValues(o));
     return db_.lastInsertId();
@@ -230,7 +238,8 @@ void GameStore::saveObject(const ObjectRecord& o) {
     auto values = objectValues(o);
     values.push_back(o.dataid);
     db_.run(
-        "UPDATE objects SET gameuid = ?, kind = ?, itemid = ?, iso_x = ?, iso_y = ?, direction = ?, "
+        "UPDATE objects SET gameuid = ?, kind = ?, itemid = ?, iso_x = ?, iso_y = ?, direction = "
+        "?, "
         "level = ?, construct_step = ?, product_id = ?, updatetime = ?, exp = ?, status = ? "
         "WHERE dataid = ?",
         values);
@@ -254,9 +263,10 @@ void GameStore::addBlock(std::int64_t gameuid, std::int64_t x, std::int64_t y) {
 }
 
 std::vector<TimeQueueRecord> GameStore::timeQueues(std::int64_t gameuid) {
-    SqlStatement st(db_.handle(),
-                    "SELECT typeid, times, activatetime, updatetime FROM timequeues WHERE gameuid = ? "
-                    "ORDER BY typeid");
+    SqlStatement st(
+        db_.handle(),
+        "SELECT typeid, times, activatetime, updatetime FROM timequeues WHERE gameuid = ? "
+        "ORDER BY typeid");
     st.bind(1, gameuid);
     std::vector<TimeQueueRecord> out;
     while (st.step()) out.push_back({st.integer(0), st.integer(1), st.integer(2), st.integer(3)});
@@ -264,9 +274,10 @@ std::vector<TimeQueueRecord> GameStore::timeQueues(std::int64_t gameuid) {
 }
 
 TimeQueueRecord GameStore::timeQueue(std::int64_t gameuid, std::int64_t typeId) {
-    SqlStatement st(db_.handle(),
-                    "SELECT typeid, times, activatetime, updatetime FROM timequeues WHERE gameuid = ? "
-                    "AND typeid = ?");
+    SqlStatement st(
+        db_.handle(),
+        "SELECT typeid, times, activatetime, updatetime FROM timequeues WHERE gameuid = ? "
+        "AND typeid = ?");
     st.bind(1, gameuid).bind(2, typeId);
     if (!st.step()) return {typeId, 0, 0, 0};
     return {st.integer(0), st.integer(1), st.integer(2), st.integer(3)};
@@ -274,7 +285,8 @@ TimeQueueRecord GameStore::timeQueue(std::int64_t gameuid, std::int64_t typeId) 
 
 void GameStore::saveTimeQueue(std::int64_t gameuid, const TimeQueueRecord& q) {
     db_.run(
-        "INSERT INTO timequeues (gameuid, typeid, times, activatetime, updatetime) VALUES (?,?,?,?,?) "
+        "INSERT INTO timequeues (gameuid, typeid, times, activatetime, updatetime) VALUES "
+        "(?,?,?,?,?) "
         "ON CONFLICT (gameuid, typeid) DO UPDATE SET times = excluded.times, "
         "activatetime = excluded.activatetime, updatetime = excluded.updatetime",
         {gameuid, q.typeid_, q.times, q.activatetime, q.updatetime});

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "runtime/Log.h"
 #include "runtime/Value.h"

@@ -11,7 +11,9 @@ SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : db_(db) {
         throw SqlError(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
+SqlStatement::~SqlStatement() {
+    sqlite3_finalize(stmt_);
+}
 
 SqlStatement& SqlStatement::bind(int index, const SqlValue& v) {
     int rc = SQLITE_OK;
@@ -23,7 +25,8 @@ SqlStatement& SqlStatement::bind(int index, const SqlValue& v) {
         rc = sqlite3_bind_double(stmt_, index, *d);
     } else {
         const auto& s = std::get<std::string>(v);
-        rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        rc =
+            sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK) throw SqlError(std::string("SQL bind failed: ") + sqlite3_errmsg(db_));
     return *this;
@@ -41,13 +44,19 @@ bool SqlStatement::step() {
     throw SqlError(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
 }
 
-std::int64_t SqlStatement::integer(int col) const { return sqlite3_column_int64(stmt_, col); }
-double SqlStatement::real(int col) const { return sqlite3_column_double(stmt_, col); }
+std::int64_t SqlStatement::integer(int col) const {
+    return sqlite3_column_int64(stmt_, col);
+}
+double SqlStatement::real(int col) const {
+    return sqlite3_column_double(stmt_, col);
+}
 std::string SqlStatement::text(int col) const {
     const unsigned char* t = sqlite3_column_text(stmt_, col);
     return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt_, col)) : "";
 }
-bool SqlStatement::isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+bool SqlStatement::isNull(int col) const {
+    return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
+}
 
 SqlDatabase::SqlDatabase(const std::string& path) {
     std::string p = path.empty() ? ":memory:" : path;
@@ -60,7 +69,9 @@ SqlDatabase::SqlDatabase(const std::string& path) {
     sqlite3_busy_timeout(db_, 2000);
 }
 
-SqlDatabase::~SqlDatabase() { sqlite3_close(db_); }
+SqlDatabase::~SqlDatabase() {
+    sqlite3_close(db_);
+}
 
 void SqlDatabase::exec(const std::string& sql) {
     char* err = nullptr;
@@ -79,9 +90,13 @@ int SqlDatabase::run(const std::string& sql, const std::vector<SqlValue>& values
     return sqlite3_changes(db_);
 }
 
-std::int64_t SqlDatabase::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+std::int64_t SqlDatabase::lastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
-SqlTransaction::SqlTransaction(SqlDatabase& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+SqlTransaction::SqlTransaction(SqlDatabase& db) : db_(db) {
+    db_.exec("BEGIN IMMEDIATE");
+}
 
 SqlTransaction::~SqlTransaction() {
     if (done_) return;

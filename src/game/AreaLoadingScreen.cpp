@@ -54,7 +54,9 @@ std::shared_ptr<TextField> AreaLoadingScreen::loadText() const {
     return clip_->getChild<TextField>("loadText");
 }
 
-const std::string& AreaLoadingScreen::text() const { return text_; }
+const std::string& AreaLoadingScreen::text() const {
+    return text_;
+}
 
 int AreaLoadingScreen::maskCount() const {
     int n = 0;

@@ -30,7 +30,9 @@ Game::~Game() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-std::string Game::text(const std::string& key) const { return AppConfig::text.getText(key); }
+std::string Game::text(const std::string& key) const {
+    return AppConfig::text.getText(key);
+}
 
 void Game::configure(const GameConfiguration& config) {
     const Value& params = config.startParameters;
@@ -77,18 +79,19 @@ void Game::initialize(const GameConfiguration& config) {
     playerLoginLoadPct_ = 0;
     initialized_ = true;
     dispatchEvent(GameInitialLoadEvent(GameInitialLoadEvent::INITIAL_LOAD_START, 0));
-    controllerListeners_ += p_.controller->events().listen(
-        IGameControl::AREA_MAP_LOAD_COMPLETE, [this](Event&) { onMapComplete(); });
-    controllerListeners_ += p_.controller->events().listen(
-        IGameControl::PLAYER_LOGIN_COMPLETE, [this](Event&) { onLoginComplete(); });
+    controllerListeners_ += p_.controller->events().listen(IGameControl::AREA_MAP_LOAD_COMPLETE,
+                                                           [this](Event&) { onMapComplete(); });
+    controllerListeners_ += p_.controller->events().listen(IGameControl::PLAYER_LOGIN_COMPLETE,
+                                                           [this](Event&) { onLoginComplete(); });
     p_.controller->startGame();
     p_.display->createCursorController();
     GameLog::print(TavroTackerManager::STARTUP_INITIALIZE_COMPLETED);
 }
 
 double Game::startupProgress() const {
-    double f = (areaMapLoadPct_ * AREA_MAP_LOAD_WEIGHT + playerLoginLoadPct_ * PLAYER_LOGIN_WEIGHT) /
-               TOTAL_LOAD_WEIGHT;
+    double f =
+        (areaMapLoadPct_ * AREA_MAP_LOAD_WEIGHT + playerLoginLoadPct_ * PLAYER_LOGIN_WEIGHT) /
+        TOTAL_LOAD_WEIGHT;
     return std::clamp(f, 0.0, 1.0);
 }
 
@@ -106,7 +109,8 @@ void Game::onMapComplete() {
 }
 
 void Game::sendProgress() {
-    dispatchEvent(GameInitialLoadEvent(GameInitialLoadEvent::INITIAL_LOAD_PROGRESS, startupProgress()));
+    dispatchEvent(
+        GameInitialLoadEvent(GameInitialLoadEvent::INITIAL_LOAD_PROGRESS, startupProgress()));
 }
 
 void Game::checkComplete() {
@@ -144,11 +148,17 @@ void Game::retryStartup() {
     p_.controller->goHome();
 }
 
-ILoadingScreen& Game::areaLoadingScreen() { return p_.display->loadingScreen(); }
+ILoadingScreen& Game::areaLoadingScreen() {
+    return p_.display->loadingScreen();
+}
 
-void Game::showMask() { areaLoadingScreen().show(""); }
+void Game::showMask() {
+    areaLoadingScreen().show("");
+}
 
-void Game::hideMask() { areaLoadingScreen().hide(); }
+void Game::hideMask() {
+    areaLoadingScreen().hide();
+}
 
 bool Game::checkVersion(const std::string& serverVersion) const {
     GameSession* session = GameSession::activeSession();
@@ -165,7 +175,9 @@ void Game::onStartupFailure(const std::string& reason) {
     dispatchEvent(GameInitialLoadErrorEvent(reason));
 }
 
-void Game::dispose() { p_.controller->dispose(); }
+void Game::dispose() {
+    p_.controller->dispose();
+}
 
 bool Game::onKeyDown(int keyCode) {
     bool back = keyCode == BACK_KEY;

@@ -3,16 +3,15 @@
 // start files as they arrived.
 
 #include <memory>
-#include <string>
-
 #include <pugixml.hpp>
+#include <string>
 
 #include "runtime/Value.h"
 
 namespace dvk {
 
 struct GameConfiguration {
-    Value startParameters;  // an object; see StartParameters
+    Value startParameters;   // an object; see StartParameters
     std::string gameProps;   // game_setting as text
     std::string gameText;    // the key=value lines of the text file's root
     std::string configData;  // game_env as text

@@ -10,10 +10,12 @@ namespace dvk {
 class GameInitialLoadEvent : public Event {
 public:
     static constexpr const char* INITIAL_LOAD_START = "GameInitialLoadEvent.INITIAL_LOAD_START";
-    static constexpr const char* INITIAL_LOAD_PROGRESS = "GameInitialLoadEvent.INITIAL_LOAD_PROGRESS";
+    static constexpr const char* INITIAL_LOAD_PROGRESS =
+        "GameInitialLoadEvent.INITIAL_LOAD_PROGRESS";
     static constexpr const char* INITIAL_GAME_MAP_COMPLETE =
         "GameInitialLoadEvent.INITIAL_GAME_MAP_COMPLETE";
-    static constexpr const char* INITIAL_LOAD_COMPLETE = "GameInitialLoadEvent.INITIAL_LOAD_COMPLETE";
+    static constexpr const char* INITIAL_LOAD_COMPLETE =
+        "GameInitialLoadEvent.INITIAL_LOAD_COMPLETE";
     static constexpr const char* INITIAL_GAME_REBOOT = "GameInitialLoadEvent.INITIAL_GAME_REBOOT";
     static constexpr const char* ENTER_91 = "GameInitialLoadEvent.ENTER_91";
 

@@ -35,9 +35,10 @@ GameRootView::GameRootView() {
 }
 
 DisplayObjectPtr GameRootView::addChild(DisplayObjectPtr child) {
-    std::string what = child ? "[object " + (child->name().empty() ? std::string("DisplayObject")
-                                                                   : child->name()) + "]"
-                             : std::string("null");
+    std::string what =
+        child ? "[object " +
+                    (child->name().empty() ? std::string("DisplayObject") : child->name()) + "]"
+              : std::string("null");
     throw std::logic_error("You shouldn't add anything to dvk directly! Failed to add: " + what +
                            " to the display list");
 }
@@ -91,7 +92,9 @@ void GameRootView::stopAreaRenderer() {
     if (onAreaRenderer) onAreaRenderer(false);
 }
 
-void GameRootView::setBattleLayerVisible(bool visible) { battleContainer->setVisible(visible); }
+void GameRootView::setBattleLayerVisible(bool visible) {
+    battleContainer->setVisible(visible);
+}
 
 void GameRootView::setBattleLayerMouse(bool on) {
     battleContainer->setMouseEnabled(on);
@@ -102,9 +105,13 @@ bool GameRootView::battleWorldInLayer() const {
     return battleWorldView_->parent() == battleContainer.get();
 }
 
-void GameRootView::addBattleWorldToLayer() { battleContainer->addChild(battleWorldView_); }
+void GameRootView::addBattleWorldToLayer() {
+    battleContainer->addChild(battleWorldView_);
+}
 
-void GameRootView::removeBattleWorldFromLayer() { battleWorldView_->removeFromParent(); }
+void GameRootView::removeBattleWorldFromLayer() {
+    battleWorldView_->removeFromParent();
+}
 
 void GameRootView::setAreaState(const std::string& state) {
     areaState_ = state;

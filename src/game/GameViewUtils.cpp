@@ -58,8 +58,12 @@ const ColorMatrixFilter& GameViewUtils::grayScaleFilter() {
     return f;
 }
 
-ColorTransform GameViewUtils::expansionTransform() { return multiply(EXPANSION_DARK); }
-ColorTransform GameViewUtils::darkerTransform() { return multiply(EXPANSION_DARKER); }
+ColorTransform GameViewUtils::expansionTransform() {
+    return multiply(EXPANSION_DARK);
+}
+ColorTransform GameViewUtils::darkerTransform() {
+    return multiply(EXPANSION_DARKER);
+}
 
 void GameViewUtils::enableButton(DisplayObject& button, std::function<void()> onClick) {
     button.setMouseEnabled(true);
@@ -68,7 +72,8 @@ void GameViewUtils::enableButton(DisplayObject& button, std::function<void()> on
     auto& handlers = buttonHandlers();
     handlers.erase(&button);
     if (onClick) {
-        handlers[&button] = button.listen(MouseEvent::CLICK, [fn = std::move(onClick)](Event&) { fn(); });
+        handlers[&button] =
+            button.listen(MouseEvent::CLICK, [fn = std::move(onClick)](Event&) { fn(); });
     }
 }
 
@@ -106,9 +111,13 @@ void GameViewUtils::alignTextVertically(TextField& field, const DisplayObject* r
     field.setY(h / 2 - field.textHeight() / 2 + offset);
 }
 
-void GameViewUtils::addFilter(DisplayObject& obj, const Filter& filter) { obj.setFilters({filter}); }
+void GameViewUtils::addFilter(DisplayObject& obj, const Filter& filter) {
+    obj.setFilters({filter});
+}
 
-void GameViewUtils::removeFilter(DisplayObject& obj) { obj.setFilters({}); }
+void GameViewUtils::removeFilter(DisplayObject& obj) {
+    obj.setFilters({});
+}
 
 SpritePtr GameViewUtils::getGameStageMask(double stageWidth, double stageHeight) {
     auto s = std::make_shared<Sprite>();

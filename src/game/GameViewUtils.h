@@ -60,7 +60,8 @@ public:
     // click; or mouse off, grey, clips on frame 4, the handler removed.
     static void enableButton(DisplayObject& button, std::function<void()> onClick);
     static void disableButton(DisplayObject& button);
-    static void setButtonEnabled(DisplayObject& button, std::function<void()> onClick, bool enabled);
+    static void setButtonEnabled(DisplayObject& button, std::function<void()> onClick,
+                                 bool enabled);
 
     static bool hideIfExists(DisplayObject* obj);
     static bool showIfExists(DisplayObject* obj);
@@ -83,16 +84,19 @@ public:
 
     // Scaled uniformly to cover (fill) or fit the box, on white, cropped to
     // the box (from the centre when asked).
-    static BitmapDataPtr fitImageProportionally(const DisplayObject& obj, double width, double height,
-                                                bool center = true, bool fill = true);
+    static BitmapDataPtr fitImageProportionally(const DisplayObject& obj, double width,
+                                                double height, bool center = true,
+                                                bool fill = true);
     static BitmapDataPtr cropBitmap(const DisplayObject& obj, double x, double y, double width,
                                     double height);
     static BitmapDataPtr scaleBitmap(const DisplayObject& obj, double scaleX, double scaleY);
 
     // Queues a message box, modal and immediate.
     static void showConfirmPopup(IPopupService& popups, const std::string& text,
-                                 std::function<void()> onOk = {}, std::function<void()> onCancel = {},
-                                 const std::string& okLabel = "", const std::string& cancelLabel = "");
+                                 std::function<void()> onOk = {},
+                                 std::function<void()> onCancel = {},
+                                 const std::string& okLabel = "",
+                                 const std::string& cancelLabel = "");
     // Hides the busy overlay and queues the one server-error box with this
     // text; its button shows the overlay again and goes home.
     static void showServerErrorPopup(IPopupService& popups, ILoadingScreen* busy,

@@ -9,8 +9,10 @@ namespace dvk {
 
 class IGameControl {
 public:
-    static constexpr const char* AREA_MAP_LOAD_COMPLETE = "GameControllerEvent.AREA_MAP_LOAD_COMPLETE";
-    static constexpr const char* PLAYER_LOGIN_COMPLETE = "GameControllerEvent.PLAYER_LOGIN_COMPLETE";
+    static constexpr const char* AREA_MAP_LOAD_COMPLETE =
+        "GameControllerEvent.AREA_MAP_LOAD_COMPLETE";
+    static constexpr const char* PLAYER_LOGIN_COMPLETE =
+        "GameControllerEvent.PLAYER_LOGIN_COMPLETE";
 
     virtual ~IGameControl() = default;
     // Where AREA_MAP_LOAD_COMPLETE and PLAYER_LOGIN_COMPLETE are sent.

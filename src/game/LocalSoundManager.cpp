@@ -9,7 +9,9 @@
 namespace dvk {
 
 namespace {
-double clamp01(double v) { return std::isnan(v) ? 0 : std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::isnan(v) ? 0 : std::clamp(v, 0.0, 1.0);
+}
 }  // namespace
 
 LocalSoundManager::LocalSoundManager(IShareObjectManager* store) : store_(store) {
@@ -42,7 +44,8 @@ void LocalSoundManager::setDefaultGroupVolume(const std::string& group, double l
 
 void LocalSoundManager::initialize(const SoundFxTable& effects) {
     effects_ = effects;
-    if (!groups_.count(MUSIC_GROUP)) groups_[MUSIC_GROUP] = savedGroupVolume(MUSIC_GROUP).value_or(1);
+    if (!groups_.count(MUSIC_GROUP))
+        groups_[MUSIC_GROUP] = savedGroupVolume(MUSIC_GROUP).value_or(1);
     initialized_ = true;
 }
 

@@ -75,7 +75,8 @@ void ModelWorld::sendArena(const std::string& opponent, const std::vector<Value>
                            const std::string&, ArenaReply onReply, ArenaFault onFault) {
     Value list = Value::array();
     for (const Value& t : troops) list.push(t);
-    std::make_shared<ArenaCommand>(opponent, std::move(onReply), list, std::move(onFault))->execute();
+    std::make_shared<ArenaCommand>(opponent, std::move(onReply), list, std::move(onFault))
+        ->execute();
 }
 
 }  // namespace dvk

@@ -17,9 +17,10 @@ void PlaceholderBattleWorld::init(const BattleWorldOption& option) {
 
 void PlaceholderBattleWorld::startBattle() {
     int t = option_.battletype;
-    bool known = t == BattleWorldOption::ATTACK_BOSS || t == BattleWorldOption::REPLAY_PVE ||
-                 t == BattleWorldOption::PILLAGE || t == BattleWorldOption::PVP ||
-                 (t >= BattleWorldOption::TUTORIAL_BATTLE1 && t <= BattleWorldOption::TUTORIAL_BATTLE3);
+    bool known =
+        t == BattleWorldOption::ATTACK_BOSS || t == BattleWorldOption::REPLAY_PVE ||
+        t == BattleWorldOption::PILLAGE || t == BattleWorldOption::PVP ||
+        (t >= BattleWorldOption::TUTORIAL_BATTLE1 && t <= BattleWorldOption::TUTORIAL_BATTLE3);
     if (!known) {
         GameLog::printError("unkown battle type!!!");
         return;
@@ -33,7 +34,8 @@ void PlaceholderBattleWorld::doBattleStuff(const Value& reply) {
 }
 
 void DirectPreBattlePopup::queue() {
-    GameLog::print("pre-battle: map ", option_.mapid, " chosen (no pre-battle screen in this build)");
+    GameLog::print("pre-battle: map ", option_.mapid,
+                   " chosen (no pre-battle screen in this build)");
 }
 
 void DirectPreBattlePopup::startFight() {

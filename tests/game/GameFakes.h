@@ -135,7 +135,8 @@ struct FakePopups : IPopupService {
         confirms.push_back(std::move(r));
         priorities.push_back(priority);
     }
-    void showServerError(const std::string& text, const std::string&, std::function<void()>) override {
+    void showServerError(const std::string& text, const std::string&,
+                         std::function<void()>) override {
         serverErrors.push_back(text);
     }
     void showExpansionOffer(int type, GridPoint p, std::function<void()>) override {
@@ -165,8 +166,9 @@ struct FakeWorldModel : IWorldModel {
         for (std::size_t i = 0; i < army.size(); ++i) out.push_back(army[i]);
         return out;
     }
-    void sendArena(const std::string& opponent, const std::vector<Value>&, const std::string& formationId,
-                   ArenaReply onReply, ArenaFault onFault) override {
+    void sendArena(const std::string& opponent, const std::vector<Value>&,
+                   const std::string& formationId, ArenaReply onReply,
+                   ArenaFault onFault) override {
         arenaRequests.push_back(opponent + "/" + formationId);
         arenaReply = std::move(onReply);
         arenaFault = std::move(onFault);

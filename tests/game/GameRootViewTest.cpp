@@ -1,9 +1,8 @@
-#include "game/GameRootView.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
 #include "runtime/display/Stage.h"
 

@@ -1,10 +1,9 @@
-#include "game/Game.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "GameFakes.h"
+#include "game/Game.h"
 #include "game/GameInitialLoadErrorEvent.h"
 #include "game/GameInitialLoadEvent.h"
 #include "game/util/AppConfig.h"
@@ -65,7 +64,9 @@ protected:
                                            {"appVersion", appVersion},
                                            {"updateUrl", "store://dvk"},
                                            {"language", "en"}});
-        c.gameText = "ok=OK\ncancel=Cancel\nupdate=Update\nrequireExitGame=Leave the game?\nloading=Loading...\n";
+        c.gameText =
+            "ok=OK\ncancel=Cancel\nupdate=Update\nrequireExitGame=Leave the "
+            "game?\nloading=Loading...\n";
         c.gameProps = "LOAD_CACHE_ENABLED=true\nINITIAL_VOLUME_MUSIC_LEVEL=0.3\n";
         c.configData = "assets_url=/assets/\nsound_assets_url=/assets/sound/$.mp3\n";
         c.database = std::make_shared<pugi::xml_document>();
@@ -129,9 +130,10 @@ TEST_F(GameTest, LoginThenMapCompletesTheStartUpOnce) {
     controller.mapComplete();
     EXPECT_TRUE(game->isStartupComplete());
     using E = GameInitialLoadEvent;
-    EXPECT_EQ(events, (std::vector<std::string>{E::INITIAL_LOAD_START, E::INITIAL_LOAD_PROGRESS,
-                                                E::INITIAL_GAME_MAP_COMPLETE, E::INITIAL_LOAD_PROGRESS,
-                                                E::INITIAL_LOAD_COMPLETE}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{E::INITIAL_LOAD_START, E::INITIAL_LOAD_PROGRESS,
+                                        E::INITIAL_GAME_MAP_COMPLETE, E::INITIAL_LOAD_PROGRESS,
+                                        E::INITIAL_LOAD_COMPLETE}));
     EXPECT_EQ(progress, (std::vector<double>{0, 0.6, 1, 1, 1}));
     EXPECT_EQ(pendingRuns, 1);
     ASSERT_EQ(sound.music.size(), 1u);

@@ -1,8 +1,7 @@
-#include "game/GameViewUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "GameFakes.h"
+#include "game/GameViewUtils.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
@@ -103,7 +102,8 @@ TEST(GameViewUtils, PopupShortcuts) {
     ASSERT_EQ(popups.confirms.size(), 1u);
     EXPECT_FALSE(popups.confirms[0].hasCancel);
     EXPECT_EQ(popups.priorities[0], IPopupService::IMMEDIATE);
-    GameViewUtils::showConfirmPopup(popups, "question", [] {}, [] {});
+    GameViewUtils::showConfirmPopup(
+        popups, "question", [] {}, [] {});
     EXPECT_TRUE(popups.confirms[1].hasCancel);
     busy.show("x");
     GameViewUtils::showServerErrorPopup(popups, &busy, "Server error", "", [] {});

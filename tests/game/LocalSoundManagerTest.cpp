@@ -1,8 +1,7 @@
-#include "game/LocalSoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include "MemoryStore.h"
+#include "game/LocalSoundManager.h"
 
 namespace dvk {
 namespace {

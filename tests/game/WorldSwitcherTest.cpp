@@ -1,8 +1,7 @@
-#include "game/WorldSwitcher.h"
-
 #include <gtest/gtest.h>
 
 #include "GameFakes.h"
+#include "game/WorldSwitcher.h"
 
 namespace dvk {
 namespace {
@@ -58,11 +57,10 @@ TEST_F(WorldSwitcherTest, PveEnemiesFillTheListedCellsInOrder) {
         const char* positions;
         std::vector<std::pair<int, const char*>> filled;  // cell, kind ("" = no kind)
     };
-    for (const Case& c : {Case{"101,102", "1,4,7", {{1, "101"}, {4, "102"}, {7, ""}}},
-                          Case{"101", "4", {{4, "101"}}},
-                          Case{",101", "0,2", {{0, ",101"}, {2, ""}}},
-                          Case{"101,102", "", {}},
-                          Case{"5,6", "9,3", {{3, "5"}}}}) {
+    for (const Case& c :
+         {Case{"101,102", "1,4,7", {{1, "101"}, {4, "102"}, {7, ""}}},
+          Case{"101", "4", {{4, "101"}}}, Case{",101", "0,2", {{0, ",101"}, {2, ""}}},
+          Case{"101,102", "", {}}, Case{"5,6", "9,3", {{3, "5"}}}}) {
         std::vector<Value> cells = WorldSwitcher::pveEnemies(c.petIds, c.positions);
         ASSERT_EQ(cells.size(), 9u);
         std::vector<Value> expected(9, Value(nullptr));
@@ -71,7 +69,8 @@ TEST_F(WorldSwitcherTest, PveEnemiesFillTheListedCellsInOrder) {
             if (*kind) expected[cell].set("itemid", kind);
         }
         for (int i = 0; i < 9; ++i)
-            EXPECT_TRUE(cells[i].deepEquals(expected[i])) << c.petIds << " / " << c.positions << " cell " << i;
+            EXPECT_TRUE(cells[i].deepEquals(expected[i]))
+                << c.petIds << " / " << c.positions << " cell " << i;
     }
 }
 
@@ -138,8 +137,9 @@ TEST_F(WorldSwitcherTest, ArenaWaitsForItsReplyThenPlaysIt) {
     EXPECT_EQ(stage.area, "IDLE");
     EXPECT_EQ(stage.hud, "DEFAULT");
     EXPECT_FALSE(stage.battleInLayer);
-    Value reply = Value::object({{"friend_army", Value::array({Value::object({{"id", 5}}), Value::object()})},
-                                 {"friend_zhenfa", Value::object({{"zhenfaid", 3}})}});
+    Value reply =
+        Value::object({{"friend_army", Value::array({Value::object({{"id", 5}}), Value::object()})},
+                       {"friend_zhenfa", Value::object({{"zhenfaid", 3}})}});
     model.arenaReply(reply);
     EXPECT_EQ(stage.hud, "BATTLE");
     EXPECT_EQ(stage.controller, "BATTLE");

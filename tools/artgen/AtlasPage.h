@@ -11,7 +11,7 @@
 namespace dvk::artgen {
 
 class AtlasPage {
-  public:
+public:
     AtlasPage(std::string imagePath, int width, int height);
     ~AtlasPage();
     AtlasPage(const AtlasPage&) = delete;
@@ -26,7 +26,7 @@ class AtlasPage {
     // The page entry of the library document.
     nlohmann::json entry() const;
 
-  private:
+private:
     std::string imagePath_;
     cairo_surface_t* surface_;
     int width_, height_;

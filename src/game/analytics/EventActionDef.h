@@ -36,9 +36,9 @@ struct EventActionDef {
     static constexpr const char* HANDLE_MOVE_BTN_CLICK = "handel_move_btn_click";
 
     static constexpr std::array<const char*, 10> SHOP_MENU_BUTTON_ARR{
-        "shop_menu_newitem_click",   "shop_menu_house_click", "shop_menu_military_click",
-        "shop_menu_industry_click",  "shop_menu_goverment_click", "shop_menu_pet_click",
-        "shop_menu_props_click",     "shop_menu_skill_click", "shop_menu_deco_click",
+        "shop_menu_newitem_click",  "shop_menu_house_click",     "shop_menu_military_click",
+        "shop_menu_industry_click", "shop_menu_goverment_click", "shop_menu_pet_click",
+        "shop_menu_props_click",    "shop_menu_skill_click",     "shop_menu_deco_click",
         "shop_menu_extend_click"};
 
     // "OpenNpc_" followed by the prop's name.

@@ -29,7 +29,9 @@ KqmProxyManager& KqmProxyManager::instance() {
     return *slot();
 }
 
-void KqmProxyManager::reset() { slot().reset(); }
+void KqmProxyManager::reset() {
+    slot().reset();
+}
 
 void KqmProxyManager::init(std::string mode, std::shared_ptr<ISocialContainer> container) {
     mode_ = std::move(mode);
@@ -79,7 +81,9 @@ void KqmProxyManager::getAppFriendsInfo(Callback cb) {
 
 void KqmProxyManager::getUsersProfiles(Callback, const Value&) {}
 
-void KqmProxyManager::reLoadGame() { forward("reLoadGame", Value::array()); }
+void KqmProxyManager::reLoadGame() {
+    forward("reLoadGame", Value::array());
+}
 
 void KqmProxyManager::showInviteFriends(Callback cb) {
     forward("showInviteFriends", Value::array(), [cb](const Value& chosen) {
@@ -114,6 +118,8 @@ void KqmProxyManager::trackTransaction(const std::string& item, int quantity, bo
     forward("trackTransaction", Value::array({item, quantity, money}));
 }
 
-void KqmProxyManager::showFreeGift() { log::debug("showFreeGift: no page bridge"); }
+void KqmProxyManager::showFreeGift() {
+    log::debug("showFreeGift: no page bridge");
+}
 
 }  // namespace dvk

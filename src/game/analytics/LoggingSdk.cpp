@@ -5,7 +5,9 @@
 namespace dvk {
 
 namespace {
-const char* keyState(const std::string& key) { return key.empty() ? "no key" : "key set"; }
+const char* keyState(const std::string& key) {
+    return key.empty() ? "no key" : "key set";
+}
 }  // namespace
 
 void LoggingSdk::start(const std::string& appKey, int reportPolicy, const std::string& channel) {
@@ -21,7 +23,9 @@ void LoggingSdk::setCrashReportEnabled(bool on) {
     log::info(std::string("analytics: crash reports ") + (on ? "on" : "off"));
 }
 
-void LoggingSdk::event(const std::string& id) { log::info("analytics: event " + id); }
+void LoggingSdk::event(const std::string& id) {
+    log::info("analytics: event " + id);
+}
 
 void LoggingSdk::eventWithLabel(const std::string& id, const std::string& label) {
     log::info("analytics: event " + id + " label " + label);
@@ -35,6 +39,8 @@ void LoggingSdk::startAdvertising(const std::string& adAppId) {
     log::info(std::string("advertising: start (") + keyState(adAppId) + ")");
 }
 
-void LoggingSdk::reportAppDownloadGoal() { log::info("advertising: app download goal"); }
+void LoggingSdk::reportAppDownloadGoal() {
+    log::info("advertising: app download goal");
+}
 
 }  // namespace dvk

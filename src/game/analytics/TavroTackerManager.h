@@ -12,7 +12,8 @@ struct TavroTackerManager {
     static constexpr const char* STARTUP_INITIALIZE_STARTED = "STARTUP_INITIALIZE_STARTED";
     static constexpr const char* STARTUP_INITIALIZE_COMPLETED = "STARTUP_INITIALIZE_COMPLETED";
     static constexpr const char* STARTUP_LOGIN_STARTED = "STARTUP_LOGIN_STARTED";
-    static constexpr const char* STARTUP_LOGIN_RESPONSE_RECEIVED = "STARTUP_LOGIN_RESPONSE_RECEIVED";
+    static constexpr const char* STARTUP_LOGIN_RESPONSE_RECEIVED =
+        "STARTUP_LOGIN_RESPONSE_RECEIVED";
     static constexpr const char* STARTUP_LOGIN_DATA_INITIALIZED = "STARTUP_LOGIN_DATA_INITIALIZED";
     static constexpr const char* STARTUP_LOGIN_COMPLETED = "STARTUP_LOGIN_COMPLETED";
     static constexpr const char* STARTUP_MAP_COMPLETED = "STARTUP_MAP_COMPLETED";

@@ -34,12 +34,14 @@ void AbstractAmfCommand::sendToController() {
         std::static_pointer_cast<IAmfCommand>(shared_from_this()));
 }
 
-void AbstractAmfCommand::pushQuest(const std::string& action, const std::string& item, std::int32_t count) {
+void AbstractAmfCommand::pushQuest(const std::string& action, const std::string& item,
+                                   std::int32_t count) {
     const auto& quests = BusinessServices::current().updateQuestsTasks;
     if (quests) updateQuestPush(quests(action, item, false, count, false));
 }
 
-void AbstractAmfCommand::reportQuest(const std::string& action, const std::string& item, std::int32_t count) {
+void AbstractAmfCommand::reportQuest(const std::string& action, const std::string& item,
+                                     std::int32_t count) {
     const auto& quests = BusinessServices::current().updateQuestsTasks;
     if (quests) quests(action, item, false, count, true);
 }
@@ -57,7 +59,9 @@ void AbstractAmfCommand::defaultFailure(const Value& info) {
         AmfErrorManager::getInstance().showError(info);
         return;
     }
-    GameLog::printError(info.isObject() ? ProtocolEvent::describe(info) : info.isUndefined() ? "" : info.toString());
+    GameLog::printError(info.isObject()      ? ProtocolEvent::describe(info)
+                        : info.isUndefined() ? ""
+                                             : info.toString());
     callHook(BusinessServices::current().showServerErrorPopup, businessText("server_error"));
 }
 

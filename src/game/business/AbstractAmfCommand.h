@@ -20,7 +20,8 @@ class AbstractAmfCommand : public AbstractCommand,
                            public std::enable_shared_from_this<AbstractAmfCommand> {
 public:
     // `params` is the parameter object, or undefined for an empty list.
-    AbstractAmfCommand(std::string name, std::string command, Value params, bool synchronous = true);
+    AbstractAmfCommand(std::string name, std::string command, Value params,
+                       bool synchronous = true);
 
     std::string command() const override { return command_; }
     Value params() const override { return params_; }
@@ -31,7 +32,9 @@ public:
     std::shared_ptr<IResponder> responder() const override { return responder_; }
     bool isSynchronous() const override { return synchronous_; }
     bool isLoggingCommand() const override { return false; }
-    void setOnConnectionOpenCallback(std::function<void()> fn) { onConnectionOpen_ = std::move(fn); }
+    void setOnConnectionOpenCallback(std::function<void()> fn) {
+        onConnectionOpen_ = std::move(fn);
+    }
     void onRequestSendStarted() override;
 
     // The parameter object (an empty object for an empty list).
@@ -52,7 +55,8 @@ protected:
     // Collects the quest records of one action into the command.
     void pushQuest(const std::string& action, const std::string& item = "", std::int32_t count = 1);
     // Reports progress that the quest manager sends itself (records dropped).
-    static void reportQuest(const std::string& action, const std::string& item = "", std::int32_t count = 1);
+    static void reportQuest(const std::string& action, const std::string& item = "",
+                            std::int32_t count = 1);
     void setParam(const std::string& key, Value v);
 
 private:

@@ -4,6 +4,8 @@
 
 namespace dvk {
 
-void AbstractCommand::execute() { throw std::logic_error("Abstract!"); }
+void AbstractCommand::execute() {
+    throw std::logic_error("Abstract!");
+}
 
 }  // namespace dvk

@@ -36,7 +36,8 @@ void ActivityGiftBagCommand::onSuccess(const Value& data) {
         callHook(s.closeGiftBag);
     } else if (act_ == "loginactivity" && !data.isNullish()) {
         if (data.has("reward")) GameUtils::addReward(data["reward"]);
-        if (Player* p = GameObjectManager::getInstance().activePlayer()) p->setLoginActivity(data["loginactivity"]);
+        if (Player* p = GameObjectManager::getInstance().activePlayer())
+            p->setLoginActivity(data["loginactivity"]);
     }
     GameObjectManager::getInstance().activityRecord.set(act_, data["activity"]);
     if (callback_) callback_(data);
@@ -55,15 +56,18 @@ void DailyLoginCommand::onSuccess(const Value& data) {
     double updated = gom.dailyReward["updatetime"].toNumber();
     if (session && session->openvip() && updated > 0 &&
         dayOfMonth(updated * 1000) == dayOfMonth(DateUtil::getDatabaseMillisForRightNow()))
-        callHook(s.changeActivityIconSkin, std::string("dvk.gameUI.ActivityVIPR"), std::string("ActivityVIP"));
+        callHook(s.changeActivityIconSkin, std::string("dvk.gameUI.ActivityVIPR"),
+                 std::string("ActivityVIP"));
     callHook(s.refreshActivityIcon);
 }
 
 void PromotionAPICommand::onSuccess(const Value& data) {
     const Value& res = data["res"];
     const auto& s = BusinessServices::current();
-    if (res.has("error") && res["error"].toInt32() == 0) callHook(s.queuePromotion, res);
-    else callHook(s.finishActivity, std::string("promotion"));
+    if (res.has("error") && res["error"].toInt32() == 0)
+        callHook(s.queuePromotion, res);
+    else
+        callHook(s.finishActivity, std::string("promotion"));
 }
 
 }  // namespace dvk

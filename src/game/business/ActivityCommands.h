@@ -13,7 +13,8 @@ public:
     static constexpr const char* WIRE = "Activity";
     ActivityCommand(const std::string& act, const std::string& mod = "get",
                     std::function<void(const Value&)> callback = {})
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"act", act}, {"mod", mod}})),
+        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
+                                        Value::object({{"act", act}, {"mod", mod}})),
           act_(act),
           callback_(std::move(callback)) {}
 
@@ -28,8 +29,10 @@ private:
 class ActivityGiftBagCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "ActivityGiftBag";
-    ActivityGiftBagCommand(const std::string& act, int id = 0, std::function<void(const Value&)> callback = {})
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"act", act}, {"activityid", id}})),
+    ActivityGiftBagCommand(const std::string& act, int id = 0,
+                           std::function<void(const Value&)> callback = {})
+        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
+                                        Value::object({{"act", act}, {"activityid", id}})),
           act_(act),
           id_(id),
           callback_(std::move(callback)) {}
@@ -47,7 +50,8 @@ class DailyLoginCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "DailyLogin";
     explicit DailyLoginCommand(const std::string& act = "", int rewardId = 0)
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"act", act}, {"rewardId", rewardId}})) {}
+        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
+                                        Value::object({{"act", act}, {"rewardId", rewardId}})) {}
 
 protected:
     void onSuccess(const Value& data) override;

@@ -15,7 +15,8 @@ namespace {
 
 Value playerTroops() {
     const auto& s = BusinessServices::current();
-    return s.battlePlayerTroops ? s.battlePlayerTroops() : Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0});
+    return s.battlePlayerTroops ? s.battlePlayerTroops()
+                                : Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0});
 }
 
 int defaultFormation() {
@@ -30,8 +31,10 @@ Value BaseBattleCommand::getGoldiers(int formationId, const std::vector<int>& id
     Value cells = Value::array();
     std::size_t next = 0;
     for (int cell = 0; cell < 9; ++cell) {
-        if (formation && !formation->griIsEmpty(cell)) cells.push(next < ids.size() ? ids[next++] : 0);
-        else cells.push(0);
+        if (formation && !formation->griIsEmpty(cell))
+            cells.push(next < ids.size() ? ids[next++] : 0);
+        else
+            cells.push(0);
     }
     return cells;
 }
@@ -46,8 +49,8 @@ void BaseBattleCommand::storeWinner(const Value& reply) {
     callHook(BusinessServices::current().setBattleWinner, reply["winer"]);
 }
 
-StartPVECommand::StartPVECommand(const std::string& islandId, const Value& allies, int mapIndex, Callback callback,
-                                 bool replay)
+StartPVECommand::StartPVECommand(const std::string& islandId, const Value& allies, int mapIndex,
+                                 Callback callback, bool replay)
     : BaseBattleCommand(replay ? REPLAY_WIRE : WIRE, Value(), std::move(callback)) {
     const auto& s = BusinessServices::current();
     int type = s.battleType ? s.battleType() : -1;
@@ -56,7 +59,8 @@ StartPVECommand::StartPVECommand(const std::string& islandId, const Value& allie
         pushQuest(TaskActions::COMPLETE_MAP_BATTLE, mapId, 1);
         if (const Island* island = GameObjectManager::getInstance().getIslandId(islandId)) {
             const auto& maps = island->mapIdsArray();
-            if (!maps.empty() && maps.back().mid == mapId) pushQuest(TaskActions::COMPLETE_BATTLE, islandId, 1);
+            if (!maps.empty() && maps.back().mid == mapId)
+                pushQuest(TaskActions::COMPLETE_BATTLE, islandId, 1);
         }
     } else if (type == 5) {
         pushQuest(TaskActions::REPLAY_BATTLE, islandId, 1);
@@ -89,9 +93,11 @@ void StartPVECommand::onSuccess(const Value& data) {
 }
 
 LoadPVPCommand::LoadPVPCommand(const std::string& opponent, Callback callback, const Value& troops)
-    : BaseBattleCommand(WIRE, Value::object({{"match_gameuid", opponent}, {"mytroops", troops},
-                                             {"zhenFa", defaultFormation()}}),
-                        std::move(callback)) {}
+    : BaseBattleCommand(
+          WIRE,
+          Value::object(
+              {{"match_gameuid", opponent}, {"mytroops", troops}, {"zhenFa", defaultFormation()}}),
+          std::move(callback)) {}
 
 void LoadPVPCommand::onSuccess(const Value& data) {
     storeWinner(data);
@@ -99,9 +105,11 @@ void LoadPVPCommand::onSuccess(const Value& data) {
 }
 
 PillageCommand::PillageCommand(int friendGameuid, const Value& troops, Callback callback)
-    : BaseBattleCommand(WIRE, Value::object({{"fgameuid", friendGameuid}, {"mytroops", troops},
-                                             {"zhenFa", defaultFormation()}}),
-                        std::move(callback)) {
+    : BaseBattleCommand(
+          WIRE,
+          Value::object(
+              {{"fgameuid", friendGameuid}, {"mytroops", troops}, {"zhenFa", defaultFormation()}}),
+          std::move(callback)) {
     const auto& s = BusinessServices::current();
     if (s.battleType && s.battleType() >= 0) callHook(s.setBattleType, 11);
 }
@@ -122,19 +130,23 @@ Value fightByCashParams(const Value& raid, const std::string& act, const std::st
 
 Value zhenFaParams(int formationId, const std::string& act, const Value& positions) {
     Value p = Value::object({{"zhenfaid", formationId}, {"act", act}});
-    if (act == UpdateZhenFaCommand::ENABLED || act == UpdateZhenFaCommand::UPDATEPETINFO) p.set("position", positions);
+    if (act == UpdateZhenFaCommand::ENABLED || act == UpdateZhenFaCommand::UPDATEPETINFO)
+        p.set("position", positions);
     return p;
 }
 
 }  // namespace
 
 FightByCashCommand::FightByCashCommand(const Value& raid, const std::string& act,
-                                       std::function<void(const Value&)> callback, const std::string& mod)
-    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), fightByCashParams(raid, act, mod)), callback_(std::move(callback)) {}
+                                       std::function<void(const Value&)> callback,
+                                       const std::string& mod)
+    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), fightByCashParams(raid, act, mod)),
+      callback_(std::move(callback)) {}
 
-UpdateZhenFaCommand::UpdateZhenFaCommand(int formationId, const std::string& act, std::function<void()> callback,
-                                         const Value& positions)
-    : AbstractAsyncPlayerActionAmfCommand(DVK_WIRE(WIRE), zhenFaParams(formationId, act, positions)),
+UpdateZhenFaCommand::UpdateZhenFaCommand(int formationId, const std::string& act,
+                                         std::function<void()> callback, const Value& positions)
+    : AbstractAsyncPlayerActionAmfCommand(DVK_WIRE(WIRE),
+                                          zhenFaParams(formationId, act, positions)),
       callback_(std::move(callback)) {}
 
 void UpdateZhenFaCommand::onSuccess(const Value&) {

@@ -16,7 +16,8 @@ class BaseBattleCommand : public AbstractAsyncPlayerActionAmfCommand {
 public:
     using Callback = std::function<void(const Value& reply)>;
     BaseBattleCommand(const std::string& wire, Value params, Callback callback)
-        : AbstractAsyncPlayerActionAmfCommand(wire, wire, std::move(params)), callback_(std::move(callback)) {}
+        : AbstractAsyncPlayerActionAmfCommand(wire, wire, std::move(params)),
+          callback_(std::move(callback)) {}
 
     // Nine entries: the used cells of the formation take the given ids in
     // turn (0 when they run out), the other cells 0.
@@ -33,8 +34,8 @@ class StartPVECommand : public BaseBattleCommand {
 public:
     static constexpr const char* WIRE = "battle/PVE";
     static constexpr const char* REPLAY_WIRE = "battle/ReplayPVE";
-    StartPVECommand(const std::string& islandId, const Value& allies, int mapIndex, Callback callback,
-                    bool replay = false);
+    StartPVECommand(const std::string& islandId, const Value& allies, int mapIndex,
+                    Callback callback, bool replay = false);
 
 protected:
     void onSuccess(const Value& data) override;
@@ -61,9 +62,10 @@ protected:
 class GetPVPInfoCommand : public AbstractAsyncPlayerActionAmfCommand {
 public:
     static constexpr const char* WIRE = "getPVPInfo";
-    explicit GetPVPInfoCommand(std::function<void(const Value&)> callback = {}, const std::string& petDataIds = "",
-                               const std::string& act = "")
-        : AbstractAsyncPlayerActionAmfCommand(DVK_WIRE(WIRE), Value::object({{"act", act}, {"pet_dataids", petDataIds}})),
+    explicit GetPVPInfoCommand(std::function<void(const Value&)> callback = {},
+                               const std::string& petDataIds = "", const std::string& act = "")
+        : AbstractAsyncPlayerActionAmfCommand(
+              DVK_WIRE(WIRE), Value::object({{"act", act}, {"pet_dataids", petDataIds}})),
           callback_(std::move(callback)) {}
 
 protected:
@@ -79,8 +81,8 @@ class FightByCashCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "FightByCash";
     // `raid`: the raid's entry record (with `id`), or undefined.
-    FightByCashCommand(const Value& raid, const std::string& act, std::function<void(const Value&)> callback,
-                       const std::string& mod = "raid");
+    FightByCashCommand(const Value& raid, const std::string& act,
+                       std::function<void(const Value&)> callback, const std::string& mod = "raid");
 
 protected:
     void onSuccess(const Value& data) override {
@@ -97,8 +99,8 @@ public:
     static constexpr const char* UPGRADE = "upgrade";
     static constexpr const char* ENABLED = "enabled";
     static constexpr const char* UPDATEPETINFO = "updatepetinfo";
-    UpdateZhenFaCommand(int formationId, const std::string& act = UPGRADE, std::function<void()> callback = {},
-                        const Value& positions = Value());
+    UpdateZhenFaCommand(int formationId, const std::string& act = UPGRADE,
+                        std::function<void()> callback = {}, const Value& positions = Value());
 
 protected:
     void onSuccess(const Value& data) override;

@@ -14,7 +14,9 @@ ScopedBusinessServices::ScopedBusinessServices(BusinessServices services)
     BusinessServices::current() = std::move(services);
 }
 
-ScopedBusinessServices::~ScopedBusinessServices() { BusinessServices::current() = previous_; }
+ScopedBusinessServices::~ScopedBusinessServices() {
+    BusinessServices::current() = previous_;
+}
 
 std::string businessText(const std::string& key) {
     const auto& s = BusinessServices::current();

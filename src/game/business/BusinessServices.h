@@ -110,7 +110,6 @@ struct BusinessServices {
     std::function<std::optional<std::pair<std::string, std::string>>()> snsUser;
     std::function<void(std::function<void(const Value&)>)> requestVip;
 
-
     static BusinessServices& current();
 };
 

@@ -39,7 +39,8 @@ void BuyBuildingCommand::onSuccess(const Value& data) {
     auto& record = view_->record();
     record.setDataid(dataid);
     if (data.has("product_id"))
-        if (auto* b = dynamic_cast<PlayerBuilding*>(&record)) b->setProduct_id(data["product_id"].toString());
+        if (auto* b = dynamic_cast<PlayerBuilding*>(&record))
+            b->setProduct_id(data["product_id"].toString());
     callHook(BusinessServices::current().pushContainDataid, *view_);
 }
 

@@ -12,7 +12,8 @@ class BuySouceByCashCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "BuySouceByCash";
     // `purchases`: a list of {type, num, id}; `points` is not sent.
-    BuySouceByCashCommand(const Value& purchases, std::function<void()> callback = {}, int points = 0);
+    BuySouceByCashCommand(const Value& purchases, std::function<void()> callback = {},
+                          int points = 0);
 
 protected:
     void onSuccess(const Value& data) override;

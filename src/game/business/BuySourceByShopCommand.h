@@ -10,7 +10,8 @@ class BuySourceByShopCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "UseEnergyProp";
     explicit BuySourceByShopCommand(const std::string& id, const std::string& act = "buy")
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"itemid", id}, {"act", act}})) {}
+        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
+                                        Value::object({{"itemid", id}, {"act", act}})) {}
 };
 
 }  // namespace dvk

@@ -7,8 +7,9 @@ namespace dvk {
 
 CleanTimeQueueCommand::CleanTimeQueueCommand(const std::string& act, int queueId, double price,
                                              std::function<void(const Value&)> callback)
-    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
-                                    Value::object({{"act", act}, {"activityid", queueId}, {"cash_cost", price}})),
+    : AbstractSynchronousAmfCommand(
+          DVK_WIRE(WIRE),
+          Value::object({{"act", act}, {"activityid", queueId}, {"cash_cost", price}})),
       act_(act),
       callback_(std::move(callback)) {}
 

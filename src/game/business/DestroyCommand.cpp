@@ -5,11 +5,14 @@
 namespace dvk {
 
 namespace {
-const char* pathOf(const std::string& kind) { return kind == "pet" ? DestroyCommand::PET_WIRE : DestroyCommand::WIRE; }
+const char* pathOf(const std::string& kind) {
+    return kind == "pet" ? DestroyCommand::PET_WIRE : DestroyCommand::WIRE;
+}
 }  // namespace
 
-DestroyCommand::DestroyCommand(const std::string& dataid, const std::string& kindId, const std::string& kind,
-                               std::function<void()> callback, int tileX, int tileY)
+DestroyCommand::DestroyCommand(const std::string& dataid, const std::string& kindId,
+                               const std::string& kind, std::function<void()> callback, int tileX,
+                               int tileY)
     : AbstractSynchronousAmfCommand(pathOf(kind), pathOf(kind),
                                     Value::object({{"dataid", dataid},
                                                    {"itemid", kindId},

@@ -7,7 +7,8 @@
 
 namespace dvk {
 
-ExchangeVcoinCommand::ExchangeVcoinCommand(const std::string& shopRowId, Callback callback, MapObjectRefPtr petView)
+ExchangeVcoinCommand::ExchangeVcoinCommand(const std::string& shopRowId, Callback callback,
+                                           MapObjectRefPtr petView)
     : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"ShopItemId", shopRowId}})),
       callback_(std::move(callback)),
       view_(std::move(petView)) {

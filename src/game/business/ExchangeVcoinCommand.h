@@ -12,7 +12,8 @@ class ExchangeVcoinCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "ExchangeVcoin";
     using Callback = std::function<void(const Value& reply, MapObjectRefPtr petView)>;
-    ExchangeVcoinCommand(const std::string& shopRowId, Callback callback = {}, MapObjectRefPtr petView = nullptr);
+    ExchangeVcoinCommand(const std::string& shopRowId, Callback callback = {},
+                         MapObjectRefPtr petView = nullptr);
 
 protected:
     void onSuccess(const Value& data) override {

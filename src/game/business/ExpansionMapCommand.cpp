@@ -10,7 +10,9 @@
 namespace dvk {
 
 ExpansionMapCommand::ExpansionMapCommand(GridPoint origin, std::function<void()> callback)
-    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value()), origin_(origin), callback_(std::move(callback)) {
+    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value()),
+      origin_(origin),
+      callback_(std::move(callback)) {
     const auto& s = BusinessServices::current();
     Value noGarbages = Value::array();
     std::set<std::string> seen;
@@ -27,7 +29,8 @@ ExpansionMapCommand::ExpansionMapCommand(GridPoint origin, std::function<void()>
                     if (seen.insert(kindId).second) {
                         auto* prop = dynamic_cast<PlayerProp*>(&owner->record());
                         const Prop* rec = prop ? prop->prop() : nullptr;
-                        noGarbages.push(Value::object({{"itemid", kindId}, {"type", rec ? rec->itemtype : ""}}));
+                        noGarbages.push(Value::object(
+                            {{"itemid", kindId}, {"type", rec ? rec->itemtype : ""}}));
                     }
                     props_.push_back(owner);
                     break;
@@ -65,8 +68,10 @@ void ExpansionMapCommand::onSuccess(const Value& data) {
             auto& r = view->record();
             if (r.iso_x() != x || r.iso_y() != y) continue;
             r.setDataid(dataid);
-            if (type == "prop") callHook(s.putPropLookup, dataid, *view);
-            else callHook(s.putGarbageLookup, dataid, *view);
+            if (type == "prop")
+                callHook(s.putPropLookup, dataid, *view);
+            else
+                callHook(s.putGarbageLookup, dataid, *view);
         }
     }
     callHook(s.clearPlayerExpansionMapLayout, origin_);

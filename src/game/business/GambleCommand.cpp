@@ -31,7 +31,8 @@ void GambleCommand::onSuccess(const Value& data) {
 }
 
 void HorseRacingCommand::onSuccess(const Value& data) {
-    if (data.has("user_horse_race")) GameObjectManager::getInstance().horseRaceInfo = data["user_horse_race"];
+    if (data.has("user_horse_race"))
+        GameObjectManager::getInstance().horseRaceInfo = data["user_horse_race"];
     if (callback_) callback_(data);
 }
 

@@ -18,9 +18,10 @@ public:
 
     GambleCommand(const std::string& act, const Value& gambleIds, int exchangeId,
                   std::function<void(const Value&)> callback = {})
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"act", act},
-                                                                       {"gambleids", gambleIds},
-                                                                       {"gambleexchangeid", exchangeId}})),
+        : AbstractSynchronousAmfCommand(
+              DVK_WIRE(WIRE),
+              Value::object(
+                  {{"act", act}, {"gambleids", gambleIds}, {"gambleexchangeid", exchangeId}})),
           act_(act),
           callback_(std::move(callback)) {}
 
@@ -37,7 +38,8 @@ private:
 class HorseRacingCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "HorseRacing";
-    explicit HorseRacingCommand(const std::string& act = "", std::function<void(const Value&)> callback = {})
+    explicit HorseRacingCommand(const std::string& act = "",
+                                std::function<void(const Value&)> callback = {})
         : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"act", act}})),
           callback_(std::move(callback)) {}
 

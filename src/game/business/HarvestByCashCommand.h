@@ -10,9 +10,10 @@ class HarvestByCashCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "building/SpeedUp";
     explicit HarvestByCashCommand(const PlayerBuilding& b)
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"itemid", b.itemid()},
-                                                                       {"dataid", b.dataid()},
-                                                                       {"itemtype", mapcmd::buildingType(b)}})) {}
+        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
+                                        Value::object({{"itemid", b.itemid()},
+                                                       {"dataid", b.dataid()},
+                                                       {"itemtype", mapcmd::buildingType(b)}})) {}
 };
 
 }  // namespace dvk

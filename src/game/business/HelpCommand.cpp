@@ -10,7 +10,8 @@ namespace dvk {
 
 namespace {
 
-Value helpParams(int dataid, const std::string& itemType, const std::string& helpKind, const std::string& itemId) {
+Value helpParams(int dataid, const std::string& itemType, const std::string& helpKind,
+                 const std::string& itemId) {
     auto& gom = GameObjectManager::getInstance();
     Player* friendPlayer = gom.neighborPlayer.get();
     return Value::object({{"fgameuid", friendPlayer ? friendPlayer->gameuid : std::string()},
@@ -31,7 +32,8 @@ const Help* helpRow(const std::string& itemId) {
 
 HelpCommand::HelpCommand(int dataid, const std::string& itemType, const std::string& helpKind,
                          const std::string& itemId, const Product* product)
-    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), helpParams(dataid, itemType, helpKind, itemId)) {
+    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
+                                    helpParams(dataid, itemType, helpKind, itemId)) {
     if (itemType == "academy") product = nullptr;
     std::string reward;
     if (helpKind == "harvest" && product) {
@@ -46,7 +48,8 @@ HelpCommand::HelpCommand(int dataid, const std::string& itemType, const std::str
     std::size_t start = 0;
     while (start <= reward.size()) {
         auto end = reward.find(',', start);
-        std::string entry = reward.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string entry =
+            reward.substr(start, end == std::string::npos ? std::string::npos : end - start);
         auto colon = entry.find(':');
         if (colon != std::string::npos)
             pushQuest(TaskActions::NEIGHBOR_RESOURCE_COLLECTION, entry.substr(0, colon),

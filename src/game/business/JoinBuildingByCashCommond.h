@@ -11,10 +11,11 @@ class JoinBuildingByCashCommond : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "JoinBuildingByCash";
     JoinBuildingByCashCommond(const PlayerBuilding& b, int slotIndex)
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"itemid", b.itemid()},
-                                                                       {"dataid", b.dataid()},
-                                                                       {"npcindex", mapcmd::buildingType(b)},
-                                                                       {"jobindex", slotIndex}})) {}
+        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
+                                        Value::object({{"itemid", b.itemid()},
+                                                       {"dataid", b.dataid()},
+                                                       {"npcindex", mapcmd::buildingType(b)},
+                                                       {"jobindex", slotIndex}})) {}
 };
 
 }  // namespace dvk

@@ -45,7 +45,9 @@ void LoadNecessaryCommand::onSuccess(const Value& data) {
     }
     if (data.has("equipment") && player) player->assignEquipment(data["equipment"]);
     if (data.has("userTechs") && player) {
-        std::string activate = data["userTechs"]["activate"].isString() ? data["userTechs"]["activate"].asString() : "";
+        std::string activate = data["userTechs"]["activate"].isString()
+                                   ? data["userTechs"]["activate"].asString()
+                                   : "";
         if (!activate.empty()) player->assignTech(splitComma(activate));
     }
     if (data.has("activityids") && player) player->setActivityArr(data["activityids"]);

@@ -48,7 +48,11 @@ int LoadWallRoadCommand::applyPending(const std::vector<MapObjectRefPtr>& roads,
     return apply(kept(), roads, walls);
 }
 
-void LoadWallRoadCommand::clearPending() { kept() = Value(); }
-const Value& LoadWallRoadCommand::pending() { return kept(); }
+void LoadWallRoadCommand::clearPending() {
+    kept() = Value();
+}
+const Value& LoadWallRoadCommand::pending() {
+    return kept();
+}
 
 }  // namespace dvk

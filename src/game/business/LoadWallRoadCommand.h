@@ -17,7 +17,8 @@ public:
     LoadWallRoadCommand() : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value()) {}
 
     // Gives the views of the kept reply their ids; returns how many took one.
-    static int applyPending(const std::vector<MapObjectRefPtr>& roads, const std::vector<MapObjectRefPtr>& walls);
+    static int applyPending(const std::vector<MapObjectRefPtr>& roads,
+                            const std::vector<MapObjectRefPtr>& walls);
     static void clearPending();
     static const Value& pending();
 

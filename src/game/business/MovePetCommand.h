@@ -11,10 +11,11 @@ class MovePetCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "pet/Move";
     explicit MovePetCommand(MapObjectRefPtr petView)
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"itemid", petView->record().itemid()},
-                                                                       {"iso_x", petView->gridX()},
-                                                                       {"iso_y", petView->gridY()},
-                                                                       {"itemtype", "pet"}})) {}
+        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
+                                        Value::object({{"itemid", petView->record().itemid()},
+                                                       {"iso_x", petView->gridX()},
+                                                       {"iso_y", petView->gridY()},
+                                                       {"itemtype", "pet"}})) {}
 };
 
 }  // namespace dvk

@@ -6,8 +6,14 @@ namespace {
 bool stale = false;
 }
 
-void markStale() { stale = true; }
-bool isStale() { return stale; }
-void clear() { stale = false; }
+void markStale() {
+    stale = true;
+}
+bool isStale() {
+    return stale;
+}
+void clear() {
+    stale = false;
+}
 
 }  // namespace dvk::PlayerResync

@@ -12,7 +12,8 @@
 namespace dvk {
 
 ProduceBuildingCommand::ProduceBuildingCommand(const Product& product, MapObjectRefPtr view,
-                                               std::function<void()> callback, const std::string& upgradestr)
+                                               std::function<void()> callback,
+                                               const std::string& upgradestr)
     : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value()),
       product_(product),
       view_(std::move(view)),
@@ -21,8 +22,10 @@ ProduceBuildingCommand::ProduceBuildingCommand(const Product& product, MapObject
     const std::string& type = product.itemtype;
     if (upgradestr.empty() && b) {
         std::string name = mapcmd::buildingName(*b);
-        if (name.find("Farm") != std::string::npos) pushQuest(TaskActions::FRUITS_PLANTING, product.id);
-        if (name.find("GemPond") != std::string::npos) pushQuest(TaskActions::GEMPONDPRODUCE, product.id);
+        if (name.find("Farm") != std::string::npos)
+            pushQuest(TaskActions::FRUITS_PLANTING, product.id);
+        if (name.find("GemPond") != std::string::npos)
+            pushQuest(TaskActions::GEMPONDPRODUCE, product.id);
         if (type == "pet") {
             pushQuest(TaskActions::PET_TRAINING, product.map_item_id);
             pushQuest(TaskActions::YONGYOUSHIBINGSHULIANG, "", mapcmd::playerPets() + 1);

@@ -13,12 +13,13 @@ void QuestFinishedCommand::onSuccess(const Value& data) {
 
 void GetUserQuestCommand::onSuccess(const Value& data) {
     Player* player = GameObjectManager::getInstance().activePlayer();
-    if (data.has("tutorial") && player) player->userTutorialStepid = data["tutorial"]["stepid"].toInt32();
+    if (data.has("tutorial") && player)
+        player->userTutorialStepid = data["tutorial"]["stepid"].toInt32();
     if (callback_) callback_(data["quest"]);
 }
 
-QuestUpdataCommand::QuestUpdataCommand(const Value& questId, int taskId, int complete, const std::string& itemId,
-                                       bool byCash)
+QuestUpdataCommand::QuestUpdataCommand(const Value& questId, int taskId, int complete,
+                                       const std::string& itemId, bool byCash)
     : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"questId", questId},
                                                                    {"taskId", taskId},
                                                                    {"complete", complete},

@@ -38,8 +38,8 @@ private:
 class QuestUpdataCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "quest/Update";
-    QuestUpdataCommand(const Value& questId, int taskId, int complete, const std::string& itemId = "",
-                       bool byCash = false);
+    QuestUpdataCommand(const Value& questId, int taskId, int complete,
+                       const std::string& itemId = "", bool byCash = false);
     void execute() override;
     bool wasShowing() const { return showing_; }
 

@@ -10,7 +10,8 @@ namespace dvk {
 class ReloadApplicationEvent : public Event {
 public:
     static constexpr const char* RELOAD_APPLICATION = "ReloadApplicationEvent.RELOAD_APPLICATION";
-    ReloadApplicationEvent(std::string type, std::string reason) : Event(std::move(type)), reason(std::move(reason)) {}
+    ReloadApplicationEvent(std::string type, std::string reason)
+        : Event(std::move(type)), reason(std::move(reason)) {}
     std::string reason;
 };
 

@@ -11,7 +11,8 @@ public:
     static constexpr const char* ITEM = "item";
     static constexpr const char* EQUIPMENT = "equipment";
     SellCommand(const std::string& kind, int id, int count)
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"type", kind}, {"id", id}, {"count", count}})) {}
+        : AbstractSynchronousAmfCommand(
+              DVK_WIRE(WIRE), Value::object({{"type", kind}, {"id", id}, {"count", count}})) {}
 };
 
 }  // namespace dvk

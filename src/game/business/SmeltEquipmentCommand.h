@@ -11,8 +11,10 @@ namespace dvk {
 class SmeltEquipmentCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "user/SmeltEquipment";
-    SmeltEquipmentCommand(const Value& pieceIds, int points = 0, std::function<void(const Value&)> callback = {})
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"ids", pieceIds}, {"points", points}})),
+    SmeltEquipmentCommand(const Value& pieceIds, int points = 0,
+                          std::function<void(const Value&)> callback = {})
+        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
+                                        Value::object({{"ids", pieceIds}, {"points", points}})),
           callback_(std::move(callback)) {}
 
 protected:

@@ -27,7 +27,8 @@ inline constexpr const char* EXCHANGE_ITEM = "ExchangeItem";
 inline constexpr const char* SLECT_TECH = "SelectTech";
 inline constexpr const char* UPGADE_TECH = "UpgradeTech";
 inline constexpr const char* NEIGHBOR_BUILDING_COLLECTION = "NeighborBuildingCollection";
-inline constexpr const char* NEIGHBOR_RESOURCE_QUANTITY_COLLECTION = "NeighborResourceQuantityCollection";
+inline constexpr const char* NEIGHBOR_RESOURCE_QUANTITY_COLLECTION =
+    "NeighborResourceQuantityCollection";
 inline constexpr const char* SPEED_UP_NEIGHBOR = "SpeedUpNeighbor";
 inline constexpr const char* NEIGHBOR_RESOURCE_COLLECTION = "NeighborResourceCollection";
 inline constexpr const char* RACEHORSE = "RaceHorse";

@@ -10,7 +10,8 @@ namespace dvk::timequeue {
 
 void store(const Value& record) {
     if (!record.isObject()) return;
-    if (Player* p = GameObjectManager::getInstance().activePlayer()) p->updataUserTimeQueueOne(record);
+    if (Player* p = GameObjectManager::getInstance().activePlayer())
+        p->updataUserTimeQueueOne(record);
 }
 
 void setPoints(const Value& points) {

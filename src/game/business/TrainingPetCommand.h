@@ -13,7 +13,8 @@ class TrainingPetCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "pet/Training";
     TrainingPetCommand(const Value& params, std::function<void(const Value&)> callback)
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), params), act_(params["act"].toString()),
+        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), params),
+          act_(params["act"].toString()),
           callback_(std::move(callback)) {}
 
 protected:

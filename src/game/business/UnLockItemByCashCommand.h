@@ -12,8 +12,8 @@ class UnLockItemByCashCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "UnLockItemByCash";
     UnLockItemByCashCommand(const ShopItem& row, std::function<void()> callback)
-        : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
-                                        Value::object({{"item_id", row.item_id}, {"group_id", row.type()}})),
+        : AbstractSynchronousAmfCommand(
+              DVK_WIRE(WIRE), Value::object({{"item_id", row.item_id}, {"group_id", row.type()}})),
           callback_(std::move(callback)) {}
 
 protected:

@@ -6,15 +6,17 @@
 
 namespace dvk {
 
-UpdateEquipmentCommand::UpdateEquipmentCommand(const std::string& act, const Value& removed, const Value& added,
-                                               const Value& id, int cost)
-    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"act", act},
-                                                                   {"oldArr", removed.isArray() ? removed : Value::array()},
-                                                                   {"newArr", added.isArray() ? added : Value::array()},
-                                                                   {"id", id.isUndefined() ? Value(Null{}) : id},
-                                                                   {"cost", cost}})),
+UpdateEquipmentCommand::UpdateEquipmentCommand(const std::string& act, const Value& removed,
+                                               const Value& added, const Value& id, int cost)
+    : AbstractSynchronousAmfCommand(
+          DVK_WIRE(WIRE), Value::object({{"act", act},
+                                         {"oldArr", removed.isArray() ? removed : Value::array()},
+                                         {"newArr", added.isArray() ? added : Value::array()},
+                                         {"id", id.isUndefined() ? Value(Null{}) : id},
+                                         {"cost", cost}})),
       act_(act) {
-    if (act == STRENGtHEN) reportQuest(TaskActions::QIANGHUAZHUANBEI, id.isNullish() ? "" : id.toString(), 1);
+    if (act == STRENGtHEN)
+        reportQuest(TaskActions::QIANGHUAZHUANBEI, id.isNullish() ? "" : id.toString(), 1);
 }
 
 void UpdateEquipmentCommand::onSuccess(const Value& data) {

@@ -9,12 +9,16 @@
 
 namespace dvk {
 
-UserActionManager::~UserActionManager() { stopChecking(); }
+UserActionManager::~UserActionManager() {
+    stopChecking();
+}
 
 void UserActionManager::sendOrDefer(std::shared_ptr<AbstractGamePlayerAssectObject> target,
                                     std::shared_ptr<AbstractAmfCommand> cmd) {
-    if (target && target->dataid() > 0) cmd->execute();
-    else addDelayAction(std::move(target), std::move(cmd));
+    if (target && target->dataid() > 0)
+        cmd->execute();
+    else
+        addDelayAction(std::move(target), std::move(cmd));
 }
 
 void UserActionManager::moveBuilding(MapObjectRefPtr view) {
@@ -30,7 +34,9 @@ void UserActionManager::moveGarbage(std::shared_ptr<PlayerGarbage> garbage) {
     sendOrDefer(std::move(garbage), std::move(cmd));
 }
 
-void UserActionManager::movePet(MapObjectRefPtr view) { std::make_shared<MovePetCommand>(view)->execute(); }
+void UserActionManager::movePet(MapObjectRefPtr view) {
+    std::make_shared<MovePetCommand>(view)->execute();
+}
 
 void UserActionManager::harvestPet(MapObjectRefPtr petView, MapObjectRefPtr buildingView) {
     std::make_shared<HarvestPetCommand>(petView, buildingView)->execute();
@@ -49,7 +55,8 @@ void UserActionManager::addDelayAction(std::shared_ptr<AbstractGamePlayerAssectO
 void UserActionManager::checkDelayCommad() {
     std::vector<DelayedMove> ready;
     std::vector<DelayedMove> waiting;
-    for (auto& d : delayed_) (d.target && d.target->dataid() > 0 ? ready : waiting).push_back(std::move(d));
+    for (auto& d : delayed_)
+        (d.target && d.target->dataid() > 0 ? ready : waiting).push_back(std::move(d));
     delayed_ = std::move(waiting);
     for (auto& d : ready) {
         d.cmd->setParameter("dataid", d.target->dataid());

@@ -43,7 +43,8 @@ public:
     bool checking() const { return pump_ != 0; }
 
 private:
-    void sendOrDefer(std::shared_ptr<AbstractGamePlayerAssectObject> target, std::shared_ptr<AbstractAmfCommand> cmd);
+    void sendOrDefer(std::shared_ptr<AbstractGamePlayerAssectObject> target,
+                     std::shared_ptr<AbstractAmfCommand> cmd);
     void stopChecking();
 
     std::vector<DelayedMove> delayed_;

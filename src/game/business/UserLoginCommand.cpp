@@ -13,7 +13,8 @@
 namespace dvk {
 
 UserLoginCommand::UserLoginCommand(std::function<void()> callback)
-    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), buildParams()), callback_(std::move(callback)) {}
+    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), buildParams()),
+      callback_(std::move(callback)) {}
 
 Value UserLoginCommand::buildParams() {
     GameLog::print("STARTUP_LOGIN_STARTED");

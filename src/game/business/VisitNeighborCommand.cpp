@@ -8,9 +8,11 @@
 
 namespace dvk {
 
-VisitNeighborCommand::VisitNeighborCommand(const Value& friendInfo, std::function<void(Player*)> callback)
-    : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value::object({{"fgameuid", friendInfo["gameuid"]},
-                                                                   {"fuid", friendInfo["uid"]}})),
+VisitNeighborCommand::VisitNeighborCommand(const Value& friendInfo,
+                                           std::function<void(Player*)> callback)
+    : AbstractSynchronousAmfCommand(
+          DVK_WIRE(WIRE),
+          Value::object({{"fgameuid", friendInfo["gameuid"]}, {"fuid", friendInfo["uid"]}})),
       callback_(std::move(callback)) {
     pushQuest(TaskActions::VISIT_NEIGHBOR, friendInfo["gameuid"].toString(), 1);
     if (GameSession* session = GameSession::activeSession()) session->isNewUser = 0;
@@ -23,10 +25,13 @@ void VisitNeighborCommand::onSuccess(const Value& data) {
     gom.neighborPlayer = neighbor;
     const auto& s = BusinessServices::current();
     callHook(s.setHudState, std::string("NEIGHBOR"));
-    if (data.has("upgrade_soldier_list")) neighbor->upgradeSoldierList = data["upgrade_soldier_list"];
+    if (data.has("upgrade_soldier_list"))
+        neighbor->upgradeSoldierList = data["upgrade_soldier_list"];
     if (callback_) callback_(neighbor.get());
-    if (s.controllerState && s.controllerState() == "INVADE") callHook(s.setInvadeCursor);
-    else callHook(s.removeAllCursors);
+    if (s.controllerState && s.controllerState() == "INVADE")
+        callHook(s.setInvadeCursor);
+    else
+        callHook(s.removeAllCursors);
 }
 
 }  // namespace dvk

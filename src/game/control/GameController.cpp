@@ -15,8 +15,10 @@
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/TestFactory.h"
+#include "game/util/DateUtil.h"
 #include "game/util/GameLog.h"
 #include "proxy/GameSession.h"
+#include "proxy/ProtocolServices.h"
 
 namespace dvk {
 
@@ -24,7 +26,25 @@ GameController::GameController(Guard g) : Singleton(g) {}
 
 GameController::~GameController() = default;
 
-std::string GameController::text(const std::string& key) const { return businessText(key); }
+void GameController::installProtocolServices() {
+    auto& p = ProtocolServices::current();
+    p.localToServerMs = [](double ms) { return DateUtil::convertLocalMillisToDatabase(ms); };
+    p.setServerTime = [](const Value& seconds) {
+        double t = seconds.toNumber();
+        if (t == t) DateUtil::server_time = t;
+    };
+    p.refreshActivePlayer = [](const Value& account) {
+        auto& gom = GameObjectManager::getInstance();
+        if (gom.activePlayer()) gom.refreshActivePlayer(account);
+    };
+    p.showServerErrorPopup = [] {
+        callHook(BusinessServices::current().showServerErrorPopup, businessText("server_error"));
+    };
+}
+
+std::string GameController::text(const std::string& key) const {
+    return businessText(key);
+}
 
 void GameController::setState(const std::string& s) {
     if (s == state_) return;
@@ -34,7 +54,9 @@ void GameController::setState(const std::string& s) {
 
 void GameController::wireCommandLayer() {
     auto& commands = CommandController::getInstance();
-    commands.isStartupComplete = [this] { return hooks_.isStartupComplete && hooks_.isStartupComplete(); };
+    commands.isStartupComplete = [this] {
+        return hooks_.isStartupComplete && hooks_.isStartupComplete();
+    };
     commands.onAppReload = [](const std::string& reason) {
         GameObjectManager::getInstance().invalidateSession();
         ReloadApplicationEvent e(ReloadApplicationEvent::RELOAD_APPLICATION, reason);
@@ -44,14 +66,16 @@ void GameController::wireCommandLayer() {
     PendingUpdateController::getInstance().setHandlers(
         {[this] { return hooks_.isStartupComplete && hooks_.isStartupComplete(); }, s.dealQuests,
          s.updateMetadataQuest});
-    reloadListener_ = UserActionManager::getInstance().listen(ReloadApplicationEvent::RELOAD_APPLICATION,
-                                                              [this](Event& e) {
-        auto* reload = e.as<ReloadApplicationEvent>();
-        std::string reason = reload ? reload->reason : std::string();
-        bool complete = hooks_.isStartupComplete && hooks_.isStartupComplete();
-        if (!complete && hooks_.onStartupFailure) hooks_.onStartupFailure(reason);
-        else if (complete && hooks_.showRestartPopup) hooks_.showRestartPopup(reason);
-    });
+    reloadListener_ = UserActionManager::getInstance().listen(
+        ReloadApplicationEvent::RELOAD_APPLICATION, [this](Event& e) {
+            auto* reload = e.as<ReloadApplicationEvent>();
+            std::string reason = reload ? reload->reason : std::string();
+            bool complete = hooks_.isStartupComplete && hooks_.isStartupComplete();
+            if (!complete && hooks_.onStartupFailure)
+                hooks_.onStartupFailure(reason);
+            else if (complete && hooks_.showRestartPopup)
+                hooks_.showRestartPopup(reason);
+        });
 }
 
 void GameController::startGame() {
@@ -109,11 +133,14 @@ void GameController::loadPlayerMap(Player& player) {
         // Roads and walls made from the database's initial rows come after
         // the LoadWallRoad reply; they take its ids now.
         const auto& s = BusinessServices::current();
-        LoadWallRoadCommand::applyPending(s.roadViews ? s.roadViews() : std::vector<MapObjectRefPtr>{},
-                                          s.wallViews ? s.wallViews() : std::vector<MapObjectRefPtr>{});
+        LoadWallRoadCommand::applyPending(
+            s.roadViews ? s.roadViews() : std::vector<MapObjectRefPtr>{},
+            s.wallViews ? s.wallViews() : std::vector<MapObjectRefPtr>{});
     };
-    if (hooks_.layoutHome) hooks_.layoutHome(player, done);
-    else done(true);
+    if (hooks_.layoutHome)
+        hooks_.layoutHome(player, done);
+    else
+        done(true);
 }
 
 void GameController::visit(const Value& friendInfo, const std::string& mode) {

@@ -36,7 +36,8 @@ struct GameControllerHooks {
     std::function<void(const std::string& reason)> showRestartPopup;
 };
 
-class GameController : public IGameControl, public Singleton<GameController, SingletonFailure::Plain> {
+class GameController : public IGameControl,
+                       public Singleton<GameController, SingletonFailure::Plain> {
 public:
     static constexpr const char* HOME = "HOME";
     static constexpr const char* NEIGHBOR = "NEIGHBOR";
@@ -48,6 +49,11 @@ public:
     ~GameController() override;
 
     void setHooks(GameControllerHooks hooks) { hooks_ = std::move(hooks); }
+
+    // Connects the protocol layer to the game: server time into DateUtil,
+    // the player refresh after a load into the registry, and the server-error
+    // popup to the command hooks.
+    static void installProtocolServices();
 
     EventDispatcher& events() override { return events_; }
     void startGame() override;

@@ -5,14 +5,18 @@
 
 namespace dvk {
 
-double GameLoop::getTime() { return Runtime::clock().monotonicMs(); }
+double GameLoop::getTime() {
+    return Runtime::clock().monotonicMs();
+}
 
 void GameLoop::start() {
     if (running()) return;
     timer_ = Runtime::scheduler().interval(TICK_MILLIS, [this] { tick(); });
 }
 
-void GameLoop::stop() { timer_.dispose(); }
+void GameLoop::stop() {
+    timer_.dispose();
+}
 
 void GameLoop::tick() {
     GameTickEvent e(getTime());

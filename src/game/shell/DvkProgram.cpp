@@ -17,12 +17,11 @@
 #include "game/LocalSoundManager.h"
 #include "game/ModelWorld.h"
 #include "game/PlaceholderBattleWorld.h"
-#include "game/StartupController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/LoggingSdk.h"
 #include "game/analytics/OfferWallManager.h"
 #include "game/business/BusinessServices.h"
-#include "game/control/proxy/CommandController.h"
+#include "game/control/GameController.h"
 #include "game/control/proxy/PendingUpdateController.h"
 #include "game/model/player/ActivePlayerUpdateEvent.h"
 #include "game/model/player/GameObjectManager.h"
@@ -85,7 +84,8 @@ std::string exeDir(const std::string& executable) {
 std::string installFolder(const ProgramOptions& o, const std::string& dir) {
     if (o.root) return *o.root;
     if (const char* env = std::getenv("DVK_ROOT"); env && *env) return env;
-    if (*DVK_INSTALL_DIR && fs::exists(fs::path(DVK_INSTALL_DIR) / "assets")) return DVK_INSTALL_DIR;
+    if (*DVK_INSTALL_DIR && fs::exists(fs::path(DVK_INSTALL_DIR) / "assets"))
+        return DVK_INSTALL_DIR;
     // build/src/game/dvk -> the folder above build/
     for (fs::path p = dir; !p.empty() && p != p.root_path(); p = p.parent_path())
         if (fs::exists(p / "assets" / "game_env")) return p.string();
@@ -158,7 +158,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     }
     DeviceDetails device = Devices::getDeviceDetails();
     LanguageTable languages;
-    std::string language = languages.lookup(options.language ? *options.language : Devices::getLanguage());
+    std::string language =
+        languages.lookup(options.language ? *options.language : Devices::getLanguage());
 
     bool headless = options.headless;
     if (!headless && !Window::displayAvailable()) {
@@ -214,12 +215,13 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     auto showPlayer = [statusBar] {
         Player* p = GameObjectManager::getInstance().activePlayer();
         if (!p) return;
-        PlayerSummary sum{p->uname, p->level(), p->coin, p->wood, p->essence, p->points, p->energy()};
+        PlayerSummary sum{p->uname,   p->level(), p->coin,    p->wood,
+                          p->essence, p->points,  p->energy()};
         statusBar->setText(PlaceholderHomeView::statusText(sum));
         statusBar->setVisible(true);
     };
-    ListenerHandle playerUpdates =
-        GameObjectManager::getInstance().listen(ActivePlayerUpdateEvent::UPDATE, [showPlayer](Event&) { showPlayer(); });
+    ListenerHandle playerUpdates = GameObjectManager::getInstance().listen(
+        ActivePlayerUpdateEvent::UPDATE, [showPlayer](Event&) { showPlayer(); });
 
     auto text = [](const std::string& key) { return AppConfig::text.getText(key); };
     LocalAssetLoader loader;
@@ -232,19 +234,10 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         if (gamePtr) gamePtr->world().enterBattleWorld(o);
     });
 
-    std::unique_ptr<StartupController> controller;
-    struct LazyControl : IGameControl {
-        std::unique_ptr<StartupController>* c;
-        EventDispatcher& events() override { return (*c)->events(); }
-        void startGame() override { (*c)->startGame(); }
-        void goHome() override { (*c)->goHome(); }
-        void dispose() override { (*c)->dispose(); }
-    } control;
-    control.c = &controller;
-    EventDispatcher early;
+    GameController& controller = GameController::getInstance();
 
     GameParts parts;
-    parts.controller = &control;
+    parts.controller = &controller;
     parts.display = rootView.get();
     parts.loader = &loader;
     parts.sound = &sound;
@@ -252,7 +245,9 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     parts.battleWorld = &battleWorld;
     parts.worldModel = &worldModel;
     parts.preBattle = &preBattle;
-    parts.readDatabase = [](const pugi::xml_document& doc) { GameObjectManager::getInstance().init(doc); };
+    parts.readDatabase = [](const pugi::xml_document& doc) {
+        GameObjectManager::getInstance().init(doc);
+    };
     parts.runPendingUpdates = [] { PendingUpdateController::getInstance().runPendingUpdates(); };
     parts.gameVersion = [] { return GameObjectManager::getInstance().gameVersion; };
     parts.exitApplication = [] { Runtime::loop().quit(DvkProgram::EXIT_OK); };
@@ -268,7 +263,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         std::string lower = l;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (lower.find("error") != std::string::npos || lower.find("fault") != std::string::npos ||
-            lower.find("timed out") != std::string::npos || lower.find("timeout") != std::string::npos)
+            lower.find("timed out") != std::string::npos ||
+            lower.find("timeout") != std::string::npos)
             lastError = std::regex_replace(l, std::regex(R"(\?[^ ]*)"), "");
     });
 
@@ -286,7 +282,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
             return;
         }
         GameViewUtils::showServerErrorPopup(popups, &game.areaLoadingScreen(), message, "",
-                                            [&control] { control.goHome(); });
+                                            [&controller] { controller.goHome(); });
     };
     business.closeAllPopups = [&popups] { popups.closeAll(); };
     business.showLoadingScreen = [&game] { game.showMask(); };
@@ -296,21 +292,34 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     business.enterMapWorld = [&game](const std::string& a, const std::string& h) {
         game.world().enterMapWorld(a, h);
     };
-    business.goHome = [&control] { control.goHome(); };
+    business.goHome = [&controller] { controller.goHome(); };
     business.hudState = [&rootView] { return rootView->hudState(); };
     business.setHudState = [&rootView](const std::string& s) { rootView->setHudState(s); };
-    business.controllerState = [&rootView] { return rootView->controllerState(); };
-    ProtocolServices& protocol = ProtocolServices::current();
-    protocol.localToServerMs = [](double ms) { return ms - DateUtil::offset(); };
-    protocol.setServerTime = [](const Value& seconds) {
-        double s = seconds.toNumber();
-        if (std::isfinite(s)) DateUtil::server_time = s;
+    business.controllerState = [&controller] { return controller.state(); };
+    GameController::installProtocolServices();
+
+    // The home-map controller's side of the map, the busy screen and the
+    // start-up failure.
+    GameControllerHooks hooks;
+    hooks.layoutHome = [](Player&, std::function<void(bool)> done) { done(true); };
+    hooks.showLoadingScreen = [&game](const std::string& t) { game.areaLoadingScreen().show(t); };
+    hooks.hideLoadingScreen = [&game] { game.areaLoadingScreen().hide(); };
+    hooks.showMapLoadError = [&popups, text] { popups.showMessage(text("server_error"), {}); };
+    hooks.isStartupComplete = [&game] { return game.isStartupComplete(); };
+    hooks.onStartupFailure = [&game, &lastError](const std::string& reason) {
+        game.onStartupFailure(lastError.empty() ? reason : reason + ": " + lastError);
     };
-    protocol.showServerErrorPopup = [&] { business.showServerErrorPopup(text("server_error")); };
+    hooks.showRestartPopup = [&popups](const std::string& reason) {
+        popups.showMessage(reason, [] { Runtime::loop().quit(DvkProgram::EXIT_STARTUP_FAILED); });
+    };
+    controller.setHooks(hooks);
+    rootView->onControllerState = [&controller](const std::string& s) { controller.setState(s); };
 
     // The pointer over the HUD.
-    stageListeners += rootView->hudContainer->listen(MouseEvent::ROLL_OVER, [&game](Event&) { game.setOverUI(true); });
-    stageListeners += rootView->hudContainer->listen(MouseEvent::ROLL_OUT, [&game](Event&) { game.setOverUI(false); });
+    stageListeners += rootView->hudContainer->listen(MouseEvent::ROLL_OVER,
+                                                     [&game](Event&) { game.setOverUI(true); });
+    stageListeners += rootView->hudContainer->listen(MouseEvent::ROLL_OUT,
+                                                     [&game](Event&) { game.setOverUI(false); });
 
     // The HUD's map states show and hide the iso stage.
     rootView->onHudState = [&game](const std::string& s) {
@@ -327,14 +336,6 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     bool started = false;
     std::uint64_t startedAtFrame = 0;
     ListenerGroup gameListeners;
-    gameListeners += game.listen(GameInitialLoadEvent::INITIAL_LOAD_START, [&](Event&) {
-        controller = std::make_unique<StartupController>(game.areaLoadingScreen(), text);
-        CommandController& commands = CommandController::getInstance();
-        commands.isStartupComplete = [&game] { return game.isStartupComplete(); };
-        commands.onAppReload = [&game](const std::string& reason) {
-            if (!game.isStartupComplete()) game.onStartupFailure(reason);
-        };
-    });
     gameListeners += game.listen(GameInitialLoadEvent::INITIAL_LOAD_COMPLETE, [&](Event&) {
         started = true;
         showPlayer();
@@ -345,7 +346,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     // Stage input and activation.
     stageListeners += stage.listen(KeyboardEvent::KEY_DOWN, [&game](Event& e) {
         auto* k = e.as<KeyboardEvent>();
-        if (k && game.initialized() && game.onKeyDown(static_cast<int>(k->keyCode))) e.stopPropagation();
+        if (k && game.initialized() && game.onKeyDown(static_cast<int>(k->keyCode)))
+            e.stopPropagation();
     });
     stageListeners += stage.listen(display_event::DEACTIVATE, [&](Event&) {
         shell.onDeactivate();
@@ -387,9 +389,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     driver.onClose = [&] { loop.quit(started ? EXIT_OK : EXIT_STARTUP_FAILED); };
     TimerHandle secondsLimit;
     if (options.seconds)
-        secondsLimit = Runtime::scheduler().timeout(*options.seconds * 1000, [&] {
-            finish(started ? EXIT_OK : EXIT_STARTUP_FAILED);
-        });
+        secondsLimit = Runtime::scheduler().timeout(
+            *options.seconds * 1000, [&] { finish(started ? EXIT_OK : EXIT_STARTUP_FAILED); });
     TimerHandle watchdog = Runtime::scheduler().timeout(kStartupWatchdogMs, [&] {
         if (started || !shell.failure().empty()) return;
         game.onStartupFailure("the start-up did not finish within " +
@@ -412,15 +413,16 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
 
     driver.stop();
     if (exitCode != EXIT_OK) {
-        std::string why = !failure.empty()            ? failure
+        std::string why = !failure.empty()           ? failure
                           : !shell.failure().empty() ? shell.failure()
                                                      : "the start-up did not complete";
         std::cerr << "dvk: " << why << "\n";
     }
     gameListeners.dispose();
     stageListeners.dispose();
+    controller.setHooks({});
     business = BusinessServices{};
-    protocol = ProtocolServices{};
+    ProtocolServices::current() = ProtocolServices{};
     localGateway.stop();
     return exitCode;
 }

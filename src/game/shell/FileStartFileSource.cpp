@@ -24,16 +24,16 @@ void FileStartFileSource::loadText(const std::string& address,
                                    std::function<void(std::string)> onLoaded,
                                    std::function<void(std::string)> onError) {
     std::string path = pathOf(address);
-    Runtime::scheduler().callLater([path, address, onLoaded = std::move(onLoaded),
-                                    onError = std::move(onError)] {
-        if (path.empty()) return onError("the address leaves the install folder");
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return onError(std::string(std::strerror(errno)) + " (" + path + ")");
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad()) return onError("read error (" + path + ")");
-        onLoaded(text.str());
-    });
+    Runtime::scheduler().callLater(
+        [path, address, onLoaded = std::move(onLoaded), onError = std::move(onError)] {
+            if (path.empty()) return onError("the address leaves the install folder");
+            std::ifstream in(path, std::ios::binary);
+            if (!in) return onError(std::string(std::strerror(errno)) + " (" + path + ")");
+            std::ostringstream text;
+            text << in.rdbuf();
+            if (in.bad()) return onError("read error (" + path + ")");
+            onLoaded(text.str());
+        });
 }
 
 }  // namespace dvk

@@ -17,11 +17,16 @@ GameShell* GameShell::instance_ = nullptr;
 namespace {
 const char* loadName(StartLoad which) {
     switch (which) {
-        case StartLoad::Environment: return "environment file";
-        case StartLoad::Text: return "text file";
-        case StartLoad::Settings: return "settings file";
-        case StartLoad::Database: return "database file";
-        case StartLoad::Module: return "game module";
+        case StartLoad::Environment:
+            return "environment file";
+        case StartLoad::Text:
+            return "text file";
+        case StartLoad::Settings:
+            return "settings file";
+        case StartLoad::Database:
+            return "database file";
+        case StartLoad::Module:
+            return "game module";
     }
     return "start file";
 }
@@ -65,8 +70,12 @@ void GameShell::startFileLoad(StartLoad which, const std::string& address) {
         [this, alive, which, address](std::string text) {
             if (alive.expired()) return;
             switch (which) {
-                case StartLoad::Environment: config_.configData = std::move(text); break;
-                case StartLoad::Settings: config_.gameProps = std::move(text); break;
+                case StartLoad::Environment:
+                    config_.configData = std::move(text);
+                    break;
+                case StartLoad::Settings:
+                    config_.gameProps = std::move(text);
+                    break;
                 case StartLoad::Text: {
                     GameTextParseResult r = GameTextParser::parse(text);
                     if (!r.ok) return onLoadFailed(which, address, r.error);
@@ -84,7 +93,8 @@ void GameShell::startFileLoad(StartLoad which, const std::string& address) {
                     config_.database = std::move(doc);
                     break;
                 }
-                case StartLoad::Module: break;
+                case StartLoad::Module:
+                    break;
             }
             onLoaded(which);
         },
@@ -118,8 +128,8 @@ void GameShell::onLoaded(StartLoad which) {
 void GameShell::onLoadFailed(StartLoad which, const std::string& address,
                              const std::string& reason) {
     failedLoads_.emplace_back(which, address);
-    std::string line = std::string("Could not load the ") + loadName(which) + " (" + address +
-                       "): " + reason;
+    std::string line =
+        std::string("Could not load the ") + loadName(which) + " (" + address + "): " + reason;
     GameLog::printError("start-up: ", line);
     showFailure(line, [this] { retryFailedLoads(); });
 }
@@ -143,25 +153,28 @@ void GameShell::initGame() {
     ++handOvers_;
     updateLoaderProgress();
     config_.startParameters = params_;
-    failureListener_ = game_->listen(GameInitialLoadErrorEvent::INITIAL_LOAD_FAILURE, [this](Event& e) {
-        const auto* err = e.as<GameInitialLoadErrorEvent>();
-        std::string reason = err ? err->errorMsg : std::string("unknown reason");
-        showFailure("The game could not start: " + reason, [this] {
-            failure_.clear();
-            view_.hideFailure();
-            game_->retryStartup();
+    failureListener_ =
+        game_->listen(GameInitialLoadErrorEvent::INITIAL_LOAD_FAILURE, [this](Event& e) {
+            const auto* err = e.as<GameInitialLoadErrorEvent>();
+            std::string reason = err ? err->errorMsg : std::string("unknown reason");
+            showFailure("The game could not start: " + reason, [this] {
+                failure_.clear();
+                view_.hideFailure();
+                game_->retryStartup();
+            });
         });
-    });
     mapListener_ = game_->listen(GameInitialLoadEvent::INITIAL_GAME_MAP_COMPLETE, [this](Event&) {
         progress_.setMapFraction(1);
         mapListener_.dispose();
         updateLoaderProgress();
     });
-    progressListener_ = game_->listen(GameInitialLoadEvent::INITIAL_LOAD_PROGRESS, [this](Event& e) {
-        if (phase_ == Phase::Uncovered) return;
-        if (const auto* ev = e.as<GameInitialLoadEvent>()) progress_.setMapFraction(ev->progress);
-        updateLoaderProgress();
-    });
+    progressListener_ =
+        game_->listen(GameInitialLoadEvent::INITIAL_LOAD_PROGRESS, [this](Event& e) {
+            if (phase_ == Phase::Uncovered) return;
+            if (const auto* ev = e.as<GameInitialLoadEvent>())
+                progress_.setMapFraction(ev->progress);
+            updateLoaderProgress();
+        });
     phase_ = Phase::HandedOver;
     game_->initialize(config_);
 }

@@ -7,10 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <algorithm>
 #include <thread>
 
 #include "game/util/GameLog.h"
@@ -24,7 +24,9 @@ double nowMs() {
 }
 }  // namespace
 
-LocalGateway::~LocalGateway() { stop(); }
+LocalGateway::~LocalGateway() {
+    stop();
+}
 
 int LocalGateway::portOfLine(const std::string& line) {
     const std::string prefix = "listening ";
@@ -57,8 +59,8 @@ bool LocalGateway::start(const std::string& executable, const std::string& setti
         error_ = std::string("cannot start the local gateway: ") + std::strerror(errno);
         return false;
     }
-    std::vector<std::string> args{executable, "--host", "127.0.0.1", "--port", "0",
-                                  "--settings", settingsFile};
+    std::vector<std::string> args{executable, "--host",     "127.0.0.1", "--port",
+                                  "0",        "--settings", settingsFile};
     if (!stateFile.empty()) {
         args.push_back("--state");
         args.push_back(stateFile);

@@ -36,7 +36,8 @@ SpritePtr makeSplash(bool english, double width) {
     sub->setSelectable(false);
     sub->setBoxSize(w, 40);
     sub->setPosition(0, 140);
-    sub->setText(english ? "Build, train, battle" : "\u5efa\u9020 \u00b7 \u8bad\u7ec3 \u00b7 \u6218\u6597");
+    sub->setText(english ? "Build, train, battle"
+                         : "\u5efa\u9020 \u00b7 \u8bad\u7ec3 \u00b7 \u6218\u6597");
     s->addChild(sub);
     return s;
 }
@@ -93,6 +94,8 @@ void ShellView::hideFailure() {
     error_->removeFromParent();
 }
 
-void ShellView::setFrameRate(double fps) { stage_.setFrameRate(fps); }
+void ShellView::setFrameRate(double fps) {
+    stage_.setFrameRate(fps);
+}
 
 }  // namespace dvk

@@ -20,7 +20,9 @@ SpritePtr PlaceholderHomeView::makeGround(double stageWidth, double stageHeight)
             bool even = ((x / 8) + (y / 8)) % 2 == 0;
             g.lineStyle(1, 0x3F7A38, 0.6);
             g.beginFill(even ? 0x6BA34E : 0x5E9545);
-            g.drawPolygon({{cx, cy}, {cx + TILE_W / 2, cy + TILE_H / 2}, {cx, cy + TILE_H},
+            g.drawPolygon({{cx, cy},
+                           {cx + TILE_W / 2, cy + TILE_H / 2},
+                           {cx, cy + TILE_H},
                            {cx - TILE_W / 2, cy + TILE_H / 2}});
             g.endFill();
         }
@@ -47,10 +49,10 @@ std::shared_ptr<TextField> PlaceholderHomeView::makeStatusBar(double stageWidth)
 
 std::string PlaceholderHomeView::statusText(const PlayerSummary& p) {
     return (p.name.empty() ? std::string("Player") : p.name) + "  \u00b7  Level " +
-           std::to_string(p.level) + "  \u00b7  Coins " + std::to_string(p.coin) + "  \u00b7  Wood " +
-           std::to_string(p.wood) + "  \u00b7  Essence " + std::to_string(p.essence) +
-           "  \u00b7  Points " + std::to_string(p.points) + "  \u00b7  Energy " +
-           std::to_string(p.energy);
+           std::to_string(p.level) + "  \u00b7  Coins " + std::to_string(p.coin) +
+           "  \u00b7  Wood " + std::to_string(p.wood) + "  \u00b7  Essence " +
+           std::to_string(p.essence) + "  \u00b7  Points " + std::to_string(p.points) +
+           "  \u00b7  Energy " + std::to_string(p.energy);
 }
 
 }  // namespace dvk

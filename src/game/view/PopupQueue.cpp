@@ -48,8 +48,9 @@ void PopupQueue::showServerError(const std::string& text, const std::string& but
         r.onOk = [this] {
             if (serverErrorAction_) serverErrorAction_();
         };
-        serverError_ = MessageBox::create(std::move(r), text_("ok"), text_("cancel"),
-                                          [this](MessageBox* b) { close(b); }, 362.4, 205.5);
+        serverError_ = MessageBox::create(
+            std::move(r), text_("ok"), text_("cancel"), [this](MessageBox* b) { close(b); }, 362.4,
+            205.5);
     }
     // Every error says what it is, also while the box is already up.
     serverError_->setMessage(text);

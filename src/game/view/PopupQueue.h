@@ -34,8 +34,9 @@ public:
     std::size_t queuedCount() const override { return shown_.size() + waiting_.size(); }
 
     void showMessage(const std::string& text, std::function<void()> ok) override;
-    void showConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel,
-                     const std::string& okLabel, const std::string& cancelLabel) override;
+    void showConfirm(const std::string& text, std::function<void()> ok,
+                     std::function<void()> cancel, const std::string& okLabel,
+                     const std::string& cancelLabel) override;
 
     // The boxes on screen, in the order they were shown.
     std::vector<MessageBox*> shownBoxes() const;

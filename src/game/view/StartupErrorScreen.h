@@ -16,7 +16,8 @@ class StartupErrorScreen : public DisplayContainer {
 public:
     static std::shared_ptr<StartupErrorScreen> create(double stageWidth, double stageHeight);
 
-    void show(const std::string& reason, const std::string& retryLabel, std::function<void()> retry);
+    void show(const std::string& reason, const std::string& retryLabel,
+              std::function<void()> retry);
     void hide();
     const std::string& reason() const { return reason_; }
     TextButton* retryButton() const { return retry_.get(); }

@@ -16,7 +16,8 @@ public:
     static constexpr double WIDTH = 140;
     static constexpr double HEIGHT = 44;
 
-    static std::shared_ptr<TextButton> create(const std::string& label, std::function<void()> onClick);
+    static std::shared_ptr<TextButton> create(const std::string& label,
+                                              std::function<void()> onClick);
 
     const std::string& label() const { return label_; }
     // Runs the click action (what a click on the button does).

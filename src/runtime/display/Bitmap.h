@@ -7,7 +7,7 @@
 namespace dvk {
 
 class Bitmap : public DisplayObject {
-  public:
+public:
     explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false);
 
     const BitmapDataPtr& bitmapData() const { return data_; }
@@ -26,7 +26,7 @@ class Bitmap : public DisplayObject {
     void renderContent(Renderer& r, RenderContext& ctx) const override;
     bool hitContent(Point local) const override;
 
-  private:
+private:
     BitmapDataPtr data_;
     bool smoothing_ = false;
     bool pixelHit_ = false;
@@ -39,7 +39,7 @@ class Bitmap : public DisplayObject {
 
     void drawNineSlices(RenderContext& ctx, cairo_surface_t* s, double alpha) const;
 
-  public:
+public:
     ~Bitmap() override;
     cairo_surface_t* surfaceFor(const ColorTransform& ct) const;
 };

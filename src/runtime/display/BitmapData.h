@@ -18,7 +18,7 @@ namespace dvk {
 class DisplayObject;
 
 class BitmapData {
-  public:
+public:
     // A buffer of the given size filled with `fill` (transparent by default).
     static std::shared_ptr<BitmapData> create(int width, int height, std::uint32_t fill = 0);
     // Reads a PNG file; nullptr (and a logged error) when it cannot be read.
@@ -70,7 +70,7 @@ class BitmapData {
     // Call after drawing into surface() directly.
     void markChanged();
 
-  private:
+private:
     explicit BitmapData(cairo_surface_t* s);
     cairo_surface_t* surface_ = nullptr;
     int width_ = 0, height_ = 0;

@@ -17,6 +17,7 @@ int Clip::addFrame(std::vector<DisplayObjectPtr> children, std::string label) {
 }
 
 int Clip::addFrame(ClipFrame frame) {
+    for (const auto& p : frame.placements) timeline_.insert(p.object.get());
     frames_.push_back(std::move(frame));
     if (current_ == 0) show(1);
     return totalFrames();
@@ -156,6 +157,8 @@ void Clip::show(int frame) {
             p.object->setColorTransform(p.state->colors);
         }
     }
+    for (const auto& c : children())
+        if (!timeline_.count(c.get())) next.push_back(c);
     replaceChildren(std::move(next));
 }
 

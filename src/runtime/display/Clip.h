@@ -1,6 +1,7 @@
 #pragma once
 // A container with a timeline: numbered frames (from 1), each with its own
-// children, optional frame labels and an end action.
+// children, optional frame labels and an end action. Children added with
+// addChild (not by a frame) stay on every frame.
 //
 // Frame convention: on each display frame the stage first advances the
 // playhead of every playing clip on it, then runs the enter-frame handlers,
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/display/DisplayContainer.h"
@@ -47,7 +49,7 @@ enum class EndAction {
 };
 
 class Clip : public DisplayContainer {
-  public:
+public:
     Clip();
 
     // Appends a frame; returns its number. The first frame shows at once.
@@ -86,11 +88,14 @@ class Clip : public DisplayContainer {
 
     void advanceFrame() override;
 
-  protected:
+protected:
     void notifyStage(bool added) override;
 
-  private:
+private:
     std::vector<ClipFrame> frames_;
+    // Everything some frame places; other children were added by code and
+    // stay (above the frame's own) whatever the frame.
+    std::unordered_set<const DisplayObject*> timeline_;
     int current_ = 0;
     bool playing_ = true;
     // The stage's completed frame count when this clip joined the stage;

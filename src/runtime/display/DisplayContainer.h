@@ -12,7 +12,7 @@
 namespace dvk {
 
 class DisplayContainer : public DisplayObject {
-  public:
+public:
     DisplayContainer();
     ~DisplayContainer() override;
 
@@ -55,13 +55,13 @@ class DisplayContainer : public DisplayObject {
     void renderContent(Renderer& r, RenderContext& ctx) const override;
     bool hitContent(Point local) const override;
 
-  protected:
+protected:
     void notifyStage(bool added) override;
     // Replaces the whole child list (clips switching frames); objects that
     // stay keep their place on stage without added/removed events.
     void replaceChildren(std::vector<DisplayObjectPtr> next);
 
-  private:
+private:
     std::vector<DisplayObjectPtr> children_;
     Graphics graphics_;
     bool mouseChildren_ = true;

@@ -4,6 +4,7 @@
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/Window.h"
+#include "runtime/tween/Tween.h"
 
 namespace dvk {
 
@@ -39,6 +40,8 @@ void DisplayDriver::stop() {
 
 void DisplayDriver::frame() {
     stage_.tick();
+    // Tweens land in the frame that is about to be drawn.
+    TweenEngine::instance().update();
     if (window_ && fullScreen_ != stage_.fullScreen()) {
         fullScreen_ = stage_.fullScreen();
         window_->setFullScreen(fullScreen_);

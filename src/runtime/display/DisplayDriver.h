@@ -1,7 +1,8 @@
 #pragma once
 // Drives a stage at its frame rate on the program's scheduler: each frame
-// runs tick() and render(), then shows the frame in the window when there is
-// one (or keeps it in memory when headless). The window's input is pumped
+// runs tick(), brings the tweens up to date, runs render(), then shows the
+// frame in the window when there is one (or keeps it in memory when
+// headless). The window's input is pumped
 // on every turn of the program loop.
 
 #include <functional>
@@ -17,11 +18,13 @@ class Stage;
 class Window;
 
 class DisplayDriver {
-  public:
+public:
     struct Options {
         bool window = true;  // open a window when a display exists
         std::string title = "dvk";
-        bool renderHeadless = true;  // draw frames even without a window
+        // Draw frames even without a window; tests that only need ticks
+        // turn it off.
+        bool renderHeadless = true;
     };
     DisplayDriver(Stage& stage, Options options);
     explicit DisplayDriver(Stage& stage) : DisplayDriver(stage, Options{}) {}
@@ -36,7 +39,7 @@ class DisplayDriver {
     // Called when the window was closed.
     std::function<void()> onClose;
 
-  private:
+private:
     Stage& stage_;
     Options options_;
     std::unique_ptr<Window> window_;

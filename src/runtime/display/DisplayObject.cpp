@@ -181,6 +181,11 @@ Rect DisplayObject::getBounds(const DisplayObject* target) const {
     return m.apply(contentBounds());
 }
 
+Point DisplayObject::mousePosition() const {
+    Stage* s = stage();
+    return s ? globalToLocal(s->mousePosition()) : Point{};
+}
+
 Point DisplayObject::localToGlobal(Point p) const {
     return concatenatedMatrix().apply(p);
 }

@@ -41,7 +41,7 @@ struct MaskShape {
 class DisplayObject : public EventDispatcher,
                       public Tweenable,
                       public std::enable_shared_from_this<DisplayObject> {
-  public:
+public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -120,11 +120,17 @@ class DisplayObject : public EventDispatcher,
     virtual Rect contentBounds() const = 0;
     // Bounds in the space of `target` (nullptr: the stage / root).
     Rect getBounds(const DisplayObject* target) const;
+    // The pointer in this object's space (the stage's last mouse position).
+    Point mousePosition() const;
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
     // True when the stage point lies on this object: by bounds, or by its
     // shapes or opaque pixels when `shapeFlag` is set.
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    // True when the stage bounds of the two objects overlap.
+    bool hitTestObject(const DisplayObject& other) const {
+        return getBounds(nullptr).intersects(other.getBounds(nullptr));
+    }
 
     // --- events
     // Dispatches to this object and then along its parents (bubbling).
@@ -166,13 +172,13 @@ class DisplayObject : public EventDispatcher,
     };
     SurfaceCache& surfaceCache() const { return cache_; }
 
-  protected:
+protected:
     friend class DisplayContainer;
     virtual void setParent(DisplayContainer* p) { parent_ = p; }
     // Sends added-to-stage / removed-from-stage through the subtree.
     virtual void notifyStage(bool added);
 
-  private:
+private:
     std::string name_;
     DisplayContainer* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

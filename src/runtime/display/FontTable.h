@@ -14,7 +14,7 @@ struct SystemFont {
 };
 
 class FontTable {
-  public:
+public:
     static SystemFont lookup(std::string_view gameFamily);
     // Adds or replaces one entry.
     static void map(std::string_view gameFamily, SystemFont font);

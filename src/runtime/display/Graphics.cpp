@@ -145,7 +145,7 @@ Rect Graphics::bounds() const {
     };
     for (const auto& s : shapes_) add(s);
     if (path_ && path_->size() >= 2) {
-        Shape s{Op::Poly, 0, 0, 0, 0, 0, 0, *path_, false, fill_, line_};
+        Shape s{Op::Poly, 0, 0, 0, 0, 0, 0, *path_, fill_.kind != FillKind::None, fill_, line_};
         add(s);
     }
     return r;
@@ -263,26 +263,33 @@ void Graphics::render(cairo_t* cr, const ColorTransform& colors, const Scale9* n
     };
     for (const auto& s : shapes_) drawOne(s);
     if (path_ && path_->size() >= 2)
-        drawOne({Op::Poly, 0, 0, 0, 0, 0, 0, *path_, false, fill_, line_});
+        drawOne({Op::Poly, 0, 0, 0, 0, 0, 0, *path_, fill_.kind != FillKind::None, fill_, line_});
 }
 
 bool Graphics::hit(Point p) const {
-    if (shapes_.empty()) return false;
+    bool pending = path_ && path_->size() >= 2;
+    if (shapes_.empty() && !pending) return false;
     static cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(scratch);
-    bool in = false;
-    for (const auto& s : shapes_) {
+    auto hitOne = [&](const Shape& s) {
         addPath(cr, s, nullptr);
         if (s.fill.kind != FillKind::None && s.closed) {
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            if (cairo_in_fill(cr, p.x, p.y)) in = true;
+            if (cairo_in_fill(cr, p.x, p.y)) return true;
         }
-        if (!in && s.line.thickness > 0) {
+        if (s.line.thickness > 0) {
             cairo_set_line_width(cr, s.line.thickness);
-            if (cairo_in_stroke(cr, p.x, p.y)) in = true;
+            if (cairo_in_stroke(cr, p.x, p.y)) return true;
         }
-        if (in) break;
-    }
+        return false;
+    };
+    bool in = false;
+    for (const auto& s : shapes_)
+        if ((in = hitOne(s))) break;
+    // The path still being drawn counts as drawn.
+    if (!in && pending)
+        in = hitOne(
+            {Op::Poly, 0, 0, 0, 0, 0, 0, *path_, fill_.kind != FillKind::None, fill_, line_});
     cairo_destroy(cr);
     return in;
 }

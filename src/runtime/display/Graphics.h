@@ -22,7 +22,7 @@ struct GradientStop {
 };
 
 class Graphics {
-  public:
+public:
     void clear();
     void beginFill(std::uint32_t rgb, double alpha = 1);
     // A linear gradient from (x0, y0) to (x1, y1) in local coordinates.
@@ -44,14 +44,15 @@ class Graphics {
     void moveTo(double x, double y);
     void lineTo(double x, double y);
 
-    bool empty() const { return shapes_.empty(); }
+    bool empty() const { return shapes_.empty() && !(path_ && path_->size() >= 2); }
     Rect bounds() const;
-    // Draws the shapes; `scale9` remaps the geometry so the corners keep
-    // their size under the current scale (sx, sy).
+    // Draws the shapes with the colours transformed.
     void render(cairo_t* cr, const ColorTransform& colors) const;
+    // True when a point lies in a fill or on an outline.
     bool hit(Point p) const;
 
-    // Scale-9 support: the renderer sets these before render().
+    // A scale-9 grid in force while drawing: the geometry is remapped so
+    // that what lies outside the grid keeps its size under the scale.
     struct Scale9 {
         Rect grid;
         Rect bounds;
@@ -63,7 +64,7 @@ class Graphics {
     };
     void render(cairo_t* cr, const ColorTransform& colors, const Scale9* nine) const;
 
-  private:
+private:
     enum class FillKind { None, Solid, Gradient, Bitmap };
     struct Fill {
         FillKind kind = FillKind::None;

@@ -9,7 +9,7 @@
 namespace dvk {
 
 class KeyboardEvent : public Event {
-  public:
+public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 

@@ -10,7 +10,7 @@ namespace dvk {
 class DisplayObject;
 
 class MouseEvent : public Event {
-  public:
+public:
     static constexpr const char* MOUSE_OVER = "mouseOver";
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* ROLL_OVER = "rollOver";

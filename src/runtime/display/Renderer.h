@@ -33,7 +33,7 @@ struct RenderStats {
 };
 
 class Renderer {
-  public:
+public:
     // Draws `obj` with its own transform under `parent` (the transform of
     // the space `obj` lives in).
     void draw(const DisplayObject& obj, const RenderContext& parent);
@@ -43,7 +43,7 @@ class Renderer {
 
     RenderStats stats;
 
-  private:
+private:
     void drawFiltered(const DisplayObject& obj, RenderContext& ctx);
 };
 

@@ -7,7 +7,7 @@
 namespace dvk {
 
 class Shape : public DisplayObject {
-  public:
+public:
     Graphics& graphics() {
         invalidate();
         return graphics_;
@@ -18,7 +18,7 @@ class Shape : public DisplayObject {
     void renderContent(Renderer& r, RenderContext& ctx) const override;
     bool hitContent(Point local) const override { return graphics_.hit(local); }
 
-  private:
+private:
     Graphics graphics_;
 };
 

@@ -18,6 +18,10 @@ void collect(const DisplayObjectPtr& obj, std::vector<DisplayObjectPtr>& out) {
         for (const auto& ch : c->children()) collect(ch, out);
 }
 
+DisplayObjectPtr sharedOf(DisplayObject* o) {
+    return o ? o->weak_from_this().lock() : nullptr;
+}
+
 std::vector<DisplayObject*> chainOf(DisplayObject* o) {
     std::vector<DisplayObject*> v;
     for (; o; o = o->parent()) v.push_back(o);
@@ -90,6 +94,8 @@ void Stage::tick() {
     }
     dispatch(display_event::ENTER_FRAME);
     ++frames_;
+    // Objects that moved, appeared or went under a still pointer.
+    if (pointerInside_) updateOver(sharedOf(objectUnder(mouse_)));
 }
 
 const BitmapDataPtr& Stage::render() {
@@ -216,14 +222,9 @@ void Stage::updateOver(const DisplayObjectPtr& target) {
     }
 }
 
-namespace {
-DisplayObjectPtr sharedOf(DisplayObject* o) {
-    return o ? o->weak_from_this().lock() : nullptr;
-}
-}  // namespace
-
 void Stage::injectMouseMove(double x, double y) {
     mouse_ = {x, y};
+    pointerInside_ = true;
     auto t = sharedOf(objectUnder(mouse_));
     updateOver(t);
     sendMouse(MouseEvent::MOUSE_MOVE, t.get());
@@ -231,6 +232,7 @@ void Stage::injectMouseMove(double x, double y) {
 
 void Stage::injectMouseDown(double x, double y) {
     mouse_ = {x, y};
+    pointerInside_ = true;
     auto t = sharedOf(objectUnder(mouse_));
     updateOver(t);
     buttonDown_ = true;
@@ -241,6 +243,7 @@ void Stage::injectMouseDown(double x, double y) {
 
 void Stage::injectMouseUp(double x, double y) {
     mouse_ = {x, y};
+    pointerInside_ = true;
     auto t = sharedOf(objectUnder(mouse_));
     updateOver(t);
     bool wasDown = buttonDown_;
@@ -264,12 +267,14 @@ void Stage::injectMouseUp(double x, double y) {
 
 void Stage::injectMouseWheel(double x, double y, int delta) {
     mouse_ = {x, y};
+    pointerInside_ = true;
     auto t = sharedOf(objectUnder(mouse_));
     updateOver(t);
     sendMouse(MouseEvent::MOUSE_WHEEL, t.get(), delta);
 }
 
 void Stage::injectMouseLeave() {
+    pointerInside_ = false;
     updateOver(nullptr);
     dispatch(display_event::MOUSE_LEAVE);
 }

@@ -10,7 +10,12 @@
 //
 // Input is injected in stage (logical) coordinates; the window converts its
 // pixels with windowToStage. The target of a mouse event is the deepest
-// visible, mouse-enabled object under the pointer (see hitContent).
+// visible, mouse-enabled object under the pointer: shapes by their outline,
+// bitmaps by bounds or opaque pixels, text fields by their box (see
+// hitContent); masks cut hits too. An object with mouseEnabled off lets the
+// pointer through to what lies below (its children stay targets); a
+// container with mouseChildren off is the target of hits on its children.
+// With no object under the pointer the stage itself is the target.
 
 #include <memory>
 
@@ -21,7 +26,7 @@
 namespace dvk {
 
 class Stage : public DisplayContainer {
-  public:
+public:
     explicit Stage(int width = 1024, int height = 768);
     ~Stage() override;
 
@@ -47,7 +52,8 @@ class Stage : public DisplayContainer {
     void setFullScreen(bool on);
     bool active() const { return active_; }
 
-    // One display frame: playheads, then enter-frame handlers.
+    // One display frame: playheads, then enter-frame handlers, then the
+    // over/out state for what now lies under a pointer that did not move.
     void tick();
     // Display frames completed so far.
     std::uint64_t frameCount() const { return frames_; }
@@ -77,7 +83,7 @@ class Stage : public DisplayContainer {
 
     Rect contentBounds() const override;
 
-  private:
+private:
     int width_, height_, windowW_, windowH_;
     double frameRate_ = 35;
     std::uint32_t background_ = 0x000000;
@@ -88,7 +94,8 @@ class Stage : public DisplayContainer {
     Point mouse_;
     bool buttonDown_ = false, shift_ = false, ctrl_ = false, alt_ = false;
     std::weak_ptr<DisplayObject> over_, pressed_, focus_;
-    bool pressedStage_ = false;  // the press went to the stage itself
+    bool pressedStage_ = false;   // the press went to the stage itself
+    bool pointerInside_ = false;  // the pointer is over the window
     DisplayObjectPtr hit(const DisplayObjectPtr& obj, Point stagePoint, const Matrix& parent);
     void sendMouse(const char* type, DisplayObject* target, int delta = 0,
                    DisplayObject* related = nullptr);

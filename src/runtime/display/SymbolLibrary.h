@@ -43,7 +43,7 @@ namespace dvk {
 
 // A load failure: names the file and the place in it.
 class SymbolLibraryError : public std::runtime_error {
-  public:
+public:
     SymbolLibraryError(std::string file, std::string place, const std::string& message)
         : std::runtime_error(file + ": " + place + ": " + message),
           file(std::move(file)),
@@ -65,7 +65,7 @@ struct AtlasRegion {
 enum class SymbolKind { Clip, Bitmap, Sound };
 
 class SymbolLibrary {
-  public:
+public:
     struct Definition;  // defined in the .cpp
 
     // Tells whether a symbol exists outside the library being read.
@@ -107,7 +107,7 @@ class SymbolLibrary {
     // table), set by the registry.
     std::function<DisplayObjectPtr(std::string_view)> fallback;
 
-  private:
+private:
     SymbolLibrary() = default;
     std::string url_;
     std::vector<BitmapDataPtr> pages_;

@@ -14,7 +14,7 @@
 namespace dvk {
 
 class SymbolRegistry {
-  public:
+public:
     static SymbolRegistry& global();
     SymbolRegistry() = default;
     ~SymbolRegistry() { clear(); }
@@ -38,7 +38,7 @@ class SymbolRegistry {
     // Within one library (isolated or not).
     DisplayObjectPtr create(std::string_view url, std::string_view name) const;
 
-  private:
+private:
     std::map<std::string, SymbolLibraryPtr, std::less<>> libraries_;
     std::vector<SymbolLibraryPtr> globalOrder_;  // later ones win
     const SymbolLibrary* owner(std::string_view name) const;

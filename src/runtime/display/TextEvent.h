@@ -8,7 +8,7 @@
 namespace dvk {
 
 class TextEvent : public Event {
-  public:
+public:
     static constexpr const char* LINK = "link";
     TextEvent(std::string type, std::string text) : Event(std::move(type)), text(std::move(text)) {}
     std::string text;  // the link target after "event:"

@@ -1,9 +1,6 @@
 #include "runtime/display/TextField.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cmath>
-#include <cstdlib>
 
 #include "runtime/display/FontTable.h"
 #include "runtime/display/HtmlText.h"
@@ -28,13 +25,6 @@ PangoContext* sharedContext() {
         cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
         pango_cairo_context_set_font_options(c, fo);
         cairo_font_options_destroy(fo);
-        // Hand the font caches back at exit so leak checkers see a clean end.
-        std::atexit([] {
-            g_object_unref(sharedContext());
-            pango_cairo_font_map_set_default(nullptr);
-            cairo_debug_reset_static_data();
-            FcFini();
-        });
         return c;
     }();
     return ctx;

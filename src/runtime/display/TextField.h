@@ -20,7 +20,7 @@ namespace dvk {
 enum class AutoSize { None, Left, Center, Right };
 
 class TextField : public DisplayObject {
-  public:
+public:
     TextField();
     ~TextField() override;
 
@@ -73,7 +73,7 @@ class TextField : public DisplayObject {
     // The laid-out text (pango), valid until the next change.
     PangoLayout* layout() const;
 
-  private:
+private:
     std::string text_, html_;
     bool isHtml_ = false;
     TextFormat format_;

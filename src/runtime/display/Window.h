@@ -11,7 +11,7 @@ class Stage;
 class BitmapData;
 
 class Window {
-  public:
+public:
     // True when SDL can open a window here (a display is set and the video
     // driver starts).
     static bool displayAvailable();
@@ -34,7 +34,7 @@ class Window {
     int width() const { return w_; }
     int height() const { return h_; }
 
-  private:
+private:
     Window() = default;
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -18,7 +18,7 @@
 namespace dvk {
 
 class TweenVars {
-  public:
+public:
     // Absolute end value of a property ("x", "alpha", "scale", "progress", ...).
     TweenVars& to(std::string name, double value);
     // End value = start value + delta.
@@ -47,7 +47,7 @@ class TweenEngine;
 // One running tween. Tween::to returns a shared handle that may be kept to
 // kill it; the engine keeps it alive until it completes or is killed.
 class Tween {
-  public:
+public:
     // Tweens a target held by shared ownership; the tween ends silently when
     // the target is destroyed.
     static std::shared_ptr<Tween> to(const std::shared_ptr<Tweenable>& target, double seconds,
@@ -79,7 +79,7 @@ class Tween {
     // Progress 0..1 before easing.
     double progress() const { return progress_; }
 
-  private:
+private:
     friend class TweenEngine;
     Tween() = default;
     bool step(double nowMs);  // false when finished
@@ -105,13 +105,13 @@ class Tween {
 // while any runs. update() brings every tween to the clock's current time
 // (tests call it to read values between frames).
 class TweenEngine {
-  public:
+public:
     static TweenEngine& instance();
     void update();
     std::size_t count() const { return tweens_.size(); }
     double frameMs = 1000.0 / 35.0;
 
-  private:
+private:
     friend class Tween;
     void add(std::shared_ptr<Tween> t);
     void schedule();

@@ -9,7 +9,7 @@
 namespace dvk {
 
 class Tweenable {
-  public:
+public:
     virtual ~Tweenable() = default;
     // The value of a named property, or nothing when the target lacks it.
     virtual std::optional<double> tweenValue(std::string_view name) const = 0;

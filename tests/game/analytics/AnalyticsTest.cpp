@@ -14,7 +14,9 @@ struct RecordingSdk : IAnalyticsSdk {
     void start(const std::string& key, int policy, const std::string& channel) override {
         calls.push_back("start " + key + " " + std::to_string(policy) + " " + channel);
     }
-    void setLogEnabled(bool on) override { calls.push_back(std::string("log ") + (on ? "on" : "off")); }
+    void setLogEnabled(bool on) override {
+        calls.push_back(std::string("log ") + (on ? "on" : "off"));
+    }
     void setCrashReportEnabled(bool on) override {
         calls.push_back(std::string("crash ") + (on ? "on" : "off"));
     }
@@ -86,15 +88,19 @@ TEST_F(AnalyticsTest, WithoutAContainerTheBridgeAnswersEmpty) {
     k.isVip([&](const Value&) { called = true; });
     k.getUserProfile([&](const Value&) { called = true; });
     k.showInviteFriends([&](const Value&) { called = true; });
-    k.postFeed(1, [&](const Value&) { called = true; }, FeedObject({"t"}, {"b"}), "f");
+    k.postFeed(
+        1, [&](const Value&) { called = true; }, FeedObject({"t"}, {"b"}), "f");
     k.showFreeGift();
     EXPECT_FALSE(called);
 }
 
 TEST_F(AnalyticsTest, AContainerGetsTheRequestsForwarded) {
     struct Container : ISocialContainer {
-        Value property(const std::string& name) const override { return name == "appId" ? "app" : "auth"; }
-        void call(const std::string& name, Value args, std::function<void(const Value&)> cb) override {
+        Value property(const std::string& name) const override {
+            return name == "appId" ? "app" : "auth";
+        }
+        void call(const std::string& name, Value args,
+                  std::function<void(const Value&)> cb) override {
             names.push_back(name);
             if (cb) cb(args);
         }

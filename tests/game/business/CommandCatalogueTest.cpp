@@ -251,12 +251,13 @@ TEST_F(CommandCatalogueTest, PveFightsSendTheirTroopsAndPathByReplayFlag) {
     s.battleFormationId = [] { return 1; };
     auto first = std::make_shared<StartPVECommand>("2000001", Value(), 1010101, nullptr);
     EXPECT_EQ(first->command(), "battle/PVE");
-    EXPECT_TRUE(first->params().deepEquals(one({{"mytroops", Value::array({910101, 0, 0, 0, 0, 0, 0, 0, 0})},
-                                                {"friendtroops", 1010101},
-                                                {"islandid", "2000001"},
-                                                {"helpattack", Null{}},
-                                                {"mapindex", 1010101},
-                                                {"zhenFa", 1}})))
+    EXPECT_TRUE(first->params().deepEquals(
+        one({{"mytroops", Value::array({910101, 0, 0, 0, 0, 0, 0, 0, 0})},
+             {"friendtroops", 1010101},
+             {"islandid", "2000001"},
+             {"helpattack", Null{}},
+             {"mapindex", 1010101},
+             {"zhenFa", 1}})))
         << first->params().toString();
     auto replay = std::make_shared<StartPVECommand>("2000001", Value(), 1010101, nullptr, true);
     EXPECT_EQ(replay->command(), "battle/ReplayPVE");
@@ -265,11 +266,13 @@ TEST_F(CommandCatalogueTest, PveFightsSendTheirTroopsAndPathByReplayFlag) {
 
 TEST_F(CommandCatalogueTest, LoginSendsTheContainerUserWithItsPhotoEncoded) {
     services.services().snsUser = [] {
-        return std::optional<std::pair<std::string, std::string>>({"Anna", "http://pics/a b/ü.png"});
+        return std::optional<std::pair<std::string, std::string>>(
+            {"Anna", "http://pics/a b/ü.png"});
     };
     auto cmd = std::make_shared<UserLoginCommand>(nullptr);
-    EXPECT_TRUE(cmd->params().deepEquals(
-        one({{"snsname", "Anna"}, {"snsuerphoto", "http://pics/a%20b/%C3%BC.png"}, {"language", "en"}})));
+    EXPECT_TRUE(cmd->params().deepEquals(one({{"snsname", "Anna"},
+                                              {"snsuerphoto", "http://pics/a%20b/%C3%BC.png"},
+                                              {"language", "en"}})));
 }
 
 TEST_F(CommandCatalogueTest, QuestUpdateSendsOnlyForAQuestOnOfferWhenMade) {
@@ -282,15 +285,21 @@ TEST_F(CommandCatalogueTest, QuestUpdateSendsOnlyForAQuestOnOfferWhenMade) {
     auto shown = std::make_shared<QuestUpdataCommand>(Value("q9"), 1, 1, "item", true);
     shown->execute();
     ASSERT_EQ(proxy->sent.size(), 1u);
-    EXPECT_TRUE(shown->params().deepEquals(
-        one({{"questId", "q9"}, {"taskId", 1}, {"complete", 1}, {"itemId", "item"}, {"isbycash", true}})));
+    EXPECT_TRUE(shown->params().deepEquals(one({{"questId", "q9"},
+                                                {"taskId", 1},
+                                                {"complete", 1},
+                                                {"itemId", "item"},
+                                                {"isbycash", true}})));
 }
 
 TEST_F(CommandCatalogueTest, GoldiersFillTheFormationsUsedCellsInTurn) {
     // Formation 1 uses cells 0, 4 and 8.
-    EXPECT_TRUE(BaseBattleCommand::getGoldiers(1, {11, 22}).deepEquals(Value::array({11, 0, 0, 0, 22, 0, 0, 0, 0})));
-    EXPECT_TRUE(BaseBattleCommand::getGoldiers(1, {}).deepEquals(Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0})));
-    EXPECT_TRUE(BaseBattleCommand::getGoldiers(99, {11}).deepEquals(Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0})));
+    EXPECT_TRUE(BaseBattleCommand::getGoldiers(1, {11, 22})
+                    .deepEquals(Value::array({11, 0, 0, 0, 22, 0, 0, 0, 0})));
+    EXPECT_TRUE(BaseBattleCommand::getGoldiers(1, {}).deepEquals(
+        Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0})));
+    EXPECT_TRUE(BaseBattleCommand::getGoldiers(99, {11}).deepEquals(
+        Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0})));
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ namespace dvk::test {
 
 class RecordingProxy : public IGameServerProxy {
 public:
-    void sendRequest(std::shared_ptr<IGameServerRequest> request) override { sent.push_back(std::move(request)); }
+    void sendRequest(std::shared_ptr<IGameServerRequest> request) override {
+        sent.push_back(std::move(request));
+    }
     std::int32_t requestQueueSize() const override { return 0; }
 
     BatchRequest& batch(std::size_t i) { return dynamic_cast<BatchRequest&>(*sent.at(i)); }
@@ -47,11 +49,14 @@ public:
     }
     std::shared_ptr<IAmfCommand> command(std::size_t i) { return batch(i).commands().at(0); }
     // Answers request i: its first command gets `data`.
-    void reply(std::size_t i, const Value& data, Value metadata = Value::object({{"server_time", 1767225600}})) {
-        Value entry = Value::object({{"commandName", command(i)->name()}, {"status", 1}, {"data", data}});
+    void reply(std::size_t i, const Value& data,
+               Value metadata = Value::object({{"server_time", 1767225600}})) {
+        Value entry =
+            Value::object({{"commandName", command(i)->name()}, {"status", 1}, {"data", data}});
         replyEntries(i, Value::array({entry}), metadata);
     }
-    void replyEntries(std::size_t i, const Value& entries, Value metadata = Value::object({{"server_time", 1767225600}})) {
+    void replyEntries(std::size_t i, const Value& entries,
+                      Value metadata = Value::object({{"server_time", 1767225600}})) {
         Value body = Value::object({{"metadata", metadata}, {"response", entries}});
         batch(i).dispatchReply(body);
     }
@@ -64,7 +69,8 @@ public:
 
 class TestView : public MapObjectRef {
 public:
-    TestView(Kind kind, std::shared_ptr<AbstractGamePlayerAssectObject> record) : kind_(kind), record_(std::move(record)) {}
+    TestView(Kind kind, std::shared_ptr<AbstractGamePlayerAssectObject> record)
+        : kind_(kind), record_(std::move(record)) {}
     Kind kind() const override { return kind_; }
     std::shared_ptr<AbstractGamePlayerAssectObject> recordPtr() const override { return record_; }
     int gridX() const override { return record_->gridX(); }
@@ -80,7 +86,8 @@ private:
     std::shared_ptr<AbstractGamePlayerAssectObject> record_;
 };
 
-inline std::shared_ptr<TestView> viewOf(MapObjectRef::Kind k, std::shared_ptr<AbstractGamePlayerAssectObject> r) {
+inline std::shared_ptr<TestView> viewOf(MapObjectRef::Kind k,
+                                        std::shared_ptr<AbstractGamePlayerAssectObject> r) {
     return std::make_shared<TestView>(k, std::move(r));
 }
 
@@ -98,7 +105,8 @@ inline void resetCommandSingletons() {
 
 inline void loadSampleDatabase() {
     GameObjectManager::destroyInstance();
-    auto r = GameObjectManager::getInstance().load(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml");
+    auto r = GameObjectManager::getInstance().load(std::string(DVK_SOURCE_DIR) +
+                                                   "/assets/database.local.xml");
     ASSERT_TRUE(r.ok) << r.error;
 }
 
@@ -107,13 +115,17 @@ protected:
     void SetUp() override {
         loadSampleDatabase();
         resetCommandSingletons();
-        AppConfig::text.populate("server_error=Server error\ngohome=Going home\nloading=Loading\naccess_waring=No access\n");
-        session = std::make_shared<GameSession>(
-            Value::object({{"uid", "device-1"}, {"gateway", "http://gateway.test/"}, {"language", "en"}}));
+        AppConfig::text.populate(
+            "server_error=Server error\ngohome=Going home\nloading=Loading\naccess_waring=No "
+            "access\n");
+        session = std::make_shared<GameSession>(Value::object(
+            {{"uid", "device-1"}, {"gateway", "http://gateway.test/"}, {"language", "en"}}));
         GameSession::setActiveSession(session);
         proxy = std::make_shared<RecordingProxy>();
         CommandController::createInstance(proxy);
-        protocol.services().setServerTime = [](const Value& t) { DateUtil::server_time = t.toNumber(); };
+        protocol.services().setServerTime = [](const Value& t) {
+            DateUtil::server_time = t.toNumber();
+        };
         protocol.services().refreshActivePlayer = [](const Value& account) {
             if (GameObjectManager::getInstance().activePlayer())
                 GameObjectManager::getInstance().refreshActivePlayer(account);
@@ -123,13 +135,17 @@ protected:
             log.push_back("confirm:" + m);
             confirmOk = std::move(ok);
         };
-        s.showServerErrorPopup = [this](const std::string& t) { log.push_back("serverError:" + t); };
+        s.showServerErrorPopup = [this](const std::string& t) {
+            log.push_back("serverError:" + t);
+        };
         s.showLoadingScreen = [this] { log.push_back("showLoading"); };
         s.hideLoadingScreen = [this] { log.push_back("hideLoading"); };
-        s.updateQuestsTasks = [this](const std::string& action, const std::string& item, bool, std::int32_t count,
-                                     bool report) {
-            quests.push_back(action + "|" + item + "|" + std::to_string(count) + (report ? "|report" : ""));
-            return report ? Value() : Value::array({Value::object({{"action", action}, {"count", count}})});
+        s.updateQuestsTasks = [this](const std::string& action, const std::string& item, bool,
+                                     std::int32_t count, bool report) {
+            quests.push_back(action + "|" + item + "|" + std::to_string(count) +
+                             (report ? "|report" : ""));
+            return report ? Value()
+                          : Value::array({Value::object({{"action", action}, {"count", count}})});
         };
     }
     void TearDown() override {

@@ -27,24 +27,34 @@ TEST_F(FailureHandlingTest, EachFaultShowsItsPopup) {
     const std::vector<Case> cases = {
         {"an error code at the entry's top",
          [this](RecordingProxy& p) {
-             p.replyEntries(0, entry(Value::object({{"status", 0}, {"errorCode", 201}, {"errorMsg", "Not enough"}})));
+             p.replyEntries(0,
+                            entry(Value::object(
+                                {{"status", 0}, {"errorCode", 201}, {"errorMsg", "Not enough"}})));
          },
          "confirm:Server errorerrorMsgNot enough"},
         {"an error code of 0 counts as present",
          [this](RecordingProxy& p) {
-             p.replyEntries(0, entry(Value::object({{"status", 0}, {"errorCode", 0}, {"errorMsg", "zero"}})));
+             p.replyEntries(
+                 0, entry(Value::object({{"status", 0}, {"errorCode", 0}, {"errorMsg", "zero"}})));
          },
          "confirm:Server errorerrorMsgzero"},
         {"an error code only in the data",
          [this](RecordingProxy& p) {
-             p.replyEntries(0, entry(Value::object({{"status", 1}, {"data", Value::object({{"errorCode", 5}})}})));
+             p.replyEntries(0, entry(Value::object(
+                                   {{"status", 1}, {"data", Value::object({{"errorCode", 5}})}})));
          },
          "serverError:Server error"},
-        {"a falsy status", [this](RecordingProxy& p) { p.replyEntries(0, entry(Value::object({{"status", false}}))); },
+        {"a falsy status",
+         [this](RecordingProxy& p) {
+             p.replyEntries(0, entry(Value::object({{"status", false}})));
+         },
          "serverError:Server error"},
-        {"no entry at all", [](RecordingProxy& p) { p.replyEntries(0, Value::array()); }, "serverError:Server error"},
+        {"no entry at all", [](RecordingProxy& p) { p.replyEntries(0, Value::array()); },
+         "serverError:Server error"},
         {"a transport failure",
-         [](RecordingProxy& p) { p.fail(0, ProtocolEvent::make(ProtocolEvent::TIMEOUT, "no answer")); },
+         [](RecordingProxy& p) {
+             p.fail(0, ProtocolEvent::make(ProtocolEvent::TIMEOUT, "no answer"));
+         },
          "serverError:Server error"},
     };
     for (const auto& c : cases) {
@@ -63,16 +73,19 @@ TEST_F(FailureHandlingTest, OkOfTheServersErrorPopupReturnsHomeInOrder) {
     auto& s = services.services();
     s.closeAllPopups = [this] { log.push_back("closeAll"); };
     s.exitBattleWorld = [this] { log.push_back("exitBattle"); };
-    s.enterMapWorld = [this](const std::string& a, const std::string& h) { log.push_back("enter:" + a + ":" + h); };
+    s.enterMapWorld = [this](const std::string& a, const std::string& h) {
+        log.push_back("enter:" + a + ":" + h);
+    };
     s.stopHelp = [this] { log.push_back("stopHelp"); };
     s.goHome = [this] { log.push_back("goHome"); };
     send();
-    proxy->replyEntries(0, entry(Value::object({{"status", 0}, {"errorCode", 1}, {"errorMsg", "x"}})));
+    proxy->replyEntries(0,
+                        entry(Value::object({{"status", 0}, {"errorCode", 1}, {"errorMsg", "x"}})));
     ASSERT_TRUE(confirmOk);
     log.clear();
     confirmOk();
-    EXPECT_EQ(log, (std::vector<std::string>{"showLoading", "closeAll", "exitBattle", "enter:HOME:DEFAULT", "stopHelp",
-                                             "goHome"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"showLoading", "closeAll", "exitBattle",
+                                             "enter:HOME:DEFAULT", "stopHelp", "goHome"}));
 }
 
 TEST_F(FailureHandlingTest, AFailedPetPurchaseIsReported) {

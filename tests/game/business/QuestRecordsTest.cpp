@@ -20,7 +20,8 @@ namespace {
 
 class QuestRecordsTest : public CommandTest {
 protected:
-    std::shared_ptr<PlayerBuilding> building(const std::string& kind, const std::string& product = "0") {
+    std::shared_ptr<PlayerBuilding> building(const std::string& kind,
+                                             const std::string& product = "0") {
         auto b = std::make_shared<PlayerBuilding>();
         b->setItemid(kind);
         b->setDataid(30);
@@ -48,41 +49,55 @@ TEST_F(QuestRecordsTest, MapCommandsCollectTheirRecordsInOrder) {
         std::vector<std::string> records;
     };
     const std::vector<Case> cases = {
-        {"a building purchase counts the owned farm", [&] {
-             return std::make_shared<BuyBuildingCommand>("700002", "industry", farmView);
-         }, {"FinishBuilding|220001|1", "AddBuilding|220001|2"}},
-        {"a prop purchase collects nothing", [&] {
-             return std::make_shared<BuyBuildingCommand>("700104", "road", farmView);
-         }, {}},
-        {"a finished construction step", [&] { return std::make_shared<BuildBuildingCommand>(*complete, nullptr); },
+        {"a building purchase counts the owned farm",
+         [&] { return std::make_shared<BuyBuildingCommand>("700002", "industry", farmView); },
+         {"FinishBuilding|220001|1", "AddBuilding|220001|2"}},
+        {"a prop purchase collects nothing",
+         [&] { return std::make_shared<BuyBuildingCommand>("700104", "road", farmView); },
+         {}},
+        {"a finished construction step",
+         [&] { return std::make_shared<BuildBuildingCommand>(*complete, nullptr); },
          {"FinishBuilding|220001|1", "AddBuilding|220001|1"}},
-        {"an unfinished step", [&] { return std::make_shared<BuildBuildingCommand>(*building("220001"), nullptr); }, {}},
-        {"a pet product on a farm", [&] { return std::make_shared<ProduceBuildingCommand>(*pet, farmView); },
+        {"an unfinished step",
+         [&] { return std::make_shared<BuildBuildingCommand>(*building("220001"), nullptr); },
+         {}},
+        {"a pet product on a farm",
+         [&] { return std::make_shared<ProduceBuildingCommand>(*pet, farmView); },
          {"FruitsPlanting|330101|1", "PetTraining|910101|1", "YongYouShiBingShuLiang||1",
           "YongYouShiBingShuLiangLeixing|910101|1"}},
-        {"a product with an upgrade text", [&] {
-             return std::make_shared<ProduceBuildingCommand>(*coin, farmView, nullptr, "x");
-         }, {}},
-        {"a farm harvest", [&] { return std::make_shared<HarvestBuildingCommand>(farmView, nullptr); },
+        {"a product with an upgrade text",
+         [&] { return std::make_shared<ProduceBuildingCommand>(*coin, farmView, nullptr, "x"); },
+         {}},
+        {"a farm harvest",
+         [&] { return std::make_shared<HarvestBuildingCommand>(farmView, nullptr); },
          {"FruitsCollection|320001|1", "HavestBuildingProduct|220001|50"}},
-        {"a house harvest", [&] { return std::make_shared<HarvestBuildingCommand>(house, nullptr); },
+        {"a house harvest",
+         [&] { return std::make_shared<HarvestBuildingCommand>(house, nullptr); },
          {"HouseCollection|210001|1", "HavestBuildingProduct|210001|100"}},
-        {"an academy harvest has no product record", [&] {
-             return std::make_shared<HarvestBuildingCommand>(academy, nullptr);
-         }, {"HouseCollection|231001|1"}},
-        {"a removal", [] { return std::make_shared<DestroyCommand>("5", "250001", "garbage"); }, {"clean|250001|1"}},
-        {"an expansion", [] { return std::make_shared<ExpansionMapCommand>(GridPoint(0, 0), nullptr); },
+        {"an academy harvest has no product record",
+         [&] { return std::make_shared<HarvestBuildingCommand>(academy, nullptr); },
+         {"HouseCollection|231001|1"}},
+        {"a removal",
+         [] { return std::make_shared<DestroyCommand>("5", "250001", "garbage"); },
+         {"clean|250001|1"}},
+        {"an expansion",
+         [] { return std::make_shared<ExpansionMapCommand>(GridPoint(0, 0), nullptr); },
          {"Expansion||1"}},
-        {"a visit", [] {
-             return std::make_shared<VisitNeighborCommand>(Value::object({{"gameuid", "9"}, {"uid", "u9"}}), nullptr);
-         }, {"VisitNeighbor|9|1"}},
-        {"help with a harvest", [&] { return std::make_shared<HelpCommand>(3, "industry", "harvest", "220001", coin); },
+        {"a visit",
+         [] {
+             return std::make_shared<VisitNeighborCommand>(
+                 Value::object({{"gameuid", "9"}, {"uid", "u9"}}), nullptr);
+         },
+         {"VisitNeighbor|9|1"}},
+        {"help with a harvest",
+         [&] { return std::make_shared<HelpCommand>(3, "industry", "harvest", "220001", coin); },
          {"NeighborBuildingCollection|220001|1", "NeighborResourceQuantityCollection||1",
           "NeighborResourceCollection|coin|5"}},
-        {"help with a harvest of an academy", [&] {
-             return std::make_shared<HelpCommand>(3, "academy", "harvest", "231001", coin);
-         }, {}},
-        {"help with a speed-up", [&] { return std::make_shared<HelpCommand>(3, "industry", "speedup", "220001", nullptr); },
+        {"help with a harvest of an academy",
+         [&] { return std::make_shared<HelpCommand>(3, "academy", "harvest", "231001", coin); },
+         {}},
+        {"help with a speed-up",
+         [&] { return std::make_shared<HelpCommand>(3, "industry", "speedup", "220001", nullptr); },
          {"SpeedUpNeighbor||1", "NeighborResourceCollection|exp|1"}},
     };
     for (const auto& c : cases) {
@@ -103,7 +118,8 @@ TEST_F(QuestRecordsTest, UpgradeRaisesTheLevelAtOnceAndReportsTheLevelAfterTheRe
     EXPECT_EQ(quests, std::vector<std::string>{"UpgradeBuilding|220001|3"});
     EXPECT_EQ(b->level(), 3);
     cmd->execute();
-    proxy->replyLast(Value::object({{"building", Value::object({{"level", 3}, {"construct_step", 1}})}}));
+    proxy->replyLast(
+        Value::object({{"building", Value::object({{"level", 3}, {"construct_step", 1}})}}));
     EXPECT_EQ(quests.back(), "AddBuildingLevel||1|report");
     EXPECT_EQ(view->upgrades, 1);
     EXPECT_EQ(b->construct_step(), 1);
@@ -129,7 +145,8 @@ TEST_F(QuestRecordsTest, PveFightRecordsFollowTheBattleType) {
         type = c.type;
         map = c.map;
         quests.clear();
-        std::make_shared<StartPVECommand>("2000001", Value(), std::stoi(c.map), nullptr, c.type == 5);
+        std::make_shared<StartPVECommand>("2000001", Value(), std::stoi(c.map), nullptr,
+                                          c.type == 5);
         EXPECT_EQ(quests, c.records) << c.type << " " << c.map;
     }
     quests.clear();
@@ -143,7 +160,8 @@ TEST_F(QuestRecordsTest, SmeltingReportsOnlyWithACallback) {
     proxy->replyLast(Value::object({{"suc", "1"}}));
     EXPECT_TRUE(quests.empty());
     Value got;
-    auto with = std::make_shared<SmeltEquipmentCommand>(Value::array({1, 2, 3}), 0, [&](const Value& v) { got = v; });
+    auto with = std::make_shared<SmeltEquipmentCommand>(Value::array({1, 2, 3}), 0,
+                                                        [&](const Value& v) { got = v; });
     with->execute();
     proxy->replyLast(Value::object({{"suc", "1"}}));
     EXPECT_EQ(got["suc"].toString(), "1");

@@ -28,20 +28,25 @@ namespace {
 class ReplyEffectsTest : public CommandTest {};
 
 Value playerReply() {
-    return Value::object({{"uid", "device-1"},
-                          {"gameuid", "7"},
-                          {"coin", 900},
-                          {"exp", 150},
-                          {"buildings", Value::array({Value::object({{"dataid", 3}, {"itemid", "220001"},
-                                                                     {"iso_x", 2}, {"iso_y", 2}})})},
-                          {"upgrade_soldier_list", Value::array({Value::object({{"itemid", "910101"}})})}});
+    return Value::object(
+        {{"uid", "device-1"},
+         {"gameuid", "7"},
+         {"coin", 900},
+         {"exp", 150},
+         {"buildings", Value::array({Value::object(
+                           {{"dataid", 3}, {"itemid", "220001"}, {"iso_x", 2}, {"iso_y", 2}})})},
+         {"upgrade_soldier_list", Value::array({Value::object({{"itemid", "910101"}})})}});
 }
 
 TEST_F(ReplyEffectsTest, LoginStoresTheSessionValuesAndLoadsRoadsOfANewPlayer) {
     bool called = false;
     std::make_shared<UserLoginCommand>([&] { called = true; })->execute();
-    proxy->reply(0, Value::object({{"authcode", 4711}, {"is_access", 0}, {"gameuid", "7"}, {"isnew", 1},
-                                   {"version", Value::object({{"code", "1.2.3"}, {"info", "new"}})}}));
+    proxy->reply(0,
+                 Value::object({{"authcode", 4711},
+                                {"is_access", 0},
+                                {"gameuid", "7"},
+                                {"isnew", 1},
+                                {"version", Value::object({{"code", "1.2.3"}, {"info", "new"}})}}));
     EXPECT_TRUE(called);
     EXPECT_EQ(session->authcode, 4711);
     EXPECT_EQ(session->gameuid, "7");
@@ -73,7 +78,9 @@ TEST_F(ReplyEffectsTest, ALoginWithoutAuthcodeKeepsTheSessionsAndCompletes) {
 TEST_F(ReplyEffectsTest, TheFirstLoadMakesTheActivePlayerAndLaterLoadsKeepIt) {
     Player* loaded = nullptr;
     std::make_shared<LoadGameCommand>([&](Player* p) { loaded = p; })->execute();
-    proxy->reply(0, playerReply(), Value::object({{"server_time", 1767225600}, {"Account", Value::object({{"coin", 950}})}}));
+    proxy->reply(
+        0, playerReply(),
+        Value::object({{"server_time", 1767225600}, {"Account", Value::object({{"coin", 950}})}}));
     auto& gom = GameObjectManager::getInstance();
     ASSERT_TRUE(gom.activePlayer());
     EXPECT_EQ(loaded, gom.activePlayer());
@@ -85,7 +92,9 @@ TEST_F(ReplyEffectsTest, TheFirstLoadMakesTheActivePlayerAndLaterLoadsKeepIt) {
 
     Player* first = gom.activePlayer();
     std::make_shared<LoadGameCommand>(nullptr)->execute();
-    proxy->reply(1, playerReply(), Value::object({{"server_time", 1767225600}, {"Account", Value::object({{"coin", 10}})}}));
+    proxy->reply(
+        1, playerReply(),
+        Value::object({{"server_time", 1767225600}, {"Account", Value::object({{"coin", 10}})}}));
     EXPECT_EQ(gom.activePlayer(), first);
     EXPECT_EQ(first->buildings().size(), 1u) << "a return home applies no lists";
     EXPECT_EQ(first->coin, 10);
@@ -97,9 +106,13 @@ TEST_F(ReplyEffectsTest, AFailedCommandMakesTheNextLoadRebuildThePlayer) {
     auto b = std::make_shared<PlayerBuilding>();
     b->setItemid("220001");
     stale.addPlayerBuilding(b);
-    std::make_shared<BuyBuildingCommand>("700002", "industry", viewOf(MapObjectRef::Kind::Building, b))->execute();
-    proxy->replyEntries(0, Value::array({Value::object({{"commandName", "building/Buy"}, {"status", 0},
-                                                        {"errorCode", 201}, {"errorMsg", "Not enough"}})}));
+    std::make_shared<BuyBuildingCommand>("700002", "industry",
+                                         viewOf(MapObjectRef::Kind::Building, b))
+        ->execute();
+    proxy->replyEntries(0, Value::array({Value::object({{"commandName", "building/Buy"},
+                                                        {"status", 0},
+                                                        {"errorCode", 201},
+                                                        {"errorMsg", "Not enough"}})}));
     std::make_shared<LoadGameCommand>(nullptr)->execute();
     proxy->reply(1, playerReply());
     Player* now = GameObjectManager::getInstance().activePlayer();
@@ -115,16 +128,20 @@ TEST_F(ReplyEffectsTest, LoadNecessaryFillsTheRestOfTheStateAndReadsTheGambles) 
     services.services().queueArenaRankReward = [&](const Value& v) { arena = v; };
     services.services().initQuest = [&] { quest = true; };
     std::make_shared<LoadNecessaryCommand>()->execute();
-    proxy->reply(0, Value::object({
-                        {"package", Value::object({{"item", Value::array({Value::object({{"id", 100100}, {"count", 2}})})}})},
-                        {"pve", Value::object({{"nowislandid", 2000001}, {"nowmapindex", 1010102}})},
-                        {"zhenfa", Value::array({Value::object({{"zhenfaid", 2}, {"status", 1}})})},
-                        {"unlock_item_list", Value::array({Value::object({{"itemid", 981101}})})},
-                        {"userTechs", Value::object({{"activate", "3:1,4:2"}})},
-                        {"userArenaReward", Value::object({{"data", Value::object({{"gameuid", "7"}, {"status", "0"}, {"rank", 4}})},
-                                                           {"reward_res", Value::object()}})},
-                        {"unlockpets", ""},
-                    }));
+    proxy->reply(
+        0, Value::object({
+               {"package", Value::object({{"item", Value::array({Value::object(
+                                                       {{"id", 100100}, {"count", 2}})})}})},
+               {"pve", Value::object({{"nowislandid", 2000001}, {"nowmapindex", 1010102}})},
+               {"zhenfa", Value::array({Value::object({{"zhenfaid", 2}, {"status", 1}})})},
+               {"unlock_item_list", Value::array({Value::object({{"itemid", 981101}})})},
+               {"userTechs", Value::object({{"activate", "3:1,4:2"}})},
+               {"userArenaReward",
+                Value::object(
+                    {{"data", Value::object({{"gameuid", "7"}, {"status", "0"}, {"rank", 4}})},
+                     {"reward_res", Value::object()}})},
+               {"unlockpets", ""},
+           }));
     auto& gom = GameObjectManager::getInstance();
     EXPECT_EQ(gom.getPlayerPackageById(Value(100100), "item"), 2);
     ASSERT_TRUE(p.pveBattleStatus);
@@ -136,8 +153,10 @@ TEST_F(ReplyEffectsTest, LoadNecessaryFillsTheRestOfTheStateAndReadsTheGambles) 
     EXPECT_TRUE(p.unlockpets.isString());
     EXPECT_TRUE(quest);
     ASSERT_EQ(proxy->names().back(), "GambleGame");
-    proxy->replyLast(Value::object({{"gamble", Value::array({Value::object({{"gambleid", 1}, {"reward_num", 3}, {"times", 2}})})},
-                                    {"gambleexchange", Value::array()}}));
+    proxy->replyLast(Value::object(
+        {{"gamble",
+          Value::array({Value::object({{"gambleid", 1}, {"reward_num", 3}, {"times", 2}})})},
+         {"gambleexchange", Value::array()}}));
     ASSERT_TRUE(p.getPlayerGambleById(1));
     EXPECT_EQ(p.getPlayerGambleById(1)->reward_num, 3);
 }
@@ -147,14 +166,21 @@ TEST_F(ReplyEffectsTest, AnArenaRewardThatWasTakenOpensNoPopup) {
     int popups = 0;
     services.services().queueArenaRankReward = [&](const Value&) { ++popups; };
     std::make_shared<LoadNecessaryCommand>()->execute();
-    proxy->reply(0, Value::object({{"userArenaReward", Value::object({{"data", Value::object({{"gameuid", "7"}, {"status", "1"}})}})}}));
+    proxy->reply(
+        0, Value::object(
+               {{"userArenaReward",
+                 Value::object({{"data", Value::object({{"gameuid", "7"}, {"status", "1"}})}})}}));
     EXPECT_EQ(popups, 0);
 }
 
 TEST_F(ReplyEffectsTest, RoadIdsReachViewsMadeAfterTheReply) {
     std::make_shared<LoadWallRoadCommand>()->execute();
-    proxy->reply(0, Value::object({{"road", Value::array({Value::object({{"iso_x", "10"}, {"iso_y", 12}, {"dataid", 55}})})},
-                                   {"wall", Value::array({Value::object({{"iso_x", 9}, {"iso_y", 9}, {"dataid", 56}})})}}));
+    proxy->reply(
+        0, Value::object(
+               {{"road",
+                 Value::array({Value::object({{"iso_x", "10"}, {"iso_y", 12}, {"dataid", 55}})})},
+                {"wall",
+                 Value::array({Value::object({{"iso_x", 9}, {"iso_y", 9}, {"dataid", 56}})})}}));
     auto road = std::make_shared<PlayerProp>();
     road->setIso_x(10);
     road->setIso_y(12);
@@ -244,15 +270,17 @@ TEST_F(ReplyEffectsTest, APetProductPutsTheRecruitOnTheMap) {
     barracks->setDataid(13);
     auto& s = services.services();
     std::vector<MapObjectRefPtr> added;
-    s.createPetView = [](std::shared_ptr<PlayerPet> pet) { return viewOf(MapObjectRef::Kind::Pet, pet); };
+    s.createPetView = [](std::shared_ptr<PlayerPet> pet) {
+        return viewOf(MapObjectRef::Kind::Pet, pet);
+    };
     s.idleGridPoint = [](int, int) { return GridPoint(7, 8); };
     s.addObject = [&](MapObjectRefPtr v) { added.push_back(v); };
     int placing = 0;
     s.onPetMove = [&](MapObjectRefPtr) { ++placing; };
     const Product* recruit = GameObjectManager::getInstance().getProductById("330101");
     bool called = false;
-    std::make_shared<ProduceBuildingCommand>(*recruit, viewOf(MapObjectRef::Kind::Building, barracks),
-                                             [&] { called = true; })
+    std::make_shared<ProduceBuildingCommand>(
+        *recruit, viewOf(MapObjectRef::Kind::Building, barracks), [&] { called = true; })
         ->execute();
     EXPECT_EQ(log.back(), "showLoading");
     proxy->replyLast(Value::object());
@@ -296,8 +324,10 @@ TEST_F(ReplyEffectsTest, AnExpansionGivesIdsToTheObjectsOfTheBlock) {
     auto house = std::make_shared<PlayerBuilding>();
     house->setItemid("210001");
     std::map<std::pair<int, int>, MapObjectRefPtr> tiles = {
-        {{16, 8}, viewOf(MapObjectRef::Kind::Building, house)}, {{16, 9}, viewOf(MapObjectRef::Kind::Building, house)},
-        {{17, 9}, viewOf(MapObjectRef::Kind::Road, road)},      {{18, 9}, viewOf(MapObjectRef::Kind::Road, road2)},
+        {{16, 8}, viewOf(MapObjectRef::Kind::Building, house)},
+        {{16, 9}, viewOf(MapObjectRef::Kind::Building, house)},
+        {{17, 9}, viewOf(MapObjectRef::Kind::Road, road)},
+        {{18, 9}, viewOf(MapObjectRef::Kind::Road, road2)},
         {{18, 10}, viewOf(MapObjectRef::Kind::Garbage, stone)}};
     auto& s = services.services();
     s.tileOwner = [&](int x, int y) -> MapObjectRefPtr {
@@ -316,11 +346,13 @@ TEST_F(ReplyEffectsTest, AnExpansionGivesIdsToTheObjectsOfTheBlock) {
                       Value::object({{"itemid", "230001"}, {"type", "1001"}})})))
         << cmd->params()[0]["noGarbages"].toString();
     cmd->execute();
-    proxy->replyLast(Value::object({{"extend_info", Value::array({
-                                                        Value::object({{"type", "prop"}, {"iso_x", 17}, {"iso_y", 9}, {"dataid", 71}}),
-                                                        Value::object({{"type", "garbage"}, {"iso_x", "18"}, {"iso_y", 10}, {"dataid", 72}}),
-                                                        Value::object({{"type", "building"}, {"iso_x", 16}, {"iso_y", 8}, {"dataid", 73}}),
-                                                    })}}));
+    proxy->replyLast(Value::object(
+        {{"extend_info",
+          Value::array({
+              Value::object({{"type", "prop"}, {"iso_x", 17}, {"iso_y", 9}, {"dataid", 71}}),
+              Value::object({{"type", "garbage"}, {"iso_x", "18"}, {"iso_y", 10}, {"dataid", 72}}),
+              Value::object({{"type", "building"}, {"iso_x", 16}, {"iso_y", 8}, {"dataid", 73}}),
+          })}}));
     EXPECT_EQ(road->dataid(), 71);
     EXPECT_EQ(road2->dataid(), -1);
     EXPECT_EQ(stone->dataid(), 72);
@@ -333,14 +365,17 @@ TEST_F(ReplyEffectsTest, AnExpansionGivesIdsToTheObjectsOfTheBlock) {
 
 TEST_F(ReplyEffectsTest, TimeQueueRepliesMergeByAct) {
     Player& p = makePlayer();
-    Value queue4 = Value::object({{"typeid", 4}, {"times", 1}, {"activatetime", 60}, {"updatetime", 100}});
+    Value queue4 =
+        Value::object({{"typeid", 4}, {"times", 1}, {"activatetime", 60}, {"updatetime", 100}});
     std::make_shared<CleanTimeQueueCommand>("getall", 1, 0)->execute();
     proxy->replyLast(Value::object({{"usertimequeue", Value::array({queue4})}}));
     ASSERT_TRUE(p.getPlayerTimeQueueById(4));
     EXPECT_EQ(p.getPlayerTimeQueueById(4)->activatetime, 60);
     std::make_shared<CleanTimeQueueCommand>("cleanactivatetime", 4, 3)->execute();
-    proxy->replyLast(Value::object({{"usertimequeue", Value::object({{"typeid", 4}, {"times", 1}, {"activatetime", 0}, {"updatetime", 200}})},
-                                    {"Account", Value::object({{"points", 47}})}}));
+    proxy->replyLast(Value::object(
+        {{"usertimequeue",
+          Value::object({{"typeid", 4}, {"times", 1}, {"activatetime", 0}, {"updatetime", 200}})},
+         {"Account", Value::object({{"points", 47}})}}));
     EXPECT_EQ(p.getPlayerTimeQueueById(4)->activatetime, 0);
     EXPECT_EQ(p.points, 47);
     std::make_shared<CleanTimeQueueCommand>("cleanactivatetime", 4, 3)->execute();
@@ -354,10 +389,13 @@ TEST_F(ReplyEffectsTest, TimeQueueRepliesMergeByAct) {
 
 TEST_F(ReplyEffectsTest, AGambleSetsThePointsTheServerSends) {
     Player& p = makePlayer();
-    p.assignGamble(Value::array({Value::object({{"gambleid", 1}, {"reward_num", 0}, {"times", 1}})}));
+    p.assignGamble(
+        Value::array({Value::object({{"gambleid", 1}, {"reward_num", 0}, {"times", 1}})}));
     std::make_shared<GambleCommand>("gamble", Value::array({1}), 0)->execute();
-    proxy->replyLast(Value::object({{"gamble", Value::array({Value::object({{"gambleid", 1}, {"reward_num", 1}, {"times", 2}})})},
-                                    {"points", 44}}));
+    proxy->replyLast(Value::object(
+        {{"gamble",
+          Value::array({Value::object({{"gambleid", 1}, {"reward_num", 1}, {"times", 2}})})},
+         {"points", 44}}));
     EXPECT_EQ(p.points, 44);
     EXPECT_EQ(p.getPlayerGambleById(1)->times, 2);
     std::make_shared<GambleCommand>("gamble", Value::array({1}), 0)->execute();
@@ -375,12 +413,16 @@ TEST_F(ReplyEffectsTest, APveReplyUpdatesQueuePetsWinnerAndProgress) {
     services.services().setBattleWinner = [&](const Value& w) { winner = w; };
     services.services().showPveTime = [&] { ++pveTimer; };
     Value reply;
-    std::make_shared<StartPVECommand>("2000001", Value(), 1010101, [&](const Value& r) { reply = r; })->execute();
-    proxy->replyLast(Value::object({{"battletimequeue", Value::object({{"typeid", 4}, {"times", 1}, {"activatetime", 60}, {"updatetime", 5}})},
-                                    {"userPet", Value::array({Value::object({{"itemid", "910101"}, {"exp", 30}}),
-                                                              Value::object({{"itemid", "999999"}, {"exp", 9}})})},
-                                    {"winer", Value::object({{"winer", "attacker"}})},
-                                    {"pve", Value::object({{"nowislandid", 2000001}, {"nowmapindex", 1010101}})}}));
+    std::make_shared<StartPVECommand>("2000001", Value(), 1010101, [&](const Value& r) {
+        reply = r;
+    })->execute();
+    proxy->replyLast(Value::object(
+        {{"battletimequeue",
+          Value::object({{"typeid", 4}, {"times", 1}, {"activatetime", 60}, {"updatetime", 5}})},
+         {"userPet", Value::array({Value::object({{"itemid", "910101"}, {"exp", 30}}),
+                                   Value::object({{"itemid", "999999"}, {"exp", 9}})})},
+         {"winer", Value::object({{"winer", "attacker"}})},
+         {"pve", Value::object({{"nowislandid", 2000001}, {"nowmapindex", 1010101}})}}));
     EXPECT_EQ(pet->exp, 30);
     EXPECT_EQ(winner["winer"].toString(), "attacker");
     ASSERT_TRUE(p.pveBattleStatus);

@@ -2,6 +2,7 @@
 
 #include "../business/CommandTestSupport.h"
 #include "game/control/GameController.h"
+#include "game/control/GameTickEvent.h"
 
 namespace dvk::test {
 namespace {
@@ -22,15 +23,18 @@ protected:
         hooks.hideLoadingScreen = [this] { log.push_back("hide"); };
         hooks.isStartupComplete = [] { return false; };
         c.setHooks(hooks);
-        c.events().addEventListener(IGameControl::PLAYER_LOGIN_COMPLETE, [this](Event&) { log.push_back("login-complete"); });
-        c.events().addEventListener(IGameControl::AREA_MAP_LOAD_COMPLETE, [this](Event&) { log.push_back("map-complete"); });
+        c.events().addEventListener(IGameControl::PLAYER_LOGIN_COMPLETE,
+                                    [this](Event&) { log.push_back("login-complete"); });
+        c.events().addEventListener(IGameControl::AREA_MAP_LOAD_COMPLETE,
+                                    [this](Event&) { log.push_back("map-complete"); });
     }
     void TearDown() override {
         GameController::destroyInstance();
         CommandTest::TearDown();
     }
     Value login(int isNew) {
-        return Value::object({{"authcode", 99}, {"is_access", 0}, {"gameuid", "7"}, {"isnew", isNew}});
+        return Value::object(
+            {{"authcode", 99}, {"is_access", 0}, {"gameuid", "7"}, {"isnew", isNew}});
     }
     Value player() { return Value::object({{"gameuid", "7"}, {"uid", "device-1"}, {"exp", 0}}); }
 };
@@ -39,8 +43,8 @@ TEST_F(GameControllerTest, ANewPlayersStartUpOrder) {
     GameController::getInstance().startGame();
     ASSERT_EQ(proxy->names(), std::vector<std::string>{"Login"});
     proxy->reply(0, login(1));
-    EXPECT_EQ(proxy->names(), (std::vector<std::string>{"Login", "LoadWallRoad", "LoadGame", "LoadNecessary",
-                                                        "CleanTimeQueueCommand"}));
+    EXPECT_EQ(proxy->names(), (std::vector<std::string>{"Login", "LoadWallRoad", "LoadGame",
+                                                        "LoadNecessary", "CleanTimeQueueCommand"}));
     EXPECT_TRUE(GameLoop::getInstance().running()) << "the game loop starts with LoadGame";
     EXPECT_TRUE(proxy->command(4)->params().deepEquals(
         Value::array({Value::object({{"act", "getall"}, {"activityid", 1}, {"cash_cost", 0}})})));
@@ -48,16 +52,17 @@ TEST_F(GameControllerTest, ANewPlayersStartUpOrder) {
     proxy->reply(2, player());
     proxy->reply(3, Value::object());
     EXPECT_EQ(proxy->names().back(), "GambleGame");
-    EXPECT_EQ(log, (std::vector<std::string>{"loading:Going home", "login-complete", "layout", "hide", "map-complete",
-                                             "objects"}));
-    EXPECT_EQ(GameController::getInstance().targetPlayer(), GameObjectManager::getInstance().activePlayer());
+    EXPECT_EQ(log, (std::vector<std::string>{"loading:Going home", "login-complete", "layout",
+                                             "hide", "map-complete", "objects"}));
+    EXPECT_EQ(GameController::getInstance().targetPlayer(),
+              GameObjectManager::getInstance().activePlayer());
 }
 
 TEST_F(GameControllerTest, AnExistingPlayerLoadsNoRoads) {
     GameController::getInstance().startGame();
     proxy->reply(0, login(0));
-    EXPECT_EQ(proxy->names(),
-              (std::vector<std::string>{"Login", "LoadGame", "LoadNecessary", "CleanTimeQueueCommand"}));
+    EXPECT_EQ(proxy->names(), (std::vector<std::string>{"Login", "LoadGame", "LoadNecessary",
+                                                        "CleanTimeQueueCommand"}));
 }
 
 TEST_F(GameControllerTest, ReturningHomeSendsLoadGameAlone) {
@@ -68,7 +73,8 @@ TEST_F(GameControllerTest, ReturningHomeSendsLoadGameAlone) {
     EXPECT_EQ(GameController::getInstance().state(), "NEIGHBOR");
     EXPECT_EQ(log.back(), "loading:Loading");
     proxy->replyLast(Value::object({{"gameuid", "9"}}));
-    EXPECT_EQ(GameController::getInstance().targetPlayer(), GameObjectManager::getInstance().neighborPlayer.get());
+    EXPECT_EQ(GameController::getInstance().targetPlayer(),
+              GameObjectManager::getInstance().neighborPlayer.get());
     std::size_t before = proxy->sent.size();
     GameController::getInstance().goHome();
     ASSERT_EQ(proxy->sent.size(), before + 1);
@@ -80,8 +86,10 @@ TEST_F(GameControllerTest, ReturningHomeSendsLoadGameAlone) {
 TEST_F(GameControllerTest, AFailedLoginIsSentAgainFromTheErrorPopup) {
     services.services().goHome = [] { GameController::getInstance().goHome(); };
     GameController::getInstance().startGame();
-    proxy->replyEntries(0, Value::array({Value::object({{"commandName", "Login"}, {"status", 0}, {"errorCode", 3},
-                                                        {"errorMsg", "busy"}})}));
+    proxy->replyEntries(
+        0,
+        Value::array({Value::object(
+            {{"commandName", "Login"}, {"status", 0}, {"errorCode", 3}, {"errorMsg", "busy"}})}));
     ASSERT_TRUE(confirmOk);
     confirmOk();
     EXPECT_EQ(proxy->names(), (std::vector<std::string>{"Login", "Login"}));
@@ -97,6 +105,31 @@ TEST_F(GameControllerTest, AReloadRequestBeforeStartUpEndsTheStartUp) {
     CommandController::getInstance().appReloadCallback("API_OUTDATED");
     EXPECT_EQ(failure, "API_OUTDATED");
     EXPECT_FALSE(GameObjectManager::getInstance().isSessionValid());
+}
+
+}  // namespace
+}  // namespace dvk::test
+
+namespace dvk::test {
+namespace {
+
+TEST(GameLoopTest, TicksEveryThirtyMillisecondsOnceStarted) {
+    ScopedVirtualRuntime rt;
+    GameLoop::destroyInstance();
+    std::vector<double> ticks;
+    auto handle = GameLoop::getInstance().listen(
+        GameTickEvent::TICK, [&](Event& e) { ticks.push_back(e.as<GameTickEvent>()->tickTime); });
+    rt.advance(100);
+    EXPECT_TRUE(ticks.empty()) << "no ticks before the start";
+    GameLoop::getInstance().start();
+    GameLoop::getInstance().start();
+    rt.advance(95);
+    EXPECT_EQ(ticks, (std::vector<double>{130, 160, 190}));
+    GameLoop::getInstance().stop();
+    rt.advance(100);
+    EXPECT_EQ(ticks.size(), 3u);
+    handle.dispose();
+    GameLoop::destroyInstance();
 }
 
 }  // namespace

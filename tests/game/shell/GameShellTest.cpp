@@ -1,14 +1,13 @@
-#include "game/shell/GameShell.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
+#include "ShellFakes.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/shell/GameShell.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
-#include "ShellFakes.h"
 
 namespace dvk {
 namespace {
@@ -36,11 +35,21 @@ protected:
     }
     void answer(int which) {
         switch (which) {
-            case 0: files.answer(kEnv, "assets_url=/assets/\n"); break;
-            case 1: files.answer(kText, test::kTextXml); break;
-            case 2: files.answer(kProps, "LOAD_CACHE_ENABLED=true\n"); break;
-            case 3: files.answer(kDb, test::kDatabaseXml); break;
-            case 4: rt.scheduler().runDue(); break;  // the linked-in module
+            case 0:
+                files.answer(kEnv, "assets_url=/assets/\n");
+                break;
+            case 1:
+                files.answer(kText, test::kTextXml);
+                break;
+            case 2:
+                files.answer(kProps, "LOAD_CACHE_ENABLED=true\n");
+                break;
+            case 3:
+                files.answer(kDb, test::kDatabaseXml);
+                break;
+            case 4:
+                rt.scheduler().runDue();
+                break;  // the linked-in module
         }
     }
     void loadAll() {
@@ -68,11 +77,21 @@ TEST_F(GameShellTest, HandsOverExactlyOnceAtTheFifthLoadInAnyOrder) {
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(g.initializes, 0) << "handed over before load " << k;
             switch (order[k]) {
-                case 0: f.answer(kEnv, "a=1\n"); break;
-                case 1: f.answer(kText, test::kTextXml); break;
-                case 2: f.answer(kProps, "b=2\n"); break;
-                case 3: f.answer(kDb, test::kDatabaseXml); break;
-                case 4: rt.scheduler().runDue(); break;
+                case 0:
+                    f.answer(kEnv, "a=1\n");
+                    break;
+                case 1:
+                    f.answer(kText, test::kTextXml);
+                    break;
+                case 2:
+                    f.answer(kProps, "b=2\n");
+                    break;
+                case 3:
+                    f.answer(kDb, test::kDatabaseXml);
+                    break;
+                case 4:
+                    rt.scheduler().runDue();
+                    break;
             }
         }
         EXPECT_EQ(g.initializes, 1);

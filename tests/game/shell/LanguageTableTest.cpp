@@ -1,7 +1,6 @@
-#include "game/shell/LanguageTable.h"
-
 #include <gtest/gtest.h>
 
+#include "game/shell/LanguageTable.h"
 #include "game/shell/StartParameters.h"
 
 namespace dvk {

@@ -1,7 +1,6 @@
 // The program itself, started as a user starts it: headless, against the
 // local gateway, and against the ways a start-up can fail.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -36,8 +35,9 @@ ProgramRun runProgram(const std::string& args) {
 class ProgramEndToEnd : public ::testing::Test {
 protected:
     ProgramEndToEnd() {
-        root = fs::temp_directory_path() / ("dvk-e2e-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("dvk-e2e-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
         fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
@@ -46,7 +46,8 @@ protected:
     }
     ~ProgramEndToEnd() override { fs::remove_all(root); }
     std::string rootArgs() const {
-        return "--root " + root.string() + " --settings " + (root / "assets/deploy/test.settings").string();
+        return "--root " + root.string() + " --settings " +
+               (root / "assets/deploy/test.settings").string();
     }
     fs::path root;
 };
@@ -90,7 +91,9 @@ TEST_F(ProgramEndToEnd, ARefusedLogInIsSaid) {
     std::ifstream in(root / "assets/deploy/test.settings");
     std::ofstream out(other);
     for (std::string line; std::getline(in, line);)
-        out << (line.rfind("signing_key", 0) == 0 ? "signing_key = another-test-key-0000000000000000" : line)
+        out << (line.rfind("signing_key", 0) == 0
+                    ? "signing_key = another-test-key-0000000000000000"
+                    : line)
             << "\n";
     out.close();
     LocalGateway gateway;

@@ -15,10 +15,10 @@ namespace {
 
 TEST(ProgramOptions, ParsesTheCommandLine) {
     std::string error;
-    ProgramOptions o = ProgramOptions::parse({"--headless", "--seconds", "5", "--screenshot",
-                                              "/tmp/x.png", "--size", "1280x800", "--lang", "zh_CN",
-                                              "--gateway", "http://h/g"},
-                                             error);
+    ProgramOptions o =
+        ProgramOptions::parse({"--headless", "--seconds", "5", "--screenshot", "/tmp/x.png",
+                               "--size", "1280x800", "--lang", "zh_CN", "--gateway", "http://h/g"},
+                              error);
     EXPECT_EQ(error, "");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seconds, 5);
@@ -74,8 +74,10 @@ TEST(FileStartFileSource, LoadsLaterAndReportsMissingFiles) {
     std::ofstream(dir / "assets" / "game_env") << "assets_url=/assets/\n";
     FileStartFileSource files(dir.string());
     std::string text, error;
-    files.loadText("/assets/game_env", [&](std::string t) { text = t; }, [&](std::string e) { error = e; });
-    files.loadText("/assets/missing", [&](std::string t) { text = t; }, [&](std::string e) { error = e; });
+    files.loadText(
+        "/assets/game_env", [&](std::string t) { text = t; }, [&](std::string e) { error = e; });
+    files.loadText(
+        "/assets/missing", [&](std::string t) { text = t; }, [&](std::string e) { error = e; });
     EXPECT_EQ(text, "");  // not yet: on the next turn
     rt.scheduler().runDue();
     EXPECT_EQ(text, "assets_url=/assets/\n");

@@ -78,7 +78,9 @@ struct FakeGame : IGame {
     void markStartupComplete() override {}
     void retryStartup() override { ++retries; }
 
-    void progress(double f) { dispatchEvent(GameInitialLoadEvent(GameInitialLoadEvent::INITIAL_LOAD_PROGRESS, f)); }
+    void progress(double f) {
+        dispatchEvent(GameInitialLoadEvent(GameInitialLoadEvent::INITIAL_LOAD_PROGRESS, f));
+    }
     void mapComplete() {
         dispatchEvent(GameInitialLoadEvent(GameInitialLoadEvent::INITIAL_GAME_MAP_COMPLETE, 1));
     }
@@ -90,7 +92,8 @@ struct FakeGame : IGame {
 };
 
 inline const char* kTextXml =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><game_text><![CDATA[ok=OK\nloading=Loading...\n]]></game_text>";
+    "<?xml version=\"1.0\" "
+    "encoding=\"UTF-8\"?><game_text><![CDATA[ok=OK\nloading=Loading...\n]]></game_text>";
 inline const char* kDatabaseXml = "<dvk:database xmlns:dvk=\"x\"><Group id=\"1\"/></dvk:database>";
 
 }  // namespace dvk::test

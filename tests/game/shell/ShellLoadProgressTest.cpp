@@ -1,6 +1,6 @@
-#include "game/shell/ShellLoadProgress.h"
-
 #include <gtest/gtest.h>
+
+#include "game/shell/ShellLoadProgress.h"
 
 namespace dvk {
 namespace {
@@ -10,9 +10,9 @@ TEST(ShellLoadProgress, WeightsOfEachLoad) {
         StartLoad load;
         int percent;
     };
-    for (Case c : {Case{StartLoad::Environment, 10}, Case{StartLoad::Text, 5},
-                   Case{StartLoad::Settings, 5}, Case{StartLoad::Database, 10},
-                   Case{StartLoad::Module, 60}}) {
+    for (Case c :
+         {Case{StartLoad::Environment, 10}, Case{StartLoad::Text, 5}, Case{StartLoad::Settings, 5},
+          Case{StartLoad::Database, 10}, Case{StartLoad::Module, 60}}) {
         ShellLoadProgress p;
         p.complete(c.load);
         EXPECT_EQ(p.percent(), c.percent);
@@ -30,8 +30,8 @@ TEST(ShellLoadProgress, OnlyTheModuleGrowsWhileItArrives) {
 
 TEST(ShellLoadProgress, FirstMapFractionAndClamping) {
     ShellLoadProgress p;
-    for (StartLoad l : {StartLoad::Environment, StartLoad::Text, StartLoad::Settings,
-                        StartLoad::Database})
+    for (StartLoad l :
+         {StartLoad::Environment, StartLoad::Text, StartLoad::Settings, StartLoad::Database})
         EXPECT_FALSE(p.complete(l));
     EXPECT_TRUE(p.complete(StartLoad::Module));
     EXPECT_EQ(p.percent(), 90);

@@ -1,7 +1,6 @@
-#include "game/view/PopupQueue.h"
-
 #include <gtest/gtest.h>
 
+#include "game/view/PopupQueue.h"
 #include "runtime/display/Stage.h"
 
 namespace dvk {
@@ -12,7 +11,9 @@ protected:
     PopupQueueTest() {
         stage.addChild(layer);
         queue = std::make_unique<PopupQueue>(layer, 1024, 768, [](const std::string& k) {
-            return k == "ok" ? std::string("OK") : k == "cancel" ? std::string("Cancel") : "[" + k + "]";
+            return k == "ok"       ? std::string("OK")
+                   : k == "cancel" ? std::string("Cancel")
+                                   : "[" + k + "]";
         });
     }
     ConfirmRequest ask(const std::string& text, bool cancel = false) {

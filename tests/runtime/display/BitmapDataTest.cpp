@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -96,7 +97,9 @@ TEST(BitmapData, OverlapOfOpaquePixels) {
 }
 
 TEST(BitmapData, PngRoundTripAndUnreadableFiles) {
-    auto path = (std::filesystem::temp_directory_path() / "dvk_bitmapdata_test.png").string();
+    auto path = (std::filesystem::temp_directory_path() /
+                 ("dvk_bitmapdata_" + std::to_string(::getpid()) + ".png"))
+                    .string();
     auto b = BitmapData::create(3, 2, 0xFF102030);
     ASSERT_TRUE(b->savePng(path));
     auto back = BitmapData::loadPng(path);

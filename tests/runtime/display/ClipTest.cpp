@@ -38,6 +38,21 @@ TEST(Clip, EachFrameHasItsOwnChildrenFoundByName) {
     EXPECT_EQ(shared->parent(), c.get());
 }
 
+TEST(Clip, ChildrenAddedByCodeStayOnEveryFrame) {
+    auto c = numbered(3);
+    auto extra = named("extra");
+    c->addChild(extra);
+    c->gotoAndStop(2);
+    EXPECT_EQ(c->getChildByName("extra"), extra);
+    EXPECT_EQ(c->getChildIndex(extra.get()), 1);  // above the frame's own
+    EXPECT_FALSE(c->getChildByName("f1"));
+    c->gotoAndStop(3);
+    EXPECT_EQ(extra->parent(), c.get());
+    c->removeChild(extra.get());
+    c->gotoAndStop(1);
+    EXPECT_EQ(c->numChildren(), 1);
+}
+
 TEST(Clip, LabelsAndFrameNavigation) {
     auto c = numbered(5);
     c->setFrameLabel(2, "attack");

@@ -111,6 +111,14 @@ TEST(DisplayTree, BoundsInAnySpaceAndSizeThroughScale) {
     EXPECT_DOUBLE_EQ(inner->scaleY(), 2);
     EXPECT_DOUBLE_EQ(inner->width(), 40);
 
+    auto probe = box(5, 5);
+    stage->addChild(probe);
+    probe->setPosition(95, 60);
+    EXPECT_TRUE(probe->hitTestObject(*inner));
+    EXPECT_TRUE(inner->hitTestPoint(96, 62));
+    probe->setPosition(0, 0);
+    EXPECT_FALSE(probe->hitTestObject(*inner));
+
     inner->setRotation(0);
     inner->setScale(1);
     inner->setWidth(30);

@@ -32,7 +32,7 @@ struct Recorder {
 };
 
 class Input : public ::testing::Test {
-  protected:
+protected:
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 200);
     std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
     std::shared_ptr<Shape> button = rectShape(0, 0, 50, 50, "button");
@@ -86,6 +86,25 @@ TEST_F(Input, OverOutAndRollEventsFollowThePointer) {
     EXPECT_EQ(r.log, want);
 }
 
+TEST_F(Input, WhatComesUnderAStillPointerIsOverOnTheNextFrame) {
+    Recorder r;
+    stage->injectMouseMove(120, 120);  // over `other`
+    auto popup = rectShape(100, 100, 60, 60, "popup");
+    r.watch(*popup, {MouseEvent::MOUSE_OVER, MouseEvent::ROLL_OUT});
+    r.watch(*other, {MouseEvent::MOUSE_OUT});
+    stage->addChild(popup);
+    EXPECT_TRUE(r.log.empty());
+    stage->tick();
+    EXPECT_EQ(r.log, (std::vector<std::string>{"mouseOut@other", "mouseOver@popup"}));
+    stage->tick();  // nothing changed
+    EXPECT_EQ(r.log.size(), 2u);
+    stage->removeChild(popup.get());
+    stage->injectMouseLeave();
+    stage->addChild(popup);
+    stage->tick();  // the pointer is outside: nothing is over
+    EXPECT_EQ(r.log.size(), 2u);
+}
+
 TEST_F(Input, MouseSwitchesDecideTheTarget) {
     EXPECT_EQ(stage->objectUnder({20, 20}), button.get());
     panel->setMouseChildren(false);
@@ -106,6 +125,38 @@ TEST_F(Input, MouseSwitchesDecideTheTarget) {
     auto cover = rectShape(0, 0, 200, 200, "cover");
     stage->addChild(cover);
     EXPECT_EQ(stage->objectUnder({12, 12}), cover.get());
+}
+
+TEST_F(Input, ShapesAreHitByTheirOutlineUnderAnyTransform) {
+    // A triangle turned a quarter and doubled: only its inside is a hit.
+    auto tri = std::make_shared<Shape>();
+    tri->setName("tri");
+    tri->graphics().beginFill(0xFF0000);
+    tri->graphics().drawPolygon({{0, 0}, {20, 0}, {0, 20}});
+    tri->setRotation(90);
+    tri->setScale(2);
+    tri->setPosition(190, 100);  // covers x 150..190, y 100..140
+    stage->addChild(tri);
+    EXPECT_EQ(stage->objectUnder({185, 105}), tri.get());
+    EXPECT_EQ(stage->objectUnder({155, 135}), nullptr);  // inside the box, outside the triangle
+    EXPECT_TRUE(tri->hitTestPoint(155, 135));            // bounds
+    EXPECT_FALSE(tri->hitTestPoint(155, 135, true));     // shape
+
+    // An open path is outlined: its line is the hit area.
+    auto line = std::make_shared<Shape>();
+    line->setName("line");
+    line->graphics().lineStyle(4, 0xFFFFFF);
+    line->graphics().moveTo(0, 190);
+    line->graphics().lineTo(60, 190);
+    stage->addChild(line);
+    EXPECT_EQ(stage->objectUnder({30, 191}), line.get());
+    EXPECT_EQ(stage->objectUnder({30, 186}), nullptr);
+    // With a fill the path closes, even before endFill.
+    line->graphics().beginFill(0x00FF00);
+    line->graphics().moveTo(0, 150);
+    line->graphics().lineTo(40, 150);
+    line->graphics().lineTo(0, 180);
+    EXPECT_EQ(stage->objectUnder({5, 160}), line.get());
 }
 
 TEST_F(Input, OpaquePixelsDecideBitmapHits) {

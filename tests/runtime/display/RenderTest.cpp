@@ -27,7 +27,7 @@ void expectPixel(const BitmapData& b, int x, int y, std::uint32_t argb, int tol 
 }
 
 class Render : public ::testing::Test {
-  protected:
+protected:
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 80);
     const BitmapData& frame() { return *stage->render(); }
 };
@@ -115,6 +115,17 @@ TEST_F(Render, GradientsKeepTheirAlphaStops) {
     EXPECT_LE((f.getPixel32(1, 40) >> 16) & 0xFF, 6u);
     EXPECT_NEAR(int((f.getPixel32(40, 40) >> 16) & 0xFF), 102, 4);  // 0.4 of white over black
     EXPECT_NEAR(int((f.getPixel32(99, 40) >> 16) & 0xFF), 254, 3);
+}
+
+TEST_F(Render, PathsDrawnWithLinesShowBeforeTheyAreEnded) {
+    stage->setBackgroundColor(0x000000);
+    auto s = std::make_shared<Shape>();
+    s->graphics().lineStyle(2, 0xFFFFFF);
+    s->graphics().moveTo(10, 10);
+    s->graphics().lineTo(90, 10);
+    stage->addChild(s);
+    expectPixel(frame(), 50, 10, 0xFFFFFFFF);
+    expectPixel(frame(), 50, 14, 0xFF000000);
 }
 
 TEST_F(Render, RepeatingBitmapFillsTile) {

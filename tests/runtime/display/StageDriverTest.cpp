@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "runtime/Runtime.h"
 #include "runtime/display/DisplayDriver.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/tween/Tween.h"
 
 namespace dvk {
 namespace {
@@ -28,6 +32,28 @@ TEST(StageDriver, RunsThirtyFiveFramesASecondOnTheProgramClock) {
     EXPECT_EQ(entered, 35);
 }
 
+TEST(StageDriver, TweensLandInTheFrameThatIsDrawn) {
+    ScopedVirtualRuntime rt;
+    auto stage = std::make_shared<Stage>(64, 48);
+    auto s = std::make_shared<Shape>();
+    stage->addChild(s);
+    Tween::to(s, 1.0, TweenVars().to("x", 100).ease(ease::linear));
+    std::vector<std::pair<double, double>> drawn;  // (time, x) at each frame
+    stage->addEventListener(display_event::RENDERED,
+                            [&](Event&) { drawn.emplace_back(rt.scheduler().now(), s->x()); });
+    DisplayDriver driver(*stage, {false, "test", false});
+    driver.start();
+    rt.advance(500);
+    ASSERT_TRUE(drawn.empty());  // headless without drawing
+    DisplayDriver drawing(*stage, {false, "test", true});
+    driver.stop();
+    drawing.start();
+    rt.advance(400);
+    ASSERT_GE(drawn.size(), 10u);
+    for (const auto& [t, x] : drawn) EXPECT_NEAR(x, t / 10, 1e-9) << "at " << t;
+    Tween::killAll();
+}
+
 TEST(StageDriver, HeadlessFramesCanBeWrittenAsPng) {
     ScopedVirtualRuntime rt;
     auto stage = std::make_shared<Stage>(64, 48);
@@ -40,12 +66,13 @@ TEST(StageDriver, HeadlessFramesCanBeWrittenAsPng) {
     rt.advance(100);
     ASSERT_TRUE(stage->frameBuffer());
     EXPECT_EQ(stage->frameBuffer()->getPixel32(32, 24), 0xFF3366CCu);
-    auto path = ::testing::TempDir() + "/dvk_stage_frame.png";
+    auto path = ::testing::TempDir() + "/dvk_stage_frame_" + std::to_string(::getpid()) + ".png";
     EXPECT_TRUE(stage->writePng(path));
     auto back = BitmapData::loadPng(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->getPixel32(32, 24), 0xFF3366CCu);
     EXPECT_EQ(back->getPixel32(0, 0), 0xFF000000u);
+    std::remove(path.c_str());
 }
 
 }  // namespace

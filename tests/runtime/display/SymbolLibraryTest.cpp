@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 class SymbolLibraryFixture : public ::testing::Test {
-  protected:
-    fs::path dir = fs::path(::testing::TempDir()) / "dvk_symbols";
+protected:
+    fs::path dir = fs::path(::testing::TempDir()) / ("dvk_symbols_" + std::to_string(::getpid()));
     SymbolRegistry registry;
 
     void SetUp() override {

@@ -85,6 +85,12 @@ TEST(TextField, HtmlSubset) {
     EXPECT_EQ(h.links[0].target, "go");
     EXPECT_NE(h.markup.find("foreground=\"#ff0000\""), std::string::npos);
 
+    // A font size in the markup changes the metrics.
+    auto sized = std::make_shared<TextField>(), plain = std::make_shared<TextField>();
+    sized->setHtmlText("<font size=\"36\">Hello</font>");
+    plain->setHtmlText("Hello");
+    EXPECT_NEAR(sized->textWidth() / plain->textWidth(), 3.0, 0.3);
+
     auto t = std::make_shared<TextField>();
     t->setHtmlText("<p align=\"center\">one<br>two</p>");
     EXPECT_EQ(t->text(), "one\ntwo");

@@ -21,7 +21,7 @@ struct Volume : Tweenable {
 };
 
 class TweenTest : public ::testing::Test {
-  protected:
+protected:
     ScopedVirtualRuntime rt;
     std::shared_ptr<Shape> s = std::make_shared<Shape>();
     // Moves the clock and brings the tweens to that moment.

@@ -49,11 +49,14 @@ TEST_F(GameServiceTest, RefusedRequestsAnswerAnErrorAndChangeNothing) {
         int code;
     };
     const std::vector<Case> cases = {
-        {"building/Buy", Value::object({{"itemid", "999"}, {"iso_x", 1}, {"iso_y", 1}}), kErrUnknownObject},
-        {"building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 40}, {"iso_y", 1}}), kErrInvalidState},
+        {"building/Buy", Value::object({{"itemid", "999"}, {"iso_x", 1}, {"iso_y", 1}}),
+         kErrUnknownObject},
+        {"building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 40}, {"iso_y", 1}}),
+         kErrInvalidState},
         {"Build", Value::object({{"dataid", 424242}}), kErrUnknownObject},
         {"BuySouceByCash",
-         Value::object({{"source", Value::array({Value::object({{"type", "coin"}, {"num", 1000000}, {"id", "100001"}})})}}),
+         Value::object({{"source", Value::array({Value::object(
+                                       {{"type", "coin"}, {"num", 1000000}, {"id", "100001"}})})}}),
          kErrNotEnough},
         {"NoSuchCommand", Value::object(), kErrUnknownCommand},
     };
@@ -68,20 +71,25 @@ TEST_F(GameServiceTest, RefusedRequestsAnswerAnErrorAndChangeNothing) {
     EXPECT_EQ(after.coin, before.coin);
     EXPECT_EQ(after.points, before.points);
     EXPECT_EQ(store.objects(after.gameuid, "building").size(), 0u);
-    EXPECT_EQ(service->handle({"device-9", "", "LoadGame", Value::array()}).errorCode, kErrNotLoggedIn);
+    EXPECT_EQ(service->handle({"device-9", "", "LoadGame", Value::array()}).errorCode,
+              kErrNotLoggedIn);
 }
 
 TEST_F(GameServiceTest, ConstructionAndHarvestFollowTheDatabaseTimings) {
-    auto bought = call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 14}, {"iso_y", 10}}));
+    auto bought =
+        call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 14}, {"iso_y", 10}}));
     ASSERT_TRUE(bought.ok);
     Value dataid = bought.data["dataid"];
     EXPECT_EQ(player().coin, 5000 - 100);
-    for (int step = 0; step < 3; ++step) ASSERT_TRUE(call("Build", Value::object({{"dataid", dataid}})).ok);
+    for (int step = 0; step < 3; ++step)
+        ASSERT_TRUE(call("Build", Value::object({{"dataid", dataid}})).ok);
     EXPECT_EQ(call("Build", Value::object({{"dataid", dataid}})).errorCode, kErrInvalidState);
     EXPECT_EQ(player().exp, 15);
-    ASSERT_TRUE(call("building/Produce", Value::object({{"itemid", 320001}, {"dataid", dataid}})).ok);
+    ASSERT_TRUE(
+        call("building/Produce", Value::object({{"itemid", 320001}, {"dataid", dataid}})).ok);
     clock += 599;
-    EXPECT_EQ(call("building/Harvest", Value::object({{"dataid", dataid}})).errorCode, kErrNotReady);
+    EXPECT_EQ(call("building/Harvest", Value::object({{"dataid", dataid}})).errorCode,
+              kErrNotReady);
     clock += 1;
     auto harvested = call("building/Harvest", Value::object({{"dataid", dataid}}));
     ASSERT_TRUE(harvested.ok);
@@ -92,11 +100,48 @@ TEST_F(GameServiceTest, ConstructionAndHarvestFollowTheDatabaseTimings) {
 TEST_F(GameServiceTest, EnergySpendingKeepsTheTimeTowardsTheNextPoint) {
     auto p = player();
     EXPECT_EQ(service->energy(p), 21);
-    auto bought = call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 1}, {"iso_y", 1}}));
+    auto bought =
+        call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 1}, {"iso_y", 1}}));
     call("Build", Value::object({{"dataid", bought.data["dataid"]}}));
     EXPECT_EQ(service->energy(player()), 20);
     clock += 1800 + 600;
     EXPECT_EQ(service->energy(player()), 21) << "regenerates one point per tick up to the cap";
+}
+
+TEST_F(GameServiceTest, OpeningLandMakesItsGarbageRealAndChargesThePrice) {
+    auto r = call("user/ExtendMap",
+                  Value::object({{"iso_x", 16}, {"iso_y", 8}, {"noGarbages", Value::array()}}));
+    ASSERT_TRUE(r.ok);
+    const Value& info = r.data["extend_info"];
+    ASSERT_EQ(info.size(), 2u);  // the two pieces of ExtendMapInfo row 6
+    EXPECT_EQ(info[0]["type"].toString(), "garbage");
+    EXPECT_EQ(info[0]["iso_x"].toInt32(), 18);
+    EXPECT_TRUE(store.object(player().gameuid, info[0]["dataid"].toInt32()).has_value());
+    EXPECT_EQ(player().coin, 5000 - 1000);
+    EXPECT_EQ(call("user/ExtendMap", Value::object({{"iso_x", 16}, {"iso_y", 8}})).errorCode,
+              kErrInvalidState);
+    EXPECT_EQ(call("user/ExtendMap", Value::object({{"iso_x", 3}, {"iso_y", 8}})).errorCode,
+              kErrInvalidState);
+    auto second = call("user/ExtendMap", Value::object({{"iso_x", 16}, {"iso_y", 16}}));
+    ASSERT_TRUE(second.ok);
+    EXPECT_EQ(player().coin, 4000 - 2500) << "the second block costs the second row";
+    auto clear =
+        call("building/Destroy", Value::object({{"dataid", info[0]["dataid"].toString()}}));
+    ASSERT_TRUE(clear.ok);
+    EXPECT_FALSE(store.object(player().gameuid, info[0]["dataid"].toInt32()).has_value());
+    EXPECT_EQ(player().wood, 500 + 5) << "a stump pays its wood";
+}
+
+TEST_F(GameServiceTest, AGambleChargesItsPriceAndCountsTheDraw) {
+    auto r =
+        call("GambleGame", Value::object({{"act", "gamble"}, {"gambleids", Value::array({1})}}));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.data["points"].toInt32(), player().points);
+    EXPECT_LT(player().points, 100);
+    EXPECT_EQ(r.data["gamble"][0]["reward_num"].toInt32(), 1);
+    auto read = call("GambleGame", Value::object({{"act", "getexchage"}}));
+    EXPECT_EQ(read.data["gamble"][0]["times"].toInt32(), 2);
+    EXPECT_TRUE(read.data["gambleexchange"].isArray());
 }
 
 TEST_F(GameServiceTest, TheBattleRuleIsDeterministic) {
@@ -111,7 +156,8 @@ TEST_F(GameServiceTest, TheBattleRuleIsDeterministic) {
     EXPECT_EQ(a.battleInfo.size(), 5u);
     EXPECT_EQ(a.winer["army"][4]["nowhealth"].toInt32(), 500 - 4 * 20);
     EXPECT_TRUE(a.battleInfo[4]["attackBack"].isArray());
-    EXPECT_EQ(BattleRule::damage(Fighter{"x", 1, 5, 0}, Fighter{"y", 1, 1, 100}), 1) << "at least one";
+    EXPECT_EQ(BattleRule::damage(Fighter{"x", 1, 5, 0}, Fighter{"y", 1, 1, 100}), 1)
+        << "at least one";
 
     BattleGrid none;
     auto lost = BattleRule::fight(none, theirs);
@@ -129,8 +175,10 @@ TEST_F(GameServiceTest, AStateFileKeepsThePlayerAcrossServices) {
         GameStore fileStore(path);
         GameService first(fileStore, rules);
         gid = first.handle({"device-10", "", "Login", Value::array()}).data["gameuid"].toString();
-        ASSERT_TRUE(first.handle({"device-10", gid, "building/Buy",
-                                  Value::array({Value::object({{"itemid", "700001"}, {"iso_x", 3}, {"iso_y", 3}})})})
+        ASSERT_TRUE(first
+                        .handle({"device-10", gid, "building/Buy",
+                                 Value::array({Value::object(
+                                     {{"itemid", "700001"}, {"iso_x", 3}, {"iso_y", 3}})})})
                         .ok);
     }
     {

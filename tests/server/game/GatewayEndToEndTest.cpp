@@ -16,6 +16,7 @@
 #include "game/business/BuyPetCommand.h"
 #include "game/business/BuySouceByCashCommand.h"
 #include "game/business/HarvestBuildingCommand.h"
+#include "game/business/LoadGameCommand.h"
 #include "game/business/ProduceBuildingCommand.h"
 #include "game/control/GameController.h"
 #include "game/model/Building.h"
@@ -34,7 +35,8 @@ namespace {
 // Records the command names of every request, then sends it.
 class ForwardingProxy : public IGameServerProxy {
 public:
-    explicit ForwardingProxy(std::shared_ptr<SpecialGameServerProxy> inner) : inner(std::move(inner)) {}
+    explicit ForwardingProxy(std::shared_ptr<SpecialGameServerProxy> inner)
+        : inner(std::move(inner)) {}
     void sendRequest(std::shared_ptr<IGameServerRequest> request) override {
         if (auto* batch = dynamic_cast<BatchRequest*>(request.get()))
             for (const auto& c : batch->commands()) names.push_back(c->name());
@@ -61,12 +63,7 @@ protected:
         gateway.start(statePath);
         curl = std::make_unique<net::CurlHttpTransport>(Runtime::loop());
         transport = std::make_unique<net::HttpTransport::Scoped>(*curl);
-        protocol.services().setServerTime = [](const Value& t) { DateUtil::server_time = t.toNumber(); };
-        protocol.services().localToServerMs = [](double ms) { return DateUtil::convertLocalMillisToDatabase(ms); };
-        protocol.services().refreshActivePlayer = [](const Value& account) {
-            if (GameObjectManager::getInstance().activePlayer())
-                GameObjectManager::getInstance().refreshActivePlayer(account);
-        };
+        GameController::installProtocolServices();
         auto& s = services.services();
         s.showConfirm = [this](const std::string& m, std::function<void()> ok) {
             popups.push_back(m);
@@ -94,9 +91,11 @@ protected:
         GameController::destroyInstance();
         resetCommandSingletons();
         loadSampleDatabase();
-        session = std::make_shared<GameSession>(Value::object({{"uid", uid}, {"gateway", gateway.address()}}));
+        session = std::make_shared<GameSession>(
+            Value::object({{"uid", uid}, {"gateway", gateway.address()}}));
         GameSession::setActiveSession(session);
-        proxy = std::make_shared<ForwardingProxy>(std::make_shared<SpecialGameServerProxy>(gateway.address()));
+        proxy = std::make_shared<ForwardingProxy>(
+            std::make_shared<SpecialGameServerProxy>(gateway.address()));
         CommandController::createInstance(proxy);
     }
 
@@ -146,7 +145,8 @@ protected:
     void pay(const ShopItem& row) {
         auto& gom = GameObjectManager::getInstance();
         ResourceChange change;
-        for (const auto& price : row.prices(1, gom.activePlayer())) change.add(price.key, -price.amount);
+        for (const auto& price : row.prices(1, gom.activePlayer()))
+            change.add(price.key, -price.amount);
         gom.updatePlayerMulit(gom.getModifyValue(change));
     }
     void spendEnergy(int amount) {
@@ -155,7 +155,8 @@ protected:
     }
     void gain(const std::string& field, int amount) {
         Player* p = GameObjectManager::getInstance().activePlayer();
-        GameObjectManager::getInstance().updatePlayer(field, Value(p->getProperty(field).toInt32() + amount));
+        GameObjectManager::getInstance().updatePlayer(
+            field, Value(p->getProperty(field).toInt32() + amount));
     }
 
     std::string statePath;
@@ -173,8 +174,9 @@ protected:
 
 TEST_F(GatewayEndToEndTest, ANewPlayersStartUpThenAnExistingPlayers) {
     Player& p = startUp();
-    EXPECT_EQ(proxy->names, (std::vector<std::string>{"Login", "LoadWallRoad", "LoadGame", "LoadNecessary",
-                                                      "CleanTimeQueueCommand", "GambleGame"}));
+    EXPECT_EQ(proxy->names,
+              (std::vector<std::string>{"Login", "LoadWallRoad", "LoadGame", "LoadNecessary",
+                                        "CleanTimeQueueCommand", "GambleGame"}));
     EXPECT_TRUE(popups.empty());
     EXPECT_FALSE(session->gameuid.empty());
     EXPECT_NE(session->authcode, 0);
@@ -189,8 +191,8 @@ TEST_F(GatewayEndToEndTest, ANewPlayersStartUpThenAnExistingPlayers) {
     std::string gameuid = session->gameuid;
     startClient("device-e2e");
     Player& again = startUp();
-    EXPECT_EQ(proxy->names,
-              (std::vector<std::string>{"Login", "LoadGame", "LoadNecessary", "CleanTimeQueueCommand", "GambleGame"}));
+    EXPECT_EQ(proxy->names, (std::vector<std::string>{"Login", "LoadGame", "LoadNecessary",
+                                                      "CleanTimeQueueCommand", "GambleGame"}));
     EXPECT_EQ(session->gameuid, gameuid);
     EXPECT_EQ(session->isNewUser, 0);
     EXPECT_EQ(again.road_walls().size(), 5u);
@@ -227,7 +229,9 @@ TEST_F(GatewayEndToEndTest, APurchaseAConstructionAndAHarvestAgree) {
     for (int step = 1; step <= rec->total_construct_step; ++step) {
         farm->setConstruct_step(step);
         spendEnergy(rec->build_energy_cost);
-        std::make_shared<BuildBuildingCommand>(*farm, [&] { gain("exp", rec->buildExpForStep(step)); })->execute();
+        std::make_shared<BuildBuildingCommand>(*farm, [&] {
+            gain("exp", rec->buildExpForStep(step));
+        })->execute();
         settle();
     }
     EXPECT_TRUE(farm->isConstructionComplete());
@@ -286,7 +290,9 @@ TEST_F(GatewayEndToEndTest, ABattleAgrees) {
     s.setBattleWinner = [&](const Value& w) { winner = w; };
     spendEnergy(1);  // the map's energy, charged before the fight
     Value reply;
-    std::make_shared<StartPVECommand>("2000001", Value(), 1010101, [&](const Value& r) { reply = r; })->execute();
+    std::make_shared<StartPVECommand>("2000001", Value(), 1010101, [&](const Value& r) {
+        reply = r;
+    })->execute();
     settle();
     ASSERT_TRUE(reply.isObject());
     EXPECT_GT(reply["battleInfo"].size(), 0u);
@@ -302,7 +308,8 @@ TEST_F(GatewayEndToEndTest, ABattleAgrees) {
     auto server = serverPlayer();
     EXPECT_EQ(store.firstPetOfKind(server.gameuid, "910101")->exp, pet->exp);
     EXPECT_EQ(store.record(server.gameuid, "pve")["nowmapindex"].toInt32(), 1010101);
-    EXPECT_EQ(store.timeQueue(server.gameuid, 4).activatetime, p.getPlayerTimeQueueById(4)->activatetime);
+    EXPECT_EQ(store.timeQueue(server.gameuid, 4).activatetime,
+              p.getPlayerTimeQueueById(4)->activatetime);
 }
 
 TEST_F(GatewayEndToEndTest, ARefusedRequestShowsTheErrorAndTheReturnHomeResyncs) {
@@ -311,7 +318,8 @@ TEST_F(GatewayEndToEndTest, ARefusedRequestShowsTheErrorAndTheReturnHomeResyncs)
     // The sender adds what it buys before the reply; the gateway refuses.
     gain("coin", 1000000);
     std::make_shared<BuySouceByCashCommand>(
-        Value::array({Value::object({{"type", "coin"}, {"num", 1000000}, {"id", "100001"}})}))->execute();
+        Value::array({Value::object({{"type", "coin"}, {"num", 1000000}, {"id", "100001"}})}))
+        ->execute();
     settle();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_NE(popups[0].find("errorMsgNot enough points"), std::string::npos) << popups[0];
@@ -327,6 +335,15 @@ TEST_F(GatewayEndToEndTest, ARefusedRequestShowsTheErrorAndTheReturnHomeResyncs)
     (void)p;
 }
 
+TEST_F(GatewayEndToEndTest, ARequestWithAWrongAuthcodeIsRefused) {
+    startUp();
+    session->authcode += 1;
+    popups.clear();
+    std::make_shared<LoadGameCommand>(nullptr)->execute();
+    settle();
+    EXPECT_EQ(popups, std::vector<std::string>{"Server error"});
+}
+
 TEST_F(GatewayEndToEndTest, ThePlayerOutlivesAGatewayRestart) {
     Player& p = startUp();
     auto& gom = GameObjectManager::getInstance();
@@ -336,14 +353,21 @@ TEST_F(GatewayEndToEndTest, ThePlayerOutlivesAGatewayRestart) {
     house->setIso_x(12);
     house->setIso_y(14);
     p.addPlayerBuilding(house);
-    std::make_shared<BuyBuildingCommand>("700001", "house", viewOf(MapObjectRef::Kind::Building, house))->execute();
+    std::make_shared<BuyBuildingCommand>("700001", "house",
+                                         viewOf(MapObjectRef::Kind::Building, house))
+        ->execute();
     settle();
     ASSERT_GT(house->dataid(), 0);
     std::string gameuid = session->gameuid;
     int coin = p.coin;
 
+    // Closing the client's connections first lets the gateway stop at once.
+    transport.reset();
+    curl.reset();
     gateway.stop();
     gateway.start(statePath);
+    curl = std::make_unique<net::CurlHttpTransport>(Runtime::loop());
+    transport = std::make_unique<net::HttpTransport::Scoped>(*curl);
     startClient("device-e2e");
     Player& again = startUp();
     EXPECT_EQ(session->gameuid, gameuid);

@@ -22,9 +22,17 @@ public:
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
         std::string root = DVK_SOURCE_DIR;
-        std::vector<std::string> args = {DVK_GATEWAY_EXE, "--host", "127.0.0.1", "--port", "0",
-                                         "--settings", root + "/assets/deploy/test.settings",
-                                         "--database", root + "/assets/database.local.xml", "--state", statePath};
+        std::vector<std::string> args = {DVK_GATEWAY_EXE,
+                                         "--host",
+                                         "127.0.0.1",
+                                         "--port",
+                                         "0",
+                                         "--settings",
+                                         root + "/assets/deploy/test.settings",
+                                         "--database",
+                                         root + "/assets/database.local.xml",
+                                         "--state",
+                                         statePath};
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("fork failed");
         if (pid_ == 0) {

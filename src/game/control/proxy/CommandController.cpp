@@ -15,7 +15,8 @@ namespace dvk {
 
 CommandController::CommandController(Guard g) : Singleton(g) {
     GameSession* session = GameSession::activeSession();
-    proxy_ = std::make_shared<SpecialGameServerProxy>(session ? session->gateway : std::string(), 3);
+    proxy_ =
+        std::make_shared<SpecialGameServerProxy>(session ? session->gateway : std::string(), 3);
     init();
 }
 
@@ -34,7 +35,8 @@ void CommandController::init() {
     }
     // A missing setting reads as its own key, which is no number: then the
     // tick never flushes.
-    batchSendIntervalMillis_ = AppConfig::game.getNumberValue(GameConfigEnum::BATCH_SERVER_SEND_INTERVAL_MILLIS);
+    batchSendIntervalMillis_ =
+        AppConfig::game.getNumberValue(GameConfigEnum::BATCH_SERVER_SEND_INTERVAL_MILLIS);
     tickListener_ = GameLoop::getInstance().listen(GameTickEvent::TICK, [this](Event& e) {
         if (auto* tick = e.as<GameTickEvent>()) onGameTick(tick->tickTime);
     });
@@ -54,7 +56,8 @@ void CommandController::sendCommand(std::shared_ptr<IAmfCommand> command) {
 
 void CommandController::sendBatchedCommands() {
     auto request = std::make_shared<BatchRequest>(GameSession::activeSession(), this);
-    for (auto& c : SquashableDataCache::getInstance().getAndClearDirtyData()) request->addCommand(c);
+    for (auto& c : SquashableDataCache::getInstance().getAndClearDirtyData())
+        request->addCommand(c);
     for (auto& c : batched_) request->addCommand(c);
     batched_.clear();
     if (request->hasCommands() && proxy_) {

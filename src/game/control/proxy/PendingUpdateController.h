@@ -33,7 +33,9 @@ public:
 
 private:
     void applyUpdate(const Value& metadata);
-    bool startupComplete() const { return handlers_.isStartupComplete && handlers_.isStartupComplete(); }
+    bool startupComplete() const {
+        return handlers_.isStartupComplete && handlers_.isStartupComplete();
+    }
 
     PendingUpdateHandlers handlers_;
     std::deque<Value> pending_;

@@ -2,7 +2,8 @@
 
 namespace dvk {
 
-void SquashableDataCache::markDataAsDirty(std::shared_ptr<IAmfCommand> command, const std::string& key) {
+void SquashableDataCache::markDataAsDirty(std::shared_ptr<IAmfCommand> command,
+                                          const std::string& key) {
     for (auto& entry : entries_)
         if (entry.first == key) {
             entry.second = std::move(command);

@@ -48,7 +48,8 @@ TEST_F(CommandControllerTest, ASynchronousCommandTakesTheWaitingOnesAlong) {
     EXPECT_TRUE(proxy->sent.empty());
     std::make_shared<LoadGameCommand>(nullptr)->execute();
     ASSERT_EQ(proxy->sent.size(), 1u);
-    EXPECT_EQ(proxy->names(), (std::vector<std::string>{"s2", "a", "LoadGame"})) << "squashed first, the later wins";
+    EXPECT_EQ(proxy->names(), (std::vector<std::string>{"s2", "a", "LoadGame"}))
+        << "squashed first, the later wins";
 }
 
 TEST_F(CommandControllerTest, SynchronousOnlySendsEveryCommandAtOnce) {
@@ -68,7 +69,8 @@ TEST_F(CommandControllerTest, TheTickFlushesAfterTheInterval) {
     runtime.advance(2000);
     tick(5000);
     EXPECT_EQ(proxy->sent.size(), 1u) << "nothing waiting: nothing sent";
-    EXPECT_GT(CommandController::getInstance().lastBatchSendTime(), last) << "but the time is reset";
+    EXPECT_GT(CommandController::getInstance().lastBatchSendTime(), last)
+        << "but the time is reset";
 }
 
 TEST_F(CommandControllerTest, WithoutTheIntervalNoTickFlushes) {
@@ -84,16 +86,19 @@ TEST_F(CommandControllerTest, QuestDataWaitsForTheStartUpThenRunsInOrder) {
     bool complete = false;
     std::vector<std::string> applied;
     PendingUpdateController::getInstance().setHandlers(
-        {[&] { return complete; }, [&](const Value& v) { applied.push_back("deal:" + v.toString()); },
+        {[&] { return complete; },
+         [&](const Value& v) { applied.push_back("deal:" + v.toString()); },
          [&](const Value& v) { applied.push_back("update:" + v.toString()); }});
     auto& cc = CommandController::getInstance();
-    cc.batchMetadataCallback(Value::object({{"quest", "q1"}, {"npcAction_res", "n1"}, {"UpdateQuest", "u1"}}));
+    cc.batchMetadataCallback(
+        Value::object({{"quest", "q1"}, {"npcAction_res", "n1"}, {"UpdateQuest", "u1"}}));
     cc.batchMetadataCallback(Value::object({{"server_time", 5}}));
     cc.batchMetadataCallback(Value());
     cc.batchMetadataCallback(Value::object({{"quest", "q3"}}));
     cc.batchHandlingCompleteCallback();
     EXPECT_TRUE(applied.empty());
-    EXPECT_EQ(PendingUpdateController::getInstance().pendingCount(), 3u) << "absent metadata is not queued";
+    EXPECT_EQ(PendingUpdateController::getInstance().pendingCount(), 3u)
+        << "absent metadata is not queued";
     complete = true;
     PendingUpdateController::getInstance().runPendingUpdates();
     EXPECT_EQ(applied, (std::vector<std::string>{"deal:q1", "deal:n1", "update:u1", "deal:q3"}));
@@ -103,12 +108,12 @@ TEST_F(CommandControllerTest, QuestDataWaitsForTheStartUpThenRunsInOrder) {
 
 TEST_F(CommandControllerTest, AnErrorInAPendingUpdateIsNotRepeated) {
     int calls = 0;
-    PendingUpdateController::getInstance().setHandlers(
-        {[] { return true; }, [&](const Value&) {
-             ++calls;
-             throw std::runtime_error("bad quest");
-         },
-         {}});
+    PendingUpdateController::getInstance().setHandlers({[] { return true; },
+                                                        [&](const Value&) {
+                                                            ++calls;
+                                                            throw std::runtime_error("bad quest");
+                                                        },
+                                                        {}});
     auto& cc = CommandController::getInstance();
     EXPECT_NO_THROW(cc.batchMetadataCallback(Value::object({{"quest", "q"}})));
     cc.batchHandlingCompleteCallback();

@@ -1,0 +1,173 @@
+// What the replies of the economy, event and battle commands change.
+
+#include "CommandTestSupport.h"
+#include "game/business/ActivityCommands.h"
+#include "game/business/BattleCommands.h"
+#include "game/business/BuySouceByCashCommand.h"
+#include "game/business/GambleCommand.h"
+#include "game/business/HarvestBuildingCommand.h"
+#include "game/business/TrainingPetCommand.h"
+#include "game/business/UpdateEquipmentCommand.h"
+#include "game/model/player/PlayerTimeQueue.h"
+
+namespace dvk::test {
+namespace {
+
+class EventReplyEffectsTest : public CommandTest {};
+
+Value queue(int type, int times) {
+    return Value::object(
+        {{"typeid", type}, {"times", times}, {"activatetime", 30}, {"updatetime", 10}});
+}
+
+TEST_F(EventReplyEffectsTest, AResourcePurchaseCopiesTheAccountOntoThePlayer) {
+    Player& p = makePlayer();
+    bool called = false;
+    std::make_shared<BuySouceByCashCommand>(Value::array(), [&] { called = true; })->execute();
+    proxy->replyLast(Value::object({{"points", 12}, {"wood", 340}}));
+    EXPECT_EQ(p.points, 12);
+    EXPECT_EQ(p.wood, 340);
+    EXPECT_TRUE(called);
+}
+
+TEST_F(EventReplyEffectsTest, GiftBagsAndActivitiesKeepTheirRecords) {
+    Player& p = makePlayer();
+    int closedIcon = 0, giftBagClosed = 0;
+    services.services().closeActive = [&](int id) { closedIcon = id; };
+    services.services().closeGiftBag = [&] { ++giftBagClosed; };
+    std::make_shared<ActivityGiftBagCommand>("xinshoulibao", 100)->execute();
+    proxy->replyLast(
+        Value::object({{"reward", Value::object({{"Account", Value::object({{"coin", 25}})}})},
+                       {"activity", Value::object({{"got", 1}})}}));
+    EXPECT_EQ(closedIcon, 100);
+    EXPECT_EQ(giftBagClosed, 1);
+    EXPECT_EQ(GameObjectManager::getInstance().activityRecord["xinshoulibao"]["got"].toInt32(), 1);
+    EXPECT_EQ(p.coin, 1025);
+    std::make_shared<ActivityGiftBagCommand>("loginactivity", 2)->execute();
+    proxy->replyLast(
+        Value::object({{"loginactivity", Value::object({{"loginday", 2}, {"step", "1:1,2:0"}})}}));
+    EXPECT_EQ(p.loginActivity()["loginday"].toInt32(), 2);
+    std::make_shared<ActivityCommand>("rank")->execute();
+    proxy->replyLast(Value::object({{"activity", "state"}}));
+    EXPECT_EQ(GameObjectManager::getInstance().activityRecord["rank"].toString(), "state");
+}
+
+TEST_F(EventReplyEffectsTest, DailyLoginAppliesBothRewardsAndRedrawsTheIcons) {
+    Player& p = makePlayer();
+    int redraws = 0;
+    services.services().refreshActivityIcon = [&] { ++redraws; };
+    std::make_shared<DailyLoginCommand>("daily")->execute();
+    proxy->replyLast(Value::object(
+        {{"daily_record", Value::object({{"updatetime", 5}, {"day", 3}})},
+         {"daily_reward", Value::object({{"Account", Value::object({{"coin", 10}})}})},
+         {"reward", Value::object({{"Account", Value::object({{"coin", 1}})}})}}));
+    EXPECT_EQ(GameObjectManager::getInstance().dailyReward["day"].toInt32(), 3);
+    EXPECT_EQ(p.coin, 1011);
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(EventReplyEffectsTest, TheRaceStateIsKept) {
+    std::make_shared<HorseRacingCommand>("get")->execute();
+    proxy->replyLast(Value::object({{"user_horse_race", Value::object({{"horse_tickets", 2}})}}));
+    EXPECT_EQ(GameObjectManager::getInstance().horseRaceInfo["horse_tickets"].toInt32(), 2);
+}
+
+TEST_F(EventReplyEffectsTest, TimeQueuesOfTrainingAndGear) {
+    Player& p = makePlayer();
+    Value got;
+    std::make_shared<TrainingPetCommand>(Value::object({{"act", "racing"}, {"petid", "910101"}}),
+                                         [&](const Value& r) { got = r; })
+        ->execute();
+    proxy->replyLast(Value::object({{"usertimequeueone", queue(3, 4)}}));
+    ASSERT_TRUE(p.getPlayerTimeQueueById(3));
+    EXPECT_EQ(p.getPlayerTimeQueueById(3)->times, 4);
+    EXPECT_TRUE(got.has("usertimequeueone"));
+
+    std::make_shared<TrainingPetCommand>(Value::object({{"act", "racing"}}), nullptr)->execute();
+    proxy->replyLast(Value::object());
+    EXPECT_EQ(p.getPlayerTimeQueueById(3)->times, 4)
+        << "a reply without the record leaves the queue";
+
+    std::vector<std::string> calls;
+    auto& s = services.services();
+    s.strengthenUpdatetime = [&] { calls.push_back("updatetime"); };
+    s.strengthenIsSuccess = [&](bool ok) { calls.push_back(ok ? "success" : "failure"); };
+    s.showStrengthenPopup = [&] { calls.push_back("popup"); };
+    std::make_shared<UpdateEquipmentCommand>("strengthen", Value::array(), Value::array(),
+                                             Value("9"))
+        ->execute();
+    EXPECT_EQ(quests.back(), "QiangHuaZhuanBei|9|1|report");
+    proxy->replyLast(Value::object({{"usertimequeueone", queue(1, 2)}, {"suc", "1"}}));
+    EXPECT_EQ(p.getPlayerTimeQueueById(1)->times, 2);
+    std::make_shared<UpdateEquipmentCommand>("gettimequeue", Value::array(), Value::array())
+        ->execute();
+    proxy->replyLast(Value::object({{"usertimequeueone", queue(1, 3)}}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"updatetime", "success", "popup", "updatetime"}));
+    EXPECT_EQ(p.getPlayerTimeQueueById(1)->times, 3);
+}
+
+TEST_F(EventReplyEffectsTest, FightsApplyWhatTheirKindReads) {
+    Player& p = makePlayer();
+    auto pet = std::make_shared<PlayerPet>();
+    pet->setItemid("910101");
+    p.addPets(pet);
+    int type = 3;
+    Value winner;
+    auto& s = services.services();
+    s.battleType = [&] { return type; };
+    s.setBattleType = [&](int t) { type = t; };
+    s.setBattleWinner = [&](const Value& w) { winner = w; };
+    Value fight = Value::object(
+        {{"userPet", Value::array({Value::object({{"itemid", "910101"}, {"exp", 70}})})},
+         {"winer", Value::object({{"winer", "defenser"}})}});
+    std::make_shared<LoadPVPCommand>("5", nullptr, Value::array())->execute();
+    proxy->replyLast(fight);
+    EXPECT_EQ(pet->exp, 0) << "the arena applies no pet experience";
+    EXPECT_EQ(winner["winer"].toString(), "defenser");
+    Value reply;
+    std::make_shared<PillageCommand>(5, Value::array(), [&](const Value& r) {
+        reply = r;
+    })->execute();
+    EXPECT_EQ(type, 11);
+    proxy->replyLast(fight);
+    EXPECT_EQ(pet->exp, 70);
+    EXPECT_TRUE(reply.has("winer"));
+}
+
+TEST_F(EventReplyEffectsTest, FormationSavesHideTheBusyScreen) {
+    bool called = false;
+    std::make_shared<UpdateZhenFaCommand>(1, "upgrade", [&] { called = true; })->execute();
+    proxy->replyLast(Value::object());
+    EXPECT_TRUE(called);
+    EXPECT_EQ(log.back(), "hideLoading");
+}
+
+TEST_F(EventReplyEffectsTest, AHarvestTellsWhetherItWasPerfect) {
+    makePlayer();
+    auto farm = std::make_shared<PlayerBuilding>();
+    farm->setItemid("220001");
+    bool perfect = false;
+    std::make_shared<HarvestBuildingCommand>(viewOf(MapObjectRef::Kind::Building, farm),
+                                             [&](PlayerBuilding&, bool p) { perfect = p; })
+        ->execute();
+    proxy->replyLast(Value::object({{"perfect", true}}));
+    EXPECT_TRUE(perfect);
+}
+
+TEST_F(EventReplyEffectsTest, AnExchangeAppliesItsRewardAndRedraws) {
+    Player& p = makePlayer();
+    p.assignGamble(
+        Value::array({Value::object({{"gambleid", 2}, {"reward_num", 5}, {"times", 1}})}));
+    int redraws = 0;
+    services.services().initGambleExchange = [&] { ++redraws; };
+    std::make_shared<GambleCommand>("exchange", Value::array(), 3)->execute();
+    proxy->replyLast(Value::object(
+        {{"gamble",
+          Value::array({Value::object({{"gambleid", 2}, {"reward_num", 1}, {"times", 1}})})},
+         {"reward", Value::object({{"Account", Value::object({{"coin", 5}})}})}}));
+    EXPECT_EQ(p.coin, 1005);
+    EXPECT_EQ(redraws, 1);
+}
+
+}  // namespace
+}  // namespace dvk::test
