@@ -3,6 +3,8 @@
 // Port 0 picks a free port. Once listening it prints "listening HOST:PORT".
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -91,12 +93,18 @@ int main(int argc, char** argv) {
     }
     std::cout << "listening " << options.host << ":" << port << std::endl;
 
+    std::atomic<bool> finished{false};
     std::thread stopper([&] {
         int sig = 0;
         sigwait(&stopSignals, &sig);
-        server.stop();
+        // a stop before the server runs would be lost: repeat until it ends
+        while (!finished) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     });
     bool ok = server.listen_after_bind();
+    finished = true;
     // wake the stopper when the server ended by itself
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

@@ -14,6 +14,26 @@ MainLoop::PumpId MainLoop::addPump(Pump pump) {
 
 void MainLoop::removePump(PumpId id) { pumps_.erase(id); }
 
+PumpHandle MainLoop::pump(Pump p) { return PumpHandle(alive_, this, addPump(std::move(p))); }
+
+PumpHandle& PumpHandle::operator=(PumpHandle&& o) noexcept {
+    if (this != &o) {
+        dispose();
+        alive_ = std::move(o.alive_);
+        loop_ = o.loop_;
+        id_ = o.id_;
+        o.loop_ = nullptr;
+        o.id_ = 0;
+    }
+    return *this;
+}
+
+void PumpHandle::dispose() {
+    if (loop_ && !alive_.expired()) loop_->removePump(id_);
+    loop_ = nullptr;
+    id_ = 0;
+}
+
 void MainLoop::turn() {
     std::vector<PumpId> ids;
     for (auto& [id, p] : pumps_) ids.push_back(id);

@@ -7,10 +7,35 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "runtime/Scheduler.h"
 
 namespace dvk {
+
+class MainLoop;
+
+// Removes its pump on dispose() or destruction; harmless when the loop is
+// gone already.
+class PumpHandle {
+public:
+    PumpHandle() = default;
+    ~PumpHandle() { dispose(); }
+    PumpHandle(PumpHandle&& o) noexcept { *this = std::move(o); }
+    PumpHandle& operator=(PumpHandle&& o) noexcept;
+    PumpHandle(const PumpHandle&) = delete;
+    PumpHandle& operator=(const PumpHandle&) = delete;
+    void dispose();
+    bool active() const { return loop_ && !alive_.expired(); }
+
+private:
+    friend class MainLoop;
+    PumpHandle(std::weak_ptr<void> alive, MainLoop* loop, std::uint64_t id)
+        : alive_(std::move(alive)), loop_(loop), id_(id) {}
+    std::weak_ptr<void> alive_;
+    MainLoop* loop_ = nullptr;
+    std::uint64_t id_ = 0;
+};
 
 class MainLoop {
 public:
@@ -21,6 +46,7 @@ public:
 
     PumpId addPump(Pump pump);
     void removePump(PumpId id);
+    [[nodiscard]] PumpHandle pump(Pump pump);
 
     // One turn: pumps, then due timers.
     void turn();
@@ -36,6 +62,7 @@ private:
     Scheduler& scheduler_;
     std::map<PumpId, Pump> pumps_;
     PumpId nextId_ = 1;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool quit_ = false;
     int code_ = 0;
 };

@@ -46,3 +46,21 @@ TEST(Scheduler, HandlesCancelAndCallLaterRunsNextTurn) {
     EXPECT_EQ(loop.run(), 3);
     EXPECT_GE(turns, 35);  // a virtual second of 35 frame steps
 }
+
+TEST(MainLoop, PumpHandleOutlivesItsLoop) {
+    VirtualClock clock;
+    Scheduler s(clock);
+    PumpHandle outliving;
+    int turns = 0;
+    {
+        MainLoop loop(s);
+        PumpHandle h = loop.pump([&] { ++turns; });
+        outliving = loop.pump([&] { turns += 10; });
+        loop.turn();
+        h.dispose();
+        loop.turn();
+        EXPECT_EQ(turns, 21);
+    }
+    EXPECT_FALSE(outliving.active());
+    outliving.dispose();  // the loop is gone: a no-op
+}

@@ -46,10 +46,7 @@ void UserActionManager::harvestPet(MapObjectRefPtr petView, MapObjectRefPtr buil
 void UserActionManager::addDelayAction(std::shared_ptr<AbstractGamePlayerAssectObject> target,
                                        std::shared_ptr<AbstractAmfCommand> cmd) {
     delayed_.push_back({std::move(target), std::move(cmd)});
-    if (!pump_) {
-        loop_ = &Runtime::loop();
-        pump_ = loop_->addPump([this] { checkDelayCommad(); });
-    }
+    if (!pump_.active()) pump_ = Runtime::loop().pump([this] { checkDelayCommad(); });
 }
 
 void UserActionManager::checkDelayCommad() {
@@ -71,9 +68,7 @@ void UserActionManager::dropDelayedFor(const AbstractGamePlayerAssectObject* tar
 }
 
 void UserActionManager::stopChecking() {
-    if (pump_ && loop_) loop_->removePump(pump_);
-    pump_ = 0;
-    loop_ = nullptr;
+    pump_.dispose();
 }
 
 }  // namespace dvk

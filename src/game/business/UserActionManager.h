@@ -40,7 +40,7 @@ public:
     void dropDelayedFor(const AbstractGamePlayerAssectObject* target);
 
     const std::vector<DelayedMove>& DELAY_MOVE_COMMANDS() const { return delayed_; }
-    bool checking() const { return pump_ != 0; }
+    bool checking() const { return pump_.active(); }
 
 private:
     void sendOrDefer(std::shared_ptr<AbstractGamePlayerAssectObject> target,
@@ -48,8 +48,9 @@ private:
     void stopChecking();
 
     std::vector<DelayedMove> delayed_;
-    MainLoop::PumpId pump_ = 0;
-    MainLoop* loop_ = nullptr;
+    // The per-frame check runs only while moves wait; the handle lets go of
+    // the loop safely should the loop end first.
+    PumpHandle pump_;
 };
 
 }  // namespace dvk

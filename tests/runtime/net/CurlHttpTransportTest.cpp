@@ -64,6 +64,10 @@ struct CurlTest : ::testing::Test {
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() before the server runs would be lost and leave join() waiting
+        for (int i = 0; i < 5000 && !server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(server.is_running());
     }
     void TearDown() override {
         transport.reset();  // closes its kept-alive connections first
