@@ -67,7 +67,7 @@ struct HttpReply {
 };
 
 class GatewayCore {
-  public:
+public:
     static constexpr const char* OPERATION = "HeroBaseService.dispatch";
 
     // `nowMs`: the gateway's clock (ms since 1970).
@@ -89,7 +89,7 @@ class GatewayCore {
 
     static constexpr std::size_t kRememberedReplies = 512;
 
-  private:
+private:
     HttpReply handleLocked(const Bytes& body, const std::string& requestKey);
     Value dispatch(const Value& envelope);
     static HttpReply statusReply(const std::string& code, const std::string& description);

@@ -27,7 +27,7 @@
 namespace dvk {
 
 class AMFConnection : public EventDispatcher, public std::enable_shared_from_this<AMFConnection> {
-  public:
+public:
     static constexpr const char* AMF_CONTENT_TYPE = "application/x-amf";
     static constexpr std::int32_t UNKNOWN_CONTENT_LENGTH = -1;
     static constexpr std::uint8_t AVMPLUS_TYPE_MARKER = 0x11;
@@ -59,7 +59,7 @@ class AMFConnection : public EventDispatcher, public std::enable_shared_from_thi
     // Functions called with the values of reply headers of their name.
     std::map<std::string, std::function<void(const Value&)>> client;
 
-  private:
+private:
     AMFConnection() = default;
     void onComplete(net::Bytes body);
     void handleReply(const amf::AMFPacket& packet);

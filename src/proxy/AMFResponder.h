@@ -10,14 +10,14 @@
 namespace dvk {
 
 class IAMFResponder {
-  public:
+public:
     virtual ~IAMFResponder() = default;
     virtual void amfResult(const Value& body) = 0;
     virtual void amfStatus(const Value& body) = 0;
 };
 
 class AMFResponder final : public IAMFResponder {
-  public:
+public:
     using Fn = std::function<void(const Value&)>;
     AMFResponder(Fn resultFn, Fn statusFn)
         : result_(std::move(resultFn)), status_(std::move(statusFn)) {}
@@ -28,7 +28,7 @@ class AMFResponder final : public IAMFResponder {
         if (status_) status_(body);
     }
 
-  private:
+private:
     Fn result_;
     Fn status_;
 };

@@ -9,7 +9,7 @@
 namespace dvk {
 
 class AbstractRequest : public IGameServerRequest {
-  public:
+public:
     explicit AbstractRequest(GameSession* session) : session_(session) {}
 
     GameSession* sessionData() const override { return session_; }
@@ -30,7 +30,7 @@ class AbstractRequest : public IGameServerRequest {
     std::string serverTimingDetailsStr() const;
     static std::string timeText(double deviceMs);
 
-  private:
+private:
     GameSession* session_;
     std::int32_t id_ = -1;
     double timeRequestSent_ = 0;

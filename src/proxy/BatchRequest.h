@@ -17,7 +17,7 @@
 namespace dvk {
 
 class BatchRequest final : public AbstractRequest {
-  public:
+public:
     static constexpr const char* SESSION_INVALID = "SESSION_INVALID";
     static constexpr const char* API_OUTDATED = "API_OUTDATED";
     static constexpr const char* COMMAND = "HeroBaseService.dispatch";
@@ -45,7 +45,7 @@ class BatchRequest final : public AbstractRequest {
     void dispatchReply(const Value& body);
     void dispatchFailure(const Value& event);
 
-  private:
+private:
     std::vector<std::shared_ptr<IAmfCommand>> commands_;
     IBatchRequestListener* listener_;
     std::shared_ptr<Responder> responder_;

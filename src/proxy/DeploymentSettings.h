@@ -13,7 +13,7 @@
 namespace dvk {
 
 class DeploymentSettings {
-  public:
+public:
     static constexpr const char* SIGNING_KEY = "signing_key";
     static constexpr const char* GATEWAY_HOST_DEV = "gateway_host_dev";
     static constexpr const char* GATEWAY_HOST_PROD = "gateway_host_prod";
@@ -43,7 +43,7 @@ class DeploymentSettings {
     static const DeploymentSettings& current();
     static void install(DeploymentSettings settings);
 
-  private:
+private:
     std::map<std::string, std::string> values_;
 };
 

@@ -12,7 +12,7 @@
 namespace dvk {
 
 class GameServerProxy : public IGameServerProxy {
-  public:
+public:
     GameServerProxy(std::string gateway, std::uint16_t objectEncoding = 3)
         : gateway_(std::move(gateway)), objectEncoding_(objectEncoding) {}
     ~GameServerProxy() override = default;
@@ -26,7 +26,7 @@ class GameServerProxy : public IGameServerProxy {
     static std::int32_t numRequestsStarted() { return numRequestsStarted_; }
     static void resetCounters() { numRequestsStarted_ = 0; }
 
-  protected:
+protected:
     std::shared_ptr<AMFConnection> performSendRequest(
         const std::shared_ptr<IGameServerRequest>& request);
     // The request address: gateway ?r= attempt &timeRequestSent= previous send
@@ -48,7 +48,7 @@ class GameServerProxy : public IGameServerProxy {
 
     ListenerGroup connectionListeners_;
 
-  private:
+private:
     std::string gateway_;
     std::uint16_t objectEncoding_;
     std::shared_ptr<AMFConnection> lastConnection_;

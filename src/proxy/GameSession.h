@@ -14,7 +14,7 @@
 namespace dvk {
 
 class GameSession {
-  public:
+public:
     static constexpr const char* DEV = "dev";
     static constexpr const char* QQ_PENGYOU = "qq_pengyou";
 
@@ -77,7 +77,7 @@ class GameSession {
     std::string updateUrl;
     Value vip_obj = Value::object({{"is_valid", 0}, {"is_annual", 0}, {"level", 0}});
 
-  private:
+private:
     void makeRequestId();
 
     std::string userId_;

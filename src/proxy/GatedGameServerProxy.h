@@ -13,7 +13,7 @@
 namespace dvk {
 
 class GatedGameServerProxy final : public GameServerProxy {
-  public:
+public:
     static constexpr double TIMEOUT_MILLIS = 3000;
     static constexpr int MAX_NUM_RETRIES = 2;
     static inline bool isTimeoutEnabled = true;
@@ -28,7 +28,7 @@ class GatedGameServerProxy final : public GameServerProxy {
     }
     bool hasActiveRequest() const { return active_ != nullptr; }
 
-  private:
+private:
     void processNextRequest();
     void onTimeout();
     void failActive(const Value& event);

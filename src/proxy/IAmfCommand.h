@@ -12,7 +12,7 @@
 namespace dvk {
 
 class IAmfCommand : public virtual ICommand {
-  public:
+public:
     // The command path, sent as the wire name (e.g. "building/Move").
     virtual std::string command() const = 0;
     // A list: empty, or one object of named parameters (only that one is signed).

@@ -8,7 +8,7 @@
 namespace dvk {
 
 class IBatchRequestListener {
-  public:
+public:
     virtual ~IBatchRequestListener() = default;
     // `metadata` is undefined when the reply carried none.
     virtual void batchMetadataCallback(const Value& metadata) = 0;

@@ -7,7 +7,7 @@
 namespace dvk {
 
 class ICommand {
-  public:
+public:
     virtual ~ICommand() = default;
     virtual void execute() = 0;
     virtual std::string name() const = 0;

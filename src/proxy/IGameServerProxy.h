@@ -9,7 +9,7 @@
 namespace dvk {
 
 class IGameServerProxy {
-  public:
+public:
     virtual ~IGameServerProxy() = default;
     virtual void sendRequest(std::shared_ptr<IGameServerRequest> request) = 0;
     // The requests waiting, the active one not counted.

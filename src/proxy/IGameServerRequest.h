@@ -13,7 +13,7 @@ namespace dvk {
 class GameSession;
 
 class IGameServerRequest {
-  public:
+public:
     virtual ~IGameServerRequest() = default;
 
     virtual GameSession* sessionData() const = 0;

@@ -6,7 +6,7 @@
 namespace dvk {
 
 class IResponder {
-  public:
+public:
     virtual ~IResponder() = default;
     virtual void result(const Value& data) = 0;
     // `info` is a reply entry, the event that ended the request (an object

@@ -9,7 +9,7 @@
 namespace dvk {
 
 class ISquashDataAmfCommand : public virtual ICommand {
-  public:
+public:
     virtual std::string key() const = 0;
     virtual Value value() const = 0;
 };

@@ -27,14 +27,14 @@ struct ProtocolServices {
 
 // Installs services for as long as it lives (tests); the previous come back.
 class ScopedProtocolServices {
-  public:
+public:
     explicit ScopedProtocolServices(ProtocolServices services = {});
     ~ScopedProtocolServices();
     ScopedProtocolServices(const ScopedProtocolServices&) = delete;
     ScopedProtocolServices& operator=(const ScopedProtocolServices&) = delete;
     ProtocolServices& services() { return ProtocolServices::current(); }
 
-  private:
+private:
     ProtocolServices previous_;
 };
 

@@ -18,7 +18,7 @@ namespace dvk {
 class GameSession;
 
 class RequestEnvelope {
-  public:
+public:
     // The concatenated texts of a value's members or items.
     static std::string getSignString(const Value& v);
     // The text the digest is taken of, from an envelope as sent.

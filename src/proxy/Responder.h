@@ -11,7 +11,7 @@
 namespace dvk {
 
 class Responder final : public IResponder {
-  public:
+public:
     using Fn = std::function<void(const Value&)>;
     Responder(Fn resultFn, Fn faultFn) : result_(std::move(resultFn)), fault_(std::move(faultFn)) {}
     static std::shared_ptr<Responder> make(Fn resultFn, Fn faultFn) {
@@ -24,7 +24,7 @@ class Responder final : public IResponder {
         if (fault_) fault_(info);
     }
 
-  private:
+private:
     Fn result_;
     Fn fault_;
 };

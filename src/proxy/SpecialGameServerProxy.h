@@ -20,7 +20,7 @@
 namespace dvk {
 
 class SpecialGameServerProxy final : public GameServerProxy {
-  public:
+public:
     static constexpr std::array<double, 2> SERVER_REQUEST_TIMEOUT_MILLIS = {10000, 20000};
     static constexpr const char* TRYING = "trying";
     static constexpr const char* SUCCESS = "success";
@@ -60,7 +60,7 @@ class SpecialGameServerProxy final : public GameServerProxy {
     const std::string& state() const { return state_; }
     bool hasActiveRequest() const { return active_ != nullptr; }
 
-  private:
+private:
     void processNextRequest();
     void incrementRequestAttemptCount();
     void startTimer();

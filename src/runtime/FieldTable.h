@@ -91,10 +91,12 @@ public:
     template <class B>
     FieldTable& inherit(const FieldTable<B>& base) {
         static_assert(std::is_base_of_v<B, T>, "inherit from a base class table");
-        for (const auto& [name, set] : base.setters())
-            setters_[name] = [set](T& t, const Value& v, FillSource src) {
+        for (const auto& entry : base.setters()) {
+            auto set = entry.second;
+            setters_[entry.first] = [set](T& t, const Value& v, FillSource src) {
                 return set(static_cast<B&>(t), v, src);
             };
+        }
         return *this;
     }
 

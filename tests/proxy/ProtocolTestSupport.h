@@ -19,7 +19,7 @@
 namespace dvk::prototest {
 
 class RecordingCommand final : public IAmfCommand {
-  public:
+public:
     RecordingCommand(std::string path, Value params = Value::array(), Value quests = Value::array())
         : path_(std::move(path)), params_(std::move(params)), quests_(std::move(quests)) {
         responder_ = Responder::make([this](const Value& d) { results.push_back(d); },
@@ -42,7 +42,7 @@ class RecordingCommand final : public IAmfCommand {
     int sendsStarted = 0;
     bool logging = false;
 
-  private:
+private:
     std::string path_;
     Value params_;
     Value quests_;
@@ -50,7 +50,7 @@ class RecordingCommand final : public IAmfCommand {
 };
 
 class RecordingListener final : public IBatchRequestListener {
-  public:
+public:
     void batchMetadataCallback(const Value& metadata) override {
         calls.push_back("metadata");
         metadatas.push_back(metadata);

@@ -25,7 +25,7 @@ using prototest::RecordingCommand;
 
 // Starts the gateway and reads the port it prints.
 class GatewayProcess {
-  public:
+public:
     GatewayProcess() {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -62,7 +62,7 @@ class GatewayProcess {
     }
     int port() const { return port_; }
 
-  private:
+private:
     pid_t pid_ = -1;
     int port_ = 0;
 };

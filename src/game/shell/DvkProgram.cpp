@@ -358,6 +358,13 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         if (game.initialized()) game.onActivate();
     });
 
+    // Headless, the first frame after start-up is written even when no file
+    // was named, so that a run without a display shows what it reached.
+    if (headless && !options.screenshot && !options.frames && !options.seconds) {
+        const char* tmp = std::getenv("TMPDIR");
+        options.screenshot = std::string(tmp && *tmp ? tmp : "/tmp") + "/dvk-first-frame.png";
+    }
+
     // When to stop.
     int exitCode = EXIT_OK;
     std::string failure;
@@ -367,6 +374,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
             // With a window, what the window shows; headless, the last frame.
             bool ok = driver.window() ? driver.window()->screenshot(*options.screenshot)
                                       : (stage.render(), stage.writePng(*options.screenshot));
+            if (ok) std::cerr << "dvk: frame written to " << *options.screenshot << "\n";
             if (!ok) {
                 std::cerr << "dvk: could not write " << *options.screenshot << "\n";
                 if (code == EXIT_OK) code = EXIT_STARTUP_FAILED;

@@ -176,7 +176,12 @@ void GameShell::initGame() {
             updateLoaderProgress();
         });
     phase_ = Phase::HandedOver;
-    game_->initialize(config_);
+    try {
+        game_->initialize(config_);
+    } catch (const std::exception& e) {
+        GameLog::printError("start-up: ", e.what());
+        showFailure(std::string("The game could not start: ") + e.what(), nullptr);
+    }
 }
 
 void GameShell::updateLoaderProgress() {

@@ -39,9 +39,12 @@ void StartupErrorScreen::show(const std::string& reason, const std::string& retr
     reason_ = reason;
     text_->setText(reason);
     if (retry_) removeChild(retry_.get());
-    retry_ = TextButton::create(retryLabel, std::move(retry));
-    retry_->setPosition((w_ - TextButton::WIDTH) / 2, h_ - 60 - TextButton::HEIGHT - 20);
-    addChild(retry_);
+    retry_.reset();
+    if (retry) {
+        retry_ = TextButton::create(retryLabel, std::move(retry));
+        retry_->setPosition((w_ - TextButton::WIDTH) / 2, h_ - 60 - TextButton::HEIGHT - 20);
+        addChild(retry_);
+    }
     setVisible(true);
 }
 

@@ -16,6 +16,7 @@ class StartupErrorScreen : public DisplayContainer {
 public:
     static std::shared_ptr<StartupErrorScreen> create(double stageWidth, double stageHeight);
 
+    // Without a retry action there is no button: trying again cannot help.
     void show(const std::string& reason, const std::string& retryLabel,
               std::function<void()> retry);
     void hide();

@@ -12,11 +12,11 @@
 namespace dvk::amf {
 
 class Amf0Reader {
-  public:
+public:
     explicit Amf0Reader(ByteReader& in, Limits limits = {}) : in_(in), limits_(limits) {}
     Value read() { return readValue(0); }
 
-  private:
+private:
     Value readValue(int depth);
     void readMembers(Value& obj, int depth);
     std::size_t addObject(Value v);

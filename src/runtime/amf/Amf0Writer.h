@@ -14,11 +14,11 @@
 namespace dvk::amf {
 
 class Amf0Writer {
-  public:
+public:
     explicit Amf0Writer(std::vector<std::uint8_t>& out) : raw_(out), out_(out) {}
     void write(const Value& v);
 
-  private:
+private:
     bool writeRef(const Value& v);
 
     std::vector<std::uint8_t>& raw_;

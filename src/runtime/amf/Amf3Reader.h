@@ -19,7 +19,7 @@
 namespace dvk::amf {
 
 class Amf3Reader {
-  public:
+public:
     explicit Amf3Reader(ByteReader& in, Limits limits = {}) : in_(in), limits_(limits) {}
     // One value, with this reader's reference tables.
     Value read();
@@ -27,7 +27,7 @@ class Amf3Reader {
     std::uint32_t readU29();
     std::string readString();
 
-  private:
+private:
     struct Traits {
         std::string className;
         bool dynamic = false;

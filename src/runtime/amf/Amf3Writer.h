@@ -16,14 +16,14 @@
 namespace dvk::amf {
 
 class Amf3Writer {
-  public:
+public:
     explicit Amf3Writer(std::vector<std::uint8_t>& out) : out_(out) {}
     void write(const Value& v);
 
     void writeU29(std::uint32_t v);
     void writeString(const std::string& s);
 
-  private:
+private:
     void writeNumber(double d);
     void writeInt(std::int32_t i);
     // Writes a reference and returns true when `v` was written before.

@@ -9,12 +9,12 @@
 namespace dvk::amf {
 
 class AmfError : public std::runtime_error {
-  public:
+public:
     AmfError(const std::string& what, std::size_t offset)
         : std::runtime_error(what + " (at byte " + std::to_string(offset) + ")"), offset_(offset) {}
     std::size_t offset() const { return offset_; }
 
-  private:
+private:
     std::size_t offset_;
 };
 

@@ -11,7 +11,7 @@
 namespace dvk::amf {
 
 class ByteReader {
-  public:
+public:
     ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     std::size_t position() const { return pos_; }
@@ -61,7 +61,7 @@ class ByteReader {
     // A u16 length followed by that many bytes of UTF-8.
     std::string utf() { return std::string(bytes(u16(), "text")); }
 
-  private:
+private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;

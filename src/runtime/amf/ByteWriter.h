@@ -11,7 +11,7 @@
 namespace dvk::amf {
 
 class ByteWriter {
-  public:
+public:
     explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
     void u8(std::uint8_t v) { out_.push_back(v); }
@@ -38,7 +38,7 @@ class ByteWriter {
     }
     std::size_t size() const { return out_.size(); }
 
-  private:
+private:
     std::vector<std::uint8_t>& out_;
 };
 

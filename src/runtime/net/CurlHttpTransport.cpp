@@ -45,7 +45,7 @@ std::size_t onHeader(char*, std::size_t size, std::size_t count, void* user) {
 }
 
 class CurlStream final : public HttpStream {
-  public:
+public:
     CurlStream(std::shared_ptr<CurlHttpTransport::Transfer> t, std::function<void(void*)> remove)
         : t_(std::move(t)), remove_(std::move(remove)) {}
     ~CurlStream() override {
@@ -58,7 +58,7 @@ class CurlStream final : public HttpStream {
         cancel();
     }
 
-  private:
+private:
     void cancel() {
         t_->cancelled = true;
         t_->running = false;

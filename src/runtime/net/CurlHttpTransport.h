@@ -11,7 +11,7 @@
 namespace dvk::net {
 
 class CurlHttpTransport final : public HttpTransport {
-  public:
+public:
     // Registers its pump on `loop` for as long as it lives.
     explicit CurlHttpTransport(MainLoop& loop);
     ~CurlHttpTransport() override;
@@ -28,7 +28,7 @@ class CurlHttpTransport final : public HttpTransport {
 
     struct Transfer;
 
-  private:
+private:
     void remove(void* easy);
 
     MainLoop& loop_;

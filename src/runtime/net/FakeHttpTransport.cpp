@@ -7,7 +7,7 @@ namespace dvk::net {
 namespace {
 
 class FakeStream final : public HttpStream {
-  public:
+public:
     explicit FakeStream(std::shared_ptr<FakeHttpTransport::Exchange> e) : e_(std::move(e)) {}
     ~FakeStream() override { e_->running = false; }
     bool connected() const override { return e_->running; }
@@ -16,7 +16,7 @@ class FakeStream final : public HttpStream {
         e_->running = false;
     }
 
-  private:
+private:
     std::shared_ptr<FakeHttpTransport::Exchange> e_;
 };
 

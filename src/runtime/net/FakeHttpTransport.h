@@ -10,7 +10,7 @@
 namespace dvk::net {
 
 class FakeHttpTransport final : public HttpTransport {
-  public:
+public:
     struct Exchange {
         HttpPost request;
         HttpCallbacks callbacks;
@@ -31,7 +31,7 @@ class FakeHttpTransport final : public HttpTransport {
     // The connection goes away without any notice.
     void drop(std::size_t i);
 
-  private:
+private:
     std::vector<std::shared_ptr<Exchange>> exchanges_;
 };
 

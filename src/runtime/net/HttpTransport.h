@@ -28,7 +28,7 @@ struct HttpCallbacks {
 };
 
 class HttpStream {
-  public:
+public:
     virtual ~HttpStream() = default;  // destroying an open stream cancels it
     // True while the request runs: sent and waiting for, or reading, its reply.
     virtual bool connected() const = 0;
@@ -37,7 +37,7 @@ class HttpStream {
 };
 
 class HttpTransport {
-  public:
+public:
     virtual ~HttpTransport() = default;
     virtual std::unique_ptr<HttpStream> post(HttpPost request, HttpCallbacks callbacks) = 0;
 
@@ -45,13 +45,13 @@ class HttpTransport {
     static HttpTransport& current();
     // Installs one (tests: a fake) for as long as the returned guard lives.
     class Scoped {
-      public:
+    public:
         explicit Scoped(HttpTransport& t);
         ~Scoped();
         Scoped(const Scoped&) = delete;
         Scoped& operator=(const Scoped&) = delete;
 
-      private:
+    private:
         HttpTransport* previous_;
     };
 };

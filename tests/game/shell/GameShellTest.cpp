@@ -208,6 +208,15 @@ TEST_F(GameShellTest, AnAbandonedStartUpIsShownAndRetriedThroughTheRoot) {
     EXPECT_EQ(game.initializes, 1);
 }
 
+TEST_F(GameShellTest, ARootThatCannotStartIsShownWithoutARetry) {
+    game.throwOnInitialize = true;
+    start();
+    loadAll();
+    ASSERT_EQ(view.failures.size(), 1u);
+    EXPECT_NE(view.failures[0].find("no database reader"), std::string::npos);
+    EXPECT_FALSE(view.retry);
+}
+
 TEST_F(GameShellTest, LanguageChoosesTheTextFileAndSplash) {
     start("zh_CN");
     EXPECT_FALSE(view.englishSplash);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ struct FakeGame : IGame {
     void configure(const GameConfiguration&) override {}
     void initialize(const GameConfiguration& config) override {
         ++initializes;
+        if (throwOnInitialize) throw std::runtime_error("no database reader");
         received = config;
     }
     void markStartupComplete() override {}
@@ -86,6 +88,7 @@ struct FakeGame : IGame {
     }
     void fail(const std::string& why) { dispatchEvent(GameInitialLoadErrorEvent(why)); }
 
+    bool throwOnInitialize = false;
     int initializes = 0;
     int retries = 0;
     GameConfiguration received;

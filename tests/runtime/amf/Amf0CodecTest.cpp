@@ -1,5 +1,5 @@
-// AMF 0 against byte sequences worked out from the published AMF 0
-// specification, including the switch to AMF 3.
+// AMF 0 against byte sequences worked out by hand from the published AMF 0
+// format, including the switch to AMF 3.
 #include <gtest/gtest.h>
 
 #include "AmfTestBytes.h"

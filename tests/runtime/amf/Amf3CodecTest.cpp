@@ -1,5 +1,5 @@
-// AMF 3 against byte sequences worked out from the published AMF 3
-// specification: one row per marker and per encoding rule.
+// AMF 3 against byte sequences worked out by hand from the published AMF 3
+// format: one row per marker and per encoding rule.
 #include <gtest/gtest.h>
 
 #include <cmath>
