@@ -6,6 +6,7 @@
 
 #include "runtime/display/Clip.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/tween/Tween.h"
 
 namespace dvk {
 
@@ -203,6 +204,118 @@ BitmapDataPtr GameViewUtils::fitImageProportionally(const DisplayObject& obj, do
     double oy = center ? std::abs(height - bh) / 2 : 0;
     out->copyPixels(*scaled, Rect{ox, oy, width, height}, Point{0, 0});
     return out;
+}
+
+namespace {
+// The clip's current frame drawn into a bitmap of the frame's size: moved by
+// the clip's own bounds and, with `scale`, scaled from the clip to the frame.
+BitmapDataPtr blitFrame(const Clip& clip, const Rect& frame, bool scale) {
+    int w = static_cast<int>(std::ceil(frame.width)), h = static_cast<int>(std::ceil(frame.height));
+    if (w <= 0 || h <= 0) return nullptr;
+    Rect b = clip.getBounds(&clip);
+    Matrix m;
+    if (scale && b.width > 0 && b.height > 0) {
+        m.a = frame.width / b.width;
+        m.d = frame.height / b.height;
+    }
+    m.tx = -b.x * m.a;
+    m.ty = -b.y * m.d;
+    auto out = BitmapData::create(w, h, 0);
+    out->draw(clip, m, {}, std::nullopt, true);
+    return out;
+}
+double sineIn(double t) {
+    return 1 - std::cos(t * 3.14159265358979 / 2);
+}
+double sineOut(double t) {
+    return std::sin(t * 3.14159265358979 / 2);
+}
+}  // namespace
+
+std::vector<BitmapDataPtr> GameViewUtils::movieclipToBitmapDataArray(
+    Clip& clip, const std::optional<Rect>& frame, bool scale) {
+    std::vector<BitmapDataPtr> out;
+    for (int k = 1; k <= clip.totalFrames(); ++k) {
+        clip.gotoAndStop(k);
+        Rect r = frame ? *frame : clip.getBounds(&clip);
+        if (BitmapDataPtr b = blitFrame(clip, r, scale)) out.push_back(std::move(b));
+    }
+    return out;
+}
+
+BitmapDataPtr GameViewUtils::movieclipToBitmapDataImg(Clip& clip, const std::optional<Rect>& frame,
+                                                      bool scale) {
+    Rect r = frame ? *frame : Rect{0, 0, clip.width(), clip.height()};
+    int fw = std::max(1, static_cast<int>(std::ceil(r.width)));
+    int fh = std::max(1, static_cast<int>(std::ceil(r.height)));
+    int frames = std::min(clip.totalFrames(), 10);
+    auto strip = BitmapData::create(fw * std::max(frames, 1), fh, 0xFFFFFFFF);
+    for (int k = 1; k <= clip.totalFrames(); ++k) {
+        clip.gotoAndStop(k);
+        BitmapDataPtr b = blitFrame(clip, r, scale);
+        if (!b || k > 10) continue;  // beyond the tenth: outside the strip
+        strip->copyPixels(*b, Rect{0, 0, static_cast<double>(fw), static_cast<double>(fh)},
+                          Point{static_cast<double>((k - 1) * fw), 0});
+    }
+    return strip;
+}
+
+Rect GameViewUtils::getVisibleBounds(const DisplayObject& obj) {
+    Rect b = obj.getBounds(&obj);
+    int w = static_cast<int>(std::ceil(b.width)), h = static_cast<int>(std::ceil(b.height));
+    if (w <= 0 || h <= 0) return {};
+    auto bmp = BitmapData::create(w, h, 0);
+    bmp->draw(obj, Matrix::translation(-b.x, -b.y));
+    return bmp->colorBoundsRect(0xFFFFFFFF, 0, false);
+}
+
+void GameViewUtils::smoothImage(Bitmap& bitmap) {
+    bitmap.setScale(1.01);
+    bitmap.setSmoothing(true);
+}
+
+void GameViewUtils::tweenItemToTarget(const DisplayObject& obj, const DisplayObject& target,
+                                      DisplayContainer& topLayer) {
+    Rect b = obj.getBounds(&obj);
+    int w = std::max(1, static_cast<int>(std::ceil(b.width)));
+    int h = std::max(1, static_cast<int>(std::ceil(b.height)));
+    auto data = BitmapData::create(w, h, 0);
+    data->draw(obj, Matrix::translation(-b.x, -b.y));
+    auto copy = std::make_shared<Bitmap>(data, true);
+    copy->setName("flyingItem");
+    Point from = topLayer.globalToLocal(obj.localToGlobal(Point{0, 0}));
+    Point to = topLayer.globalToLocal(target.localToGlobal(Point{0, 0}));
+    copy->setPosition(from.x, from.y);
+    topLayer.addChild(copy);
+    Tween::to(copy, 0.5, TweenVars().to("alpha", 0.5).to("x", to.x).overwrite(false));
+    double away = from.y > to.y ? from.y + 50 : from.y - 50;
+    std::weak_ptr<Bitmap> weak = copy;
+    Tween::to(copy, 0.15, TweenVars().to("y", away).ease(sineOut).overwrite(false));
+    Tween::to(
+        copy, 0.35,
+        TweenVars().to("y", to.y).delay(0.15).ease(sineIn).overwrite(false).onComplete([weak] {
+            if (auto c = weak.lock()) c->removeFromParent();
+        }));
+}
+
+ColorMatrixFilter GameViewUtils::saturationFilter(double s) {
+    constexpr double r = 0.3086, g = 0.6094, b = 0.082;
+    double a = 1 - s;
+    return {{a * r + s, a * g, a * b,     0, 0, a * r, a * g + s, a * b, 0, 0,
+             a * r,     a * g, a * b + s, 0, 0, 0,     0,         0,     1, 0}};
+}
+
+void GameViewUtils::desaturate(DisplayObject& obj, double saturation, double seconds) {
+    if (saturation == 1 && obj.filters().empty()) return;
+    DisplayObject* target = &obj;
+    auto level = std::make_shared<double>(1.0);
+    obj.defineProperty(
+        "saturation", [level] { return *level; },
+        [target, level](double v) {
+            *level = v;
+            target->setFilters({saturationFilter(v)});
+        });
+    Tween::to(obj, seconds, TweenVars().to("saturation", saturation).ease(sineIn));
 }
 
 void GameViewUtils::showConfirmPopup(IPopupService& popups, const std::string& text,

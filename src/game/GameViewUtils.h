@@ -6,10 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/ILoadingScreen.h"
 #include "game/services/IPopupService.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/DisplayContainer.h"
@@ -90,6 +93,23 @@ public:
     static BitmapDataPtr cropBitmap(const DisplayObject& obj, double x, double y, double width,
                                     double height);
     static BitmapDataPtr scaleBitmap(const DisplayObject& obj, double scaleX, double scaleY);
+
+    // One bitmap per frame of the clip (frames that draw nothing are left
+    // out), drawn into the rectangle or the clip's own bounds.
+    static std::vector<BitmapDataPtr> movieclipToBitmapDataArray(
+        Clip& clip, const std::optional<Rect>& frame = {}, bool scale = true);
+    // The frames side by side on white, at most ten of them.
+    static BitmapDataPtr movieclipToBitmapDataImg(Clip& clip, const std::optional<Rect>& frame = {},
+                                                  bool scale = true);
+    // The box around the drawn (non-transparent) pixels.
+    static Rect getVisibleBounds(const DisplayObject& obj);
+    static void smoothImage(Bitmap& bitmap);
+    // Flies a copy of the object to the target in the top-most layer.
+    static void tweenItemToTarget(const DisplayObject& obj, const DisplayObject& target,
+                                  DisplayContainer& topLayer);
+    // Tweens the object's colour saturation (1 is the normal look).
+    static void desaturate(DisplayObject& obj, double saturation, double seconds);
+    static ColorMatrixFilter saturationFilter(double saturation);
 
     // Queues a message box, modal and immediate.
     static void showConfirmPopup(IPopupService& popups, const std::string& text,

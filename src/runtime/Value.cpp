@@ -209,16 +209,25 @@ Object::Object(std::initializer_list<Member> members) {
     for (const auto& m : members) set(m.first, m.second);
 }
 
+void Object::buildIndex() {
+    index_.clear();
+    if (members_.size() < kIndexFrom) return;
+    index_.reserve(members_.size() * 2);
+    for (std::size_t i = 0; i < members_.size(); ++i) index_.emplace(members_[i].first, i);
+}
+
 const Value* Object::find(std::string_view key) const {
+    if (!index_.empty()) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &members_[it->second].second;
+    }
     for (const auto& m : members_)
         if (m.first == key) return &m.second;
     return nullptr;
 }
 
 Value* Object::find(std::string_view key) {
-    for (auto& m : members_)
-        if (m.first == key) return &m.second;
-    return nullptr;
+    return const_cast<Value*>(static_cast<const Object*>(this)->find(key));
 }
 
 Value& Object::set(std::string_view key, Value v) {
@@ -226,7 +235,15 @@ Value& Object::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return *existing;
     }
+    const bool reallocates = members_.size() == members_.capacity();
     members_.emplace_back(std::string(key), std::move(v));
+    if (members_.size() >= kIndexFrom) {
+        // Growing the vector may move the short keys' storage: re-point then.
+        if (reallocates || index_.empty())
+            buildIndex();
+        else
+            index_.emplace(members_.back().first, members_.size() - 1);
+    }
     return members_.back().second;
 }
 
@@ -234,6 +251,7 @@ bool Object::erase(std::string_view key) {
     for (auto it = members_.begin(); it != members_.end(); ++it) {
         if (it->first == key) {
             members_.erase(it);
+            buildIndex();
             return true;
         }
     }

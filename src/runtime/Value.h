@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -129,6 +130,17 @@ public:
     using Member = std::pair<std::string, Value>;
     Object() = default;
     Object(std::initializer_list<Member> members);
+    Object(const Object& o) : className(o.className), members_(o.members_) { buildIndex(); }
+    Object(Object&& o) noexcept = default;
+    Object& operator=(const Object& o) {
+        if (this != &o) {
+            className = o.className;
+            members_ = o.members_;
+            buildIndex();
+        }
+        return *this;
+    }
+    Object& operator=(Object&& o) noexcept = default;
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     const Value* find(std::string_view key) const;
@@ -145,7 +157,12 @@ public:
     std::string className;
 
 private:
+    // Small objects are searched in order; past kIndexFrom members a hash
+    // index keeps lookups and decoding of large objects linear overall.
+    static constexpr std::size_t kIndexFrom = 16;
+    void buildIndex();
     std::vector<Member> members_;
+    std::unordered_map<std::string_view, std::size_t> index_;  // views into members_ keys
 };
 
 // Number to text exactly as the scripting runtime prints numbers: shortest

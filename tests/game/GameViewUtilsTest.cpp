@@ -2,6 +2,7 @@
 
 #include "GameFakes.h"
 #include "game/GameViewUtils.h"
+#include "runtime/Runtime.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
@@ -109,6 +110,84 @@ TEST(GameViewUtils, PopupShortcuts) {
     GameViewUtils::showServerErrorPopup(popups, &busy, "Server error", "", [] {});
     EXPECT_FALSE(busy.visible());
     EXPECT_EQ(popups.serverErrors, (std::vector<std::string>{"Server error"}));
+}
+
+}  // namespace
+}  // namespace dvk
+
+namespace dvk {
+namespace {
+
+std::shared_ptr<Shape> square(std::uint32_t rgb, double x = 0, double y = 0, double side = 10) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(rgb);
+    s->graphics().drawRect(x, y, side, side);
+    s->graphics().endFill();
+    return s;
+}
+
+TEST(GameViewUtilsFrames, AStripHoldsAtMostTenFrames) {
+    Clip clip;
+    for (int k = 1; k <= 12; ++k)
+        clip.addFrame({square(0x010000 * static_cast<std::uint32_t>(k * 20))});
+    BitmapDataPtr strip = GameViewUtils::movieclipToBitmapDataImg(clip, Rect{0, 0, 10, 10});
+    ASSERT_EQ(strip->width(), 100);
+    ASSERT_EQ(strip->height(), 10);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(strip->getPixel32((k - 1) * 10 + 5, 5), 0xFF000000u | (0x010000u * k * 20)) << k;
+    std::vector<BitmapDataPtr> frames = GameViewUtils::movieclipToBitmapDataArray(clip);
+    EXPECT_EQ(frames.size(), 12u);
+    EXPECT_EQ(frames[11]->getPixel32(5, 5), 0xFF000000u | (0x010000u * 240));
+}
+
+TEST(GameViewUtilsFrames, VisibleBoundsSkipTransparentPixels) {
+    Sprite s;
+    s.graphics().beginFill(0x000000, 0);
+    s.graphics().drawRect(0, 0, 100, 100);
+    s.graphics().endFill();
+    s.addChild(square(0x00FF00, 20, 30, 10));
+    Rect r = GameViewUtils::getVisibleBounds(s);
+    EXPECT_EQ(r.x, 20);
+    EXPECT_EQ(r.y, 30);
+    EXPECT_EQ(r.width, 10);
+    EXPECT_EQ(r.height, 10);
+}
+
+TEST(GameViewUtilsFrames, AFlyingCopyReachesItsTargetAndGoes) {
+    ScopedVirtualRuntime rt;
+    Sprite root;
+    auto layer = std::make_shared<Sprite>();
+    auto icon = square(0xFFAA00, 0, 0, 20);
+    icon->setPosition(100, 300);
+    auto bar = square(0x0000FF, 0, 0, 20);
+    bar->setPosition(400, 20);
+    root.addChild(icon);
+    root.addChild(bar);
+    root.addChild(layer);
+    GameViewUtils::tweenItemToTarget(*icon, *bar, *layer);
+    ASSERT_EQ(layer->numChildren(), 1);
+    DisplayObjectPtr copy = layer->getChildAt(0);
+    EXPECT_EQ(copy->x(), 100);
+    rt.advance(150);
+    EXPECT_NEAR(copy->y(), 350, 1);  // first away from the target, which is above
+    rt.advance(450);                 // past the end, whatever the tween's step
+    EXPECT_EQ(layer->numChildren(), 0);
+    EXPECT_NEAR(copy->x(), 400, 0.5);
+    EXPECT_NEAR(copy->y(), 20, 0.5);
+    EXPECT_NEAR(copy->alpha(), 0.5, 0.01);
+}
+
+TEST(GameViewUtilsFrames, Desaturating) {
+    ScopedVirtualRuntime rt;
+    Sprite s;
+    GameViewUtils::desaturate(s, 1, 1);  // nothing to do
+    EXPECT_TRUE(s.filters().empty());
+    GameViewUtils::desaturate(s, 0, 1);
+    rt.advance(1100);
+    ASSERT_EQ(s.filters().size(), 1u);
+    const auto& m = std::get<ColorMatrixFilter>(s.filters()[0]).matrix;
+    EXPECT_NEAR(m[0], 0.3086, 1e-6);  // fully grey
+    EXPECT_NEAR(m[1], 0.6094, 1e-6);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "game/ModelWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 
 #include "GameFakes.h"
+#include "game/ModelWorld.h"
 #include "game/WorldSwitcher.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
@@ -23,7 +22,8 @@ protected:
     ModelWorldTest() {
         AppConfig::populate("", "POWER_TICK_TIME=1800000\nENERGY_REGENERATION_AMOUNT=1\n", "");
         pugi::xml_document doc;
-        EXPECT_TRUE(doc.load_file((std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml").c_str()));
+        EXPECT_TRUE(
+            doc.load_file((std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml").c_str()));
         GameObjectManager::getInstance().init(doc);
         player = TestFactory::getTestPlayer();
         GameObjectManager::getInstance().setActivePlayer(player);

@@ -153,3 +153,28 @@ TEST(ValueList, IndexingOutOfRangeIsUndefined) {
     EXPECT_TRUE(Value(3)[0].isUndefined());
     EXPECT_TRUE(Value(1).strictEquals(Value(1.0)));
 }
+
+TEST(ValueObject, LargeObjectsKeepOrderAndLookupsThroughCopiesAndErase) {
+    Object o;
+    for (int i = 0; i < 100; ++i) o.set("k" + std::to_string(i), i);
+    o.set("k5", 500);
+    ASSERT_EQ(o.size(), 100u);
+    EXPECT_EQ(o.find("k5")->toInt32(), 500);
+    EXPECT_EQ(o.members()[5].first, "k5");
+    EXPECT_TRUE(o.erase("k3"));
+    EXPECT_EQ(o.find("k3"), nullptr);
+    EXPECT_EQ(o.find("k99")->toInt32(), 99);
+    EXPECT_EQ(o.members()[3].first, "k4");
+
+    Object copy = o;
+    Object moved = std::move(o);
+    copy.set("extra", 1);
+    EXPECT_EQ(copy.find("k50")->toInt32(), 50);
+    EXPECT_EQ(moved.find("k50")->toInt32(), 50);
+    EXPECT_EQ(moved.find("extra"), nullptr);
+    Object assigned;
+    assigned = copy;
+    while (assigned.size() > 2) assigned.erase(assigned.members().front().first);
+    EXPECT_EQ(assigned.find("k99")->toInt32(), 99);
+    EXPECT_EQ(assigned.find("extra")->toInt32(), 1);
+}
