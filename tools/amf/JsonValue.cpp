@@ -28,9 +28,10 @@ ByteArray unhex(const std::string& s) {
     return out;
 }
 
-}  // namespace
-
-json toJson(const Value& v) {
+json build(const Value& v, std::size_t& budget) {
+    if (budget == 0)
+        throw std::length_error("the value expands to too many JSON values (shared references)");
+    --budget;
     switch (v.type()) {
         case Value::Type::Undefined:
             return json{{"$undefined", true}};
@@ -54,17 +55,23 @@ json toJson(const Value& v) {
             return json{{"$bytes", hex(v.asBytes())}};
         case Value::Type::Array: {
             json a = json::array();
-            for (const Value& item : v.asArray()) a.push_back(toJson(item));
+            for (const Value& item : v.asArray()) a.push_back(build(item, budget));
             return a;
         }
         case Value::Type::Object: {
             json o = json::object();
             if (!v.asObject().className.empty()) o["$class"] = v.asObject().className;
-            for (const auto& [k, m] : v.asObject()) o[k] = toJson(m);
+            for (const auto& [k, m] : v.asObject()) o[k] = build(m, budget);
             return o;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+json toJson(const Value& v, std::size_t maxNodes) {
+    return build(v, maxNodes);
 }
 
 Value fromJson(const json& j) {

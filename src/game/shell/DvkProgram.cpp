@@ -162,7 +162,13 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         languages.lookup(options.language ? *options.language : Devices::getLanguage());
 
     bool headless = options.headless;
-    if (!headless && !Window::displayAvailable()) {
+    auto named = [](const char* var) {
+        const char* v = std::getenv(var);
+        return v && *v;
+    };
+    // An empty DISPLAY names no display.
+    if (!headless &&
+        ((!named("DISPLAY") && !named("WAYLAND_DISPLAY")) || !Window::displayAvailable())) {
         std::cerr << "dvk: no display here; running headless\n";
         headless = true;
     }

@@ -104,7 +104,6 @@ bool LocalGateway::start(const std::string& executable, const std::string& setti
                 buffer.erase(0, nl + 1);
                 if (int port = portOfLine(line)) {
                     port_ = port;
-                    pending_ = buffer;
                     GameLog::print("gateway: local gateway listening on port ", port_);
                     return true;
                 }

@@ -43,7 +43,6 @@ private:
     int out_ = -1;
     int port_ = 0;
     std::string error_;
-    std::string pending_;
 };
 
 }  // namespace dvk

@@ -26,9 +26,11 @@ std::string Amf3Reader::readString() {
     if (!(ref & 1)) {
         std::uint32_t index = ref >> 1;
         if (index >= strings_.size()) throw AmfError("string reference out of range", at);
+        spendText(strings_[index].size(), at);
         return strings_[index];
     }
     std::string s(in_.bytes(ref >> 1, "string"));
+    spendText(s.size(), at);
     if (!s.empty()) strings_.push_back(s);
     return s;
 }
@@ -39,9 +41,15 @@ std::size_t Amf3Reader::addObject(Value v) {
     return objects_.size() - 1;
 }
 
+void Amf3Reader::spendText(std::size_t n, std::size_t at) {
+    if (in_.addText(n) > limits_.maxTextBytes) throw AmfError("text expands beyond the limit", at);
+}
+
 Value Amf3Reader::objectRef(std::uint32_t index) {
     if (index >= objects_.size()) throw AmfError("object reference out of range", in_.position());
     if (!complete_[index]) throw AmfError("cyclic object reference", in_.position());
+    // lists and objects are shared, but an XML text is copied
+    if (objects_[index].isString()) spendText(objects_[index].asString().size(), in_.position());
     return objects_[index];
 }
 
@@ -213,7 +221,11 @@ Value Amf3Reader::readDictionary(int depth) {
     Value obj = Value::object();
     std::size_t slot = addObject(obj);
     for (std::uint32_t i = 0; i < count; ++i) {
+        std::size_t keyAt = in_.position();
         Value key = readValue(depth + 1);
+        // a list's text joins its items, which shared references can make huge
+        if (key.isArray()) throw AmfError("dictionary key is a list", keyAt);
+        if (key.isBytes()) spendText(key.asBytes().size(), keyAt);
         Value value = readValue(depth + 1);
         obj.asObject().set(key.toString(), std::move(value));
     }

@@ -43,6 +43,8 @@ private:
     Value readDictionary(int depth);
     // Resolves an object reference; refuses out-of-range indices and cycles.
     Value objectRef(std::uint32_t index);
+    // Counts decoded text against the limit shared by the whole input.
+    void spendText(std::size_t n, std::size_t at);
     std::size_t addObject(Value v);
 
     ByteReader& in_;

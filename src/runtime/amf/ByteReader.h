@@ -61,10 +61,16 @@ public:
     // A u16 length followed by that many bytes of UTF-8.
     std::string utf() { return std::string(bytes(u16(), "text")); }
 
+    // Text built by the readers over this input, references included, so that
+    // a few bytes repeating a long text cannot make the decoder allocate without
+    // bound. Returns the running total.
+    std::size_t addText(std::size_t n) { return textBytes_ += n; }
+
 private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
+    std::size_t textBytes_ = 0;
 };
 
 }  // namespace dvk::amf

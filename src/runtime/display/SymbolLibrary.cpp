@@ -68,6 +68,12 @@ std::string escapePointer(std::string_view s) {
     return r;
 }
 
+// Largest side of a region's frame canvas.
+constexpr int kMaxFrameSide = 8192;
+// Deepest chain of symbols placed in symbols; far beyond any authored art,
+// and it keeps a chain or a cycle across libraries from exhausting the stack.
+constexpr int kMaxNesting = 64;
+
 // A file name inside the library's folder: no absolute paths, no "..".
 bool safeRelative(const std::string& p) {
     if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
@@ -184,11 +190,15 @@ struct SymbolParser {
                 a.frameHeight = intOr(r, "frameHeight", 0, rp);
                 if (a.x < 0 || a.y < 0 || a.width <= 0 || a.height <= 0)
                     fail(rp, "x, y, width and height are required (width and height above 0)");
-                if (a.x + a.width > bmp->width() || a.y + a.height > bmp->height())
+                if (std::int64_t{a.x} + a.width > bmp->width() ||
+                    std::int64_t{a.y} + a.height > bmp->height())
                     fail(rp, "the region lies outside its page (" + std::to_string(bmp->width()) +
                                  "x" + std::to_string(bmp->height()) + ")");
                 if (a.frameWidth < 0 || a.frameHeight < 0)
                     fail(rp, "frame sizes cannot be negative");
+                // the frame becomes a canvas of its own
+                if (a.frameWidth > kMaxFrameSide || a.frameHeight > kMaxFrameSide)
+                    fail(rp, "frame sizes above " + std::to_string(kMaxFrameSide) + " pixels");
                 lib.regions_.push_back(a);
             }
         }
@@ -408,8 +418,11 @@ struct SymbolParser {
     // contains itself.
     void checkReferences() const {
         std::map<std::string, int, std::less<>> state;  // 1 visiting, 2 done
-        std::function<void(const SymbolLibrary::Definition&)> visit =
-            [&](const SymbolLibrary::Definition& d) {
+        std::function<void(const SymbolLibrary::Definition&, int)> visit =
+            [&](const SymbolLibrary::Definition& d, int depth) {
+                if (depth > kMaxNesting)
+                    fail("/symbols/" + escapePointer(d.name),
+                         "symbols nested more than " + std::to_string(kMaxNesting) + " deep");
                 state[d.name] = 1;
                 for (std::size_t i = 0; i < d.frames.size(); ++i)
                     for (std::size_t j = 0; j < d.frames[i].children.size(); ++j) {
@@ -427,12 +440,12 @@ struct SymbolParser {
                             fail(place, "a sound cannot be placed");
                         int st = state[p.ref];
                         if (st == 1) fail(place, "the symbol " + p.ref + " contains itself");
-                        if (st == 0) visit(*it->second);
+                        if (st == 0) visit(*it->second, depth + 1);
                     }
                 state[d.name] = 2;
             };
         for (const auto& [n, d] : lib.symbols_)
-            if (state[n] == 0) visit(*d);
+            if (state[n] == 0) visit(*d, 0);
     }
 };
 
@@ -609,6 +622,18 @@ DisplayObjectPtr buildText(const TextDef& d) {
 }  // namespace
 
 DisplayObjectPtr SymbolLibrary::instantiate(const Definition& d) const {
+    // Each library is checked alone, so libraries that later replace each
+    // other's symbols in the global table can still form a cycle.
+    static thread_local int depth = 0;
+    if (depth >= kMaxNesting) {
+        log::error("SymbolLibrary: " + d.name + " in " + url_ + " nests more than " +
+                   std::to_string(kMaxNesting) + " symbols deep; a cycle across libraries?");
+        return nullptr;
+    }
+    struct Nest {
+        Nest() { ++depth; }
+        ~Nest() { --depth; }
+    } nest;
     if (d.kind == SymbolKind::Bitmap) {
         auto b = std::make_shared<Bitmap>(bitmapData(d.name), true);
         b->setName("");

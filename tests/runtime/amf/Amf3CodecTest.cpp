@@ -159,6 +159,54 @@ TEST(Amf3Codec, RefusesMalformedInputWithAClearError) {
     }
 }
 
+// A long text, then `refs` references to it, in one list.
+std::vector<std::uint8_t> textRepeated(std::size_t refs) {
+    std::vector<std::uint8_t> b = {0x09};
+    std::uint32_t count = static_cast<std::uint32_t>(refs + 1) << 1 | 1;
+    b.push_back(static_cast<std::uint8_t>(0x80 | count >> 7));
+    b.push_back(static_cast<std::uint8_t>(count & 0x7F));
+    b.push_back(0x01);
+    auto text = hx("06 81 49");  // 100 bytes
+    b.insert(b.end(), text.begin(), text.end());
+    b.insert(b.end(), 100, 'a');
+    for (std::size_t i = 0; i < refs; ++i) {
+        b.push_back(0x06);
+        b.push_back(0x00);
+    }
+    return b;
+}
+
+TEST(Amf3Codec, TextRepeatedByReferenceIsBounded) {
+    auto bytes = textRepeated(20);
+    Value v = amf::decodeAmf3(bytes);
+    ASSERT_EQ(v.size(), 21u);
+    EXPECT_EQ(v[20].asString(), std::string(100, 'a'));
+
+    amf::Limits tight;
+    tight.maxTextBytes = 1000;
+    try {
+        amf::decodeAmf3(bytes.data(), bytes.size(), tight);
+        ADD_FAILURE() << "decoded";
+    } catch (const amf::AmfError& e) {
+        EXPECT_NE(std::string(e.what()).find("text expands beyond the limit"), std::string::npos)
+            << e.what();
+    }
+    // The limit holds for the whole packet, not for each message's fresh tables.
+    amf::AMFPacket p;
+    for (int i = 0; i < 2; ++i)
+        p.messages.push_back({"/0/onResult", "null", Value(std::string(600, 'b'))});
+    std::vector<std::uint8_t> packet = p.encode();
+    EXPECT_NO_THROW(amf::AMFPacket::decode(packet));
+    EXPECT_THROW(amf::AMFPacket::decode(packet, tight), amf::AmfError);
+}
+
+TEST(Amf3Codec, DictionaryKeysThatAreListsAreRefused) {
+    // A list key would be turned into the text of all its items.
+    EXPECT_THROW(amf::decodeAmf3(hx("11 03 00 09 01 01 01")), amf::AmfError);
+    Value v = amf::decodeAmf3(hx("11 03 00 06 03 6B 04 05"));
+    EXPECT_EQ(v["k"].toInt32(), 5);
+}
+
 TEST(Amf3Codec, DepthLimitAllowsWhatTheGameSends) {
     Value v = nestedArrays(100);
     EXPECT_TRUE(amf::decodeAmf3(amf::encodeAmf3(v)).deepEquals(v));

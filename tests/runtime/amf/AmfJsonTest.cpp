@@ -28,6 +28,21 @@ TEST(AmfJson, TaggedFormsSurviveBothWays) {
               R"({"$class":"P","z":1,"a":[1.5,"s",null,{"$undefined":true}]})");
 }
 
+TEST(AmfJson, SharedListsThatExpandWithoutBoundAreRefused) {
+    // Each list holds the one below twice: a few bytes on the wire, 2^40 items as a tree.
+    Value inner = amf::decodeAmf3(amf::encodeAmf3(Value::array({1, 2})));
+    Value v = inner;
+    for (int i = 0; i < 40; ++i) v = Value::array({v, v});
+    auto wire = amf::encodeAmf3(v);
+    EXPECT_LT(wire.size(), 200u);
+    Value decoded = amf::decodeAmf3(wire);
+    EXPECT_THROW(amfjson::toJson(decoded, 1000), std::length_error);
+    // a small shared tree is written out in full
+    Value small = Value::array({inner, inner});
+    EXPECT_EQ(amfjson::toJson(small, 7).dump(), "[[1,2],[1,2]]");
+    EXPECT_THROW(amfjson::toJson(small, 6), std::length_error);
+}
+
 TEST(AmfJson, RefusesMalformedTags) {
     EXPECT_THROW(amfjson::fromJson(json::parse(R"({"$bytes":"abc"})")), std::invalid_argument);
     EXPECT_THROW(amfjson::fromJson(json::parse(R"({"$number":"many"})")), std::invalid_argument);

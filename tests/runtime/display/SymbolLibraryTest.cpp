@@ -167,6 +167,10 @@ TEST_F(SymbolLibraryFixture, MalformedLibrariesNameFileAndPlaceAndRegisterNothin
         {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 60, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
          "/pages/0/SubTexture/0"},
         {R"({"symbols": {"S": {"kind": "sound", "file": "/etc/passwd"}}})", "/symbols/S/file"},
+        {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 2147483647, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
+         "/pages/0/SubTexture/0"},
+        {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 0, "y": 0, "width": 10, "height": 10, "frameWidth": 100000, "frameHeight": 10}]}], "symbols": {}})",
+         "/pages/0/SubTexture/0"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -190,6 +194,63 @@ TEST_F(SymbolLibraryFixture, MalformedLibrariesNameFileAndPlaceAndRegisterNothin
     } catch (const SymbolLibraryError& e) {
         EXPECT_NE(std::string(e.what()).find("absent.json"), std::string::npos);
     }
+}
+
+// A clip placing the next clip, `length` symbols long.
+std::string chain(int length, const std::string& prefix) {
+    std::string doc = R"({"symbols": {)";
+    for (int i = 0; i < length; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s%03d", prefix.c_str(), i);
+        char next[16];
+        std::snprintf(next, sizeof next, "%s%03d", prefix.c_str(), i + 1);
+        if (i) doc += ",";
+        doc += std::string("\"") + name + R"(": {"kind": "clip", "frames": [{"children": [)";
+        if (i + 1 < length) doc += std::string(R"({"name": "n", "symbol": ")") + next + "\"}";
+        doc += "]}]}";
+    }
+    return doc + "}}";
+}
+
+TEST_F(SymbolLibraryFixture, DeepNestingIsRefusedAndCyclesAcrossLibrariesEnd) {
+    // Deep art loads; a chain beyond the nesting limit is refused where it
+    // goes too deep.
+    auto ok = registry.load(write("deep.json", chain(30, "D")), false);
+    EXPECT_NE(ok->create("D000"), nullptr);
+    try {
+        registry.load(write("deeper.json", chain(100, "C")));
+        ADD_FAILURE() << "loaded";
+    } catch (const SymbolLibraryError& e) {
+        EXPECT_EQ(e.place, "/symbols/C065") << e.what();
+    }
+
+    // Each library is sound alone, but the last one replaces S in the global
+    // table so that S and T place each other.
+    registry.load(write("s1.json", R"({"symbols": {"S": {"kind": "clip", "frames": [{}]}}})"),
+                  true);
+    registry.load(
+        write(
+            "t.json",
+            R"({"symbols": {"T": {"kind": "clip", "frames": [{"children": [{"name": "s", "symbol": "S"}]}]}}})"),
+        true);
+    registry.load(
+        write(
+            "s2.json",
+            R"({"symbols": {"S": {"kind": "clip", "frames": [{"children": [{"name": "t", "symbol": "T"}]}]}}})"),
+        true);
+    log::Capture cap;
+    auto s = registry.createClip("S");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(cap.contains("nests more than 64 symbols deep")) << "the cycle is logged";
+    // the nesting stops, and the next lookup works the same
+    int levels = 0;
+    for (DisplayObjectPtr o = s; o;) {
+        auto c = std::dynamic_pointer_cast<Clip>(o);
+        ++levels;
+        o = c && c->numChildren() ? c->getChildAt(0) : nullptr;
+    }
+    EXPECT_EQ(levels, 64);
+    EXPECT_NE(registry.createClip("S"), nullptr);
 }
 
 TEST(GeneratedArt, TheUiLibraryHasTheNamedParts) {

@@ -74,14 +74,24 @@ bool GameObjectManager::checkUserStatus(const ResourceChange& change, bool showO
                                         std::function<void(int)> completion) {
     std::vector<ResourceShortfall> shortfalls;
     bool shortOfAny = false;
+    bool shortOfPoints = false;
     for (const auto& [name, amount] : change) {
         double current = activePlayer_ ? activePlayer_->getProperty(name).toNumber() : 0;
         if (std::isnan(current)) current = 0;
         double after = current + amount;
         if (!(after < 0)) continue;
         shortOfAny = true;
-        if (name == "points") break;
+        if (name == "points") {
+            shortOfPoints = true;
+            break;
+        }
         shortfalls.push_back({name, toInt32(-after)});
+    }
+    // Points cannot be bought with points, so a points shortage gets no offer;
+    // the player is still told why nothing happened.
+    if (showOffer && shortOfPoints && shortfalls.empty()) {
+        const ModelServices& services = ModelServices::current();
+        if (services.messages) services.messages->showMessage(text("moneyNotEnoughTips"), {});
     }
     if (showOffer && !shortfalls.empty()) {
         const ModelServices& services = ModelServices::current();

@@ -103,7 +103,7 @@ void PlayerModelTest::SetUp() {
         "requiresLevel=Requires level \nrequires=Requires \npopulation= population\n"
         "workInProgressPopupOr= or \nunlock_battle=a campaign battle\n"
         "binglibuzu=No troops\nweizhikongque=Cells empty\ncontinueFightButton=Fight\n"
-        "dakaizhenfa=Formation\n");
+        "dakaizhenfa=Formation\nmoneyNotEnoughTips=Not enough points\n");
     DateUtil::reset();
     storeFolder_ = freshFolder();
     openLocalStore();

@@ -41,9 +41,18 @@ TEST_F(ResourceCheckTest, EnoughAndNotEnough) {
 TEST_F(ResourceCheckTest, AShortageOfPointsEndsTheCheckWithoutAnEntry) {
     EXPECT_FALSE(registry().checkUserStatus({{"points", -50}, {"coin", -500}}));
     EXPECT_TRUE(needResource_.offers.empty());
+    // No offer, but the player is told why.
+    ASSERT_EQ(messages_.boxes.size(), 1u);
+    EXPECT_EQ(messages_.boxes[0].text, "Not enough points");
+    EXPECT_EQ(player_->points, 10);
+
     EXPECT_FALSE(registry().checkUserStatus({{"coin", -500}, {"points", -50}}));
     ASSERT_EQ(needResource_.offers.size(), 1u);
     EXPECT_EQ(needResource_.offers[0].size(), 1u);
+    EXPECT_EQ(messages_.boxes.size(), 1u);  // the offer alone speaks
+
+    EXPECT_FALSE(registry().checkUserStatus({{"points", -50}}, false));
+    EXPECT_EQ(messages_.boxes.size(), 1u);  // switched off: nothing queued
 }
 
 TEST_F(ResourceCheckTest, TheCompletionReachesTheOffer) {
