@@ -70,14 +70,6 @@ HttpReply GatewayCore::handle(const Bytes& body, const std::string& requestKey) 
 }
 
 HttpReply GatewayCore::handleLocked(const Bytes& body, const std::string& requestKey) {
-    if (!requestKey.empty()) {
-        auto seen = replies_.find(requestKey);
-        if (seen != replies_.end()) {
-            ++replayed_;
-            log::info("gateway: re-sent request " + requestKey + " answered from its record");
-            return HttpReply{200, "application/x-amf", seen->second};
-        }
-    }
     amf::AMFPacket packet;
     try {
         packet = amf::AMFPacket::decode(body);
@@ -103,6 +95,16 @@ HttpReply GatewayCore::handleLocked(const Bytes& body, const std::string& reques
     if (sessionCheck_) {
         if (auto refused = sessionCheck_(envelope))
             return statusReply("Server.Authentication", *refused);
+    }
+    // A re-sent request is answered from its record, but only once it has
+    // passed the same checks: the key alone travels in the clear.
+    if (!requestKey.empty()) {
+        auto seen = replies_.find(requestKey);
+        if (seen != replies_.end()) {
+            ++replayed_;
+            log::info("gateway: re-sent request " + requestKey + " answered from its record");
+            return HttpReply{200, "application/x-amf", seen->second};
+        }
     }
     Bytes reply = resultPacket(dispatch(envelope));
     if (!requestKey.empty()) {

@@ -108,6 +108,11 @@ TEST_F(GatewayTest, AResentRequestIsAnsweredFromItsRecord) {
     EXPECT_EQ(again.body["response"][0]["data"]["count"].toInt32(), 1);
     EXPECT_EQ(other.body["response"][0]["data"]["count"].toInt32(), 2);
     EXPECT_EQ(core.repliesReplayed(), 1u);
+    // a known key with a bad signature gets the fault, not the record
+    auto forged = answer(core.handle(
+        request({{"Count", Value::array()}}, kNow, "WRONG-signing-key-0000000000000000"), "rid-1"));
+    EXPECT_EQ(forged.targetURI, "/0/onStatus");
+    EXPECT_EQ(core.repliesReplayed(), 1u);
 }
 
 TEST_F(GatewayTest, HandlersAddMetadataAndTheSessionCheckCanRefuse) {

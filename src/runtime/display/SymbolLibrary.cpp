@@ -1,5 +1,6 @@
 #include "runtime/display/SymbolLibrary.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -197,8 +198,11 @@ struct SymbolParser {
                 if (a.frameWidth < 0 || a.frameHeight < 0)
                     fail(rp, "frame sizes cannot be negative");
                 // the frame becomes a canvas of its own
-                if (a.frameWidth > kMaxFrameSide || a.frameHeight > kMaxFrameSide)
-                    fail(rp, "frame sizes above " + std::to_string(kMaxFrameSide) + " pixels");
+                if (a.frameWidth > kMaxFrameSide || a.frameHeight > kMaxFrameSide ||
+                    std::abs(std::int64_t{a.frameX}) > kMaxFrameSide ||
+                    std::abs(std::int64_t{a.frameY}) > kMaxFrameSide)
+                    fail(rp, "frame sizes and offsets beyond " + std::to_string(kMaxFrameSide) +
+                                 " pixels");
                 lib.regions_.push_back(a);
             }
         }

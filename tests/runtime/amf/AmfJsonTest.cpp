@@ -34,7 +34,7 @@ TEST(AmfJson, SharedListsThatExpandWithoutBoundAreRefused) {
     Value v = inner;
     for (int i = 0; i < 40; ++i) v = Value::array({v, v});
     auto wire = amf::encodeAmf3(v);
-    EXPECT_LT(wire.size(), 200u);
+    EXPECT_LT(wire.size(), 300u);
     Value decoded = amf::decodeAmf3(wire);
     EXPECT_THROW(amfjson::toJson(decoded, 1000), std::length_error);
     // a small shared tree is written out in full

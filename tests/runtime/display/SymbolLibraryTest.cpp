@@ -171,6 +171,8 @@ TEST_F(SymbolLibraryFixture, MalformedLibrariesNameFileAndPlaceAndRegisterNothin
          "/pages/0/SubTexture/0"},
         {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 0, "y": 0, "width": 10, "height": 10, "frameWidth": 100000, "frameHeight": 10}]}], "symbols": {}})",
          "/pages/0/SubTexture/0"},
+        {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 0, "y": 0, "width": 10, "height": 10, "frameX": -2147483648}]}], "symbols": {}})",
+         "/pages/0/SubTexture/0"},
     };
     int n = 0;
     for (const auto& c : cases) {

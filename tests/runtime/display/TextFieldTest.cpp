@@ -121,6 +121,39 @@ TEST(TextField, DrawsInItsColourInsideItsBox) {
     EXPECT_EQ(frame.colorBoundsRect(0x00FF0000, 0x00FF0000), Rect{});  // no red anywhere
 }
 
+TEST(TextField, AlignmentPlacesTheLineInItsBox) {
+    struct Row {
+        TextAlign align;
+        double centre;  // expected centre of the ink, in a 300-wide box
+    };
+    const Row rows[] = {{TextAlign::Left, -1}, {TextAlign::Center, 150}, {TextAlign::Right, -1}};
+    std::vector<Rect> inks;
+    for (const Row& row : rows) {
+        auto stage = std::make_shared<Stage>(300, 40);
+        stage->setBackgroundColor(0x000000);
+        auto t = std::make_shared<TextField>();
+        TextFormat f;
+        f.size = 20;
+        f.color = 0x00FF00;
+        f.align = row.align;
+        t->setFormat(f);
+        t->setBoxSize(300, 40);
+        t->setText("\xE2\x96\x88\xE2\x96\x88");
+        stage->addChild(t);
+        Rect ink = stage->render()->colorBoundsRect(0x0000FF00, 0x0000FF00);
+        ASSERT_FALSE(ink.empty());
+        if (row.centre >= 0) {
+            EXPECT_NEAR(ink.x + ink.width / 2, row.centre, 2);
+        }
+        inks.push_back(ink);
+    }
+    EXPECT_LT(inks[0].x, 10);                      // at the left gutter
+    EXPECT_GT(inks[2].x + inks[2].width, 290);     // at the right gutter
+    EXPECT_NEAR(inks[0].width, inks[2].width, 1);  // the same line, moved
+    EXPECT_LT(inks[0].x, inks[1].x);
+    EXPECT_LT(inks[1].x, inks[2].x);
+}
+
 TEST(TextField, FontTableMapsGameFamilies) {
     EXPECT_EQ(FontTable::lookup("HelveticaNeueLTStd").family, "DejaVu Sans");
     EXPECT_TRUE(FontTable::lookup("Futura Bold").bold);
