@@ -161,6 +161,7 @@ Value Amf3Reader::readObject(int depth) {
         std::uint32_t index = ref >> 2;
         if (index >= traits_.size()) throw AmfError("traits reference out of range", at);
         traits = &traits_[index];
+        spendText(traits->textBytes, at);
     } else {
         if (ref & 4) throw AmfError("externalizable objects are not supported", at);
         Traits t;
@@ -170,6 +171,8 @@ Value Amf3Reader::readObject(int depth) {
         t.className = readString();
         t.sealed.reserve(sealedCount);
         for (std::uint32_t i = 0; i < sealedCount; ++i) t.sealed.push_back(readString());
+        t.textBytes = t.className.size();
+        for (const std::string& name : t.sealed) t.textBytes += name.size();
         traits_.push_back(std::move(t));
         traits = &traits_.back();
     }

@@ -32,6 +32,7 @@ private:
         std::string className;
         bool dynamic = false;
         std::vector<std::string> sealed;
+        std::size_t textBytes = 0;  // class and member names, copied into each object
     };
     Value readValue(int depth);
     Value readObject(int depth);

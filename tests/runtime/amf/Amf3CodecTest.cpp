@@ -200,6 +200,21 @@ TEST(Amf3Codec, TextRepeatedByReferenceIsBounded) {
     EXPECT_THROW(amf::AMFPacket::decode(packet, tight), amf::AmfError);
 }
 
+TEST(Amf3Codec, MemberNamesRepeatedByTraitsAreBounded) {
+    // A sealed class whose one member has a 100-byte name, then objects that
+    // refer to its traits: each copies the name.
+    auto bytes = hx("09 29 01 0A 13 01 81 49");  // a list of 20, traits with 1 sealed name
+    bytes.insert(bytes.end(), 100, 'n');
+    bytes.push_back(0x01);
+    for (int i = 1; i < 20; ++i) bytes.insert(bytes.end(), {0x0A, 0x01, 0x01});
+    Value v = amf::decodeAmf3(bytes);
+    ASSERT_EQ(v.size(), 20u);
+    EXPECT_TRUE(v[19].has(std::string(100, 'n')));
+    amf::Limits tight;
+    tight.maxTextBytes = 1000;
+    EXPECT_THROW(amf::decodeAmf3(bytes.data(), bytes.size(), tight), amf::AmfError);
+}
+
 TEST(Amf3Codec, DictionaryKeysThatAreListsAreRefused) {
     // A list key would be turned into the text of all its items.
     EXPECT_THROW(amf::decodeAmf3(hx("11 03 00 09 01 01 01")), amf::AmfError);
