@@ -23,10 +23,14 @@ LoadGameCommand::LoadGameCommand(std::function<void(Player*)> callback)
 void LoadGameCommand::onSuccess(const Value& data) {
     auto& gom = GameObjectManager::getInstance();
     if (!gom.activePlayer() || PlayerResync::isStale()) {
+        const bool rebuild = gom.activePlayer() != nullptr;
         auto player = std::make_shared<Player>();
         gom.setActivePlayer(player);
         applyProperties(*player, data);
-        gom.addPlayer(player);
+        if (rebuild)
+            gom.replacePlayer(player);  // the stale copy must not be found any more
+        else
+            gom.addPlayer(player);
         player->setUserLevelAndMaxEnergy(player->exp);
         PlayerResync::clear();
     }

@@ -102,6 +102,9 @@ TEST_F(ReplyEffectsTest, TheFirstLoadMakesTheActivePlayerAndLaterLoadsKeepIt) {
 
 TEST_F(ReplyEffectsTest, AFailedCommandMakesTheNextLoadRebuildThePlayer) {
     Player& stale = makePlayer();
+    auto filed = std::make_shared<Player>();
+    filed->gameuid = stale.gameuid;
+    GameObjectManager::getInstance().addPlayer(filed);  // what the first load filed
     stale.coin = 1;  // spent before a refused purchase
     auto b = std::make_shared<PlayerBuilding>();
     b->setItemid("220001");
@@ -119,6 +122,7 @@ TEST_F(ReplyEffectsTest, AFailedCommandMakesTheNextLoadRebuildThePlayer) {
     ASSERT_NE(now, &stale);
     EXPECT_EQ(now->coin, 900);
     EXPECT_EQ(now->buildings().size(), 1u) << "the server's list, not the unsaved purchase";
+    EXPECT_EQ(GameObjectManager::getInstance().getPlayerByGameUid(now->gameuid), now);
 }
 
 TEST_F(ReplyEffectsTest, LoadNecessaryFillsTheRestOfTheStateAndReadsTheGambles) {

@@ -103,6 +103,11 @@ void GameObjectManager::addPlayer(std::shared_ptr<Player> player) {
     players_.emplace(player->gameuid, std::move(player));
 }
 
+void GameObjectManager::replacePlayer(std::shared_ptr<Player> player) {
+    if (!player) return;
+    players_.insert_or_assign(player->gameuid, std::move(player));
+}
+
 Player* GameObjectManager::getPlayerByGameUid(std::string_view gameuid) const {
     auto it = players_.find(gameuid);
     return it == players_.end() ? nullptr : it->second.get();

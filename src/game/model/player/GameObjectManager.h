@@ -64,6 +64,9 @@ public:
     void updatePlayerMulit(const Value& totals);
     // Files a player under its gameuid unless one is filed there.
     void addPlayer(std::shared_ptr<Player> player);
+    // Files the player in place of any filed under its gameuid: used when the
+    // active player is rebuilt from the server after a failed command.
+    void replacePlayer(std::shared_ptr<Player> player);
     Player* getPlayerByGameUid(std::string_view gameuid) const;
     bool isUserInHometown() const { return true; }
 
