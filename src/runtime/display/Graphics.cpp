@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/display/CairoPaths.h"
+
 namespace dvk {
 
 namespace {
@@ -157,26 +159,9 @@ void Graphics::addPath(cairo_t* cr, const Shape& s, const Scale9* nine) const {
         case Op::Rect:
             cairo_rectangle(cr, s.x, s.y, s.w, s.h);
             break;
-        case Op::RoundRect: {
-            double rx = std::min(s.ew / 2, s.w / 2), ry = std::min(s.eh / 2, s.h / 2);
-            if (rx <= 0 || ry <= 0) {
-                cairo_rectangle(cr, s.x, s.y, s.w, s.h);
-                break;
-            }
-            auto corner = [&](double cx, double cy, double a0) {
-                cairo_save(cr);
-                cairo_translate(cr, cx, cy);
-                cairo_scale(cr, rx, ry);
-                cairo_arc(cr, 0, 0, 1, a0, a0 + std::numbers::pi / 2);
-                cairo_restore(cr);
-            };
-            corner(s.x + s.w - rx, s.y + ry, -std::numbers::pi / 2);
-            corner(s.x + s.w - rx, s.y + s.h - ry, 0);
-            corner(s.x + rx, s.y + s.h - ry, std::numbers::pi / 2);
-            corner(s.x + rx, s.y + ry, std::numbers::pi);
-            cairo_close_path(cr);
+        case Op::RoundRect:
+            addRoundedRectPath(cr, s.x, s.y, s.w, s.h, s.ew / 2, s.eh / 2);
             break;
-        }
         case Op::Ellipse:
             if (s.w <= 0 || s.h <= 0) break;
             cairo_save(cr);

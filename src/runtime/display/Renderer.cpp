@@ -1,8 +1,8 @@
 #include "runtime/display/Renderer.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "runtime/display/CairoPaths.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/ImageFilters.h"
@@ -17,25 +17,8 @@ void setCairoMatrix(cairo_t* cr, const Matrix& m) {
 
 void maskPath(cairo_t* cr, const MaskShape& m) {
     const Rect& r = m.rect;
-    double rx = std::min(m.ellipseWidth / 2, r.width / 2),
-           ry = std::min(m.ellipseHeight / 2, r.height / 2);
     cairo_new_path(cr);
-    if (rx <= 0 || ry <= 0) {
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        return;
-    }
-    auto corner = [&](double cx, double cy, double a0) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, a0, a0 + std::numbers::pi / 2);
-        cairo_restore(cr);
-    };
-    corner(r.right() - rx, r.y + ry, -std::numbers::pi / 2);
-    corner(r.right() - rx, r.bottom() - ry, 0);
-    corner(r.x + rx, r.bottom() - ry, std::numbers::pi / 2);
-    corner(r.x + rx, r.y + ry, std::numbers::pi);
-    cairo_close_path(cr);
+    addRoundedRectPath(cr, r.x, r.y, r.width, r.height, m.ellipseWidth / 2, m.ellipseHeight / 2);
 }
 
 bool sameLinear(const Matrix& a, const Matrix& b) {
