@@ -20,7 +20,12 @@ struct GameService::Context {
     std::int64_t integer(const char* key) const {
         const Value& v = p[key];
         double d = v.toNumber();
-        return d != d ? 0 : static_cast<std::int64_t>(d);
+        // Outside input: junk reads 0 and huge values stop at the wire's
+        // integer range, so the cast and later sums cannot overflow.
+        if (d != d) return 0;
+        if (d > 2147483647.0) return 2147483647;
+        if (d < -2147483648.0) return -2147483648LL;
+        return static_cast<std::int64_t>(d);
     }
 };
 

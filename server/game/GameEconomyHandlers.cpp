@@ -41,7 +41,8 @@ GameResult GameService::buySourceByCash(Context& c) {
         if (!item) item = rules_.row("Item", e["type"].toString());
         if (!item) return GameResult::fail(kErrUnknownObject, "Unknown resource");
         double n = e["num"].toNumber();
-        if (!(n > 0)) return GameResult::fail(kErrBadRequest, "Bad amount");
+        // Also refuses infinities and amounts past the wire's integer range.
+        if (!(n > 0 && n <= 2147483647.0)) return GameResult::fail(kErrBadRequest, "Bad amount");
         price += static_cast<std::int64_t>(std::ceil(RuleData::attrReal(*item, "ratio_cash") * n));
     }
     if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");

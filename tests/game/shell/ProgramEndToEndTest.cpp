@@ -1,11 +1,18 @@
 // The program itself, started as a user starts it: headless, against the
 // local gateway, and against the ways a start-up can fail.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "game/shell/LocalGateway.h"
 
@@ -108,6 +115,111 @@ TEST_F(ProgramEndToEnd, BadOptionsAreUsageErrors) {
     ProgramRun r = runProgram("--frames zero");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("usage"), std::string::npos);
+}
+
+// The state letter of a process ('Z' once it has ended), or 0 when it is gone.
+char processState(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (!std::getline(in, stat)) return 0;
+    std::size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? 0 : stat[close + 2];
+}
+
+bool processEnded(pid_t pid) {
+    // An ended child of a dead parent waits for its new parent to reap it.
+    for (int i = 0; i < 500; ++i) {
+        char s = processState(pid);
+        if (s == 0 || s == 'Z' || s == 'X') return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// The program's own children (the local gateway).
+std::vector<pid_t> childrenOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
+                     "/children");
+    std::vector<pid_t> out;
+    for (pid_t c; in >> c;) out.push_back(c);
+    return out;
+}
+
+// The local gateway goes with the program however it ends: at the end of
+// its run, or on an interrupt or a termination after the start-up.
+TEST_F(ProgramEndToEnd, TheLocalGatewayEndsWithTheProgram) {
+    struct Case {
+        const char* name;
+        int signal;  // 0: the run ends by itself
+    };
+    for (const Case& c : {Case{"end of run", 0}, Case{"SIGINT", SIGINT}, Case{"SIGTERM", SIGTERM}}) {
+        SCOPED_TRACE(c.name);
+        int err[2];
+        ASSERT_EQ(pipe(err), 0);
+        std::string exe = DVK_EXE;
+        std::vector<std::string> args{exe, "--headless", "--seconds", c.signal ? "60" : "1"};
+        std::istringstream extra(rootArgs());
+        for (std::string a; extra >> a;) args.push_back(a);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+            dup2(err[1], STDERR_FILENO);
+            close(err[0]);
+            close(err[1]);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(err[1]);
+        // Wait for the start-up to complete; the gateway is running then.
+        std::string output;
+        std::vector<pid_t> gateways;
+        char buf[1024];
+        while (output.find("start-up complete") == std::string::npos) {
+            pollfd p{err[0], POLLIN, 0};
+            if (poll(&p, 1, 30000) <= 0) break;
+            ssize_t n = read(err[0], buf, sizeof buf);
+            if (n <= 0) break;
+            output.append(buf, static_cast<std::size_t>(n));
+        }
+        gateways = childrenOf(pid);
+        EXPECT_NE(output.find("start-up complete"), std::string::npos) << output;
+        EXPECT_EQ(gateways.size(), 1u) << output;
+        if (c.signal) kill(pid, c.signal);
+        // Drain until the program has ended: a gateway left behind would
+        // hold the pipe open for good.
+        int status = 0;
+        pid_t ended = 0;
+        bool open = true;
+        for (int i = 0; i < 3000 && ended == 0; ++i) {
+            pollfd p{err[0], POLLIN, 0};
+            if (!open)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            else if (poll(&p, 1, 20) > 0 && read(err[0], buf, sizeof buf) <= 0)
+                open = false;
+            ended = waitpid(pid, &status, WNOHANG);
+        }
+        close(err[0]);
+        if (ended == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_EQ(ended, pid) << "the program did not end";
+        if (c.signal) {
+            EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0));
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        for (pid_t g : gateways) {
+            bool gone = processEnded(g);
+            EXPECT_TRUE(gone) << "gateway " << g << " still runs";
+            if (!gone) kill(g, SIGKILL);
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BattleRule.h"
 #include "GameService.h"
 
@@ -163,6 +165,68 @@ TEST_F(GameServiceTest, TheBattleRuleIsDeterministic) {
     auto lost = BattleRule::fight(none, theirs);
     EXPECT_FALSE(lost.attackerWon);
     EXPECT_EQ(lost.battleInfo.size(), 0u);
+}
+
+// Every handler meets damaged parameters: wrong types, no object, huge and
+// non-finite numbers. Each answer is an error with a code and a message or
+// a success; a refusal leaves the player and its objects as they were.
+TEST_F(GameServiceTest, DamagedParametersNeverBreakAHandler) {
+    auto bought =
+        call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 14}, {"iso_y", 10}}));
+    ASSERT_TRUE(bought.ok);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const char* keys[] = {"ShopItemId", "act", "action", "activityid", "cash_cost", "count",
+                          "dataid", "fgameuid", "gambleids", "id", "ids", "islandid", "iso_x",
+                          "iso_y", "item_id", "itemid", "jobindex", "mapindex", "mod", "msg",
+                          "mytroops", "petid", "position", "questId", "raid_id", "source",
+                          "stepid", "techid", "training_id", "type", "zhenfaid", "noGarbages",
+                          "oldArr", "newArr", "friendtroops", "zhenFa", "itemtype", "num"};
+    auto every = [&](const Value& v) {
+        Value o = Value::object();
+        for (const char* k : keys) o.set(k, v);
+        return Value::array({o});
+    };
+    const std::vector<Value> damaged = {
+        Value::array(),
+        Value::array({Value(7)}),
+        Value::array({Value("text")}),
+        Value::array({Null{}}),
+        every(Value(1e300)),
+        every(Value(-1e300)),
+        every(Value(inf)),
+        every(Value(nan)),
+        every(Value("junk")),
+        every(Value::array({Value(inf), Null{}, Value::object()})),
+        every(Value::object({{"id", Value(inf)}, {"num", Value(1e300)}, {"type", "coin"}})),
+        every(Value::array({Value::object(
+            {{"id", "100001"}, {"type", "coin"}, {"num", Value(inf)}, {"dataId", Value(-1e300)}})})),
+    };
+    auto snapshot = [&] {
+        PlayerRecord p = player();
+        std::string out = std::to_string(p.coin) + "," + std::to_string(p.wood) + "," +
+                          std::to_string(p.essence) + "," + std::to_string(p.points) + "," +
+                          std::to_string(p.exp) + "," + std::to_string(p.power) + "," +
+                          std::to_string(p.pwupdatetime) + "," + std::to_string(p.level) + ";";
+        for (const auto& o : store.objects(p.gameuid))
+            out += std::to_string(o.dataid) + o.kind + o.itemid + std::to_string(o.iso_x) + "," +
+                   std::to_string(o.iso_y) + "," + std::to_string(o.level) + "," +
+                   std::to_string(o.construct_step) + o.product_id + ";";
+        return out;
+    };
+    for (const std::string& name : service->commandNames()) {
+        if (name == "Login") continue;  // it makes or finds the player whatever it is sent
+        for (std::size_t i = 0; i < damaged.size(); ++i) {
+            SCOPED_TRACE(name + " #" + std::to_string(i));
+            std::string before = snapshot();
+            GameResult r = service->handle({"device-9", gameuid, name, damaged[i]});
+            if (r.ok) continue;
+            EXPECT_NE(r.errorCode, 0);
+            EXPECT_FALSE(r.errorMsg.empty());
+            EXPECT_EQ(snapshot(), before) << "a refusal changes nothing";
+        }
+    }
+    EXPECT_TRUE(call("LoadGame").ok) << "the player still loads";
 }
 
 TEST_F(GameServiceTest, AStateFileKeepsThePlayerAcrossServices) {
