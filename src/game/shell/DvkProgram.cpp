@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -73,6 +74,35 @@ namespace {
 
 // How long a start-up may take before the program says it is stuck.
 constexpr double kStartupWatchdogMs = 60000;
+
+// An interrupt or a termination ends the loop, so that the local gateway is
+// stopped and the reason said like every other way out.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void onStopSignal(int sig) {
+    stopSignal = sig;
+}
+
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction sa {};
+        sa.sa_handler = onStopSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGINT, &sa, &oldInt_);
+        sigaction(SIGTERM, &sa, &oldTerm_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+};
 
 std::string exeDir(const std::string& executable) {
     std::error_code ec;
@@ -173,6 +203,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         headless = true;
     }
 
+    StopSignals stopSignals;
     // The gateway: the one given, or our own on a free loopback port.
     LocalGateway localGateway;
     std::string gateway;
@@ -391,6 +422,10 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     const bool untilStarted = headless && !options.frames && !options.seconds;
     driver.onFrame = [&] {
         localGateway.drain();
+        if (int sig = stopSignal) {
+            failure = std::string("stopped by ") + (sig == SIGINT ? "SIGINT" : "SIGTERM");
+            return loop.quit(128 + sig);
+        }
         if (headless && !shell.failure().empty() && !started) {
             failure = shell.failure();
             return finish(EXIT_STARTUP_FAILED);

@@ -138,8 +138,7 @@ bool processEnded(pid_t pid) {
 
 // The program's own children (the local gateway).
 std::vector<pid_t> childrenOf(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
-                     "/children");
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
     std::vector<pid_t> out;
     for (pid_t c; in >> c;) out.push_back(c);
     return out;
@@ -152,7 +151,8 @@ TEST_F(ProgramEndToEnd, TheLocalGatewayEndsWithTheProgram) {
         const char* name;
         int signal;  // 0: the run ends by itself
     };
-    for (const Case& c : {Case{"end of run", 0}, Case{"SIGINT", SIGINT}, Case{"SIGTERM", SIGTERM}}) {
+    for (const Case& c :
+         {Case{"end of run", 0}, Case{"SIGINT", SIGINT}, Case{"SIGTERM", SIGTERM}}) {
         SCOPED_TRACE(c.name);
         int err[2];
         ASSERT_EQ(pipe(err), 0);
@@ -190,6 +190,7 @@ TEST_F(ProgramEndToEnd, TheLocalGatewayEndsWithTheProgram) {
         EXPECT_NE(output.find("start-up complete"), std::string::npos) << output;
         EXPECT_EQ(gateways.size(), 1u) << output;
         if (c.signal) kill(pid, c.signal);
+        std::size_t before = output.size();
         // Drain until the program has ended: a gateway left behind would
         // hold the pipe open for good.
         int status = 0;
@@ -199,8 +200,11 @@ TEST_F(ProgramEndToEnd, TheLocalGatewayEndsWithTheProgram) {
             pollfd p{err[0], POLLIN, 0};
             if (!open)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            else if (poll(&p, 1, 20) > 0 && read(err[0], buf, sizeof buf) <= 0)
-                open = false;
+            else if (poll(&p, 1, 20) > 0) {
+                ssize_t n = read(err[0], buf, sizeof buf);
+                if (n > 0) output.append(buf, static_cast<std::size_t>(n));
+                open = n > 0;
+            }
             ended = waitpid(pid, &status, WNOHANG);
         }
         close(err[0]);
@@ -210,7 +214,10 @@ TEST_F(ProgramEndToEnd, TheLocalGatewayEndsWithTheProgram) {
         }
         ASSERT_EQ(ended, pid) << "the program did not end";
         if (c.signal) {
-            EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0));
+            // It stops its loop and says why, with the shell's status for the signal.
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signal) << status;
+            EXPECT_NE(output.find(std::string("stopped by ") + c.name, before), std::string::npos)
+                << output;
         } else {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
