@@ -102,6 +102,10 @@ TEST_F(CommandCatalogueTest, EveryCommandSendsItsWireNameAndParameters) {
     const ShopItem* petRow = GameObjectManager::getInstance().getShopItemById("700801");
     const Tech* tech = GameObjectManager::getInstance().getTechById(3);
     ASSERT_TRUE(coinProduct && petRow && tech);
+    auto visited = std::make_shared<Player>();
+    visited->gameuid = "88";
+    visited->uid = "f-88";
+    GameObjectManager::getInstance().neighborPlayer = visited;
 
     const std::vector<Case> cases = {
         {"login", [] { return std::make_shared<UserLoginCommand>(nullptr); }, "Login",
@@ -200,6 +204,14 @@ TEST_F(CommandCatalogueTest, EveryCommandSendsItsWireNameAndParameters) {
         {"gamble read", [] { return std::make_shared<GambleCommand>("getexchage", Value::array({1, 2}), 0); },
          "GambleGame", one({{"act", "getexchage"}, {"gambleids", Value::array({1, 2})}, {"gambleexchangeid", 0}})},
         {"horse race", [] { return std::make_shared<HorseRacingCommand>("buy"); }, "HorseRacing", one({{"act", "buy"}})},
+        {"help", [&] { return std::make_shared<HelpCommand>(12, "industry", "harvest", "220001", coinProduct); },
+         "Help",
+         one({{"fgameuid", "88"},
+              {"fuid", "f-88"},
+              {"dataid", 12},
+              {"itemtype", "industry"},
+              {"helptype", "harvest"},
+              {"itemid", "220001"}})},
         {"confirm help", [] { return std::make_shared<ConfirmHelpCommand>(88, "ok"); }, "ConfirmHelp",
          one({{"fgameuid", 88}, {"type", "ok"}})},
         {"tutorial", [] { return std::make_shared<UpdateUserTutorialCommand>(90101); }, "UpdateUserTutorial",
