@@ -176,12 +176,13 @@ TEST_F(GameServiceTest, DamagedParametersNeverBreakAHandler) {
     ASSERT_TRUE(bought.ok);
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const char* keys[] = {"ShopItemId", "act", "action", "activityid", "cash_cost", "count",
-                          "dataid", "fgameuid", "gambleids", "id", "ids", "islandid", "iso_x",
-                          "iso_y", "item_id", "itemid", "jobindex", "mapindex", "mod", "msg",
-                          "mytroops", "petid", "position", "questId", "raid_id", "source",
-                          "stepid", "techid", "training_id", "type", "zhenfaid", "noGarbages",
-                          "oldArr", "newArr", "friendtroops", "zhenFa", "itemtype", "num"};
+    const char* keys[] = {
+        "ShopItemId",  "act",       "action",   "activityid", "cash_cost", "count",  "dataid",
+        "fgameuid",    "gambleids", "id",       "ids",        "islandid",  "iso_x",  "iso_y",
+        "item_id",     "itemid",    "jobindex", "mapindex",   "mod",       "msg",    "mytroops",
+        "petid",       "position",  "questId",  "raid_id",    "source",    "stepid", "techid",
+        "training_id", "type",      "zhenfaid", "noGarbages", "oldArr",    "newArr", "friendtroops",
+        "zhenFa",      "itemtype",  "num"};
     auto every = [&](const Value& v) {
         Value o = Value::object();
         for (const char* k : keys) o.set(k, v);
@@ -199,8 +200,10 @@ TEST_F(GameServiceTest, DamagedParametersNeverBreakAHandler) {
         every(Value("junk")),
         every(Value::array({Value(inf), Null{}, Value::object()})),
         every(Value::object({{"id", Value(inf)}, {"num", Value(1e300)}, {"type", "coin"}})),
-        every(Value::array({Value::object(
-            {{"id", "100001"}, {"type", "coin"}, {"num", Value(inf)}, {"dataId", Value(-1e300)}})})),
+        every(Value::array({Value::object({{"id", "100001"},
+                                           {"type", "coin"},
+                                           {"num", Value(inf)},
+                                           {"dataId", Value(-1e300)}})})),
     };
     auto snapshot = [&] {
         PlayerRecord p = player();
