@@ -21,6 +21,28 @@ constexpr const char* kText = "/assets/local/text_en.xml";
 constexpr const char* kProps = "/assets/game_setting";
 constexpr const char* kDb = "/assets/database.local.xml";
 
+// Completes one of the shell's five loads: the four start files, then the
+// linked-in game module (its step completes on the next turn).
+void answerLoad(FakeFiles& files, int which) {
+    switch (which) {
+        case 0:
+            files.answer(kEnv, "assets_url=/assets/\n");
+            break;
+        case 1:
+            files.answer(kText, test::kTextXml);
+            break;
+        case 2:
+            files.answer(kProps, "LOAD_CACHE_ENABLED=true\n");
+            break;
+        case 3:
+            files.answer(kDb, test::kDatabaseXml);
+            break;
+        case 4:
+            Runtime::scheduler().runDue();
+            break;
+    }
+}
+
 class GameShellTest : public ::testing::Test {
 protected:
     GameShellTest() : shell(view, files, [this]() -> IGame* { return &game; }) {}
@@ -33,25 +55,7 @@ protected:
         in.uid = "u1";
         shell.start(in);
     }
-    void answer(int which) {
-        switch (which) {
-            case 0:
-                files.answer(kEnv, "assets_url=/assets/\n");
-                break;
-            case 1:
-                files.answer(kText, test::kTextXml);
-                break;
-            case 2:
-                files.answer(kProps, "LOAD_CACHE_ENABLED=true\n");
-                break;
-            case 3:
-                files.answer(kDb, test::kDatabaseXml);
-                break;
-            case 4:
-                rt.scheduler().runDue();
-                break;  // the linked-in module
-        }
-    }
+    void answer(int which) { answerLoad(files, which); }
     void loadAll() {
         for (int i = 0; i < 5; ++i) answer(i);
     }
@@ -76,23 +80,7 @@ TEST_F(GameShellTest, HandsOverExactlyOnceAtTheFifthLoadInAnyOrder) {
         s.start(in);
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(g.initializes, 0) << "handed over before load " << k;
-            switch (order[k]) {
-                case 0:
-                    f.answer(kEnv, "a=1\n");
-                    break;
-                case 1:
-                    f.answer(kText, test::kTextXml);
-                    break;
-                case 2:
-                    f.answer(kProps, "b=2\n");
-                    break;
-                case 3:
-                    f.answer(kDb, test::kDatabaseXml);
-                    break;
-                case 4:
-                    rt.scheduler().runDue();
-                    break;
-            }
+            answerLoad(f, order[k]);
         }
         EXPECT_EQ(g.initializes, 1);
         EXPECT_EQ(s.handOverCount(), 1);
