@@ -20,8 +20,7 @@ void DisplayDriver::start() {
     if (options_.window && !window_ && Window::displayAvailable()) {
         window_ = Window::open(options_.title, stage_.windowWidth(), stage_.windowHeight());
         if (window_) {
-            loop_ = &Runtime::loop();
-            pump_ = loop_->addPump([this] {
+            pump_ = Runtime::loop().pump([this] {
                 if (!window_->pump(stage_)) {
                     stop();
                     if (onClose) onClose();
@@ -34,8 +33,7 @@ void DisplayDriver::start() {
 
 void DisplayDriver::stop() {
     timer_.dispose();
-    if (pump_ && loop_) loop_->removePump(pump_);
-    pump_ = 0;
+    pump_.dispose();
 }
 
 void DisplayDriver::frame() {

@@ -44,8 +44,7 @@ private:
     Options options_;
     std::unique_ptr<Window> window_;
     TimerHandle timer_;
-    MainLoop* loop_ = nullptr;
-    MainLoop::PumpId pump_ = 0;
+    PumpHandle pump_;  // the window's input, while a window is open
     bool fullScreen_ = false;
     void frame();
 };

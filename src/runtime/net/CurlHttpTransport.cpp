@@ -74,14 +74,14 @@ struct GlobalInit {
 
 }  // namespace
 
-CurlHttpTransport::CurlHttpTransport(MainLoop& loop) : loop_(loop) {
+CurlHttpTransport::CurlHttpTransport(MainLoop& loop) {
     static GlobalInit init;
     multi_ = curl_multi_init();
-    pump_ = loop_.addPump([this] { poll(); });
+    pump_ = loop.pump([this] { poll(); });
 }
 
 CurlHttpTransport::~CurlHttpTransport() {
-    loop_.removePump(pump_);
+    pump_.dispose();
     for (auto& [easy, t] : transfers_) {
         curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
         t->running = false;

@@ -31,8 +31,7 @@ public:
 private:
     void remove(void* easy);
 
-    MainLoop& loop_;
-    MainLoop::PumpId pump_;
+    PumpHandle pump_;  // lets go safely should the loop end first
     void* multi_;
     std::map<void*, std::shared_ptr<Transfer>> transfers_;
 };
