@@ -1,5 +1,6 @@
 #include "server/DevelopmentHandlers.h"
 
+#include <atomic>
 #include <memory>
 
 namespace dvk::gateway {
@@ -11,7 +12,7 @@ void registerDevelopmentHandlers(GatewayCore& core) {
     core.registerHandler("Fail", [](const Value& params, CommandContext&) {
         return HandlerResult::failure(params[0]["errorCode"], params[0]["errorMsg"].toString());
     });
-    auto count = std::make_shared<int>(0);
+    auto count = std::make_shared<std::atomic<int>>(0);
     core.registerHandler("Count", [count](const Value&, CommandContext&) {
         return HandlerResult::success(Value::object({{"count", ++*count}}));
     });

@@ -27,7 +27,9 @@ Bytes resultPacket(const Value& body) {
 }  // namespace
 
 GatewayCore::GatewayCore(DeploymentSettings settings, std::function<double()> nowMs)
-    : settings_(std::move(settings)), nowMs_(nowMs ? std::move(nowMs) : systemNowMs) {
+    : settings_(std::move(settings)),
+      nowMs_(nowMs ? std::move(nowMs) : systemNowMs),
+      ledger_(std::make_shared<MemoryLedger>()) {
     key_ = settings_.get(DeploymentSettings::SIGNING_KEY);
     if (key_.empty()) throw std::runtime_error("the deployment settings hold no signing_key");
     if (auto t = settings_.find("time_tolerance_seconds")) {
@@ -37,7 +39,6 @@ GatewayCore::GatewayCore(DeploymentSettings settings, std::function<double()> no
 }
 
 void GatewayCore::registerHandler(const std::string& wireName, Handler handler) {
-    std::lock_guard lock(mutex_);
     handlers_[wireName] = std::move(handler);
 }
 
@@ -46,8 +47,15 @@ bool GatewayCore::hasHandler(const std::string& wireName) const {
 }
 
 void GatewayCore::setSessionCheck(std::function<std::optional<std::string>(const Value&)> check) {
-    std::lock_guard lock(mutex_);
     sessionCheck_ = std::move(check);
+}
+
+void GatewayCore::setLedger(std::shared_ptr<RequestLedger> ledger) {
+    ledger_ = ledger ? std::move(ledger) : std::make_shared<MemoryLedger>();
+}
+
+std::mutex& GatewayCore::playerLock(const std::string& uid) {
+    return playerLocks_[std::hash<std::string>{}(uid) % playerLocks_.size()];
 }
 
 HttpReply GatewayCore::statusReply(const std::string& code, const std::string& description) {
@@ -58,25 +66,64 @@ HttpReply GatewayCore::statusReply(const std::string& code, const std::string& d
     return HttpReply{200, "application/x-amf", p.encode()};
 }
 
+namespace {
+
+struct Stopping : std::runtime_error {
+    Stopping() : std::runtime_error("the gateway is stopping") {}
+};
+
+HttpReply textReply(int status, const std::string& text) {
+    return HttpReply{status, "text/plain", Bytes(text.begin(), text.end())};
+}
+
+// The first text longer than `limit` in a value, walked without recursion
+// and within a budget of items (a value built of shared parts is refused
+// rather than walked for ever).
+std::optional<std::string> overlongText(const Value& root, std::size_t limit) {
+    std::vector<const Value*> todo{&root};
+    std::size_t budget = 100000;
+    while (!todo.empty()) {
+        if (budget-- == 0) return std::string("the parameters hold too many values");
+        const Value* v = todo.back();
+        todo.pop_back();
+        if (v->isString()) {
+            if (v->asString().size() > limit)
+                return "a text of " + std::to_string(v->asString().size()) + " bytes (at most " +
+                       std::to_string(limit) + ")";
+        } else if (v->isArray()) {
+            for (const Value& item : v->asArray()) todo.push_back(&item);
+        } else if (v->isObject()) {
+            for (const auto& [k, item] : v->asObject()) {
+                if (k.size() > limit) return std::string("a member name too long");
+                todo.push_back(&item);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 HttpReply GatewayCore::handle(const Bytes& body, const std::string& requestKey) {
-    std::lock_guard lock(mutex_);
+    if (stopping_) return textReply(503, "the gateway is stopping");
     try {
-        return handleLocked(body, requestKey);
+        return handleChecked(body, requestKey);
+    } catch (const Stopping&) {
+        return textReply(503, "the gateway is stopping");
     } catch (const std::exception& e) {
         log::error(std::string("gateway: internal error: ") + e.what());
-        std::string text = "internal error";
-        return HttpReply{500, "text/plain", Bytes(text.begin(), text.end())};
+        return textReply(500, "internal error");
     }
 }
 
-HttpReply GatewayCore::handleLocked(const Bytes& body, const std::string& requestKey) {
+HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& requestKey) {
     amf::AMFPacket packet;
     try {
         packet = amf::AMFPacket::decode(body);
     } catch (const amf::AmfError& e) {
         std::string text = std::string("bad AMF packet: ") + e.what();
         log::info("gateway: " + text);
-        return HttpReply{400, "text/plain", Bytes(text.begin(), text.end())};
+        return textReply(400, text);
     }
     if (packet.messages.size() != 1 || packet.messages[0].targetURI != OPERATION)
         return statusReply("Server.ResourceNotFound",
@@ -84,6 +131,16 @@ HttpReply GatewayCore::handleLocked(const Bytes& body, const std::string& reques
     const Value& envelope = packet.messages[0].body["request"];
     if (!envelope.isObject() || !envelope["data"].isArray())
         return statusReply("Server.BadRequest", "the call carries no request envelope");
+    for (const char* id : {"uid", "gameuid", "sns_id"}) {
+        const Value& v = envelope[id];
+        if (v.isString() && v.asString().size() > kMaxIdBytes)
+            return statusReply("Server.BadRequest", std::string("the ") + id + " is too long");
+    }
+    if (envelope["data"].size() > kMaxCommandsPerCall)
+        return statusReply(
+            "Server.BadRequest",
+            "too many commands in one call: " + std::to_string(envelope["data"].size()) +
+                " (at most " + std::to_string(kMaxCommandsPerCall) + ")");
     if (!envelope["authkey"].isString() ||
         envelope["authkey"].asString() != RequestEnvelope::authkey(key_, envelope))
         return statusReply("Server.Authentication", "bad authkey");
@@ -98,68 +155,72 @@ HttpReply GatewayCore::handleLocked(const Bytes& body, const std::string& reques
     }
     // A re-sent request is answered from its record, but only once it has
     // passed the same checks: the key alone travels in the clear.
-    if (!requestKey.empty()) {
-        auto seen = replies_.find(requestKey);
-        if (seen != replies_.end()) {
-            ++replayed_;
-            log::info("gateway: re-sent request " + requestKey + " answered from its record");
-            return HttpReply{200, "application/x-amf", seen->second};
-        }
-    }
-    Bytes reply = resultPacket(dispatch(envelope));
-    if (!requestKey.empty()) {
-        replies_[requestKey] = reply;
-        replyOrder_.push_back(requestKey);
-        if (replyOrder_.size() > kRememberedReplies) {
-            replies_.erase(replyOrder_.front());
-            replyOrder_.pop_front();
-        }
-    }
-    return HttpReply{200, "application/x-amf", std::move(reply)};
+    std::lock_guard player(playerLock(envelope["uid"].toString()));
+    return HttpReply{200, "application/x-amf", resultPacket(dispatch(envelope, requestKey))};
 }
 
-Value GatewayCore::dispatch(const Value& envelope) {
+Value GatewayCore::dispatch(const Value& envelope, const std::string& requestKey) {
     CommandContext ctx(envelope);
     ctx.uid = envelope["uid"].toString();
     ctx.gameuid = envelope["gameuid"].isNullish() ? "" : envelope["gameuid"].toString();
     ctx.authcode = envelope["authcode"].toInt32();
     ctx.serverTimeSeconds = std::floor(nowMs_() / 1000.0);
     Value response = Value::array();
-    const Value& data = envelope["data"];
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        std::string name = data[i]["commandName"].toString();
-        Value params = data[i]["params"].isArray() ? data[i]["params"] : Value::array();
-        Value entry = Value::object({{"commandName", name}});
-        auto it = handlers_.find(name);
-        if (it == handlers_.end()) {
-            entry.set("status", 0);
-            entry.set("errorCode", 404);
-            entry.set("errorMsg", "unknown command " + name);
-            response.push(entry);
-            continue;
-        }
-        HandlerResult r;
-        try {
-            ++commandsRun_;
-            r = it->second(params, ctx);
-        } catch (const std::exception& e) {
-            log::error("gateway: " + name + " raised: " + e.what());
-            r = HandlerResult::failure(500, "the command failed on the server");
-        }
-        if (r.ok) {
-            entry.set("status", 1);
-            entry.set("data", r.data);
-        } else {
-            entry.set("status", 0);
-            entry.set("errorCode", r.errorCode);
-            entry.set("errorMsg", r.errorMsg);
-            entry.set("data", Value::object());
-        }
-        response.push(entry);
-    }
     Value metadata = Value::object({{"server_time", ctx.serverTimeSeconds}});
-    for (const auto& [k, v] : ctx.metadata.asObject()) metadata.set(k, v);
+    const Value& data = envelope["data"];
+    // Keys are the client's own: one player's key never reaches another's record.
+    std::string recordKey = requestKey.empty() ? "" : ctx.uid + "\n" + requestKey;
+    std::size_t fromRecord = 0;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (stopping_) throw Stopping();
+        LedgerEntry done = ledger_->runOnce(recordKey, i, [&] { return runCommand(data[i], ctx); });
+        if (done.replayed) ++fromRecord;
+        response.push(done.value["entry"]);
+        const Value& added = done.value["metadata"];
+        if (added.isObject())
+            for (const auto& [k, v] : added.asObject()) metadata.set(k, v);
+    }
+    if (fromRecord > 0) {
+        ++replayed_;
+        log::info("gateway: re-sent request " + requestKey + " answered from its record (" +
+                  std::to_string(fromRecord) + " of " + std::to_string(data.size()) + " commands)");
+    }
     return Value::object({{"metadata", metadata}, {"response", response}});
+}
+
+// One command's reply entry and the metadata it adds, as one value.
+Value GatewayCore::runCommand(const Value& command, CommandContext& ctx) {
+    std::string name = command["commandName"].toString();
+    Value params = command["params"].isArray() ? command["params"] : Value::array();
+    Value entry = Value::object({{"commandName", name}});
+    ctx.metadata = Value::object();
+    auto refuse = [&](const Value& code, const std::string& message) {
+        entry.set("status", 0);
+        entry.set("errorCode", code);
+        entry.set("errorMsg", message);
+        entry.set("data", Value::object());
+        return Value::object({{"entry", entry}, {"metadata", Value::object()}});
+    };
+    if (name.size() > kMaxIdBytes) {
+        entry.set("commandName", name.substr(0, kMaxIdBytes));
+        return refuse(kUnknownCommand, "unknown command");
+    }
+    auto it = handlers_.find(name);
+    if (it == handlers_.end()) return refuse(kUnknownCommand, "unknown command " + name);
+    if (auto why = overlongText(params, kMaxTextBytes))
+        return refuse(kMalformedCommand, "malformed parameters: " + *why);
+    HandlerResult r;
+    try {
+        ++commandsRun_;
+        r = it->second(params, ctx);
+    } catch (const std::exception& e) {
+        log::error("gateway: " + name + " raised: " + e.what());
+        r = HandlerResult::failure(kCommandFailed, "the command failed on the server");
+    }
+    if (!r.ok) return refuse(r.errorCode, r.errorMsg);
+    entry.set("status", 1);
+    entry.set("data", r.data);
+    return Value::object({{"entry", entry}, {"metadata", ctx.metadata}});
 }
 
 }  // namespace dvk::gateway

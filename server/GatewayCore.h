@@ -5,14 +5,20 @@
 // ({metadata: {server_time, ...}, response: [...]}).
 //
 // A request whose packet does not decode gets HTTP 400; one whose signature
-// or time is wrong gets a status ("/0/onStatus") reply, which the client
-// treats as a fault of every command. A request re-sent with a request key
-// already answered gets the recorded reply, so its commands do not run twice.
+// or time is wrong, or that carries more commands than one call may, gets a
+// status ("/0/onStatus") reply, which the client treats as a fault of every
+// command. A request re-sent with a request key already answered gets the
+// recorded answers (RequestLedger), so its commands do not run twice.
+//
+// Requests of different players run side by side; one player's requests
+// run one at a time, in arrival order.
 
+#include <array>
+#include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,6 +26,7 @@
 
 #include "proxy/DeploymentSettings.h"
 #include "runtime/Value.h"
+#include "server/RequestLedger.h"
 
 namespace dvk::gateway {
 
@@ -69,6 +76,18 @@ struct HttpReply {
 class GatewayCore {
 public:
     static constexpr const char* OPERATION = "HeroBaseService.dispatch";
+    // The one path the gateway answers on.
+    static constexpr const char* PATH = "/dvk/ipad_server/www/amf/gateway.php";
+
+    // Error codes of a refused command.
+    static constexpr int kUnknownCommand = 101;
+    static constexpr int kMalformedCommand = 103;
+    static constexpr int kCommandFailed = 500;
+
+    // Bounds on what one call may carry.
+    static constexpr std::size_t kMaxCommandsPerCall = 64;
+    static constexpr std::size_t kMaxIdBytes = 64;      // uid, gameuid, sns_id, command names
+    static constexpr std::size_t kMaxTextBytes = 1024;  // any text of a command's parameters
 
     // `nowMs`: the gateway's clock (ms since 1970).
     explicit GatewayCore(DeploymentSettings settings, std::function<double()> nowMs = {});
@@ -79,19 +98,26 @@ public:
     // gameuid and authcode belong together); returns the reason to refuse.
     void setSessionCheck(std::function<std::optional<std::string>(const Value& envelope)> check);
 
+    // Where answered requests are recorded (in memory unless set). Set it,
+    // the handlers and the session check before serving.
+    void setLedger(std::shared_ptr<RequestLedger> ledger);
+
     // One HTTP request body; `requestKey` is the client's request key (the
-    // `rid` query parameter, may be empty). Safe to call from several threads:
-    // requests are served one at a time.
+    // `rid` query parameter, may be empty). Safe to call from several threads.
     HttpReply handle(const Bytes& body, const std::string& requestKey = "");
+
+    // Makes requests in progress end after their current command (answered
+    // with HTTP 503; the commands done so far stay recorded) and refuses new ones.
+    void stop() { stopping_ = true; }
 
     std::size_t commandsRun() const { return commandsRun_; }
     std::size_t repliesReplayed() const { return replayed_; }
 
-    static constexpr std::size_t kRememberedReplies = 512;
-
 private:
-    HttpReply handleLocked(const Bytes& body, const std::string& requestKey);
-    Value dispatch(const Value& envelope);
+    HttpReply handleChecked(const Bytes& body, const std::string& requestKey);
+    Value dispatch(const Value& envelope, const std::string& requestKey);
+    Value runCommand(const Value& command, CommandContext& ctx);
+    std::mutex& playerLock(const std::string& uid);
     static HttpReply statusReply(const std::string& code, const std::string& description);
 
     DeploymentSettings settings_;
@@ -100,11 +126,12 @@ private:
     std::function<double()> nowMs_;
     std::map<std::string, Handler> handlers_;
     std::function<std::optional<std::string>(const Value&)> sessionCheck_;
-    std::map<std::string, Bytes> replies_;
-    std::deque<std::string> replyOrder_;
-    std::size_t commandsRun_ = 0;
-    std::size_t replayed_ = 0;
-    std::mutex mutex_;
+    std::shared_ptr<RequestLedger> ledger_;
+    // A player's requests take the lock its user id hashes to.
+    std::array<std::mutex, 64> playerLocks_;
+    std::atomic<std::size_t> commandsRun_{0};
+    std::atomic<std::size_t> replayed_{0};
+    std::atomic<bool> stopping_{false};
 };
 
 }  // namespace dvk::gateway

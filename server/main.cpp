@@ -1,8 +1,6 @@
 // dvk-gateway: the local game gateway for development and tests.
 //   dvk-gateway [--host 127.0.0.1] [--port 0] --settings FILE [--name value ...]
 // Port 0 picks a free port. Once listening it prints "listening HOST:PORT".
-#include <httplib.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -16,6 +14,8 @@
 #include "server/DevelopmentHandlers.h"
 #include "server/GatewayCore.h"
 #include "server/GatewayExtensions.h"
+#include "server/GatewayRoute.h"
+#include "server/HttpServer.h"
 
 namespace {
 
@@ -73,15 +73,8 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    httplib::Server server;
-    server.set_payload_max_length(16u << 20);
-    server.Post(R"(/.*)", [&](const httplib::Request& req, httplib::Response& res) {
-        gateway::Bytes body(req.body.begin(), req.body.end());
-        gateway::HttpReply reply = core->handle(body, req.get_param_value("rid"));
-        res.status = reply.status;
-        res.set_content(std::string(reply.body.begin(), reply.body.end()),
-                        reply.contentType.c_str());
-    });
+    gateway::HttpServer server;
+    gateway::addGatewayRoute(server, *core);
 
     int port = options.port;
     if (port == 0) {
@@ -97,6 +90,7 @@ int main(int argc, char** argv) {
     std::thread stopper([&] {
         int sig = 0;
         sigwait(&stopSignals, &sig);
+        core->stop();  // a long request ends after its current command
         // a stop before the server runs would be lost: repeat until it ends
         while (!finished) {
             server.stop();
@@ -105,6 +99,7 @@ int main(int argc, char** argv) {
     });
     bool ok = server.listen_after_bind();
     finished = true;
+    server.shutdownConnections();
     // wake the stopper when the server ended by itself
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

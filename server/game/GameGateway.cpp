@@ -1,11 +1,15 @@
 // Adds the game to dvk-gateway: the state file ("--state", in memory when
-// absent), the game database ("--database", the sample one by default) and
-// one handler per wire name.
+// absent), the game database ("--database", the sample one by default),
+// the record of answered requests in the state file, and one handler per
+// wire name. A game database that cannot be read stops the start.
 
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 
 #include "GameService.h"
+#include "SqliteLedger.h"
 #include "runtime/Log.h"
 #include "server/GatewayExtensions.h"
 
@@ -21,6 +25,7 @@ struct GameGateway {
     RuleData rules;
     std::unique_ptr<GameStore> store;
     std::unique_ptr<GameService> service;
+    std::mutex stateLock;  // one command (or check) at a time on the state
 };
 
 std::string option(const GatewayOptions& o, const std::string& name, const std::string& fallback) {
@@ -33,13 +38,16 @@ std::string option(const GatewayOptions& o, const std::string& name, const std::
 void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
     static GameGateway game;  // lives as long as the gateway process
     std::string databasePath = option(options, "database", DVK_GAME_DATABASE_DEFAULT);
-    if (!game.rules.load(databasePath))
-        log::error("The gateway's game runs without a game database");
+    std::string why;
+    if (!game.rules.load(databasePath, &why))
+        throw std::runtime_error("cannot use the game database " + databasePath + ": " + why);
     std::string statePath = option(options, "state", "");
     game.store = std::make_unique<GameStore>(statePath);
     game.service = std::make_unique<GameService>(*game.store, game.rules);
+    core.setLedger(std::make_shared<SqliteLedger>(game.store->db(), game.stateLock));
     log::info("Game state: " + (statePath.empty() ? std::string("in memory") : statePath));
     GameService* service = game.service.get();
+    std::mutex* stateLock = &game.stateLock;
     for (const std::string& name : service->commandNames()) {
         core.registerHandler(name, [service, name](const Value& params, CommandContext& ctx) {
             GameRequest request{ctx.uid, ctx.gameuid, name, params,
@@ -51,9 +59,10 @@ void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
         });
     }
     // A game user's requests must carry the authcode the log-in gave it.
-    core.setSessionCheck([service](const Value& envelope) -> std::optional<std::string> {
+    core.setSessionCheck([service, stateLock](const Value& envelope) -> std::optional<std::string> {
         std::string gameuid = envelope["gameuid"].toString();
         if (gameuid.empty() || envelope["gameuid"].isNullish()) return std::nullopt;
+        std::lock_guard lock(*stateLock);
         auto code = service->authcodeOf(gameuid);
         if (!code) return std::string("unknown game user");
         if (*code != envelope["authcode"].toInt32()) return std::string("wrong authcode");

@@ -22,6 +22,17 @@ Value defaultGamble() {
 
 }  // namespace
 
+std::string boundedName(const std::string& name) {
+    std::size_t chars = 0, end = 0;
+    while (end < name.size() && chars < kMaxNameCharacters) {
+        // step over one UTF-8 character (continuation bytes are 10xxxxxx)
+        ++end;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+        ++chars;
+    }
+    return name.substr(0, end);
+}
+
 void GameService::createStartingState(Context& c) {
     PlayerRecord& p = c.player;
     for (const RuleRow* r : rules_.rows("Init")) {
@@ -65,7 +76,7 @@ GameResult GameService::login(Context& c) {
     } else {
         PlayerRecord p;
         p.uid = uid;
-        p.uname = c.text("snsname");
+        p.uname = boundedName(c.text("snsname"));
         if (p.uname.empty() || p.uname == "undefined") p.uname = "player";
         p.authcode = newAuthcode();
         p.coin = settings_.startCoin;

@@ -34,6 +34,25 @@ void charge(PlayerRecord& pl, const Price& p) {
     pl.points -= p.points;
 }
 
+// What removing an object of `itemId` pays back: its `coin_destroy`, but
+// never more than the cheapest coin price a shop row sells it for (an
+// object no row sells for coins pays nothing back), so buying and removing
+// never makes coins.
+std::int64_t destroyRefund(const RuleData& rules, const std::string& kind,
+                           const std::string& itemId) {
+    std::int64_t refund = rules.integer(kind, itemId, "coin_destroy");
+    if (refund <= 0) return 0;
+    std::int64_t cheapest = 0;
+    bool sold = false;
+    for (const RuleRow* r : rules.rows("ShopItem")) {
+        if (RuleData::attr(*r, "item_id") != itemId) continue;
+        std::int64_t price = std::max<std::int64_t>(0, RuleData::attrInt(*r, "coin_cost"));
+        cheapest = sold ? std::min(cheapest, price) : price;
+        sold = true;
+    }
+    return std::min(refund, cheapest);
+}
+
 std::string firstEntry(const std::string& list, std::size_t index) {
     auto parts = splitText(list, ',');
     if (parts.empty()) return "0";
@@ -282,7 +301,7 @@ GameResult GameService::destroy(Context& c) {
     if (o->kind == "building") {
         const RuleRow* b = rules_.row("Building", o->itemid);
         if (b) {
-            c.player.coin += RuleData::attrInt(*b, "coin_destroy");
+            c.player.coin += destroyRefund(rules_, "Building", o->itemid);
             std::string type = RuleData::attr(*b, "type");
             bool complete = o->construct_step >= RuleData::attrInt(*b, "total_construct_step", 1);
             if (complete && type == "government")
@@ -298,7 +317,7 @@ GameResult GameService::destroy(Context& c) {
             creditRewardList(c, RuleData::attr(*g, "clean_output"));
         }
     } else {
-        c.player.coin += rules_.integer("Prop", o->itemid, "coin_destroy");
+        c.player.coin += destroyRefund(rules_, "Prop", o->itemid);
     }
     store_.deleteObject(c.player.gameuid, o->dataid);
     return GameResult{};
@@ -309,7 +328,7 @@ GameResult GameService::destroyPet(Context& c) {
     if (kind.empty() || kind == "undefined") kind = c.text("dataid");
     auto o = store_.firstPetOfKind(c.player.gameuid, kind);
     if (!o) return GameResult::fail(kErrUnknownObject, "Unknown pet");
-    c.player.coin += rules_.integer("Pet", o->itemid, "coin_destroy");
+    c.player.coin += destroyRefund(rules_, "Pet", o->itemid);
     store_.deleteObject(c.player.gameuid, o->dataid);
     return GameResult{};
 }

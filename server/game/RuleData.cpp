@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -37,29 +38,37 @@ bool RuleData::IdLess::operator()(const std::string& a, const std::string& b) co
     return a < b;
 }
 
-bool RuleData::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::error("Game database could not be read: " + path);
-        return false;
-    }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return loadText(buf.str());
+namespace {
+
+bool refuse(std::string* why, const std::string& reason) {
+    log::error("Game database: " + reason);
+    if (why) *why = reason;
+    return false;
 }
 
-bool RuleData::loadText(std::string_view xml) {
+}  // namespace
+
+bool RuleData::load(const std::string& path, std::string* why) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return refuse(why, std::filesystem::exists(path, ec) ? "not a regular file: " + path
+                                                             : "no such file: " + path);
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse(why, "could not be read: " + path);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return loadText(buf.str(), why);
+}
+
+bool RuleData::loadText(std::string_view xml, std::string* why) {
     pugi::xml_document doc;
     auto res = doc.load_buffer(xml.data(), xml.size());
-    if (!res) {
-        log::error(std::string("Game database could not be parsed: ") + res.description());
-        return false;
-    }
+    if (!res)
+        return refuse(why, std::string("could not be parsed: ") + res.description() + " at byte " +
+                               std::to_string(res.offset));
     pugi::xml_node root = doc.document_element();
-    if (localName(root.name()) != "database") {
-        log::error("Game database has no database root");
-        return false;
-    }
+    if (localName(root.name()) != "database") return refuse(why, "no database root element");
     for (pugi::xml_node group : root.children()) {
         if (group.type() != pugi::node_element) continue;
         for (pugi::xml_node rowNode : group.children()) {
@@ -72,6 +81,7 @@ bool RuleData::loadText(std::string_view xml) {
             kinds_[rowNode.name()][id] = std::move(r);
         }
     }
+    if (kinds_.empty()) return refuse(why, "holds no rows");
     return true;
 }
 

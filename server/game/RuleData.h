@@ -14,10 +14,10 @@ using RuleRow = std::map<std::string, std::string, std::less<>>;
 
 class RuleData {
 public:
-    // Reads the database file; false (with a logged error) when it cannot be
-    // read or parsed.
-    bool load(const std::string& path);
-    bool loadText(std::string_view xml);
+    // Reads the database file; false (with a logged error, and the reason in
+    // `why` when given) when it cannot be read or parsed or holds no rows.
+    bool load(const std::string& path, std::string* why = nullptr);
+    bool loadText(std::string_view xml, std::string* why = nullptr);
 
     // The row of a kind by id, or nullptr.
     const RuleRow* row(std::string_view kind, std::string_view id) const;

@@ -94,21 +94,22 @@ std::int64_t SqlDatabase::lastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }
 
-SqlTransaction::SqlTransaction(SqlDatabase& db) : db_(db) {
-    db_.exec("BEGIN IMMEDIATE");
+SqlTransaction::SqlTransaction(SqlDatabase& db)
+    : db_(db), nested_(sqlite3_get_autocommit(db.handle()) == 0) {
+    db_.exec(nested_ ? "SAVEPOINT step" : "BEGIN IMMEDIATE");
 }
 
 SqlTransaction::~SqlTransaction() {
     if (done_) return;
     try {
-        db_.exec("ROLLBACK");
+        db_.exec(nested_ ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK");
     } catch (const SqlError& e) {
         log::error(e.what());
     }
 }
 
 void SqlTransaction::commit() {
-    db_.exec("COMMIT");
+    db_.exec(nested_ ? "RELEASE step" : "COMMIT");
     done_ = true;
 }
 

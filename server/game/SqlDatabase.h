@@ -36,6 +36,7 @@ public:
     double real(int col) const;
     std::string text(int col) const;
     bool isNull(int col) const;
+    sqlite3_stmt* raw() const { return stmt_; }
 
 private:
     sqlite3* db_;
@@ -60,7 +61,9 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// Commits when committed explicitly, rolls back otherwise.
+// Commits when committed explicitly, rolls back otherwise. Inside a
+// transaction already open it is a savepoint of that transaction: its
+// changes are undone alone, and kept only when the outer one commits.
 class SqlTransaction {
 public:
     explicit SqlTransaction(SqlDatabase& db);
@@ -69,6 +72,7 @@ public:
 
 private:
     SqlDatabase& db_;
+    bool nested_ = false;
     bool done_ = false;
 };
 

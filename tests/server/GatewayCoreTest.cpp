@@ -1,6 +1,12 @@
 // The gateway core against packets made by the client's own envelope code.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "proxy/GameSession.h"
 #include "proxy/RequestEnvelope.h"
 #include "runtime/amf/AMFPacket.h"
@@ -57,7 +63,7 @@ TEST_F(GatewayTest, AnswersEachCommandWithServerTime) {
     EXPECT_EQ(r[1]["status"].toInt32(), 0);
     EXPECT_EQ(r[1]["errorCode"].toInt32(), 7);
     EXPECT_EQ(r[1]["errorMsg"].asString(), "no");
-    EXPECT_EQ(r[2]["errorCode"].toInt32(), 404);
+    EXPECT_EQ(r[2]["errorCode"].toInt32(), GatewayCore::kUnknownCommand);
 }
 
 TEST_F(GatewayTest, RefusesBadRequestsWithAStatusOrAnHttpError) {
@@ -137,6 +143,182 @@ TEST_F(GatewayTest, AThrowingHandlerFailsOnlyItsCommand) {
     auto m = answer(core.handle(request({{"Boom", Value::array()}, {"Echo", Value::array()}})));
     EXPECT_EQ(m.body["response"][0]["errorCode"].toInt32(), 500);
     EXPECT_EQ(m.body["response"][1]["status"].toInt32(), 1);
+}
+
+TEST_F(GatewayTest, BoundsWhatOneCallCarries) {
+    std::string longText(GatewayCore::kMaxTextBytes + 1, 'x');
+    Value tooMany = Value::array();
+    struct Row {
+        const char* name;
+        std::function<Bytes()> body;
+        const char* status;  // a status reply of the whole call, or
+        int code;            // the error code of its first command
+    };
+    std::vector<Row> rows = {
+        {"too many commands",
+         [&] {
+             Value records = Value::array();
+             for (std::size_t i = 0; i <= GatewayCore::kMaxCommandsPerCall; ++i)
+                 records.push(Value::object({{"method", "Count"},
+                                             {"params", Value::array()},
+                                             {"updateQuest", Value::array()}}));
+             Value env = RequestEnvelope::build(session, records, key, kNow);
+             amf::AMFPacket p;
+             p.messages.push_back(
+                 {GatewayCore::OPERATION, "/0", Value::object({{"request", env}})});
+             return p.encode();
+         },
+         "too many commands", 0},
+        {"an overlong user id",
+         [&] {
+             GameSession longUid{Value::object({{"uid", std::string(65, 'u')}})};
+             Value records = Value::array({Value::object({{"method", "Count"},
+                                                          {"params", Value::array()},
+                                                          {"updateQuest", Value::array()}})});
+             Value env = RequestEnvelope::build(longUid, records, key, kNow);
+             amf::AMFPacket p;
+             p.messages.push_back(
+                 {GatewayCore::OPERATION, "/0", Value::object({{"request", env}})});
+             return p.encode();
+         },
+         "uid is too long", 0},
+        {"an overlong text deep in the parameters",
+         [&] {
+             return request(
+                 {{"Echo", Value::array({Value::object(
+                               {{"a", Value::array({1, Value::object({{"b", longText}})})}})})}});
+         },
+         nullptr, GatewayCore::kMalformedCommand},
+        {"an overlong command name",
+         [&] {
+             return request({{std::string(100, 'C'), Value::array()}});
+         },
+         nullptr, GatewayCore::kUnknownCommand},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto m = answer(core.handle(row.body()));
+        if (row.status) {
+            EXPECT_EQ(m.targetURI, "/0/onStatus");
+            EXPECT_NE(m.body["description"].toString().find(row.status), std::string::npos)
+                << m.body["description"].toString();
+        } else {
+            EXPECT_EQ(m.targetURI, "/0/onResult");
+            EXPECT_EQ(m.body["response"][0]["errorCode"].toInt32(), row.code);
+            EXPECT_LE(m.body["response"][0]["commandName"].toString().size(),
+                      GatewayCore::kMaxIdBytes);
+        }
+    }
+    EXPECT_EQ(core.commandsRun(), 0u);
+    // at the bound itself the call runs
+    Value records = Value::array();
+    for (std::size_t i = 0; i < GatewayCore::kMaxCommandsPerCall; ++i)
+        records.push(Value::object(
+            {{"method", "Count"}, {"params", Value::array()}, {"updateQuest", Value::array()}}));
+    amf::AMFPacket p;
+    p.messages.push_back(
+        {GatewayCore::OPERATION, "/0",
+         Value::object({{"request", RequestEnvelope::build(session, records, key, kNow)}})});
+    EXPECT_EQ(answer(core.handle(p.encode())).body["response"].size(),
+              GatewayCore::kMaxCommandsPerCall);
+}
+
+TEST(MemoryLedgerTest, KeepsItsRecordWithinItsBytes) {
+    MemoryLedger ledger(4096);
+    Value big = Value::object({{"text", std::string(1000, 'z')}});
+    std::size_t size = recordBytes(big);
+    int runs = 0;
+    for (int i = 0; i < 20; ++i) {
+        ledger.runOnce("key-" + std::to_string(i), 0, [&] {
+            ++runs;
+            return big;
+        });
+        EXPECT_LE(ledger.bytes(), 4096u);
+    }
+    EXPECT_EQ(ledger.records(), 4096u / size);
+    // the newest records answer; the oldest have gone and would run again
+    EXPECT_TRUE(ledger.runOnce("key-19", 0, [&] { return Value(++runs); }).replayed);
+    EXPECT_FALSE(ledger.runOnce("key-0", 0, [&] { return Value(++runs); }).replayed);
+    // a value larger than the whole record is answered but not kept
+    Value huge = Value::object({{"text", std::string(5000, 'z')}});
+    EXPECT_FALSE(ledger.runOnce("huge", 0, [&] { return huge; }).replayed);
+    EXPECT_FALSE(ledger.runOnce("huge", 0, [&] { return huge; }).replayed);
+    EXPECT_LE(ledger.bytes(), 4096u);
+}
+
+// A handler that waits until the test lets it go, to hold a request open.
+struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    int entered = 0;
+    void pass() {
+        std::unique_lock lock(m);
+        ++entered;
+        cv.notify_all();
+        cv.wait_for(lock, std::chrono::seconds(10), [this] { return open; });
+    }
+    bool waitEntered(int n) {
+        std::unique_lock lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(10), [&] { return entered >= n; });
+    }
+    void release() {
+        std::lock_guard lock(m);
+        open = true;
+        cv.notify_all();
+    }
+};
+
+TEST_F(GatewayTest, OnePlayersLongCallDoesNotHoldUpAnother) {
+    Gate gate;
+    core.registerHandler("Hold", [&](const Value&, CommandContext&) {
+        gate.pass();
+        return HandlerResult::success();
+    });
+    auto held = std::async(std::launch::async, [&] {
+        return core.handle(request({{"Hold", Value::array()}}));
+    });
+    ASSERT_TRUE(gate.waitEntered(1));
+    // another player is answered while the first call is held
+    GameSession other{Value::object({{"uid", "u2"}})};
+    Value records = Value::array({Value::object(
+        {{"method", "Echo"}, {"params", Value::array()}, {"updateQuest", Value::array()}})});
+    amf::AMFPacket p;
+    p.messages.push_back(
+        {GatewayCore::OPERATION, "/0",
+         Value::object({{"request", RequestEnvelope::build(other, records, key, kNow)}})});
+    auto otherReply = std::async(std::launch::async, [&] { return core.handle(p.encode()); });
+    ASSERT_EQ(otherReply.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(answer(otherReply.get()).body["response"][0]["status"].toInt32(), 1);
+    // the same player's next call waits for the first
+    auto same = std::async(std::launch::async, [&] {
+        return core.handle(request({{"Count", Value::array()}}));
+    });
+    EXPECT_EQ(same.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    EXPECT_EQ(core.commandsRun(), 2u);  // Hold and Echo
+    gate.release();
+    EXPECT_EQ(answer(held.get()).body["response"][0]["status"].toInt32(), 1);
+    EXPECT_EQ(answer(same.get()).body["response"][0]["data"]["count"].toInt32(), 1);
+}
+
+TEST_F(GatewayTest, AStopEndsACallAfterItsCurrentCommand) {
+    Gate gate;
+    core.registerHandler("Hold", [&](const Value&, CommandContext&) {
+        gate.pass();
+        return HandlerResult::success();
+    });
+    auto held = std::async(std::launch::async, [&] {
+        return core.handle(
+            request(
+                {{"Hold", Value::array()}, {"Count", Value::array()}, {"Count", Value::array()}}),
+            "rid-stop");
+    });
+    ASSERT_TRUE(gate.waitEntered(1));
+    core.stop();
+    gate.release();
+    EXPECT_EQ(held.get().status, 503);
+    EXPECT_EQ(core.commandsRun(), 1u);
+    EXPECT_EQ(core.handle(request({{"Count", Value::array()}})).status, 503);
 }
 
 TEST(GatewaySettings, RefusesSettingsWithoutAKey) {

@@ -1,6 +1,6 @@
 #pragma once
 // dvk-gateway as a child process on a free loopback port, for end-to-end
-// tests: started with a state file, stopped with SIGTERM.
+// tests: started with a state file, stopped with SIGTERM (or killed).
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,7 +18,7 @@ public:
     ~GatewayProcess() { stop(); }
 
     // Starts the gateway and reads the port it prints; throws on failure.
-    int start(const std::string& statePath) {
+    int start(const std::string& statePath, const std::vector<std::string>& extra = {}) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
         std::string root = DVK_SOURCE_DIR;
@@ -33,6 +33,7 @@ public:
                                          root + "/assets/database.local.xml",
                                          "--state",
                                          statePath};
+        args.insert(args.end(), extra.begin(), extra.end());
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("fork failed");
         if (pid_ == 0) {
@@ -64,10 +65,11 @@ public:
         return port_;
     }
 
-    void stop() {
+    // Ends the gateway with `sig` and waits for it; returns its wait status.
+    int stop(int sig = SIGTERM) {
+        int status = 0;
         if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
+            kill(pid_, sig);
             waitpid(pid_, &status, 0);
             pid_ = -1;
         }
@@ -76,10 +78,13 @@ public:
             stdout_ = nullptr;
         }
         port_ = 0;
+        return status;
     }
 
     int port() const { return port_; }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/gateway"; }
+    std::string address() const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/dvk/ipad_server/www/amf/gateway.php";
+    }
 
 private:
     pid_t pid_ = -1;

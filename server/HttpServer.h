@@ -1,0 +1,76 @@
+#pragma once
+// The gateway's HTTP server: httplib's routing and replies over connections
+// handled here. One reader thread gathers each request (head, then body)
+// under deadlines for the whole head and the whole body, so a client that
+// drips bytes or sits idle holds no worker; a fixed pool of workers answers
+// complete requests. A bound on connections per client address and in total
+// keeps one client from taking every socket. Replies go out with
+// TCP_NODELAY, so headers and body written apart do not wait for the
+// client's delayed acknowledgement.
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace dvk::gateway {
+
+struct HttpLimits {
+    std::chrono::milliseconds headTimeout{5000};   // the whole head of a request
+    std::chrono::milliseconds bodyTimeout{10000};  // the whole body
+    std::chrono::milliseconds idleTimeout{5000};   // a kept-alive connection between requests
+    std::chrono::milliseconds writeTimeout{5000};  // the whole reply
+    std::size_t maxHeadBytes = 16 * 1024;
+    std::size_t maxBodyBytes = 16u << 20;
+    std::size_t connectionsPerAddress = 32;
+    std::size_t maxConnections = 512;
+    std::size_t workers = 8;
+    std::size_t requestsPerConnection = 1000;
+};
+
+class HttpServer : public httplib::Server {
+public:
+    explicit HttpServer(HttpLimits limits = {});
+    ~HttpServer() override;
+
+    // Ends the listener, the reader and the workers; open connections close.
+    // Call after listen_after_bind has returned (or instead of it).
+    void shutdownConnections();
+
+    struct Connection;
+
+private:
+    // Called by httplib's listener for each accepted socket; takes it over.
+    bool process_and_close_socket(socket_t sock) override;
+
+    void readerLoop();
+    void workerLoop();
+    void toReader(std::unique_ptr<Connection> c);
+    void serve(Connection& c);
+    void closeConnection(std::unique_ptr<Connection> c);
+    void wake();
+
+    HttpLimits limits_;
+    int wakePipe_[2] = {-1, -1};
+
+    std::mutex mutex_;
+    std::condition_variable workAvailable_;
+    bool stopping_ = false;
+    std::vector<std::unique_ptr<Connection>> incoming_;  // for the reader
+    std::deque<std::unique_ptr<Connection>> ready_;      // complete requests, for the workers
+    std::map<std::string, std::size_t> perAddress_;
+    std::size_t open_ = 0;
+
+    std::thread reader_;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace dvk::gateway
