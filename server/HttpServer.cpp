@@ -245,6 +245,10 @@ void HttpServer::shutdownConnections() {
     for (auto& c : left) closeConnection(std::move(c));
 }
 
+void HttpServer::widenBacklog(int backlog) {
+    if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, backlog);
+}
+
 void HttpServer::wake() {
     char b = 1;
     [[maybe_unused]] ssize_t n = ::write(wakePipe_[1], &b, 1);

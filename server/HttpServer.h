@@ -41,6 +41,10 @@ public:
     explicit HttpServer(HttpLimits limits = {});
     ~HttpServer() override;
 
+    // Lets the bound socket queue `backlog` connections not yet accepted
+    // (a burst of clients would otherwise wait for SYN retries).
+    void widenBacklog(int backlog);
+
     // Ends the listener, the reader and the workers; open connections close.
     // Call after listen_after_bind has returned (or instead of it).
     void shutdownConnections();

@@ -21,8 +21,18 @@ namespace {
 
 int usage(const char* why) {
     std::cerr << "dvk-gateway: " << why << "\n"
-              << "usage: dvk-gateway [--host ADDR] [--port N] --settings FILE [--name value ...]\n";
+              << "usage: dvk-gateway [--host ADDR] [--port N] --settings FILE\n"
+                 "                   [--head-timeout MS] [--connections-per-address N]\n"
+                 "                   [--name value ...]\n";
     return 2;
+}
+
+// A whole number in [low, high], or -1.
+long boundedNumber(const std::string& text, long low, long high) {
+    char* end = nullptr;
+    long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || n < low || n > high) return -1;
+    return n;
 }
 
 }  // namespace
@@ -30,6 +40,7 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     using namespace dvk;
     gateway::GatewayOptions options;
+    gateway::HttpLimits limits;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.rfind("--", 0) != 0 || i + 1 >= argc) return usage(("bad argument " + arg).c_str());
@@ -37,10 +48,17 @@ int main(int argc, char** argv) {
         if (arg == "--host") {
             options.host = value;
         } else if (arg == "--port") {
-            char* end = nullptr;
-            long port = std::strtol(value.c_str(), &end, 10);
-            if (*end || port < 0 || port > 65535) return usage("bad port");
+            long port = boundedNumber(value, 0, 65535);
+            if (port < 0) return usage("bad port");
             options.port = static_cast<int>(port);
+        } else if (arg == "--head-timeout") {
+            long ms = boundedNumber(value, 1, 600000);
+            if (ms < 0) return usage("bad head time-out");
+            limits.headTimeout = std::chrono::milliseconds(ms);
+        } else if (arg == "--connections-per-address") {
+            long n = boundedNumber(value, 1, 100000);
+            if (n < 0) return usage("bad connection bound");
+            limits.connectionsPerAddress = static_cast<std::size_t>(n);
         } else if (arg == "--settings") {
             options.settingsPath = value;
         } else {
@@ -73,7 +91,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    gateway::HttpServer server;
+    gateway::HttpServer server(limits);
     gateway::addGatewayRoute(server, *core);
 
     int port = options.port;
@@ -84,6 +102,7 @@ int main(int argc, char** argv) {
         std::cerr << "dvk-gateway: cannot bind " << options.host << ":" << port << "\n";
         return 1;
     }
+    server.widenBacklog(512);
     std::cout << "listening " << options.host << ":" << port << std::endl;
 
     std::atomic<bool> finished{false};

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "BattleRule.h"
+#include "GameContext.h"
 #include "GameService.h"
 
 namespace dvk::gateway {
@@ -259,6 +260,99 @@ TEST_F(GameServiceTest, AStateFileKeepsThePlayerAcrossServices) {
         EXPECT_EQ(load.account["coin"].toInt32(), 5000 - 80);
     }
     unlink(path);
+}
+
+TEST_F(GameServiceTest, BuyingThenRemovingNeverMakesCoins) {
+    int tried = 0;
+    for (const RuleRow* row : rules.rows("ShopItem")) {
+        std::string type = RuleData::attr(*row, "type");
+        if (type != "Building" && type != "Prop" && type != "Pet") continue;
+        std::string id = RuleData::attr(*row, "id");
+        std::string itemId = RuleData::attr(*row, "item_id");
+        SCOPED_TRACE(type + " " + id);
+        PlayerRecord rich = player();
+        rich.coin = rich.wood = rich.essence = rich.points = 1000000;
+        store.savePlayer(rich);
+        GameResult bought =
+            type == "Pet"
+                ? call("BuyPet", Value::object({{"itemid", id}, {"iso_x", 3}, {"iso_y", 3}}))
+                : call("building/Buy", Value::object({{"itemid", id}, {"iso_x", 3}, {"iso_y", 3}}));
+        ASSERT_TRUE(bought.ok) << bought.errorMsg;
+        GameResult removed =
+            type == "Pet" ? call("pet/Destroy", Value::object({{"itemid", itemId}}))
+                          : call("building/Destroy",
+                                 Value::object({{"dataid", bought.data["dataid"].toString()}}));
+        ASSERT_TRUE(removed.ok) << removed.errorMsg;
+        EXPECT_LE(player().coin, rich.coin) << "bought and removed for a profit";
+        EXPECT_GE(player().coin, rich.coin - RuleData::attrInt(*row, "coin_cost"));
+        ++tried;
+    }
+    EXPECT_EQ(tried, 9 + 7 + 8) << "every building, prop and pet of the shop";
+}
+
+TEST(GameRefundTest, AnObjectThatCostNoCoinsPaysNoneBack) {
+    RuleData rules;
+    ASSERT_TRUE(rules.loadText(R"(<database>
+      <Levels><Level id="1" levelupexp="100" power="20"/></Levels>
+      <ShopItems>
+        <ShopItem id="1" type="Building" item_id="11" coin_cost="0" wood_cost="5"/>
+        <ShopItem id="2" type="Building" item_id="12" coin_cost="40"/>
+        <ShopItem id="3" type="Building" item_id="12" coin_cost="30"/>
+        <ShopItem id="4" type="Building" item_id="13" coin_cost="40"/>
+      </ShopItems>
+      <Buildings>
+        <Building id="11" coin_destroy="5" total_construct_step="1"/>
+        <Building id="12" coin_destroy="35" total_construct_step="1"/>
+        <Building id="13" coin_destroy="10" total_construct_step="1"/>
+      </Buildings></database>)"));
+    GameStore store("");
+    GameService service(store, rules);
+    auto login = service.handle({"refund-user", "", "Login", Value::array()});
+    ASSERT_TRUE(login.ok);
+    std::string gameuid = login.data["gameuid"].toString();
+    struct Row {
+        const char* shopRow;
+        std::int64_t net;  // coins after buying and removing
+    };
+    // free for coins: nothing back; sold at 40 and 30: at most the cheaper
+    // price back; an honest refund below the price is kept
+    for (const Row& row : {Row{"1", 0}, Row{"2", -40 + 30}, Row{"3", 0}, Row{"4", -40 + 10}}) {
+        SCOPED_TRACE(row.shopRow);
+        auto before = *store.playerByUid("refund-user");
+        auto bought = service.handle(
+            {"refund-user", gameuid, "building/Buy",
+             Value::array({Value::object({{"itemid", row.shopRow}, {"iso_x", 1}, {"iso_y", 1}})})});
+        ASSERT_TRUE(bought.ok) << bought.errorMsg;
+        auto removed = service.handle(
+            {"refund-user", gameuid, "building/Destroy",
+             Value::array({Value::object({{"dataid", bought.data["dataid"].toString()}})})});
+        ASSERT_TRUE(removed.ok) << removed.errorMsg;
+        EXPECT_EQ(store.playerByUid("refund-user")->coin - before.coin, row.net);
+    }
+}
+
+TEST(GameNameTest, APlayersNameIsKeptToItsBound) {
+    struct Row {
+        std::string sent, kept;
+    };
+    std::string han = "\xE4\xBD\xA0";  // one character, three bytes
+    std::string longHan;
+    for (std::size_t i = 0; i < kMaxNameCharacters + 5; ++i) longHan += han;
+    const std::vector<Row> rows = {
+        {"Anna", "Anna"},
+        {std::string(1000, 'n'), std::string(kMaxNameCharacters, 'n')},
+        {longHan, longHan.substr(0, kMaxNameCharacters * 3)},
+    };
+    for (const Row& row : rows) EXPECT_EQ(boundedName(row.sent), row.kept);
+    RuleData rules;
+    ASSERT_TRUE(rules.loadText(R"(<database><Levels><Level id="1" power="20"/></Levels></database>)"));
+    GameStore store("");
+    GameService service(store, rules);
+    ASSERT_TRUE(service
+                    .handle({"named", "", "Login",
+                             Value::array({Value::object({{"snsname", std::string(5000, 'x')}})})})
+                    .ok);
+    EXPECT_EQ(store.playerByUid("named")->uname.size(), kMaxNameCharacters);
 }
 
 }  // namespace

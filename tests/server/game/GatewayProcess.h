@@ -82,6 +82,7 @@ public:
     }
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     std::string address() const {
         return "http://127.0.0.1:" + std::to_string(port_) + "/dvk/ipad_server/www/amf/gateway.php";
     }

@@ -1,0 +1,120 @@
+// dvk-gateway's rules at its edges: the one path it answers on, and a game
+// database it cannot use stopping it at start with the reason.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "GatewayProcess.h"
+#include "RawHttp.h"
+
+namespace dvk::test {
+namespace {
+
+TEST(GatewayPathTest, OnlyTheGatewaysPathAnswers) {
+    GatewayProcess gateway;
+    int port = gateway.start("");
+    GameSession session{Value::object({{"uid", "path-user"}})};
+    std::string body = signedCall(session, {{"Echo", Value::object({{"n", 1}})}});
+    struct Row {
+        const char* name;
+        std::string request;
+        int status;
+    };
+    const std::string path = kGatewayPath;
+    const std::vector<Row> rows = {
+        {"the gateway", postText(path, body), 200},
+        {"with a query", postText(path + "?r=1&timeRequestSent=0&rid=k1", body), 200},
+        {"the root", postText("/", body), 404},
+        {"another path", postText("/other/gateway.php", body), 404},
+        {"below the gateway", postText(path + "/more", body), 404},
+        {"a look-alike", postText("/dvk/ipad_server/www/amf/gatewayXphp", body), 404},
+        {"a GET of the gateway", "GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n", 404},
+        {"an overlong request key", postText(path + "?rid=" + std::string(300, 'k'), body), 400},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RawConnection c;
+        ASSERT_TRUE(c.open(port));
+        EXPECT_EQ(c.exchange(row.request).status, row.status);
+    }
+}
+
+struct GatewayRun {
+    int status = -1;
+    std::string err;
+};
+
+// Runs the gateway to its end (at most 10 s) and keeps what it wrote to stderr.
+GatewayRun runGateway(const std::vector<std::string>& extra) {
+    std::string root = DVK_SOURCE_DIR;
+    std::vector<std::string> args = {DVK_GATEWAY_EXE, "--port",   "0",
+                                     "--settings",    root + "/assets/deploy/test.settings"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    int err[2];
+    if (pipe(err) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(err[1], STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(err[0]);
+        close(err[1]);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(err[1]);
+    GatewayRun r;
+    pollfd p{err[0], POLLIN, 0};
+    char buf[4096];
+    while (poll(&p, 1, 10000) > 0) {
+        ssize_t n = read(err[0], buf, sizeof buf);
+        if (n <= 0) break;
+        r.err.append(buf, static_cast<std::size_t>(n));
+    }
+    close(err[0]);
+    kill(pid, SIGKILL);  // in case it went on serving
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(GatewayStartTest, AGameDatabaseItCannotUseStopsTheStart) {
+    std::string dir = testing::TempDir();
+    std::string malformed = dir + "/dvk-malformed-database.xml";
+    std::ofstream(malformed) << "<database><Building id=\"1\"";
+    std::string empty = dir + "/dvk-empty-database.xml";
+    std::ofstream(empty) << "<database/>";
+    std::string wrongRoot = dir + "/dvk-wrong-root.xml";
+    std::ofstream(wrongRoot) << "<settings><a/></settings>";
+    struct Row {
+        const char* name;
+        std::string path;
+        const char* reason;
+    };
+    const std::vector<Row> rows = {
+        {"missing", dir + "/dvk-no-such-database.xml", "no such file"},
+        {"a directory", dir, "not a regular file"},
+        {"malformed", malformed, "could not be parsed"},
+        {"without rows", empty, "holds no rows"},
+        {"another document", wrongRoot, "no database root"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GatewayRun r = runGateway({"--database", row.path});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(row.reason), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(row.path), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace dvk::test
