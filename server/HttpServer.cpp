@@ -64,6 +64,7 @@ struct HttpServer::Connection {
     std::string request;  // a complete request, for a worker
     Clock::time_point deadline;
     std::size_t served = 0;
+    std::size_t reserved = 0;  // of the buffered body bytes of all connections
 };
 
 namespace {
@@ -76,7 +77,8 @@ struct Refusal {
 };
 
 // Moves a connection on with what its buffer holds.
-Progress advance(HttpServer::Connection& c, const HttpLimits& limits, Refusal& refusal) {
+Progress advance(HttpServer::Connection& c, const HttpLimits& limits,
+                 std::atomic<std::size_t>& bufferedBodies, Refusal& refusal) {
     using Phase = HttpServer::Connection::Phase;
     auto now = Clock::now();
     if (c.phase == Phase::Idle) {
@@ -123,6 +125,12 @@ Progress advance(HttpServer::Connection& c, const HttpLimits& limits, Refusal& r
             refusal = {413, "Payload Too Large"};
             return Progress::Refused;
         }
+        if (bufferedBodies.fetch_add(c.bodyLength) + c.bodyLength > limits.maxBufferedBodyBytes) {
+            bufferedBodies -= c.bodyLength;
+            refusal = {503, "Service Unavailable"};
+            return Progress::Refused;
+        }
+        c.reserved = c.bodyLength;
         c.phase = Phase::Body;
         c.deadline = now + limits.bodyTimeout;
         if (expectContinue && c.buffer.size() < c.headEnd + c.bodyLength) {
@@ -302,7 +310,13 @@ void HttpServer::toReader(std::unique_ptr<Connection> c) {
     wake();
 }
 
+void HttpServer::release(Connection& c) {
+    bufferedBodies_ -= c.reserved;
+    c.reserved = 0;
+}
+
 void HttpServer::closeConnection(std::unique_ptr<Connection> c) {
+    release(*c);
     ::close(c->fd);
     std::lock_guard lock(mutex_);
     --open_;
@@ -360,7 +374,7 @@ void HttpServer::readerLoop() {
                 }
             }
             Refusal refusal;
-            Progress p = advance(*c, limits_, refusal);
+            Progress p = advance(*c, limits_, bufferedBodies_, refusal);
             if (p == Progress::Complete) {
                 {
                     std::lock_guard lock(mutex_);
@@ -401,6 +415,7 @@ void HttpServer::workerLoop() {
             ready_.pop_front();
         }
         serve(*c);
+        release(*c);
         bool reuse = c->fd >= 0;
         if (reuse) {
             std::lock_guard lock(mutex_);

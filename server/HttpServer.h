@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -30,6 +31,7 @@ struct HttpLimits {
     std::chrono::milliseconds writeTimeout{5000};  // the whole reply
     std::size_t maxHeadBytes = 16 * 1024;
     std::size_t maxBodyBytes = 16u << 20;
+    std::size_t maxBufferedBodyBytes = 256u << 20;  // bodies of all connections together
     std::size_t connectionsPerAddress = 32;
     std::size_t maxConnections = 512;
     std::size_t workers = 8;
@@ -60,6 +62,7 @@ private:
     void toReader(std::unique_ptr<Connection> c);
     void serve(Connection& c);
     void closeConnection(std::unique_ptr<Connection> c);
+    void release(Connection& c);
     void wake();
 
     HttpLimits limits_;
@@ -72,6 +75,7 @@ private:
     std::deque<std::unique_ptr<Connection>> ready_;      // complete requests, for the workers
     std::map<std::string, std::size_t> perAddress_;
     std::size_t open_ = 0;
+    std::atomic<std::size_t> bufferedBodies_{0};  // reserved by the heads read
 
     std::thread reader_;
     std::vector<std::thread> workers_;

@@ -345,7 +345,8 @@ TEST(GameNameTest, APlayersNameIsKeptToItsBound) {
     };
     for (const Row& row : rows) EXPECT_EQ(boundedName(row.sent), row.kept);
     RuleData rules;
-    ASSERT_TRUE(rules.loadText(R"(<database><Levels><Level id="1" power="20"/></Levels></database>)"));
+    ASSERT_TRUE(
+        rules.loadText(R"(<database><Levels><Level id="1" power="20"/></Levels></database>)"));
     GameStore store("");
     GameService service(store, rules);
     ASSERT_TRUE(service

@@ -132,9 +132,10 @@ TEST_F(GatewayLoadTest, GoodRequestsAreAnsweredWhileSlowAndIdleClientsHoldConnec
     double median = latencies[latencies.size() / 2];
     double p99 = latencies[latencies.size() * 99 / 100];
     double worst = latencies.back();
-    std::printf("load: %d clients x %d calls beside %d slow and %zu idle connections: "
-                "median %.1f ms, p99 %.1f ms, worst %.1f ms, all in %.0f ms\n",
-                clients, callsEach, slow, idle.size(), median, p99, worst, wall);
+    std::printf(
+        "load: %d clients x %d calls beside %d slow and %zu idle connections: "
+        "median %.1f ms, p99 %.1f ms, worst %.1f ms, all in %.0f ms\n",
+        clients, callsEach, slow, idle.size(), median, p99, worst, wall);
     EXPECT_EQ(failures, 0);
     EXPECT_LT(worst, 1000.0);
     EXPECT_GT(drippers.cuts(), 0) << "slow heads are cut at the head deadline";

@@ -52,8 +52,8 @@ struct GatewayRun {
 // Runs the gateway to its end (at most 10 s) and keeps what it wrote to stderr.
 GatewayRun runGateway(const std::vector<std::string>& extra) {
     std::string root = DVK_SOURCE_DIR;
-    std::vector<std::string> args = {DVK_GATEWAY_EXE, "--port",   "0",
-                                     "--settings",    root + "/assets/deploy/test.settings"};
+    std::vector<std::string> args = {DVK_GATEWAY_EXE, "--port", "0", "--settings",
+                                     root + "/assets/deploy/test.settings"};
     args.insert(args.end(), extra.begin(), extra.end());
     int err[2];
     if (pipe(err) != 0) return {};

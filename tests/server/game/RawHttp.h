@@ -42,10 +42,10 @@ inline std::string signedCall(const GameSession& session,
                               const std::vector<std::pair<std::string, Value>>& commands) {
     Value records = Value::array();
     for (const auto& [name, param] : commands)
-        records.push(Value::object({{"method", name},
-                                    {"params", param.isUndefined() ? Value::array()
-                                                                   : Value::array({param})},
-                                    {"updateQuest", Value::array()}}));
+        records.push(
+            Value::object({{"method", name},
+                           {"params", param.isUndefined() ? Value::array() : Value::array({param})},
+                           {"updateQuest", Value::array()}}));
     static const std::string key = testSigningKey();
     Value env = RequestEnvelope::build(session, records, key, wallNowMs());
     amf::AMFPacket p;
