@@ -54,8 +54,8 @@ void GatewayCore::setLedger(std::shared_ptr<RequestLedger> ledger) {
     ledger_ = ledger ? std::move(ledger) : std::make_shared<MemoryLedger>();
 }
 
-std::mutex& GatewayCore::playerLock(const std::string& uid) {
-    return playerLocks_[std::hash<std::string>{}(uid) % playerLocks_.size()];
+std::mutex& GatewayCore::playerLock(const std::string& player) {
+    return playerLocks_[std::hash<std::string>{}(player) % playerLocks_.size()];
 }
 
 HttpReply GatewayCore::statusReply(const std::string& code, const std::string& description) {
@@ -155,11 +155,18 @@ HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& reque
     }
     // A re-sent request is answered from its record, but only once it has
     // passed the same checks: the key alone travels in the clear.
-    std::lock_guard player(playerLock(envelope["uid"].toString()));
-    return HttpReply{200, "application/x-amf", resultPacket(dispatch(envelope, requestKey))};
+    // A logged-in player is known by its game user id, others by their user
+    // id; a request key is the player's own, so it never reaches another's record.
+    const Value& gameuid = envelope["gameuid"];
+    std::string who = gameuid.isString() && !gameuid.asString().empty()
+                          ? "g:" + gameuid.asString()
+                          : "u:" + envelope["uid"].toString();
+    std::lock_guard player(playerLock(who));
+    std::string recordKey = requestKey.empty() ? "" : who + "\n" + requestKey;
+    return HttpReply{200, "application/x-amf", resultPacket(dispatch(envelope, recordKey))};
 }
 
-Value GatewayCore::dispatch(const Value& envelope, const std::string& requestKey) {
+Value GatewayCore::dispatch(const Value& envelope, const std::string& recordKey) {
     CommandContext ctx(envelope);
     ctx.uid = envelope["uid"].toString();
     ctx.gameuid = envelope["gameuid"].isNullish() ? "" : envelope["gameuid"].toString();
@@ -168,8 +175,6 @@ Value GatewayCore::dispatch(const Value& envelope, const std::string& requestKey
     Value response = Value::array();
     Value metadata = Value::object({{"server_time", ctx.serverTimeSeconds}});
     const Value& data = envelope["data"];
-    // Keys are the client's own: one player's key never reaches another's record.
-    std::string recordKey = requestKey.empty() ? "" : ctx.uid + "\n" + requestKey;
     std::size_t fromRecord = 0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (stopping_) throw Stopping();
@@ -182,8 +187,9 @@ Value GatewayCore::dispatch(const Value& envelope, const std::string& requestKey
     }
     if (fromRecord > 0) {
         ++replayed_;
-        log::info("gateway: re-sent request " + requestKey + " answered from its record (" +
-                  std::to_string(fromRecord) + " of " + std::to_string(data.size()) + " commands)");
+        log::info("gateway: re-sent request " + recordKey.substr(recordKey.find('\n') + 1) +
+                  " answered from its record (" + std::to_string(fromRecord) + " of " +
+                  std::to_string(data.size()) + " commands)");
     }
     return Value::object({{"metadata", metadata}, {"response", response}});
 }

@@ -115,9 +115,9 @@ public:
 
 private:
     HttpReply handleChecked(const Bytes& body, const std::string& requestKey);
-    Value dispatch(const Value& envelope, const std::string& requestKey);
+    Value dispatch(const Value& envelope, const std::string& recordKey);
     Value runCommand(const Value& command, CommandContext& ctx);
-    std::mutex& playerLock(const std::string& uid);
+    std::mutex& playerLock(const std::string& player);
     static HttpReply statusReply(const std::string& code, const std::string& description);
 
     DeploymentSettings settings_;
@@ -127,7 +127,7 @@ private:
     std::map<std::string, Handler> handlers_;
     std::function<std::optional<std::string>(const Value&)> sessionCheck_;
     std::shared_ptr<RequestLedger> ledger_;
-    // A player's requests take the lock its user id hashes to.
+    // A player's requests take the lock its identity hashes to.
     std::array<std::mutex, 64> playerLocks_;
     std::atomic<std::size_t> commandsRun_{0};
     std::atomic<std::size_t> replayed_{0};

@@ -121,6 +121,21 @@ TEST_F(GatewayTest, AResentRequestIsAnsweredFromItsRecord) {
     EXPECT_EQ(core.repliesReplayed(), 1u);
 }
 
+TEST_F(GatewayTest, ARequestKeyIsThePlayersOwn) {
+    auto mine = answer(core.handle(request({{"Count", Value::array()}}), "rid-shared"));
+    GameSession other{Value::object({{"uid", "u2"}})};
+    Value records = Value::array({Value::object(
+        {{"method", "Count"}, {"params", Value::array()}, {"updateQuest", Value::array()}})});
+    amf::AMFPacket p;
+    p.messages.push_back(
+        {GatewayCore::OPERATION, "/0",
+         Value::object({{"request", RequestEnvelope::build(other, records, key, kNow)}})});
+    auto theirs = answer(core.handle(p.encode(), "rid-shared"));
+    EXPECT_EQ(mine.body["response"][0]["data"]["count"].toInt32(), 1);
+    EXPECT_EQ(theirs.body["response"][0]["data"]["count"].toInt32(), 2) << "ran, not replayed";
+    EXPECT_EQ(core.repliesReplayed(), 0u);
+}
+
 TEST_F(GatewayTest, HandlersAddMetadataAndTheSessionCheckCanRefuse) {
     core.registerHandler("Load", [](const Value&, CommandContext& ctx) {
         ctx.metadata.set("Account", Value::object({{"coin", 5}}));

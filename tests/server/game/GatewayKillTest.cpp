@@ -52,6 +52,12 @@ protected:
             3000));
     }
 
+    int buildingsNow() {
+        gateway::GameStore store(statePath);
+        auto p = store.playerByUid("kill-test-user");
+        return p ? static_cast<int>(store.objects(p->gameuid, "building").size()) : 0;
+    }
+
     std::string statePath;
     GatewayProcess gateway;
     GameSession session{Value::object({{"uid", "kill-test-user"}})};
@@ -72,7 +78,7 @@ TEST_F(GatewayKillTest, APurchaseIsAppliedOnceWhereverTheGatewayIsKilled) {
     ASSERT_FALSE(session.gameuid.empty());
 
     std::map<std::string, Value> answers;  // the first answer to each purchase
-    int kills = 0, sends = 0;
+    int kills = 0, sends = 0, appliedUnanswered = 0;
     auto purchase = [](int k) {
         return std::vector<std::pair<std::string, Value>>{
             {"building/Buy",
@@ -99,7 +105,12 @@ TEST_F(GatewayKillTest, APurchaseIsAppliedOnceWhereverTheGatewayIsKilled) {
                 gateway.stop(SIGKILL);
                 ++kills;
             }
-            if (!reply.isObject()) continue;  // no answer: send it again
+            if (!reply.isObject()) {
+                // no answer: send it again (count the kills that came after
+                // the purchase was applied but before its answer left)
+                if (gateway.port() == 0 && buildingsNow() > k) ++appliedUnanswered;
+                continue;
+            }
             ASSERT_EQ(reply["target"].toString(), "/0/onResult");
             const Value& entry = reply["body"]["response"][0];
             if (!answers.count(key)) answers[key] = entry;
@@ -131,8 +142,10 @@ TEST_F(GatewayKillTest, APurchaseIsAppliedOnceWhereverTheGatewayIsKilled) {
     EXPECT_EQ(static_cast<int>(buildings.size()), bought);
     EXPECT_EQ(bought, purchases) << "every purchase was affordable";
     EXPECT_EQ(player->coin, 5000 - 100 * bought);
-    std::printf("kill test: %d purchases, %d sends, %d kills, %d starts (seed %u)\n", purchases,
-                sends, kills, starts, seed);
+    std::printf(
+        "kill test: %d purchases, %d sends, %d kills (%d after the purchase was applied, before "
+        "its answer), %d starts (seed %u)\n",
+        purchases, sends, kills, appliedUnanswered, starts, seed);
 }
 
 }  // namespace
