@@ -97,6 +97,7 @@ Progress advance(HttpServer::Connection& c, const HttpLimits& limits,
         c.bodyLength = 0;
         c.head.clear();
         bool expectContinue = false;
+        bool lengthSeen = false;
         std::string_view all(c.buffer.data(), c.headEnd);
         std::size_t pos = 0;
         while (pos < all.size()) {
@@ -109,7 +110,12 @@ Progress advance(HttpServer::Connection& c, const HttpLimits& limits,
                         return ch >= '0' && ch <= '9';
                     }))
                     return Progress::Refused;
-                c.bodyLength = std::stoull(std::string(v));
+                std::size_t length = std::stoull(std::string(v));
+                // two lengths that differ would let the reader and httplib
+                // disagree on where the request ends
+                if (lengthSeen && length != c.bodyLength) return Progress::Refused;
+                c.bodyLength = length;
+                lengthSeen = true;
             } else if (startsWithNoCase(line, "transfer-encoding:")) {
                 refusal = {411, "Length Required"};
                 return Progress::Refused;
@@ -414,15 +420,14 @@ void HttpServer::workerLoop() {
             c = std::move(ready_.front());
             ready_.pop_front();
         }
-        serve(*c);
+        bool keep = serve(*c);
         release(*c);
-        bool reuse = c->fd >= 0;
-        if (reuse) {
+        c->request.clear();
+        if (keep) {
             std::lock_guard lock(mutex_);
-            reuse = !stopping_;
+            keep = !stopping_;
         }
-        if (reuse && c->phase == Connection::Phase::Idle && !c->request.empty()) {
-            c->request.clear();
+        if (keep) {
             c->deadline = Clock::now() + limits_.idleTimeout;
             toReader(std::move(c));
         } else {
@@ -431,7 +436,7 @@ void HttpServer::workerLoop() {
     }
 }
 
-void HttpServer::serve(Connection& c) {
+bool HttpServer::serve(Connection& c) {
     RequestStream stream(c, limits_.writeTimeout);
     bool lastOne = ++c.served >= limits_.requestsPerConnection;
     bool clientCloses = false;
@@ -441,7 +446,7 @@ void HttpServer::serve(Connection& c) {
     } catch (const std::exception& e) {
         log::error(std::string("gateway: a request failed: ") + e.what());
     }
-    if (!ok || stream.failed() || lastOne || clientCloses) c.request.clear();
+    return ok && !stream.failed() && !lastOne && !clientCloses;
 }
 
 }  // namespace dvk::gateway

@@ -60,7 +60,8 @@ private:
     void readerLoop();
     void workerLoop();
     void toReader(std::unique_ptr<Connection> c);
-    void serve(Connection& c);
+    // Answers the connection's request; false when the connection is to close.
+    bool serve(Connection& c);
     void closeConnection(std::unique_ptr<Connection> c);
     void release(Connection& c);
     void wake();

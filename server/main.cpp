@@ -22,7 +22,8 @@ namespace {
 int usage(const char* why) {
     std::cerr << "dvk-gateway: " << why << "\n"
               << "usage: dvk-gateway [--host ADDR] [--port N] --settings FILE\n"
-                 "                   [--head-timeout MS] [--connections-per-address N]\n"
+                 "                   [--head-timeout MS] [--body-timeout MS]\n"
+                 "                   [--connections-per-address N]\n"
                  "                   [--name value ...]\n";
     return 2;
 }
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
             long ms = boundedNumber(value, 1, 600000);
             if (ms < 0) return usage("bad head time-out");
             limits.headTimeout = std::chrono::milliseconds(ms);
+        } else if (arg == "--body-timeout") {
+            long ms = boundedNumber(value, 1, 600000);
+            if (ms < 0) return usage("bad body time-out");
+            limits.bodyTimeout = std::chrono::milliseconds(ms);
         } else if (arg == "--connections-per-address") {
             long n = boundedNumber(value, 1, 100000);
             if (n < 0) return usage("bad connection bound");

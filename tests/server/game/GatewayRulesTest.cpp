@@ -44,6 +44,39 @@ TEST(GatewayPathTest, OnlyTheGatewaysPathAnswers) {
     }
 }
 
+TEST(GatewayHttpTest, MalformedOrOversizedRequestsAreRefused) {
+    GatewayProcess gateway;
+    int port = gateway.start("", {"--head-timeout", "300", "--body-timeout", "300"});
+    GameSession session{Value::object({{"uid", "http-user"}})};
+    std::string body = signedCall(session, {{"Echo", Value::object({{"n", 1}})}});
+    const std::string post = std::string("POST ") + kGatewayPath + " HTTP/1.1\r\nHost: x\r\n";
+    struct Row {
+        const char* name;
+        std::string request;
+        int status;
+    };
+    const std::vector<Row> rows = {
+        {"a head over 16 KiB", post + "X-Big: " + std::string(17 * 1024, 'b') + "\r\n\r\n", 431},
+        {"a body over 16 MiB", post + "Content-Length: 17000000\r\n\r\n", 413},
+        {"a chunked body", post + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 411},
+        {"two lengths", post + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
+        {"a length that is no number", post + "Content-Length: 1x\r\n\r\na", 400},
+        {"a head never finished", post + "X-Slow: 1", 408},
+        {"a body never finished", post + "Content-Length: 50\r\n\r\nabc", 408},
+        {"a client that waits for 100-continue",
+         postText(kGatewayPath, body, "Expect: 100-continue\r\n"), 200},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RawConnection c;
+        ASSERT_TRUE(c.open(port));
+        EXPECT_EQ(c.exchange(row.request, 5000).status, row.status);
+    }
+    RawConnection after;
+    ASSERT_TRUE(after.open(port));
+    EXPECT_EQ(after.exchange(postText(kGatewayPath, body)).status, 200) << "still serving";
+}
+
 struct GatewayRun {
     int status = -1;
     std::string err;
