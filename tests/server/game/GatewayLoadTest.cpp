@@ -159,6 +159,44 @@ TEST_F(GatewayLoadTest, OneAddressHoldsABoundedNumberOfConnections) {
     EXPECT_TRUE(echo(again, "back-again", 2000));
 }
 
+TEST_F(GatewayLoadTest, OtherPlayersAreAnsweredBetweenTheCommandsOfLongCalls) {
+    // players sending the largest calls allowed, back to back
+    std::atomic<bool> done{false};
+    std::mutex m;
+    double longest = 0;
+    std::vector<std::thread> busy;
+    for (int i = 0; i < 4; ++i)
+        busy.emplace_back([&, i] {
+            GameSession s{Value::object({{"uid", "long-" + std::to_string(i)}})};
+            std::vector<std::pair<std::string, Value>> commands(64, {"Login", Value::object()});
+            RawConnection c;
+            if (!c.open(port, "127.0.0.10")) return;
+            while (!done) {
+                auto t = Clock::now();
+                std::string call = postText(kGatewayPath, signedCall(s, commands));
+                if (c.exchange(call, 5000).status != 200) break;
+                std::lock_guard lock(m);
+                longest = std::max(longest, msSince(t));
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RawConnection c;
+    ASSERT_TRUE(c.open(port, "127.0.0.11"));
+    double worst = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto t = Clock::now();
+        EXPECT_TRUE(echo(c, "short-calls", 2000));
+        worst = std::max(worst, msSince(t));
+    }
+    done = true;
+    for (auto& b : busy) b.join();
+    std::printf(
+        "beside four players' 64-command calls (longest %.1f ms): a short call %.1f ms "
+        "at worst\n",
+        longest, worst);
+    EXPECT_LT(worst, 1000.0);
+}
+
 TEST_F(GatewayLoadTest, KeptAliveCallsAreNotDelayed) {
     RawConnection c;
     ASSERT_TRUE(c.open(port));
