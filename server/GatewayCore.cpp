@@ -153,10 +153,10 @@ HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& reque
         if (auto refused = sessionCheck_(envelope))
             return statusReply("Server.Authentication", *refused);
     }
-    // A re-sent request is answered from its record, but only once it has
-    // passed the same checks: the key alone travels in the clear.
     // A logged-in player is known by its game user id, others by their user
-    // id; a request key is the player's own, so it never reaches another's record.
+    // id. A request key is the player's own, so it never reaches another
+    // player's record, and a re-sent request is answered from its record only
+    // once it has passed the checks above: the key alone travels in the clear.
     const Value& gameuid = envelope["gameuid"];
     std::string who = gameuid.isString() && !gameuid.asString().empty()
                           ? "g:" + gameuid.asString()
