@@ -20,6 +20,38 @@ void TavroLoadItem::setCacheBusterSource(CacheBusterSource source) {
     busterSource() = std::move(source);
 }
 
+namespace {
+std::string& assetHost() {
+    static std::string h;
+    return h;
+}
+net::HttpTransport*& loaderTransport() {
+    static net::HttpTransport* t = nullptr;
+    return t;
+}
+}  // namespace
+
+void TavroLoadItem::setAssetHost(std::string host) {
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    assetHost() = std::move(host);
+}
+
+void TavroLoadItem::setTransport(net::HttpTransport* transport) {
+    loaderTransport() = transport;
+}
+
+net::HttpTransport& TavroLoadItem::transport() {
+    return loaderTransport() ? *loaderTransport() : net::HttpTransport::current();
+}
+
+std::string TavroLoadItem::fetchAddress(const std::string& url) {
+    auto scheme = url.find("://");
+    auto slash = url.find('/');
+    if (scheme != std::string::npos && (slash == std::string::npos || scheme < slash)) return url;
+    if (url.rfind("file:", 0) == 0 || assetHost().empty()) return url;
+    return assetHost() + (url.rfind('/', 0) == 0 ? url : "/" + url);
+}
+
 double TavroLoadItem::now() {
     return Runtime::clock().monotonicMs();
 }
@@ -128,11 +160,13 @@ net::HttpCallbacks TavroLoadItem::callbacks() {
 }
 
 void TavroLoadItem::startGet(net::HttpGet request) {
-    stream_ = net::HttpTransport::current().get(std::move(request), callbacks());
+    request.url = fetchAddress(request.url);
+    stream_ = transport().get(std::move(request), callbacks());
 }
 
 void TavroLoadItem::startPost(net::HttpPost request) {
-    stream_ = net::HttpTransport::current().post(std::move(request), callbacks());
+    request.url = fetchAddress(request.url);
+    stream_ = transport().post(std::move(request), callbacks());
 }
 
 void TavroLoadItem::onOpen() {

@@ -21,6 +21,14 @@ public:
     // program sets it once it has a session.
     using CacheBusterSource = std::function<std::optional<std::string>()>;
     static void setCacheBusterSource(CacheBusterSource source);
+    // Where relative addresses (no scheme) are fetched from: "http://host:port".
+    static void setAssetHost(std::string host);
+    // The transport items fetch with (none: the program's current one).
+    static void setTransport(net::HttpTransport* transport);
+    static net::HttpTransport& transport();
+    // The address fetched for `url`: relative ones against the asset host;
+    // absolute http(s):// and file:// ones stand.
+    static std::string fetchAddress(const std::string& url);
 
     TavroLoadItem(std::string url, int priority = 0, int retries = 0);
     ~TavroLoadItem() override;

@@ -79,7 +79,7 @@ void TavroLoadSwf::fetchNextPage() {
     for (const auto& f : pageFiles_) {
         if (pages_.count(f)) continue;
         net::HttpCallbacks cb;
-        std::string address = besideUrl(url(), f);
+        std::string address = besideUrl(fetchAddress(url()), f);
         cb.onComplete = [this, f, address](net::Bytes b) {
             auto bmp = BitmapData::decodePng(b.data(), b.size(), address);
             if (!bmp) {
@@ -91,7 +91,7 @@ void TavroLoadSwf::fetchNextPage() {
         };
         cb.onError = [this](std::string e) { failLoad(e); };
         cb.onSecurityError = [this](std::string e) { failSecurity(e); };
-        stream_ = net::HttpTransport::current().get({address, {}}, std::move(cb));
+        stream_ = transport().get({address, {}}, std::move(cb));
         return;
     }
     finishLibrary();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/loader/TavroLoadEvent.h"
+#include "net/loader/TavroLoadItem.h"
 #include "net/loader/TavroLoadService.h"
 #include "net/loader/bandwidth/TavroBandwidthProfiler.h"
 #include "net/loader/cache/NoTavroManager.h"
