@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/Log.h"
+
 namespace dvk::gateway {
 
 namespace fs = std::filesystem;
@@ -49,12 +51,25 @@ AssetLookup refuse(int status, std::string why) {
 
 }  // namespace
 
-AssetFolder::AssetFolder(const std::string& dir, const std::string& settingsFile,
+AssetFolder::AssetFolder(const std::string& dirs, const std::string& settingsFile,
                          std::uintmax_t maxBytes)
     : maxBytes_(maxBytes) {
     std::error_code ec;
-    root_ = fs::canonical(dir, ec);
-    if (ec || !fs::is_directory(root_)) throw std::runtime_error("no asset folder " + dir);
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        start = end + 1;
+        if (dir.empty()) continue;
+        fs::path root = fs::canonical(dir, ec);
+        if (ec || !fs::is_directory(root)) {
+            log::error("dvk-gateway: no asset folder " + dir);
+            continue;
+        }
+        roots_.push_back(root);
+    }
+    if (roots_.empty()) throw std::runtime_error("no asset folder in " + dirs);
     if (!settingsFile.empty()) {
         settings_ = fs::canonical(settingsFile, ec);
         if (ec) settings_.clear();
@@ -76,13 +91,22 @@ AssetLookup AssetFolder::lookup(const std::string& target) const {
     fs::path relPath(decoded);
     for (const auto& part : relPath)
         if (part == "..") return refuse(403, "path traversal");
-    fs::path full = root_ / relPath;
+    AssetLookup found = refuse(404, "no such file");
+    for (const auto& root : roots_) {
+        found = lookupIn(root, relPath);
+        if (found.status != 404) return found;
+    }
+    return found;
+}
+
+AssetLookup AssetFolder::lookupIn(const fs::path& root, const fs::path& relPath) const {
+    fs::path full = root / relPath;
     std::error_code ec;
     auto st = fs::symlink_status(full, ec);
     if (ec || !fs::exists(st)) return refuse(404, "no such file");
     fs::path real = fs::canonical(full, ec);
     if (ec) return refuse(404, "no such file");
-    if (!inside(root_, real)) return refuse(403, "a link leading out of the asset folder");
+    if (!inside(root, real)) return refuse(403, "a link leading out of the asset folder");
     if (!fs::is_regular_file(real, ec)) return refuse(403, "not a regular file");
     if (!settings_.empty() && real == settings_)
         return refuse(403, "the deployment settings are never served");

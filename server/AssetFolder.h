@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace dvk::gateway {
 
@@ -22,18 +23,19 @@ public:
     static constexpr std::uintmax_t kDefaultMaxBytes = 32u << 20;
     static constexpr const char* kPrefix = "/assets/";
 
-    // Throws std::runtime_error when `dir` is not a folder.
-    AssetFolder(const std::string& dir, const std::string& settingsFile,
+    // `dirs` is one folder or several joined by ':' (the first that has a
+    // file serves it). Throws std::runtime_error when none is a folder.
+    AssetFolder(const std::string& dirs, const std::string& settingsFile,
                 std::uintmax_t maxBytes = kDefaultMaxBytes);
 
     // `target` is the request's path as sent (still percent-encoded).
     AssetLookup lookup(const std::string& target) const;
-    const std::filesystem::path& root() const { return root_; }
 
     static std::string contentType(const std::filesystem::path& file);
 
 private:
-    std::filesystem::path root_;
+    AssetLookup lookupIn(const std::filesystem::path& root, const std::filesystem::path& rel) const;
+    std::vector<std::filesystem::path> roots_;
     std::filesystem::path settings_;  // canonical, or empty
     std::uintmax_t maxBytes_;
 };

@@ -21,6 +21,7 @@ struct AssetFiles {
         write("lib/ui.json", library());
         write("data.xml", "<root><item id=\"1\"/></root>");
         write("big.txt", std::string(4096, 'x'));
+        write("copy.settings", "signing_key = not-to-be-served");
     }
     ~AssetFiles() {
         std::error_code ec;

@@ -129,6 +129,7 @@ TEST_F(GatewayLoaderTest, RefusesTraversalLinksFoldersAndOversizedFiles) {
         {"/assets/out.txt", "403"},
         {"/assets/lib", "403"},
         {"/assets/big.txt", "413"},
+        {"/assets/copy.settings", "403"},
     };
     for (const auto& [path, status] : cases) {
         SCOPED_TRACE(path);
