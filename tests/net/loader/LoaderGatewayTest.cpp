@@ -9,6 +9,7 @@
 
 #include "AssetFiles.h"
 #include "GatewayProcess.h"
+#include "Screenshot.h"
 #include "net/loader/TavroLoadImage.h"
 #include "net/loader/TavroLoadService.h"
 #include "net/loader/TavroLoadUrl.h"
@@ -205,6 +206,23 @@ TEST_F(GatewayLoaderTest, DiskCacheRefetchesDamagedEntriesAndServesTheNextRun) {
     EXPECT_TRUE(run(second));
     EXPECT_EQ(second.hits(), 1);
     EXPECT_EQ(second.fetches(), 0);
+}
+
+TEST_F(GatewayLoaderTest, AFetchedPictureShownByABitmapMatchesTheFile) {
+    GatewayProcess pictures({"--assets", std::string(DVK_SOURCE_DIR) + "/tests/screenshots"});
+    ASSERT_GT(pictures.port(), 0);
+    auto pic = std::make_shared<TavroLoadImage>(pictures.url("/assets/loader/fetched_picture.png"));
+    load(pic);
+    ASSERT_EQ(pic->data().kind, LoadData::Kind::Bitmap);
+    auto shown = std::make_shared<Bitmap>(pic->data().bitmap->bitmapData());
+    EXPECT_TRUE(testing::matchesScreenshot(*shown, "loader/fetched_picture"));
+
+    // the comparison does see a picture that is off
+    auto changed = pic->data().bitmap->bitmapData()->clone();
+    changed->fillRect({0, 0, 6, 6}, 0xFF00FF00);
+    testing::ScreenshotOptions quiet;
+    quiet.writeOutput = false;
+    EXPECT_FALSE(testing::matchesScreenshot(Bitmap(changed), "loader/fetched_picture", quiet));
 }
 
 TEST(DiskCache, UnusableFolderIsLoggedAndKeepsNothing) {
