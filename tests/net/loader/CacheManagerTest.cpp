@@ -3,6 +3,7 @@
 
 #include "net/loader/cache/NoTavroManager.h"
 #include "net/loader/cache/TavroCacheManager.h"
+#include "runtime/display/DisplayContainer.h"
 
 namespace dvk {
 namespace {
@@ -39,6 +40,33 @@ TEST(TavroCacheManager, CopiesPicturesXmlAndShareSounds) {
     EXPECT_EQ(cache.size(), 2);
     EXPECT_FALSE(cache.contains(got));
     EXPECT_EQ(cache.getIterator(), nullptr);
+}
+
+TEST(TavroCacheManager, EveryMovieCopyIsAFreshInstance) {
+    auto lib = SymbolLibrary::parse(
+        R"({"symbols": {"Root": {"kind": "clip", "frames": [{"children": [
+              {"shape": {"type": "rect", "width": 4, "height": 4}, "name": "box"}]}]}}})",
+        std::string("."), "mem://movie");
+    auto movie = std::make_shared<LoadedMovie>();
+    movie->library = lib;
+    movie->mainSymbol = "Root";
+    movie->root = lib->create("Root");
+    TavroCacheManager cache;
+    cache.add("m", LoadData::ofMovie(movie));
+    cache.addDomain("m", lib);
+    auto a = cache.get("m"), b = cache.get("m");
+    ASSERT_EQ(a.kind, LoadData::Kind::Movie);
+    EXPECT_NE(a.movie->root, b.movie->root);
+    EXPECT_NE(a.movie->root, movie->root);
+    auto ca = std::dynamic_pointer_cast<DisplayContainer>(a.movie->root);
+    auto cb = std::dynamic_pointer_cast<DisplayContainer>(b.movie->root);
+    ASSERT_TRUE(ca && cb);
+    EXPECT_EQ(ca->numChildren(), 1);
+    EXPECT_NE(ca->getChildAt(0), cb->getChildAt(0));
+    cache.remove("m");
+    EXPECT_TRUE(cache.hasDomainClassDefinition("m", "Root"));
+    cache.clear();
+    EXPECT_TRUE(static_cast<bool>(cache.getDomainClassDefinition("m", "Root")));
 }
 
 TEST(NoTavroManager, KeepsNothing) {
