@@ -24,7 +24,10 @@ LoadServiceStarter::LoadServiceStarter(std::string diskCacheFolder)
     : diskCacheFolder_(std::move(diskCacheFolder)) {}
 
 LoadServiceStarter::~LoadServiceStarter() {
+    // the service's transfers end before the transport they run on
+    if (initialized_) TavroLoadService::destroyInstance();
     if (transport_) TavroLoadItem::setTransport(nullptr);
+    TavroLoadItem::setCacheBusterSource({});
 }
 
 void LoadServiceStarter::initialize(CacheKind cache) {
