@@ -195,6 +195,7 @@ std::unique_ptr<HttpStream> CurlHttpTransport::start(std::shared_ptr<Transfer> t
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK)
         throw std::runtime_error("curl_multi_add_handle failed");
     transfers_[e] = t;
+    ++started_;
     return std::make_unique<CurlStream>(t, [this](void* easy) { remove(easy); });
 }
 
@@ -207,6 +208,7 @@ void CurlHttpTransport::remove(void* easy) {
 
 void CurlHttpTransport::poll() {
     if (transfers_.empty()) return;
+    const std::uint64_t startedBefore = started_;
     int stillRunning = 0;
     curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
     // the notices of opened transfers first, so that open precedes the rest
@@ -240,6 +242,9 @@ void CurlHttpTransport::poll() {
         if (!t->running) continue;  // closed by an earlier notice of this turn
         finish(t, code);
     }
+    // requests made by the notices go out now rather than a turn later
+    if (started_ != startedBefore && !transfers_.empty())
+        curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
 }
 
 void CurlHttpTransport::finish(const std::shared_ptr<Transfer>& t, int result) {

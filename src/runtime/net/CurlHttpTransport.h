@@ -2,6 +2,7 @@
 // HttpTransport over libcurl's multi interface (http, https, and file for GET), driven by a pump of
 // the main loop: no worker threads, nothing blocks.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -34,7 +35,8 @@ private:
     std::unique_ptr<HttpStream> start(std::shared_ptr<Transfer> t);
     void finish(const std::shared_ptr<Transfer>& t, int code);
 
-    PumpHandle pump_;  // lets go safely should the loop end first
+    PumpHandle pump_;            // lets go safely should the loop end first
+    std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn
     void* multi_;
     std::map<void*, std::shared_ptr<Transfer>> transfers_;
 };

@@ -47,9 +47,19 @@ struct Outcome {
 struct GatewayLoaderTest : ::testing::Test {
     AssetFiles files{"dvk-loader-assets"};
     std::unique_ptr<GatewayProcess> gateway;
-    std::unique_ptr<net::CurlHttpTransport> curl =
-        std::make_unique<net::CurlHttpTransport>(Runtime::loop());
-    net::HttpTransport::Scoped useCurl{*curl};
+    std::unique_ptr<net::CurlHttpTransport> curl;
+    std::unique_ptr<net::HttpTransport::Scoped> useCurl;
+
+    GatewayLoaderTest() { freshCurl(); }
+    ~GatewayLoaderTest() override {
+        useCurl.reset();
+        curl.reset();  // its kept-alive connections would hold a stopping gateway
+    }
+    void freshCurl() {
+        useCurl.reset();
+        curl = std::make_unique<net::CurlHttpTransport>(Runtime::loop());
+        useCurl = std::make_unique<net::HttpTransport::Scoped>(*curl);
+    }
 
     void SetUp() override {
         fs::path outside = files.dir.parent_path() / ("dvk-outside-" + std::to_string(::getpid()));
@@ -198,6 +208,7 @@ TEST_F(GatewayLoaderTest, DiskCacheRefetchesDamagedEntriesAndServesTheNextRun) {
     EXPECT_EQ(first.fetches(), 2);
 
     // the next run: the gateway is gone, the file comes from disk
+    freshCurl();
     gateway.reset();
     DiskCachedTransport second(
         std::make_shared<DiskCache>(folder.string()),
@@ -223,6 +234,7 @@ TEST_F(GatewayLoaderTest, AFetchedPictureShownByABitmapMatchesTheFile) {
     testing::ScreenshotOptions quiet;
     quiet.writeOutput = false;
     EXPECT_FALSE(testing::matchesScreenshot(Bitmap(changed), "loader/fetched_picture", quiet));
+    freshCurl();  // lets the picture gateway stop at once
 }
 
 TEST(DiskCache, UnusableFolderIsLoggedAndKeepsNothing) {
