@@ -37,7 +37,6 @@ TavroLoadSwf::TavroLoadSwf(std::string url, int priority, LoaderContext context)
 
 void TavroLoadSwf::load() {
     loading_ = true;
-    readingPages_ = false;
     pages_.clear();
     if (url().empty()) {
         // nothing to fetch: it must still end, or it would hold its slot
@@ -71,7 +70,6 @@ void TavroLoadSwf::complete(net::Bytes bytes) {
     document_.assign(bytes.begin(), bytes.end());
     pageFiles_ = SymbolLibrary::pageFiles(document_);
     loading_ = true;
-    readingPages_ = true;
     fetchNextPage();
 }
 
@@ -98,7 +96,6 @@ void TavroLoadSwf::fetchNextPage() {
 }
 
 void TavroLoadSwf::finishLibrary() {
-    readingPages_ = false;
     SymbolLibrary::PageSource source = [this](const std::string& file) -> BitmapDataPtr {
         auto it = pages_.find(file);
         return it == pages_.end() ? nullptr : it->second;

@@ -30,7 +30,6 @@ private:
     std::string document_;
     std::vector<std::string> pageFiles_;
     std::map<std::string, BitmapDataPtr> pages_;
-    bool readingPages_ = false;
     SymbolLibraryPtr library_;
 };
 
