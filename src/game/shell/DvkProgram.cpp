@@ -237,6 +237,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     Stage stage(static_cast<int>(width), static_cast<int>(height));
     DisplayDriver::Options driverOptions;
     driverOptions.window = !headless;
+    // Headless, a frame is drawn only when one is written.
+    driverOptions.renderHeadless = false;
     driverOptions.title = "dvk";
     DisplayDriver driver(stage, driverOptions);
     if (options.fullScreen) stage.setFullScreen(true);
