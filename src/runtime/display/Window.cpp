@@ -129,6 +129,9 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
         }
         if (r) return r;
     }
+    // The software renderer draws into the window's surface; unasked, SDL
+    // would back that surface with a GL texture again.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 }  // namespace
