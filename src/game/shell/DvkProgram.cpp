@@ -51,6 +51,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/display/Window.h"
+#include "runtime/net/HttpTransport.h"
 #include "so/GameShareObjectStorage.h"
 
 #ifndef DVK_INSTALL_DIR
@@ -474,6 +475,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     controller.setHooks({});
     business = BusinessServices{};
     ProtocolServices::current() = ProtocolServices{};
+    // Kept-alive connections would hold the gateway up as it stops.
+    net::HttpTransport::current().closeConnections();
     localGateway.stop();
     return exitCode;
 }
