@@ -44,12 +44,15 @@ void applyAttributes(T& target, const pugi::xml_node& element) {
     std::size_t i = 0;
     for (pugi::xml_attribute attr = element.first_attribute(); attr;
          attr = attr.next_attribute(), ++i) {
-        std::string_view name = attr.name();
+        const char* name = attr.name();
         if (i == lastRow.size()) lastRow.emplace_back();
         auto& [seenName, set] = lastRow[i];
-        if (seenName != name) {
+        // Compared without measuring the name first.
+        std::size_t n = 0;
+        while (n < seenName.size() && name[n] == seenName[n]) ++n;
+        if (n != seenName.size() || name[n] != '\0') {
             seenName.assign(name);
-            set = table.find(name);
+            set = table.find(seenName);
         }
         text.assignString(attr.value());
         if (!set || !(*set)(target, text, FillSource::Xml))
