@@ -21,6 +21,7 @@ public:
 
     std::unique_ptr<HttpStream> post(HttpPost request, HttpCallbacks callbacks) override;
     std::unique_ptr<HttpStream> get(HttpGet request, HttpCallbacks callbacks) override;
+    void closeConnections() override;
     // Moves every running transfer forward and delivers finished ones.
     void poll();
     std::size_t running() const { return transfers_.size(); }
@@ -34,6 +35,7 @@ private:
     void remove(void* easy);
     std::unique_ptr<HttpStream> start(std::shared_ptr<Transfer> t);
     void finish(const std::shared_ptr<Transfer>& t, int code);
+    void dropTransfers();
 
     PumpHandle pump_;            // lets go safely should the loop end first
     std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn

@@ -65,6 +65,11 @@ public:
     // `url` with the parameters appended ("?" or "&"), percent-encoded.
     static std::string withQuery(const std::string& url, const QueryParams& query);
 
+    // Ends every running transfer without notices and closes the connections
+    // kept alive for later requests (a server that is about to stop waits
+    // for them otherwise). Later posts open new ones.
+    virtual void closeConnections() {}
+
     // The transport the program uses; a libcurl one is made on first use.
     static HttpTransport& current();
     // Installs one (tests: a fake) for as long as the returned guard lives.
