@@ -27,9 +27,9 @@ std::string urlEncode(const std::string& s) {
     return out;
 }
 
-void showServerErrorPopup() {
+void showServerErrorPopup(const std::string& reason) {
     const auto& services = ProtocolServices::current();
-    if (services.showServerErrorPopup) services.showServerErrorPopup();
+    if (services.showServerErrorPopup) services.showServerErrorPopup(reason);
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ std::string GameServerProxy::requestAddress(const IGameServerRequest& request) c
     return address;
 }
 
-void GameServerProxy::onIoError(const Value&) {
+void GameServerProxy::onIoError(const Value& event) {
     closeConnection();
-    showServerErrorPopup();
+    showServerErrorPopup(event.isObject() ? ProtocolEvent::describe(event) : std::string());
 }
 
 void GameServerProxy::onStatusReply(const std::shared_ptr<IGameServerRequest>& request,

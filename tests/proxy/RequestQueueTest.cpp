@@ -25,7 +25,7 @@ struct QueueTest : ::testing::Test {
 
     void SetUp() override {
         SpecialGameServerProxy::resetStatistics();
-        fx.services.services().showServerErrorPopup = [this] { ++popups; };
+        fx.services.services().showServerErrorPopup = [this](const std::string&) { ++popups; };
         queue = std::make_unique<SpecialGameServerProxy>("http://gw/amf");
     }
     void TearDown() override { SpecialGameServerProxy::resetStatistics(); }

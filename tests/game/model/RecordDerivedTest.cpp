@@ -5,7 +5,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "game/control/help/UserHelp.h"
 #include "game/model/Building.h"
 #include "game/model/BuildingUpgrade.h"
 #include "game/model/CritSkill.h"
@@ -21,13 +20,14 @@
 #include "game/model/Prop.h"
 #include "game/model/ShopItem.h"
 #include "game/model/Tech.h"
+#include "game/model/UserHelp.h"
 #include "game/model/ZhenXing.h"
 
 namespace dvk {
 namespace {
 
 class FakeTechs : public IPlayerTechs {
-  public:
+public:
     std::map<std::int32_t, double> owned;
     std::optional<double> currentTechValue(std::int32_t id) const override {
         auto it = owned.find(id);

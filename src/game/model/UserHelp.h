@@ -6,7 +6,7 @@
 #include <map>
 #include <pugixml.hpp>
 
-#include "game/control/help/UserHelpStep.h"
+#include "game/model/UserHelpStep.h"
 
 namespace dvk {
 
