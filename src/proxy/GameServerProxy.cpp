@@ -1,6 +1,7 @@
 #include "proxy/GameServerProxy.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "proxy/GameSession.h"
 #include "proxy/ProtocolEvent.h"
@@ -104,7 +105,8 @@ std::shared_ptr<AMFConnection> GameServerProxy::performSendRequest(
         connection->listen(ProtocolEvent::BAD_REPLY, [this](Event& e) { onBadReply(e.data()); });
     connection->call(request->command(), responder, snapshot, request->payloads());
     log::debug("Sending request " + std::to_string(count) + " = " + request->toString());
-    request->setTimeRequestSent(Runtime::nowMs());
+    // Whole milliseconds: a re-send names this time in its address.
+    request->setTimeRequestSent(std::floor(Runtime::nowMs()));
     request->onRequestSendStarted();
     return connection;
 }

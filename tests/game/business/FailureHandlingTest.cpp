@@ -69,6 +69,30 @@ TEST_F(FailureHandlingTest, EachFaultShowsItsPopup) {
     }
 }
 
+TEST_F(FailureHandlingTest, TheErrorBoxTextJoinsItsPartsWithTheirSpacing) {
+    struct Case {
+        const char* texts;
+        Value entry;
+        std::string message;
+    };
+    const Value withMessage = Value::object({{"errorCode", 1}, {"errorMsg", "Not enough"}});
+    const std::vector<Case> cases = {
+        {"server_error=Server error\nerrorMsg=Message:\n", withMessage,
+         "Server error Message: Not enough"},
+        {"server_error=Server error \nerrorMsg=Message: \n", withMessage,
+         "Server error Message: Not enough"},
+        {"server_error=Server error\n", withMessage, "Server error Not enough"},
+        {"server_error=Server error\nerrorMsg=Message:\n", Value::object({{"errorCode", 1}}),
+         "Server error Message:"},
+        {"", withMessage, "Not enough"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts);
+        AppConfig::text.populate(c.texts);
+        EXPECT_EQ(AmfErrorManager::messageOf(c.entry), c.message);
+    }
+}
+
 TEST_F(FailureHandlingTest, OkOfTheServersErrorPopupReturnsHomeInOrder) {
     auto& s = ports;
     s.closeAllPopups = [this] { log.push_back("closeAll"); };
