@@ -44,6 +44,21 @@ void InstanceScope::erase(std::type_index type) {
     }
 }
 
+bool InstanceScope::isLive(std::type_index type) const {
+    for (const auto& t : live_)
+        if (t == type) return true;
+    return false;
+}
+
+void InstanceScope::setLive(std::type_index type, bool live) {
+    for (auto it = live_.begin(); it != live_.end(); ++it) {
+        if (*it != type) continue;
+        if (!live) live_.erase(it);
+        return;
+    }
+    if (live) live_.push_back(type);
+}
+
 void InstanceScope::clear() {
     while (!entries_.empty()) {
         Entry e = entries_.back();

@@ -29,6 +29,11 @@ public:
     // again is ended too).
     void clear();
 
+    // The types with a live instance in this scope, however it was made: a
+    // second one of a type is refused while the first lives.
+    bool isLive(std::type_index type) const;
+    void setLive(std::type_index type, bool live);
+
 private:
     struct Entry {
         std::type_index type;
@@ -36,6 +41,7 @@ private:
         void (*destroy)(void*);
     };
     std::vector<Entry> entries_;
+    std::vector<std::type_index> live_;
     InstanceScope* outer_ = nullptr;
     bool process_ = false;
     struct ProcessTag {};

@@ -52,17 +52,17 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
 protected:
-    explicit Singleton(Guard) {
-        if (alive()) {
+    explicit Singleton(Guard) : home_(InstanceScope::active()) {
+        if (home_.isLive(typeid(T))) {
             if constexpr (Failure == SingletonFailure::Plain) {
                 throw SingletonError();
             } else {
                 throw TavroSingletonError(className());
             }
         }
-        alive() = true;
+        home_.setLive(typeid(T), true);
     }
-    ~Singleton() { alive() = false; }
+    ~Singleton() { home_.setLive(typeid(T), false); }
 
 private:
     static T* current() { return static_cast<T*>(InstanceScope::active().find(typeid(T))); }
@@ -70,10 +70,9 @@ private:
         InstanceScope::active().put(typeid(T), t, [](void* p) { delete static_cast<T*>(p); });
         return *t;
     }
-    static bool& alive() {
-        static bool flag = false;
-        return flag;
-    }
+    // The run the instance belongs to.
+    InstanceScope& home_;
+
     static std::string className() {
         if constexpr (requires { T::kClassName; }) {
             return T::kClassName;
