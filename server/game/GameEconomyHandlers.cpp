@@ -2,6 +2,7 @@
 // queues, training and gear.
 
 #include <cmath>
+#include <cstdlib>
 
 #include "GameContext.h"
 
@@ -173,6 +174,44 @@ GameResult GameService::tech(Context& c) {
     techs.set(id, num(level));
     store_.saveRecord(c.player.gameuid, "tech", techs);
     return GameResult{};
+}
+
+std::optional<double> GameService::ownedTechValue(std::int64_t gameuid, int techId) {
+    const std::string id = std::to_string(techId);
+    std::int64_t level = store_.record(gameuid, "tech", Value::object())[id].toInt32();
+    if (level <= 0) return std::nullopt;
+    std::vector<std::string> values;
+    std::string all = rules_.text("Tech", id, "values"), part;
+    for (char ch : all + ",") {
+        if (ch != ',') {
+            part += ch;
+            continue;
+        }
+        values.push_back(part);
+        part.clear();
+    }
+    if (level > static_cast<std::int64_t>(values.size())) return std::nullopt;
+    char* end = nullptr;
+    double v = std::strtod(values[static_cast<std::size_t>(level - 1)].c_str(), &end);
+    if (end == values[static_cast<std::size_t>(level - 1)].c_str() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::int64_t GameService::techCoinCost(std::int64_t gameuid, const RuleRow& shopItem) {
+    std::int64_t stored = RuleData::attrInt(shopItem, "coin_cost");
+    if (RuleData::attr(shopItem, "type") != "Building") return stored;
+    auto value = ownedTechValue(gameuid, 1);
+    if (!value) return stored;
+    return stored - static_cast<std::int64_t>(std::trunc(static_cast<double>(stored) * *value));
+}
+
+std::int64_t GameService::techYield(std::int64_t gameuid, const std::string& itemId,
+                                    std::int64_t quantity) {
+    int tech = itemId == "100001" ? 3 : itemId == "100003" ? 4 : 0;
+    auto value = tech ? ownedTechValue(gameuid, tech) : std::nullopt;
+    if (!value) return quantity;
+    return quantity + static_cast<std::int64_t>(std::ceil(static_cast<double>(quantity) * *value));
 }
 
 GameResult GameService::cleanTimeQueue(Context& c) {

@@ -87,6 +87,7 @@ GameResult GameService::buyBuilding(Context& c) {
         return GameResult::fail(kErrInvalidState, "Shop item " + rowId + " is not a map object");
     }
     Price price = priceOf(*shop);
+    price.coin = techCoinCost(c.player.gameuid, *shop);
     if (!affordable(c.player, price))
         return GameResult::fail(kErrNotEnough, "Not enough resources");
     charge(c.player, price);
@@ -212,8 +213,10 @@ GameResult GameService::harvest(Context& c) {
     for (const char* slot : {"1", "2"}) {
         std::string id = RuleData::attr(*product, std::string("output_item") + slot + "_id", "0");
         if (id == "0" || id.empty()) continue;
-        credit(c, itemName(id),
-               RuleData::attrInt(*product, std::string("output_item") + slot + "_qty"));
+        std::int64_t qty = RuleData::attrInt(*product, std::string("output_item") + slot + "_qty");
+        // Technologies raise the first output only.
+        if (std::string(slot) == "1") qty = techYield(c.player.gameuid, id, qty);
+        credit(c, itemName(id), qty);
     }
     c.player.exp += RuleData::attrInt(*product, "output_exp");
     std::string type = RuleData::attr(*b, "type");

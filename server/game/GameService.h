@@ -112,6 +112,12 @@ private:
     GameResult exchangeVcoin(Context& c);
     GameResult sell(Context& c);
     GameResult tech(Context& c);
+    // The current value of a technology the player owns (its `values` entry
+    // at the owned level), or none; and what it makes of a shop price and a
+    // recipe yield, in the client's double arithmetic.
+    std::optional<double> ownedTechValue(std::int64_t gameuid, int techId);
+    std::int64_t techCoinCost(std::int64_t gameuid, const RuleRow& shopItem);
+    std::int64_t techYield(std::int64_t gameuid, const std::string& itemId, std::int64_t quantity);
     GameResult cleanTimeQueue(Context& c);
     GameResult trainPet(Context& c);
     GameResult updateEquipment(Context& c);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ILoadingScreen.h"
+#include "game/services/ILoadingScreen.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/TextField.h"

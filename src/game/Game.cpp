@@ -15,6 +15,7 @@
 #include "game/util/GameLog.h"
 #include "game/util/MapConfig.h"
 #include "proxy/GameSession.h"
+#include "so/LocalStoreLocation.h"
 
 namespace dvk {
 
@@ -42,6 +43,10 @@ void Game::configure(const GameConfiguration& config) {
     if (!(stageH_ > 0)) stageH_ = 768;
     GameSession::setActiveSession(std::make_shared<GameSession>(params));
     AppConfig::populate(config.gameText, config.gameProps, config.configData);
+    LocalStoreLocation::setSettingFolder(
+        AppConfig::env.hasKey(LocalStoreLocation::kSettingKey)
+            ? AppConfig::env.getValue(LocalStoreLocation::kSettingKey)
+            : std::string());
     MapConfig::getInstance().populate(AppConfig::env.getAllProperties());
     if (p_.readDatabase && config.database) p_.readDatabase(*config.database);
     GameLog::print("---------init game config files---------");

@@ -11,15 +11,15 @@
 #include <string>
 
 #include "game/GameFontsEN.h"
-#include "game/IGame.h"
-#include "game/IGameControl.h"
-#include "game/IGameDisplay.h"
-#include "game/IWorldModel.h"
 #include "game/WorldSwitcher.h"
 #include "game/services/IAssetLoaderService.h"
 #include "game/services/IBattleWorldService.h"
+#include "game/services/IGame.h"
+#include "game/services/IGameControl.h"
+#include "game/services/IGameDisplay.h"
 #include "game/services/IPopupService.h"
 #include "game/services/ISoundService.h"
+#include "game/services/IWorldModel.h"
 
 namespace dvk {
 

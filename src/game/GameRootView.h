@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/AreaLoadingScreen.h"
-#include "game/IGameDisplay.h"
+#include "game/services/IGameDisplay.h"
 #include "runtime/display/DisplayContainer.h"
 
 namespace dvk {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ILoadingScreen.h"
+#include "game/services/ILoadingScreen.h"
 #include "game/services/IPopupService.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"

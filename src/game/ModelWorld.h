@@ -3,7 +3,7 @@
 // formations from the database, energy through the model registry, and the
 // arena through its server command.
 
-#include "game/IWorldModel.h"
+#include "game/services/IWorldModel.h"
 
 namespace dvk {
 

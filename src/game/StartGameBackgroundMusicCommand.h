@@ -16,8 +16,9 @@ public:
         : sound_(sound), delaySeconds_(delaySeconds) {}
     void execute();
 
-    // Home music at the level the player chose, which a battle may have moved
-    // into the battle-music group; both saved at 0 keeps the player muted.
+    // The home world's music levels: the battle music at 0 and the home music
+    // at 0.5, unless both saved levels are exactly 0 (the player's "music
+    // off"), which keeps both at 0.
     static void restoreHomeMusicVolumes(ISoundService& sound);
 
 private:

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "game/ILoadingScreen.h"
-#include "game/IWorldModel.h"
-#include "game/IWorldStage.h"
 #include "game/services/GridPoint.h"
 #include "game/services/IBattleWorldService.h"
+#include "game/services/ILoadingScreen.h"
 #include "game/services/IPopupService.h"
 #include "game/services/ISoundService.h"
+#include "game/services/IWorldModel.h"
+#include "game/services/IWorldStage.h"
 #include "runtime/EventDispatcher.h"
 
 namespace dvk {

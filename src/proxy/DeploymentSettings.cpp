@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "runtime/BoundedFile.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -36,7 +37,7 @@ DeploymentSettings& installed() {
 
 DeploymentSettings DeploymentSettings::parse(const std::string& text) {
     DeploymentSettings s;
-    std::istringstream in(text);
+    std::istringstream in(withoutByteOrderMark(text));
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -52,12 +53,10 @@ DeploymentSettings DeploymentSettings::parse(const std::string& text) {
 }
 
 DeploymentSettings DeploymentSettings::load(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << f.rdbuf();
+    BoundedFileRead file = readBoundedFile(path, kMaxFileBytes);
+    if (!file.ok) throw std::runtime_error(file.error);
     try {
-        return parse(text.str());
+        return parse(file.text);
     } catch (const std::exception& e) {
         throw std::runtime_error(path + ": " + e.what());
     }

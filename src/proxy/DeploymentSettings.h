@@ -6,6 +6,7 @@
 // repository carries only assets/deploy/test.settings, whose values are test
 // values.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ public:
     DeploymentSettings() = default;
     // Throws std::runtime_error when the file cannot be read or a line is
     // not key=value.
+    // The largest settings file read; a directory, a device or a larger file
+    // is refused with its path and why. A leading byte-order mark is skipped.
+    static constexpr std::uint64_t kMaxFileBytes = 1 << 20;
     static DeploymentSettings load(const std::string& path);
     static DeploymentSettings parse(const std::string& text);
 

@@ -1,6 +1,7 @@
 #include "proxy/GameServerProxy.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "proxy/GameSession.h"
 #include "proxy/ProtocolEvent.h"
@@ -27,9 +28,9 @@ std::string urlEncode(const std::string& s) {
     return out;
 }
 
-void showServerErrorPopup() {
+void showServerErrorPopup(const std::string& reason) {
     const auto& services = ProtocolServices::current();
-    if (services.showServerErrorPopup) services.showServerErrorPopup();
+    if (services.showServerErrorPopup) services.showServerErrorPopup(reason);
 }
 
 }  // namespace
@@ -52,9 +53,9 @@ std::string GameServerProxy::requestAddress(const IGameServerRequest& request) c
     return address;
 }
 
-void GameServerProxy::onIoError(const Value&) {
+void GameServerProxy::onIoError(const Value& event) {
     closeConnection();
-    showServerErrorPopup();
+    showServerErrorPopup(event.isObject() ? ProtocolEvent::describe(event) : std::string());
 }
 
 void GameServerProxy::onStatusReply(const std::shared_ptr<IGameServerRequest>& request,
@@ -104,7 +105,8 @@ std::shared_ptr<AMFConnection> GameServerProxy::performSendRequest(
         connection->listen(ProtocolEvent::BAD_REPLY, [this](Event& e) { onBadReply(e.data()); });
     connection->call(request->command(), responder, snapshot, request->payloads());
     log::debug("Sending request " + std::to_string(count) + " = " + request->toString());
-    request->setTimeRequestSent(Runtime::nowMs());
+    // Whole milliseconds: a re-send names this time in its address.
+    request->setTimeRequestSent(std::floor(Runtime::nowMs()));
     request->onRequestSendStarted();
     return connection;
 }

@@ -18,8 +18,8 @@ struct ProtocolServices {
     std::function<void(const Value&)> setServerTime;
     // Refreshes the active player from `metadata.Account` after a load.
     std::function<void(const Value&)> refreshActivePlayer;
-    // Shows the server-error popup.
-    std::function<void()> showServerErrorPopup;
+    // Shows the server-error popup, with the fault that ended the request.
+    std::function<void(const std::string& reason)> showServerErrorPopup;
 
     static ProtocolServices& current();
     double serverNowMs() const;

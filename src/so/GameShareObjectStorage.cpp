@@ -1,6 +1,6 @@
 #include "so/GameShareObjectStorage.h"
 
-#include "game/util/GameLog.h"
+#include "runtime/Log.h"
 
 namespace dvk {
 

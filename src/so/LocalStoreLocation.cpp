@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/util/AppConfig.h"
-
 namespace dvk {
 
 std::string& LocalStoreLocation::chosen() {
+    static std::string folder;
+    return folder;
+}
+
+std::string& LocalStoreLocation::setting() {
     static std::string folder;
     return folder;
 }
@@ -16,13 +19,14 @@ void LocalStoreLocation::setDataFolder(std::string folder) {
     chosen() = std::move(folder);
 }
 
+void LocalStoreLocation::setSettingFolder(std::string folder) {
+    setting() = std::move(folder);
+}
+
 std::string LocalStoreLocation::dataFolder() {
     if (!chosen().empty()) return chosen();
     if (const char* dir = std::getenv(kEnvVariable); dir && *dir) return dir;
-    if (AppConfig::env.hasKey(kSettingKey)) {
-        const std::string setting = AppConfig::env.getValue(kSettingKey);
-        if (!setting.empty()) return setting;
-    }
+    if (!setting().empty()) return setting();
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return std::string(xdg) + "/dvk";
     }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "game/util/GameLog.h"
 #include "runtime/Log.h"
 #include "so/LocalStoreLocation.h"
 #include "so/StoredValueCodec.h"
@@ -14,7 +13,7 @@ namespace {
 
 // A prepared statement that finalizes itself.
 class Statement {
-  public:
+public:
     Statement(sqlite3* db, const char* sql) {
         rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
     }
@@ -33,7 +32,7 @@ class Statement {
                  : std::string();
     }
 
-  private:
+private:
     sqlite3_stmt* stmt_ = nullptr;
     int rc_ = SQLITE_ERROR;
 };
@@ -43,7 +42,7 @@ class Statement {
 SharedObjectManager::SharedObjectManager(std::string name, std::string path,
                                          LocalStoreOptions options)
     : name_(std::move(name)), path_(std::move(path)), options_(std::move(options)) {
-    GameLog::print("Creating shared object storage with name = ", name_);
+    log::debug(std::string("Creating shared object storage with name = ") + std::string(name_));
     try {
         open();
     } catch (const std::exception& e) {
@@ -104,7 +103,7 @@ bool SharedObjectManager::open() {
 bool SharedObjectManager::execChange(const char* sql, const std::string_view* key,
                                      const std::string* value) {
     if (!db_) return false;
-    GameLog::print("Committing shared object change...");
+    log::debug(std::string("Committing shared object change..."));
     Statement st(db_, sql);
     bool bound = st.ok();
     if (bound && key) bound = st.bind(1, *key);
@@ -117,7 +116,7 @@ bool SharedObjectManager::execChange(const char* sql, const std::string_view* ke
 }
 
 bool SharedObjectManager::add(std::string_view key, const Value& value) {
-    GameLog::print("Adding shared object with key = ", key);
+    log::debug(std::string("Adding shared object with key = ") + std::string(key));
     try {
         if (!db_) return false;
         const auto encoded = StoredValueCodec::encode(value);
@@ -137,7 +136,7 @@ bool SharedObjectManager::add(std::string_view key, const Value& value) {
 }
 
 Value SharedObjectManager::get(std::string_view key) {
-    GameLog::print("Getting shared object with key = ", key);
+    log::debug(std::string("Getting shared object with key = ") + std::string(key));
     try {
         if (!db_) return Value();
         Statement st(db_, "SELECT value FROM entries WHERE key = ?1");
@@ -167,7 +166,7 @@ Value SharedObjectManager::get(std::string_view key) {
 }
 
 bool SharedObjectManager::clearKey(std::string_view key) {
-    GameLog::print("Clearing shared object with key = ", key);
+    log::debug(std::string("Clearing shared object with key = ") + std::string(key));
     try {
         return execChange("DELETE FROM entries WHERE key = ?1", &key, nullptr);
     } catch (const std::exception& e) {
@@ -177,7 +176,7 @@ bool SharedObjectManager::clearKey(std::string_view key) {
 }
 
 bool SharedObjectManager::clear() {
-    GameLog::print("Clearing shared object storage ", name_);
+    log::debug(std::string("Clearing shared object storage ") + std::string(name_));
     try {
         return execChange("DELETE FROM entries", nullptr, nullptr);
     } catch (const std::exception& e) {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/IGameControl.h"
-#include "game/IGameDisplay.h"
-#include "game/IWorldModel.h"
 #include "game/services/IAssetLoaderService.h"
 #include "game/services/IBattleWorldService.h"
+#include "game/services/IGameControl.h"
+#include "game/services/IGameDisplay.h"
 #include "game/services/IPopupService.h"
 #include "game/services/ISoundService.h"
+#include "game/services/IWorldModel.h"
 
 namespace dvk::test {
 

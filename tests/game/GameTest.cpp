@@ -53,7 +53,6 @@ protected:
     ~GameTest() override {
         game.reset();
         AppConfig::clear();
-        MapConfig::destroyInstance();
         GameSession::setActiveSession(nullptr);
     }
 

@@ -38,10 +38,7 @@ protected:
         p.text = [](const std::string& k) { return k; };
         world = std::make_unique<WorldSwitcher>(p);
     }
-    ~ModelWorldTest() override {
-        GameObjectManager::destroyInstance();
-        AppConfig::clear();
-    }
+    ~ModelWorldTest() override { AppConfig::clear(); }
 
     ScopedVirtualRuntime rt;
     std::shared_ptr<Player> player;

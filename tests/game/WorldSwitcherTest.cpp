@@ -220,8 +220,12 @@ TEST_F(WorldSwitcherTest, MusicAfterABattle) {
         std::optional<double> music, battleMusic;
         double musicAfter, battleAfter;
     };
-    for (const Case& c : {Case{0, 0, 0, 0}, Case{std::nullopt, std::nullopt, 0.5, 0.25},
-                          Case{0, 0.7, 0.7, 0}, Case{0.3, 0, 0.3, 0}}) {
+    // Only a stored pair of exact zeros (the player's "music off") stays
+    // silent; every other pair plays the home music at 0.5 and silences the
+    // battle music.
+    for (const Case& c : {Case{0, 0, 0, 0}, Case{std::nullopt, std::nullopt, 0.5, 0},
+                          Case{0, 0.7, 0.5, 0}, Case{0.3, 0, 0.5, 0}, Case{0, std::nullopt, 0.5, 0},
+                          Case{std::nullopt, 0, 0.5, 0}, Case{0.8, 0.5, 0.5, 0}}) {
         sound.saved.clear();
         if (c.music) sound.saved[ISoundService::MUSIC_GROUP] = *c.music;
         if (c.battleMusic) sound.saved[ISoundService::BATTLE_MUSIC_GROUP] = *c.battleMusic;

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "ProtocolTestSupport.h"
+#include "proxy/DeploymentSettings.h"
 #include "proxy/Md5.h"
 #include "proxy/RequestEnvelope.h"
 
 namespace dvk {
 namespace {
 
-const std::string kKey = "TEST-ONLY-signing-key-not-a-secret";
+// The signing key of the test settings.
+const std::string kKey =
+    DeploymentSettings::load(prototest::testSettingsPath()).get(DeploymentSettings::SIGNING_KEY);
 
 Value record(const std::string& method, Value params, Value quests = Value::array()) {
     return Value::object({{"method", method}, {"params", params}, {"updateQuest", quests}});
@@ -127,6 +134,41 @@ TEST(DeploymentSettings, TestFileHoldsTestValues) {
     EXPECT_THROW(DeploymentSettings::parse("novalue\n"), std::runtime_error);
     EXPECT_THROW(DeploymentSettings::load("/nonexistent/file"), std::runtime_error);
     EXPECT_EQ(DeploymentSettings::parse("# c\n a = b = c \n").get("a"), "b = c");
+}
+
+TEST(DeploymentSettings, AFileIsReadOnlyWhenItIsARegularFileBelowTheCap) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("dvk-settings-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "bom.settings") << "\xEF\xBB\xBFsigning_key = k1\n";
+    {
+        std::ofstream big(dir / "big.settings", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(DeploymentSettings::kMaxFileBytes));
+        big.put('x');
+    }
+    struct Case {
+        std::string path;
+        const char* why;  // empty: reads
+    };
+    for (const Case& c : std::vector<Case>{{(dir / "folder").string(), "is a directory"},
+                                           {"/dev/zero", "is not a regular file"},
+                                           {(dir / "big.settings").string(), "above the cap"},
+                                           {(dir / "bom.settings").string(), ""}}) {
+        SCOPED_TRACE(c.path);
+        if (!*c.why) {
+            EXPECT_EQ(DeploymentSettings::load(c.path).get(DeploymentSettings::SIGNING_KEY), "k1")
+                << "a byte-order mark does not become part of the first key";
+            continue;
+        }
+        try {
+            DeploymentSettings::load(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The request queue on the virtual clock over a fake network.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ProtocolTestSupport.h"
 #include "proxy/BatchRequest.h"
 #include "proxy/ProtocolEvent.h"
@@ -25,7 +27,7 @@ struct QueueTest : ::testing::Test {
 
     void SetUp() override {
         SpecialGameServerProxy::resetStatistics();
-        fx.services.services().showServerErrorPopup = [this] { ++popups; };
+        fx.services.services().showServerErrorPopup = [this](const std::string&) { ++popups; };
         queue = std::make_unique<SpecialGameServerProxy>("http://gw/amf");
     }
     void TearDown() override { SpecialGameServerProxy::resetStatistics(); }
@@ -81,6 +83,26 @@ TEST_F(QueueTest, SendsASignedPacketAndDeliversTheReply) {
     EXPECT_EQ(queue->state(), SpecialGameServerProxy::SUCCESS);
     EXPECT_FALSE(queue->hasActiveRequest());
     EXPECT_EQ(SpecialGameServerProxy::numRequestSucceeds, 1);
+}
+
+TEST_F(QueueTest, AReSentRequestNamesItsFirstSendInWholeMilliseconds) {
+    // Sends that start a quarter, a half and most of a millisecond past a
+    // whole one.
+    for (double fraction : {0.25, 0.5, 0.999}) {
+        SCOPED_TRACE(fraction);
+        fx.rt.advance(1000 - std::fmod(Runtime::nowMs(), 1.0) + fraction);
+        ASSERT_NEAR(std::fmod(Runtime::nowMs(), 1.0), fraction, 1e-3);
+        const std::size_t first = fake.count();
+        std::shared_ptr<BatchRequest> req;
+        send("building/Buy", &req);
+        EXPECT_EQ(req->timeRequestSent(), std::floor(Runtime::nowMs()));
+        fake.drop(first);
+        fx.rt.advance(10000);
+        ASSERT_EQ(fake.count(), first + 2);
+        const std::string sent = query(first + 1, "timeRequestSent");
+        EXPECT_EQ(sent.find_first_not_of("0123456789"), std::string::npos) << sent;
+        answer(first + 1, "building/Buy");
+    }
 }
 
 TEST_F(QueueTest, DroppedConnectionIsSentAgainAtTenSeconds) {

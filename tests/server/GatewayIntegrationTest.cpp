@@ -148,7 +148,7 @@ TEST_F(IntegrationTest, NobodyListeningFaultsAfterTheRetry) {
     auto req = std::make_shared<BatchRequest>(session.get(), &listener);
     req->addCommand(cmd);
     int popups = 0;
-    services.services().showServerErrorPopup = [&] { ++popups; };
+    services.services().showServerErrorPopup = [&](const std::string&) { ++popups; };
     queue.sendRequest(req);
     runUntilAnswered({cmd});
     ASSERT_EQ(cmd->faults.size(), 1u);

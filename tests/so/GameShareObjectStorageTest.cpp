@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "TempFolder.h"
+#include "game/services/GameServices.h"
 #include "so/GameShareObjectStorage.h"
 #include "so/LocalStoreLocation.h"
 
@@ -10,13 +11,12 @@ namespace dvk {
 namespace {
 
 class GameShareObjectStorageTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { LocalStoreLocation::setDataFolder(dir.path()); }
-    void TearDown() override {
-        GameShareObjectStorage::destroyInstance();
-        LocalStoreLocation::setDataFolder("");
-    }
+    void TearDown() override { LocalStoreLocation::setDataFolder(""); }
     test::TempFolder dir;
+    // The store of the test ends with it, before its folder goes.
+    GameServices context;
 };
 
 TEST_F(GameShareObjectStorageTest, TheOneStoreIsNamedAndKeepsValuesAcrossRestarts) {
@@ -40,7 +40,7 @@ TEST_F(GameShareObjectStorageTest, SecondConstructionThrows) {
 
 TEST_F(GameShareObjectStorageTest, ForwardsToAnInstalledManager) {
     class Recording : public IShareObjectManager {
-      public:
+    public:
         std::vector<std::string>* calls;
         explicit Recording(std::vector<std::string>* c) : calls(c) {}
         bool add(std::string_view k, const Value&) override {
@@ -60,7 +60,7 @@ TEST_F(GameShareObjectStorageTest, ForwardsToAnInstalledManager) {
             return std::nullopt;
         }
 
-      private:
+    private:
         bool note(std::string c) {
             calls->push_back(std::move(c));
             return false;

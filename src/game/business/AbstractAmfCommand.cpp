@@ -1,9 +1,9 @@
 #include "game/business/AbstractAmfCommand.h"
 
 #include "game/business/AmfErrorManager.h"
-#include "game/business/BusinessServices.h"
 #include "game/business/PlayerResync.h"
-#include "game/control/proxy/CommandController.h"
+#include "game/services/GameServices.h"
+#include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
 #include "proxy/ProtocolEvent.h"
 
@@ -30,20 +30,17 @@ void AbstractAmfCommand::onRequestSendStarted() {
 }
 
 void AbstractAmfCommand::sendToController() {
-    CommandController::getInstance().sendCommand(
-        std::static_pointer_cast<IAmfCommand>(shared_from_this()));
+    services().commands().sendCommand(std::static_pointer_cast<IAmfCommand>(shared_from_this()));
 }
 
 void AbstractAmfCommand::pushQuest(const std::string& action, const std::string& item,
                                    std::int32_t count) {
-    const auto& quests = BusinessServices::current().updateQuestsTasks;
-    if (quests) updateQuestPush(quests(action, item, false, count, false));
+    updateQuestPush(services().quests().updateQuestsTasks(action, item, false, count, false));
 }
 
 void AbstractAmfCommand::reportQuest(const std::string& action, const std::string& item,
                                      std::int32_t count) {
-    const auto& quests = BusinessServices::current().updateQuestsTasks;
-    if (quests) quests(action, item, false, count, true);
+    services().quests().updateQuestsTasks(action, item, false, count, true);
 }
 
 void AbstractAmfCommand::setParam(const std::string& key, Value v) {
@@ -56,13 +53,25 @@ void AbstractAmfCommand::defaultFailure(const Value& info) {
     // server: the next load of the player's state rebuilds it.
     PlayerResync::markStale();
     if (info.isObject() && info.asObject().has("errorCode")) {
+        // Before the first map there is no home to return to: the start-up
+        // ends at once with the server's code and message.
+        if (!services().root().isStartupComplete()) {
+            std::string reason = "error code " + info["errorCode"].toString();
+            if (info["errorMsg"].isString()) reason += ": " + info["errorMsg"].toString();
+            GameLog::printError("start-up: a command was answered with ", reason);
+            services().root().onStartupFailure(
+                StartupFailure(AppConfig::text.getText("server_error"), reason));
+            return;
+        }
         AmfErrorManager::getInstance().showError(info);
         return;
     }
-    GameLog::printError(info.isObject()      ? ProtocolEvent::describe(info)
-                        : info.isUndefined() ? ""
-                                             : info.toString());
-    callHook(BusinessServices::current().showServerErrorPopup, businessText("server_error"));
+    const std::string reason = info.isObject()      ? ProtocolEvent::describe(info)
+                               : info.isUndefined() ? ""
+                                                    : info.toString();
+    GameLog::printError(reason);
+    services().root().showServerError(
+        StartupFailure(AppConfig::text.getText("server_error"), reason));
 }
 
 }  // namespace dvk

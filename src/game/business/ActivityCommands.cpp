@@ -2,10 +2,10 @@
 
 #include <ctime>
 
-#include "game/business/BusinessServices.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/GameUtils.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
 #include "game/util/DateUtil.h"
 #include "proxy/GameSession.h"
 
@@ -28,12 +28,11 @@ void ActivityCommand::onSuccess(const Value& data) {
 }
 
 void ActivityGiftBagCommand::onSuccess(const Value& data) {
-    const auto& s = BusinessServices::current();
     if (act_ == "xinshoulibao" && data.has("reward")) {
         GameUtils::addReward(data["reward"]);
-        callHook(s.closeActive, id_);
-        callHook(s.hideLoadingScreen);
-        callHook(s.closeGiftBag);
+        services().hud().closeActive(id_);
+        services().root().hideMask();
+        services().popups().closeGiftBag();
     } else if (act_ == "loginactivity" && !data.isNullish()) {
         if (data.has("reward")) GameUtils::addReward(data["reward"]);
         if (Player* p = GameObjectManager::getInstance().activePlayer())
@@ -51,23 +50,20 @@ void DailyLoginCommand::onSuccess(const Value& data) {
     }
     if (data.has("daily_reward")) GameUtils::addReward(data["daily_reward"]);
     if (data.has("reward")) GameUtils::addReward(data["reward"]);
-    const auto& s = BusinessServices::current();
     GameSession* session = GameSession::activeSession();
     double updated = gom.dailyReward["updatetime"].toNumber();
     if (session && session->openvip() && updated > 0 &&
         dayOfMonth(updated * 1000) == dayOfMonth(DateUtil::getDatabaseMillisForRightNow()))
-        callHook(s.changeActivityIconSkin, std::string("dvk.gameUI.ActivityVIPR"),
-                 std::string("ActivityVIP"));
-    callHook(s.refreshActivityIcon);
+        services().hud().changeActivityIconSkin("dvk.gameUI.ActivityVIPR", "ActivityVIP");
+    services().hud().refreshActivityIcon();
 }
 
 void PromotionAPICommand::onSuccess(const Value& data) {
     const Value& res = data["res"];
-    const auto& s = BusinessServices::current();
     if (res.has("error") && res["error"].toInt32() == 0)
-        callHook(s.queuePromotion, res);
+        services().popups().queuePromotion(res);
     else
-        callHook(s.finishActivity, std::string("promotion"));
+        services().popups().finishActivity("promotion");
 }
 
 }  // namespace dvk

@@ -1,24 +1,53 @@
 #include "game/business/AmfErrorManager.h"
 
-#include "game/business/BusinessServices.h"
+#include <cctype>
+
+#include "game/services/GameServices.h"
+#include "game/util/AppConfig.h"
 
 namespace dvk {
 
+namespace {
+
+// A key's text, or nothing when the store does not hold it (its lookup then
+// answers the key itself).
+std::string textOrNothing(const std::string& key) {
+    std::string t = AppConfig::text.getValue(key);
+    return t == key ? std::string() : t;
+}
+
+void append(std::string& out, const std::string& part) {
+    if (part.empty()) return;
+    bool spaced = out.empty() || std::isspace(static_cast<unsigned char>(out.back())) ||
+                  std::isspace(static_cast<unsigned char>(part.front()));
+    if (!spaced) out += ' ';
+    out += part;
+}
+
+}  // namespace
+
+std::string AmfErrorManager::messageOf(const Value& entry) {
+    std::string message;
+    append(message, textOrNothing("server_error"));
+    append(message, textOrNothing("errorMsg"));
+    if (entry["errorMsg"].isString()) append(message, entry["errorMsg"].toString());
+    return message;
+}
+
 void AmfErrorManager::showError(const Value& entry) {
-    std::string message = businessText("server_error") + "errorMsg" + entry["errorMsg"].toString();
-    if (!entry["errorMsg"].isString()) message = businessText("server_error") + "errorMsg";
-    const auto& s = BusinessServices::current();
-    if (s.showConfirm) s.showConfirm(message, [] { onOk(); });
+    ConfirmRequest r;
+    r.message = messageOf(entry);
+    r.onOk = [] { onOk(); };
+    services().popups().showConfirm(std::move(r), true, IPopupService::IMMEDIATE);
 }
 
 void AmfErrorManager::onOk() {
-    const auto& s = BusinessServices::current();
-    callHook(s.showLoadingScreen);
-    callHook(s.closeAllPopups);
-    callHook(s.exitBattleWorld);
-    callHook(s.enterMapWorld, std::string("HOME"), std::string("DEFAULT"));
-    callHook(s.stopHelp);
-    callHook(s.goHome);
+    services().root().showMask();
+    services().popups().closeAll();
+    services().root().exitBattleWorld();
+    services().root().enterMapWorld("HOME", "DEFAULT");
+    services().quests().stopHelp();
+    services().map().goHome();
 }
 
 }  // namespace dvk

@@ -1,6 +1,5 @@
 #include "game/business/BattleCommands.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/TaskActions.h"
 #include "game/business/TimeQueueReply.h"
 #include "game/model/Island.h"
@@ -8,15 +7,15 @@
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerPVEStatus.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
 namespace {
 
 Value playerTroops() {
-    const auto& s = BusinessServices::current();
-    return s.battlePlayerTroops ? s.battlePlayerTroops()
-                                : Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0});
+    return services().battle().battlePlayerTroops().value_or(
+        Value::array({0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 int defaultFormation() {
@@ -46,15 +45,14 @@ void BaseBattleCommand::applyPetExperience(const Value& userPet) {
 }
 
 void BaseBattleCommand::storeWinner(const Value& reply) {
-    callHook(BusinessServices::current().setBattleWinner, reply["winer"]);
+    services().battle().setBattleWinner(reply["winer"]);
 }
 
 StartPVECommand::StartPVECommand(const std::string& islandId, const Value& allies, int mapIndex,
                                  Callback callback, bool replay)
     : BaseBattleCommand(replay ? REPLAY_WIRE : WIRE, Value(), std::move(callback)) {
-    const auto& s = BusinessServices::current();
-    int type = s.battleType ? s.battleType() : -1;
-    std::string mapId = s.battleMapId ? s.battleMapId() : std::to_string(mapIndex);
+    int type = services().battle().battleType();
+    std::string mapId = services().battle().battleMapId().value_or(std::to_string(mapIndex));
     if (type == 3) {
         pushQuest(TaskActions::COMPLETE_MAP_BATTLE, mapId, 1);
         if (const Island* island = GameObjectManager::getInstance().getIslandId(islandId)) {
@@ -70,14 +68,13 @@ StartPVECommand::StartPVECommand(const std::string& islandId, const Value& allie
     setParam("islandid", islandId);
     setParam("helpattack", allies.isUndefined() ? Value(Null{}) : allies);
     setParam("mapindex", mapIndex);
-    setParam("zhenFa", s.battleFormationId ? s.battleFormationId() : defaultFormation());
+    setParam("zhenFa", services().battle().battleFormationId().value_or(defaultFormation()));
 }
 
 void StartPVECommand::onSuccess(const Value& data) {
-    const auto& s = BusinessServices::current();
     if (data.has("battletimequeue")) {
         timequeue::store(data["battletimequeue"]);
-        callHook(s.showPveTime);
+        services().hud().showPveTime();
     }
     applyPetExperience(data["userPet"]);
     try {
@@ -110,8 +107,7 @@ PillageCommand::PillageCommand(int friendGameuid, const Value& troops, Callback 
           Value::object(
               {{"fgameuid", friendGameuid}, {"mytroops", troops}, {"zhenFa", defaultFormation()}}),
           std::move(callback)) {
-    const auto& s = BusinessServices::current();
-    if (s.battleType && s.battleType() >= 0) callHook(s.setBattleType, 11);
+    if (services().battle().battleType() >= 0) services().battle().setBattleType(11);
 }
 
 void PillageCommand::onSuccess(const Value& data) {
@@ -150,7 +146,7 @@ UpdateZhenFaCommand::UpdateZhenFaCommand(int formationId, const std::string& act
       callback_(std::move(callback)) {}
 
 void UpdateZhenFaCommand::onSuccess(const Value&) {
-    callHook(BusinessServices::current().hideLoadingScreen);
+    services().root().hideMask();
     if (callback_) callback_();
 }
 

@@ -1,6 +1,5 @@
 #include "game/business/BuyBuildingCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/MapCommandHelpers.h"
 #include "game/business/PlayerResync.h"
 #include "game/business/TaskActions.h"
@@ -8,6 +7,7 @@
 #include "game/model/ShopItem.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/services/GameServices.h"
 #include "game/util/GameLog.h"
 
 namespace dvk {
@@ -41,7 +41,7 @@ void BuyBuildingCommand::onSuccess(const Value& data) {
     if (data.has("product_id"))
         if (auto* b = dynamic_cast<PlayerBuilding*>(&record))
             b->setProduct_id(data["product_id"].toString());
-    callHook(BusinessServices::current().pushContainDataid, *view_);
+    services().map().pushContainDataid(*view_);
 }
 
 void BuyBuildingCommand::onFailure(const Value& info) {

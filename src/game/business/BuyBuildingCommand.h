@@ -5,7 +5,7 @@
 // deferred moves are dropped and the next load resyncs the player.
 
 #include "game/business/AbstractAmfCommand.h"
-#include "game/business/MapObjectRef.h"
+#include "game/services/MapObjectRef.h"
 
 namespace dvk {
 

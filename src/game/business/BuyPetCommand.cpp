@@ -1,12 +1,12 @@
 #include "game/business/BuyPetCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/MapCommandHelpers.h"
 #include "game/business/PlayerResync.h"
 #include "game/business/TaskActions.h"
 #include "game/model/ShopItem.h"
 #include "game/model/player/AbstractGamePlayerAssectObject.h"
 #include "game/model/player/GameObjectManager.h"
+#include "game/services/GameServices.h"
 #include "game/util/GameLog.h"
 
 namespace dvk {
@@ -31,7 +31,7 @@ void BuyPetCommand::onSuccess(const Value& data) {
         return;
     }
     view_->record().setDataid(dataid);
-    callHook(BusinessServices::current().pushContainDataid, *view_);
+    services().map().pushContainDataid(*view_);
 }
 
 }  // namespace dvk

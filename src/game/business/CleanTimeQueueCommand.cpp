@@ -1,7 +1,7 @@
 #include "game/business/CleanTimeQueueCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/TimeQueueReply.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
@@ -23,7 +23,7 @@ void CleanTimeQueueCommand::onSuccess(const Value& data) {
         const Value& list = data["usertimequeue"];
         for (std::size_t i = 0; i < list.size(); ++i) timequeue::store(list[i]);
     }
-    callHook(BusinessServices::current().hideLoadingScreen);
+    services().root().hideMask();
     if (callback_) callback_(data);
 }
 

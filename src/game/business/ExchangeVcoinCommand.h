@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/business/AbstractAmfCommand.h"
-#include "game/business/MapObjectRef.h"
+#include "game/services/MapObjectRef.h"
 
 namespace dvk {
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "game/business/BusinessServices.h"
 #include "game/business/TaskActions.h"
 #include "game/model/Prop.h"
 #include "game/model/player/PlayerProp.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
@@ -13,12 +13,11 @@ ExpansionMapCommand::ExpansionMapCommand(GridPoint origin, std::function<void()>
     : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value()),
       origin_(origin),
       callback_(std::move(callback)) {
-    const auto& s = BusinessServices::current();
     Value noGarbages = Value::array();
     std::set<std::string> seen;
     for (int x = origin.x; x < origin.x + EXPASION_GRID_WIDTH; ++x) {
         for (int y = origin.y; y < origin.y + EXPASION_GRID_HEIGHT; ++y) {
-            MapObjectRefPtr owner = s.tileOwner ? s.tileOwner(x, y) : nullptr;
+            MapObjectRefPtr owner = services().map().tileOwner(x, y);
             if (!owner) continue;
             switch (owner->kind()) {
                 case MapObjectRef::Kind::Road:
@@ -56,7 +55,6 @@ ExpansionMapCommand::ExpansionMapCommand(GridPoint origin, std::function<void()>
 }
 
 void ExpansionMapCommand::onSuccess(const Value& data) {
-    const auto& s = BusinessServices::current();
     const Value& info = data["extend_info"];
     for (std::size_t i = 0; i < info.size(); ++i) {
         const Value& e = info[i];
@@ -69,15 +67,15 @@ void ExpansionMapCommand::onSuccess(const Value& data) {
             if (r.iso_x() != x || r.iso_y() != y) continue;
             r.setDataid(dataid);
             if (type == "prop")
-                callHook(s.putPropLookup, dataid, *view);
+                services().map().putPropLookup(dataid, *view);
             else
-                callHook(s.putGarbageLookup, dataid, *view);
+                services().map().putGarbageLookup(dataid, *view);
         }
     }
-    callHook(s.clearPlayerExpansionMapLayout, origin_);
+    services().map().clearPlayerExpansionMapLayout(origin_);
     props_.clear();
     garbages_.clear();
-    if (sawRoad_) callHook(s.markRoadSceneDirty, true);
+    if (sawRoad_) services().map().markRoadSceneDirty(true);
     if (callback_) callback_();
 }
 

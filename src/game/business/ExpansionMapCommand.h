@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/business/AbstractAmfCommand.h"
-#include "game/business/MapObjectRef.h"
 #include "game/services/GridPoint.h"
+#include "game/services/MapObjectRef.h"
 
 namespace dvk {
 

@@ -1,16 +1,15 @@
 #include "game/business/GambleCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/TimeQueueReply.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/GameUtils.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
 void GambleCommand::onSuccess(const Value& data) {
     Player* p = GameObjectManager::getInstance().activePlayer();
-    const auto& s = BusinessServices::current();
     if (p) {
         if (act_ == GETGAMBLE) {
             p->assignGamble(data["gamble"]);
@@ -20,11 +19,11 @@ void GambleCommand::onSuccess(const Value& data) {
         } else if (act_ == EXCHANGE) {
             p->updatagamble(data["gamble"]);
             if (data.has("reward")) GameUtils::addReward(data["reward"]);
-            callHook(s.initGambleExchange);
+            services().popups().initGambleExchange();
         } else if (act_ == GAMBLE) {
             p->updatagamble(data["gamble"]);
             timequeue::setPoints(data["points"]);
-            callHook(s.updataGamble);
+            services().popups().updataGamble();
         }
     }
     if (callback_) callback_(data);

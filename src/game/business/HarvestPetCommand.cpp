@@ -1,10 +1,10 @@
 #include "game/business/HarvestPetCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/MapCommandHelpers.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerPet.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
@@ -23,7 +23,7 @@ void HarvestPetCommand::onSuccess(const Value& data) {
     if (!pet) return;
     pet->setDataid(data["dataid"].toInt32());
     if (Player* player = GameObjectManager::getInstance().activePlayer()) player->addPets(pet);
-    callHook(BusinessServices::current().pushContainDataid, *pet_);
+    services().map().pushContainDataid(*pet_);
 }
 
 }  // namespace dvk

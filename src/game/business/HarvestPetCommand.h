@@ -3,7 +3,7 @@
 // reply's server id goes onto the pet, which joins the player's pets.
 
 #include "game/business/AbstractAmfCommand.h"
-#include "game/business/MapObjectRef.h"
+#include "game/services/MapObjectRef.h"
 
 namespace dvk {
 

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "game/business/BusinessServices.h"
 #include "game/business/PlayerResync.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
 #include "game/util/GameLog.h"
 
 namespace dvk {
@@ -34,11 +34,10 @@ void LoadGameCommand::onSuccess(const Value& data) {
         player->setUserLevelAndMaxEnergy(player->exp);
         PlayerResync::clear();
     }
-    const auto& s = BusinessServices::current();
-    callHook(s.track, std::string("game_action"), std::string("login_success"));
+    services().analytics().track("game_action", "login_success");
     if (data.has("upgrade_soldier_list") && gom.activePlayer())
         gom.activePlayer()->upgradeSoldierList = data["upgrade_soldier_list"];
-    if (s.hudState && s.hudState() != "DEFAULT") callHook(s.setHudState, std::string("DEFAULT"));
+    if (services().hud().state() != "DEFAULT") services().hud().setState("DEFAULT");
     GameLog::print("Successfully received player data on login");
     try {
         if (callback_) callback_(gom.activePlayer());

@@ -1,10 +1,10 @@
 #include "game/business/LoadNecessaryCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/GambleCommand.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerPVEStatus.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
@@ -27,13 +27,12 @@ Value splitComma(const std::string& text) {
 void LoadNecessaryCommand::onSuccess(const Value& data) {
     auto& gom = GameObjectManager::getInstance();
     Player* player = gom.activePlayer();
-    const auto& s = BusinessServices::current();
     if (data.has("package")) gom.setActivePlayerPackage(data["package"]);
     if (data.has("pve") && player) {
         auto status = std::make_shared<PlayerPVEStatus>();
         applyProperties(*status, data["pve"]);
         player->pveBattleStatus = status;
-        callHook(s.updatePveCover);
+        services().hud().updatePveCover();
     }
     if (data.has("mail_has_sent")) gom.mailHasSentList = data["mail_has_sent"];
     if (data.has("zhenfa") && player) player->zhenfa = data["zhenfa"];
@@ -56,11 +55,11 @@ void LoadNecessaryCommand::onSuccess(const Value& data) {
         const Value& info = reward["data"];
         if (info.has("gameuid") && info.has("status") && info["status"].toInt32() == 0 &&
             info["status"].toString() != "")
-            callHook(s.queueArenaRankReward, reward);
+            services().popups().queueArenaRankReward(reward);
     }
     if (data.has("loginactivity") && player) player->setLoginActivity(data["loginactivity"]);
     if (data.has("unlockpets") && player) player->unlockpets = data["unlockpets"];
-    callHook(s.initQuest);
+    services().quests().initQuest();
     std::make_shared<GambleCommand>(GambleCommand::GETEXCHAGE, Value::array({1, 2}), 0)->execute();
 }
 

@@ -1,7 +1,7 @@
 #include "game/business/LoadWallRoadCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/model/player/AbstractGamePlayerAssectObject.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
@@ -37,9 +37,7 @@ int LoadWallRoadCommand::apply(const Value& reply, const std::vector<MapObjectRe
 
 void LoadWallRoadCommand::onSuccess(const Value& data) {
     kept() = data;
-    const auto& s = BusinessServices::current();
-    apply(data, s.roadViews ? s.roadViews() : std::vector<MapObjectRefPtr>{},
-          s.wallViews ? s.wallViews() : std::vector<MapObjectRefPtr>{});
+    apply(data, services().map().roadViews(), services().map().wallViews());
 }
 
 int LoadWallRoadCommand::applyPending(const std::vector<MapObjectRefPtr>& roads,

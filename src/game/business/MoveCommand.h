@@ -3,7 +3,7 @@
 // construction.
 
 #include "game/business/AbstractAmfCommand.h"
-#include "game/business/MapObjectRef.h"
+#include "game/services/MapObjectRef.h"
 
 namespace dvk {
 

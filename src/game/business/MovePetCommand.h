@@ -2,8 +2,8 @@
 // "pet/Move": a pet placed or moved on the map; pets are named by kind.
 
 #include "game/business/AbstractAmfCommand.h"
-#include "game/business/MapObjectRef.h"
 #include "game/model/player/AbstractGamePlayerAssectObject.h"
+#include "game/services/MapObjectRef.h"
 
 namespace dvk {
 

@@ -1,6 +1,5 @@
 #include "game/business/ProduceBuildingCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/MapCommandHelpers.h"
 #include "game/business/MovePetCommand.h"
 #include "game/business/TaskActions.h"
@@ -8,6 +7,7 @@
 #include "game/model/Product.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/PlayerPet.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
@@ -40,33 +40,32 @@ ProduceBuildingCommand::ProduceBuildingCommand(const Product& product, MapObject
     setParam("upgradestr", upgradestr);
     setParam("itemtype", b ? mapcmd::buildingType(*b) : std::string());
     setParam("dataid", b ? b->dataid() : -1);
-    callHook(BusinessServices::current().showLoadingScreen);
+    services().root().showMask();
 }
 
 void ProduceBuildingCommand::onSuccess(const Value&) {
-    const auto& s = BusinessServices::current();
-    callHook(s.hideLoadingScreen);
+    services().root().hideMask();
     if (product_.itemtype == "pet") {
         auto pet = std::make_shared<PlayerPet>();
         pet->setItemid(product_.map_item_id);
         pet->setIso_x(-1);
         pet->setIso_y(-1);
-        MapObjectRefPtr petView = s.createPetView ? s.createPetView(pet) : nullptr;
+        MapObjectRefPtr petView = services().map().createPetView(pet);
         int width = 1, length = 1;
         if (const Pet* rec = pet->pet()) mapcmd::parseGrid(rec->grid, width, length);
         if (petView) petView->setFootprint(width, length);
-        GridPoint tile = s.idleGridPoint ? s.idleGridPoint(width, length) : GridPoint(10, 10);
+        GridPoint tile = services().map().idleGridPoint(width, length);
         pet->setGridX(tile.x);
         pet->setGridY(tile.y);
         GameObjectManager::getInstance().addUserPet(pet);
         if (petView) {
-            callHook(s.addObject, petView);
+            services().map().addObject(petView);
             std::make_shared<MovePetCommand>(petView)->execute();
-            callHook(s.onPetMove, petView);
+            services().map().onPetMove(petView);
         }
-        if (s.inHelpingForNewUser && s.inHelpingForNewUser() &&
+        if (services().quests().inHelpingForNewUser() &&
             (product_.map_item_id == "910101" || product_.map_item_id == "920101"))
-            callHook(s.doNextStep);
+            services().quests().doNextStep();
     }
     if (callback_) callback_();
 }

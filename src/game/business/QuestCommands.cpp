@@ -1,13 +1,13 @@
 #include "game/business/QuestCommands.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
 void QuestFinishedCommand::onSuccess(const Value& data) {
-    callHook(BusinessServices::current().onQuestUpdated, data);
+    services().quests().onQuestUpdated(data);
     if (callback_) callback_();
 }
 
@@ -25,8 +25,7 @@ QuestUpdataCommand::QuestUpdataCommand(const Value& questId, int taskId, int com
                                                                    {"complete", complete},
                                                                    {"itemId", itemId},
                                                                    {"isbycash", byCash}})) {
-    const auto& showing = BusinessServices::current().inShowingQuest;
-    showing_ = showing && showing(questId.toString());
+    showing_ = services().quests().inShowingQuest(questId.toString());
 }
 
 void QuestUpdataCommand::execute() {

@@ -1,8 +1,8 @@
 #include "game/business/UpdateEquipmentCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/TaskActions.h"
 #include "game/business/TimeQueueReply.h"
+#include "game/services/GameServices.h"
 
 namespace dvk {
 
@@ -20,17 +20,16 @@ UpdateEquipmentCommand::UpdateEquipmentCommand(const std::string& act, const Val
 }
 
 void UpdateEquipmentCommand::onSuccess(const Value& data) {
-    const auto& s = BusinessServices::current();
     if (act_ == STRENGtHEN) {
         timequeue::store(data["usertimequeueone"]);
-        callHook(s.strengthenUpdatetime);
+        services().petEquipment().strengthenUpdateTime();
         const Value& suc = data["suc"];
-        callHook(s.strengthenIsSuccess, suc.toNumber() == 1);
+        services().petEquipment().strengthenResult(suc.toNumber() == 1);
     } else if (act_ == GETTIMEQUEUE && data.has("usertimequeueone")) {
-        callHook(s.hideLoadingScreen);
+        services().root().hideMask();
         timequeue::store(data["usertimequeueone"]);
-        callHook(s.showStrengthenPopup);
-        callHook(s.strengthenUpdatetime);
+        services().petEquipment().showStrengthenPopup();
+        services().petEquipment().strengthenUpdateTime();
     }
 }
 

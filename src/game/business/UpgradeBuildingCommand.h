@@ -3,7 +3,7 @@
 // building record then overwrites the record's fields.
 
 #include "game/business/AbstractAmfCommand.h"
-#include "game/business/MapObjectRef.h"
+#include "game/services/MapObjectRef.h"
 
 namespace dvk {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/business/MapObjectRef.h"
+#include "game/services/MapObjectRef.h"
 #include "game/util/Singleton.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/MainLoop.h"

@@ -2,10 +2,11 @@
 
 #include <exception>
 
-#include "game/business/BusinessServices.h"
 #include "game/business/LoadWallRoadCommand.h"
 #include "game/business/UriEncode.h"
 #include "game/model/player/GameObjectManager.h"
+#include "game/services/GameServices.h"
+#include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
 #include "game/util/GameLog.h"
 #include "proxy/GameSession.h"
@@ -20,12 +21,10 @@ Value UserLoginCommand::buildParams() {
     GameLog::print("STARTUP_LOGIN_STARTED");
     std::string name = DEBUG_USER_NAME, photo = NO_PROFILE_IMAGE;
     try {
-        const auto& sns = BusinessServices::current().snsUser;
-        if (sns)
-            if (auto user = sns()) {
-                name = user->first;
-                photo = user->second;
-            }
+        if (auto user = services().analytics().snsUser()) {
+            name = user->first;
+            photo = user->second;
+        }
     } catch (const std::exception& e) {
         GameLog::printError("Error occurred prior to server call: ", e.what(), "\n");
     }
@@ -44,9 +43,8 @@ void UserLoginCommand::onSuccess(const Value& data) {
     } else if (authcode != 0 && session) {
         session->authcode = authcode;
     }
-    const auto& s = BusinessServices::current();
     if (data["is_access"].toInt32() == 1) {
-        callHook(s.showAccessWarning, businessText("access_waring"));
+        services().popups().showAccessWarning(AppConfig::text.getText("access_waring"));
         return;
     }
     if (session) {
@@ -56,10 +54,9 @@ void UserLoginCommand::onSuccess(const Value& data) {
     }
     if (data.has("version")) GameObjectManager::getInstance().gameVersion = data["version"];
     try {
-        if (s.requestVip)
-            s.requestVip([](const Value& vip) {
-                if (GameSession* active = GameSession::activeSession()) active->vip_obj = vip;
-            });
+        services().analytics().requestVip([](const Value& vip) {
+            if (GameSession* active = GameSession::activeSession()) active->vip_obj = vip;
+        });
     } catch (...) {
     }
     GameLog::print("Successfully received player data on login");

@@ -1,9 +1,9 @@
 #include "game/business/VisitNeighborCommand.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/TaskActions.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
 #include "proxy/GameSession.h"
 
 namespace dvk {
@@ -23,15 +23,14 @@ void VisitNeighborCommand::onSuccess(const Value& data) {
     applyProperties(*neighbor, data);
     auto& gom = GameObjectManager::getInstance();
     gom.neighborPlayer = neighbor;
-    const auto& s = BusinessServices::current();
-    callHook(s.setHudState, std::string("NEIGHBOR"));
+    services().hud().setState("NEIGHBOR");
     if (data.has("upgrade_soldier_list"))
         neighbor->upgradeSoldierList = data["upgrade_soldier_list"];
     if (callback_) callback_(neighbor.get());
-    if (s.controllerState && s.controllerState() == "INVADE")
-        callHook(s.setInvadeCursor);
+    if (services().map().controllerState() == "INVADE")
+        services().map().setInvadeCursor();
     else
-        callHook(s.removeAllCursors);
+        services().map().removeAllCursors();
 }
 
 }  // namespace dvk

@@ -1,6 +1,5 @@
 #include "game/control/GameController.h"
 
-#include "game/business/BusinessServices.h"
 #include "game/business/CleanTimeQueueCommand.h"
 #include "game/business/LoadGameCommand.h"
 #include "game/business/LoadNecessaryCommand.h"
@@ -15,6 +14,8 @@
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/TestFactory.h"
+#include "game/services/GameServices.h"
+#include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
 #include "game/util/GameLog.h"
 #include "proxy/GameSession.h"
@@ -37,13 +38,14 @@ void GameController::installProtocolServices() {
         auto& gom = GameObjectManager::getInstance();
         if (gom.activePlayer()) gom.refreshActivePlayer(account);
     };
-    p.showServerErrorPopup = [] {
-        callHook(BusinessServices::current().showServerErrorPopup, businessText("server_error"));
+    p.showServerErrorPopup = [](const std::string& reason) {
+        services().root().showServerError(
+            StartupFailure(AppConfig::text.getText("server_error"), reason));
     };
 }
 
 std::string GameController::text(const std::string& key) const {
-    return businessText(key);
+    return AppConfig::text.getText(key);
 }
 
 void GameController::setState(const std::string& s) {
@@ -54,27 +56,25 @@ void GameController::setState(const std::string& s) {
 
 void GameController::wireCommandLayer() {
     auto& commands = CommandController::getInstance();
-    commands.isStartupComplete = [this] {
-        return hooks_.isStartupComplete && hooks_.isStartupComplete();
-    };
+    commands.isStartupComplete = [] { return services().root().isStartupComplete(); };
     commands.onAppReload = [](const std::string& reason) {
         GameObjectManager::getInstance().invalidateSession();
         ReloadApplicationEvent e(ReloadApplicationEvent::RELOAD_APPLICATION, reason);
         UserActionManager::getInstance().dispatchEvent(e);
     };
-    const auto& s = BusinessServices::current();
     PendingUpdateController::getInstance().setHandlers(
-        {[this] { return hooks_.isStartupComplete && hooks_.isStartupComplete(); }, s.dealQuests,
-         s.updateMetadataQuest});
+        {[] { return services().root().isStartupComplete(); },
+         [](const Value& v) { services().quests().dealQuests(v); },
+         [](const Value& v) { services().quests().updateMetadataQuest(v); }});
     reloadListener_ = UserActionManager::getInstance().listen(
-        ReloadApplicationEvent::RELOAD_APPLICATION, [this](Event& e) {
+        ReloadApplicationEvent::RELOAD_APPLICATION, [](Event& e) {
             auto* reload = e.as<ReloadApplicationEvent>();
             std::string reason = reload ? reload->reason : std::string();
-            bool complete = hooks_.isStartupComplete && hooks_.isStartupComplete();
-            if (!complete && hooks_.onStartupFailure)
-                hooks_.onStartupFailure(reason);
-            else if (complete && hooks_.showRestartPopup)
-                hooks_.showRestartPopup(reason);
+            IGameRootService& root = services().root();
+            if (!root.isStartupComplete())
+                root.onStartupFailure(StartupFailure("the server asked for a reload", reason));
+            else
+                root.showRestartPopup(reason);
         });
 }
 
@@ -88,7 +88,7 @@ void GameController::startGame() {
 
 void GameController::goHome() {
     setState(HOME);
-    if (hooks_.showLoadingScreen) hooks_.showLoadingScreen(text("gohome"));
+    services().root().showAreaLoading(text("gohome"));
     GameSession* session = GameSession::activeSession();
     if (!session || session->gameuid.empty()) {
         std::make_shared<UserLoginCommand>([this] { onLoginComplete(); })->execute();
@@ -103,7 +103,7 @@ void GameController::onLoginComplete() {
     GameLoop::getInstance().start();
     std::make_shared<LoadNecessaryCommand>()->execute();
     std::make_shared<CleanTimeQueueCommand>(CleanTimeQueueCommand::GETALL, 1, 0, [](const Value&) {
-        callHook(BusinessServices::current().showPveTime);
+        services().hud().showPveTime();
     })->execute();
 }
 
@@ -118,41 +118,36 @@ void GameController::onPlayerLoaded(Player* player) {
 }
 
 void GameController::loadPlayerMap(Player& player) {
-    if (hooks_.clearMap) hooks_.clearMap();
+    services().map().clearMap();
     targetPlayer_ = &player;
     GameLog::print("Initializing home area layout...");
     auto done = [this, &player](bool ok) {
         if (!ok) {
-            if (hooks_.hideLoadingScreen) hooks_.hideLoadingScreen();
-            if (hooks_.showMapLoadError) hooks_.showMapLoadError();
+            services().root().hideAreaLoading();
+            services().messages().showMessage(text("server_error"), {});
             return;
         }
-        if (hooks_.hideLoadingScreen) hooks_.hideLoadingScreen();
+        services().root().hideAreaLoading();
         events_.dispatch(AREA_MAP_LOAD_COMPLETE);
-        if (hooks_.createObjects) hooks_.createObjects(player);
+        services().map().createObjects(player);
         // Roads and walls made from the database's initial rows come after
         // the LoadWallRoad reply; they take its ids now.
-        const auto& s = BusinessServices::current();
-        LoadWallRoadCommand::applyPending(
-            s.roadViews ? s.roadViews() : std::vector<MapObjectRefPtr>{},
-            s.wallViews ? s.wallViews() : std::vector<MapObjectRefPtr>{});
+        LoadWallRoadCommand::applyPending(services().map().roadViews(),
+                                          services().map().wallViews());
     };
-    if (hooks_.layoutHome)
-        hooks_.layoutHome(player, done);
-    else
-        done(true);
+    services().map().layoutHome(player, done);
 }
 
 void GameController::visit(const Value& friendInfo, const std::string& mode) {
     setState(mode);
-    if (hooks_.showLoadingScreen) hooks_.showLoadingScreen(text("loading"));
+    services().root().showAreaLoading(text("loading"));
     std::make_shared<VisitNeighborCommand>(friendInfo, [this](Player* p) {
         if (p) loadPlayerMap(*p);
     })->execute();
 }
 
 void GameController::dispose() {
-    if (hooks_.clearMap) hooks_.clearMap();
+    services().map().clearMap();
     reloadListener_.dispose();
     targetPlayer_ = nullptr;
 }

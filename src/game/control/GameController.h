@@ -2,14 +2,13 @@
 // The home-map controller, as far as the log-in and state loading need it:
 // it logs in (when the session has no game user yet), loads the player's
 // state in the fixed order, lays out the home of the loaded player through
-// the map's hooks, returns home, and loads a friend's home for a visit.
+// the map port, returns home, and loads a friend's home for a visit.
 // Requests leave: Login, (LoadWallRoad for a new player), LoadGame,
 // LoadNecessary, CleanTimeQueueCommand "getall", then GambleGame.
 
-#include <functional>
 #include <string>
 
-#include "game/IGameControl.h"
+#include "game/services/IGameControl.h"
 #include "game/util/Singleton.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/Value.h"
@@ -17,24 +16,6 @@
 namespace dvk {
 
 class Player;
-
-// What the controller asks of the map, the game root and the screens.
-struct GameControllerHooks {
-    // Clears the map and its managers.
-    std::function<void()> clearMap;
-    // Lays out the built-in home for the player; calls done(true) when the
-    // layout is ready, done(false) on a layout load error.
-    std::function<void(Player&, std::function<void(bool)> done)> layoutHome;
-    // Makes the map entities of the player's lists (and the initial roads
-    // and walls of a new player).
-    std::function<void(Player&)> createObjects;
-    std::function<void(const std::string& text)> showLoadingScreen;
-    std::function<void()> hideLoadingScreen;
-    std::function<void()> showMapLoadError;
-    std::function<bool()> isStartupComplete;
-    std::function<void(const std::string& reason)> onStartupFailure;
-    std::function<void(const std::string& reason)> showRestartPopup;
-};
 
 class GameController : public IGameControl,
                        public Singleton<GameController, SingletonFailure::Plain> {
@@ -48,11 +29,9 @@ public:
     explicit GameController(Guard g);
     ~GameController() override;
 
-    void setHooks(GameControllerHooks hooks) { hooks_ = std::move(hooks); }
-
     // Connects the protocol layer to the game: server time into DateUtil,
     // the player refresh after a load into the registry, and the server-error
-    // popup to the command hooks.
+    // popup to the game root.
     static void installProtocolServices();
 
     EventDispatcher& events() override { return events_; }
@@ -79,7 +58,6 @@ private:
     void wireCommandLayer();
     std::string text(const std::string& key) const;
 
-    GameControllerHooks hooks_;
     EventDispatcher events_;
     std::string state_ = HOME;
     std::string oldState_;

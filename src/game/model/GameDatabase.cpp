@@ -6,7 +6,6 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "game/control/help/UserHelpController.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -96,7 +95,7 @@ std::size_t lineOfOffset(std::string_view text, std::ptrdiff_t offset, std::size
 }  // namespace
 
 UserHelpTable& GameDatabase::helpTarget() {
-    return userHelps_ ? *userHelps_ : UserHelpController::getInstance().userHelps;
+    return userHelps_ ? *userHelps_ : ownHelps_;
 }
 
 void GameDatabase::readTutorialStep(const pugi::xml_node& row) {

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/control/help/UserHelp.h"
-#include "game/control/help/UserHelpTable.h"
 #include "game/model/ActivityGiftbag.h"
 #include "game/model/AttackResult.h"
 #include "game/model/Bonus.h"
@@ -64,6 +62,8 @@
 #include "game/model/TimeQueue.h"
 #include "game/model/TimeQueueSpeedUp.h"
 #include "game/model/TrainingTime.h"
+#include "game/model/UserHelp.h"
+#include "game/model/UserHelpTable.h"
 #include "game/model/VIPGoodyBag.h"
 #include "game/model/ZhenFaShengJi.h"
 #include "game/model/ZhenFaSkill.h"
@@ -73,7 +73,7 @@
 namespace dvk {
 
 class GameDatabase {
-  public:
+public:
     struct LoadResult {
         bool ok = false;
         std::string error;  // names the file and the place of a parse error
@@ -84,9 +84,10 @@ class GameDatabase {
     GameDatabase(const GameDatabase&) = delete;
     GameDatabase& operator=(const GameDatabase&) = delete;
 
-    // Where the tutorial helps of the database go; by default the tutorial
-    // controller's table (made on first use).
+    // Where the tutorial helps of the database go; by default the database's
+    // own table, which the tutorial controller reads before the help file.
     void setUserHelps(UserHelpTable* helps) { userHelps_ = helps; }
+    UserHelpTable& userHelps() { return helpTarget(); }
 
     // Reads every record kind of a parsed database document.
     void init(const pugi::xml_document& document);
@@ -279,11 +280,12 @@ class GameDatabase {
     // The number of rows read by the last init (all kinds).
     std::size_t rowsRead() const { return rowsRead_; }
 
-  private:
+private:
     UserHelpTable& helpTarget();
     void readTutorialStep(const pugi::xml_node& row);
 
     UserHelpTable* userHelps_ = nullptr;
+    UserHelpTable ownHelps_;
     std::size_t rowsRead_ = 0;
 
     RecordTable<Building> buildings_;

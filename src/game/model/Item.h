@@ -67,7 +67,7 @@ struct Item : AbstractStaticGameObject {
 
     // The points price of n units of the resource the item stands for.
     std::int32_t cashPriceFor(double units) const {
-        return recordformats::decimalCeil(ratio_cash * units);
+        return recordformats::ceilToInt(ratio_cash * units);
     }
 
     bool isExpired(double localNowMs, const std::function<double(const Value&)>& toLocal) const;

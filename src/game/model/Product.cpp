@@ -46,7 +46,7 @@ std::int32_t Product::getOutputItem1Qty(const IPlayerTechs* techs) const {
     if (tech == 0) return output_item1_qty;
     auto value = techs->currentTechValue(tech);
     if (!value) return output_item1_qty;
-    return output_item1_qty + recordformats::decimalCeil(output_item1_qty * *value);
+    return output_item1_qty + recordformats::ceilToInt(output_item1_qty * *value);
 }
 
 }  // namespace dvk

@@ -142,20 +142,14 @@ std::optional<OrePrice> parseOrePrice(std::string_view text) {
     return OrePrice{parts[0], integer(parts[1])};
 }
 
-namespace {
-
-double toMicroUnits(double value) {
-    return std::round(value * 1e6) / 1e6;
+// Plain double arithmetic, as the server computes: a balance deducted any
+// other way would jump at the next resync.
+std::int32_t ceilToInt(double value) {
+    return dvk::toInt32(std::ceil(value));
 }
 
-}  // namespace
-
-std::int32_t decimalCeil(double value) {
-    return dvk::toInt32(std::ceil(toMicroUnits(value)));
-}
-
-std::int32_t decimalTrunc(double value) {
-    return dvk::toInt32(std::trunc(toMicroUnits(value)));
+std::int32_t truncToInt(double value) {
+    return dvk::toInt32(std::trunc(value));
 }
 
 std::string fillTemplate(std::string_view templ, std::string_view key) {

@@ -99,10 +99,10 @@ struct Price {
     bool operator==(const Price&) const = default;
 };
 
-// Rounding of a product of a price and a database decimal. The product is
-// first rounded to micro-units so that 0.07 x 300 rounds up to 21, not 22.
-std::int32_t decimalCeil(double value);
-std::int32_t decimalTrunc(double value);
+// Rounding of a product of a price and a database decimal, in plain double
+// arithmetic as the server does it: 0.07 x 300 rounds up to 22.
+std::int32_t ceilToInt(double value);
+std::int32_t truncToInt(double value);
 
 // Replaces the first "$" of an address template by the key.
 std::string fillTemplate(std::string_view templ, std::string_view key);

@@ -32,7 +32,7 @@ std::int32_t ShopItem::getCoinCost(const IPlayerTechs* techs) const {
     if (type() != BUILDING || !techs) return coin_cost;
     auto value = techs->currentTechValue(Tech::BUILDING_DISCOUNT);
     if (!value) return coin_cost;
-    return coin_cost - recordformats::decimalTrunc(coin_cost * *value);
+    return coin_cost - recordformats::truncToInt(coin_cost * *value);
 }
 
 std::vector<recordformats::Price> ShopItem::prices(std::int32_t payMode,

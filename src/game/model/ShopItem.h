@@ -55,6 +55,15 @@ struct ShopItem : AbstractStaticGameObject {
     // gem_cost has a slot and a count.
     std::vector<recordformats::Price> prices(std::int32_t payMode, const IPlayerTechs* techs) const;
 
+    // Whether the active player's balances cover every price of the pay mode
+    // (an ore price against the ore of its slot in the player's ore order);
+    // false without an active player.
+    bool check(std::int32_t payMode = PAY_RESOURCES) const;
+    // Lowers the active player's balances by the prices of the pay mode, one
+    // update per price, in the order of prices(). These two read the player
+    // model and are built with it.
+    void cost(std::int32_t payMode = PAY_RESOURCES) const;
+
     // The key of the table that holds each offer once: id + "_" + in_store.
     std::string singleKey() const { return id + "_" + in_store; }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The battle world as the world switches drive it, its parameters, and the
 // PVE pre-battle popup.
+// Default (no battle world yet): init sends nothing, no battle runs, the
+// option is empty, the battle type is -1.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,14 +50,28 @@ class IBattleWorldService : public EventDispatcher {
 public:
     static constexpr const char* BATTLE_READY = "BattleWorldEvent.BATTLE_READY";
     // Clears the previous battle; listeners others registered stay.
-    virtual void dispose() = 0;
+    virtual void dispose() {}
     // Keeps the option, builds the fighters; sends BATTLE_READY when ready.
-    virtual void init(const BattleWorldOption& option) = 0;
+    virtual void init(const BattleWorldOption& /*option*/) {}
     // Sends the battle command of the option's type and plays its reply.
-    virtual void startBattle() = 0;
+    virtual void startBattle() {}
     // Plays a battle reply (the arena's).
-    virtual void doBattleStuff(const Value& reply) = 0;
-    virtual const BattleWorldOption& battleWorldMapOptions() const = 0;
+    virtual void doBattleStuff(const Value& /*reply*/) {}
+    virtual const BattleWorldOption& battleWorldMapOptions() const { return none_; }
+    // The winner a battle reply names.
+    virtual void setBattleWinner(const Value& /*winer*/) {}
+    // The current option's battle type (-1 when none) and map id.
+    virtual int battleType() const { return -1; }
+    virtual std::optional<std::string> battleMapId() const { return std::nullopt; }
+    virtual void setBattleType(int /*type*/) {}
+    // The player's side by cell (nine item ids or 0) and the option's player
+    // formation id; none when no battle world is set up (the command then
+    // sends its own defaults).
+    virtual std::optional<Value> battlePlayerTroops() const { return std::nullopt; }
+    virtual std::optional<int> battleFormationId() const { return std::nullopt; }
+
+private:
+    BattleWorldOption none_;
 };
 
 // The PVE pre-battle popup.

@@ -1,5 +1,6 @@
 #pragma once
-// What the model needs of the map objects: a map view of an owned building.
+// The map objects as the model reaches them: a map view of an owned building.
+// Default (no map objects yet): no view is made.
 
 #include <memory>
 
@@ -18,7 +19,9 @@ public:
     virtual ~IBuildingViewService() = default;
     // A new, unplaced map view of the building.
     virtual std::shared_ptr<IMapObjectView> createBuildingView(
-        std::shared_ptr<PlayerBuilding> model) = 0;
+        std::shared_ptr<PlayerBuilding> /*model*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace dvk

@@ -1,5 +1,6 @@
 #pragma once
-// The formation screens the model opens.
+// Formations and the campaign as the model reaches them.
+// Default (no formation screens yet): nothing opens.
 
 namespace dvk {
 
@@ -8,7 +9,7 @@ public:
     virtual ~IFormationScreenService() = default;
     // Queues the pre-battle formation screen on the default formation (mode
     // 2), modal and immediate.
-    virtual void openDefaultFormation() = 0;
+    virtual void openDefaultFormation() {}
 };
 
 }  // namespace dvk

@@ -1,5 +1,6 @@
 #pragma once
-// What the model and the commands ask of the pet and equipment screens.
+// The pet and equipment screens as the model and the commands reach them.
+// Default (no screens yet): nothing shows.
 
 #include <cstdint>
 #include <string>
@@ -10,12 +11,13 @@ class IPetEquipmentService {
 public:
     virtual ~IPetEquipmentService() = default;
     // A level reached during a battle, shown as a level-up effect after it.
-    virtual void addLevelUpAfterBattle(std::int32_t level) = 0;
+    virtual void addLevelUpAfterBattle(std::int32_t /*level*/) {}
     // The strengthening screen: rebuild its list, show a result, restart its
-    // cool-down display.
-    virtual void strengthenChangeTab(const std::string& itemId) = 0;
-    virtual void strengthenResult(bool success) = 0;
-    virtual void strengthenUpdateTime() = 0;
+    // cool-down display, and queue it on its first piece.
+    virtual void strengthenChangeTab(const std::string& /*itemId*/) {}
+    virtual void strengthenResult(bool /*success*/) {}
+    virtual void strengthenUpdateTime() {}
+    virtual void showStrengthenPopup() {}
 };
 
 }  // namespace dvk

@@ -1,12 +1,16 @@
 #pragma once
 // The popup queue as the game root and its helpers use it: message boxes,
-// the server-error box, the land-expansion offer.
+// the server-error box, the land-expansion offer, and the screens that
+// replies open or close.
+// Default (no popup queue): boxes are logged and their buttons never run;
+// nothing is queued.
 
 #include <cstddef>
 #include <functional>
 #include <string>
 
 #include "game/services/GridPoint.h"
+#include "runtime/Value.h"
 
 namespace dvk {
 
@@ -27,15 +31,28 @@ public:
 
     virtual ~IPopupService() = default;
     virtual void showConfirm(ConfirmRequest request, bool modal = true,
-                             const std::string& priority = SEQUENTIAL) = 0;
+                             const std::string& priority = SEQUENTIAL);
     // One box for the whole run; queueing it again while it shows adds
     // nothing. Its button closes it and then calls `onButton`.
     virtual void showServerError(const std::string& text, const std::string& buttonLabel,
-                                 std::function<void()> onButton) = 0;
-    virtual void showExpansionOffer(int type, GridPoint point, std::function<void()> callback) = 0;
-    virtual std::size_t activeCount() const = 0;
+                                 std::function<void()> onButton);
+    virtual void showExpansionOffer(int /*type*/, GridPoint /*point*/,
+                                    std::function<void()> /*callback*/) {}
+    virtual std::size_t activeCount() const { return 0; }
     // Queued and shown boxes.
-    virtual std::size_t queuedCount() const = 0;
+    virtual std::size_t queuedCount() const { return 0; }
+    // Closes every box as its close button would.
+    virtual void closeAll() {}
+
+    // Screens that replies drive.
+    virtual void queueArenaRankReward(const Value& /*userArenaReward*/) {}
+    virtual void queuePromotion(const Value& /*res*/) {}
+    virtual void finishActivity(const std::string& /*activity*/) {}
+    virtual void closeGiftBag() {}
+    virtual void updataGamble() {}
+    virtual void initGambleExchange() {}
+    // The barred-client warning on the cursor layer.
+    virtual void showAccessWarning(const std::string& text);
 };
 
 }  // namespace dvk

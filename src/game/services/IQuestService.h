@@ -1,5 +1,8 @@
 #pragma once
-// What the model asks of the quests and of the level-up effect.
+// Quests and the tutorial as the model and the commands reach them: task
+// progress, the quest data of replies, the guided help, the level-up effect.
+// Default (no quest manager yet): progress makes no records, no quest is
+// showing, no help runs.
 
 #include <cstdint>
 #include <string>
@@ -14,11 +17,24 @@ public:
     // Progress of the quests whose tasks have the action; with report set
     // the manager sends it itself and the result may be ignored.
     virtual Value updateQuestsTasks(const std::string& action, const std::string& itemId, bool flag,
-                                    std::int32_t count, bool report) = 0;
-    virtual void loadUserQuest() = 0;
-    virtual void addLevelNeedQuest() = 0;
+                                    std::int32_t count, bool report) {
+        (void)action, (void)itemId, (void)flag, (void)count, (void)report;
+        return Value::array();
+    }
+    virtual void loadUserQuest() {}
+    virtual void addLevelNeedQuest() {}
     // Plays the level-up effect of the level at the bottom of the cursor layer.
-    virtual void showLevelUpEffect(std::int32_t level) = 0;
+    virtual void showLevelUpEffect(std::int32_t /*level*/) {}
+    // The quest data of replies.
+    virtual void initQuest() {}
+    virtual void dealQuests(const Value&) {}
+    virtual void updateMetadataQuest(const Value&) {}
+    virtual void onQuestUpdated(const Value&) {}
+    virtual bool inShowingQuest(const std::string& /*questId*/) const { return false; }
+    // The guided help and the new-player tutorial.
+    virtual void stopHelp() {}
+    virtual bool inHelpingForNewUser() const { return false; }
+    virtual void doNextStep() {}
 };
 
 }  // namespace dvk

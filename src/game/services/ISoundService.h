@@ -1,6 +1,7 @@
 #pragma once
 // Sound groups with volumes saved in the local store, as the game root and
 // the world switches use them.
+// Default (no sound manager): no group exists, nothing is saved or played.
 
 #include <map>
 #include <optional>
@@ -26,19 +27,22 @@ public:
     virtual ~ISoundService() = default;
     // Creates the group, when it does not exist, with its saved volume or else
     // the given level, and saves that volume.
-    virtual void setDefaultGroupVolume(const std::string& group, double level) = 0;
+    virtual void setDefaultGroupVolume(const std::string& /*group*/, double /*level*/) {}
     // One effect per entry, in the music group.
-    virtual void initialize(const SoundFxTable& effects) = 0;
-    virtual bool initialized() const = 0;
+    virtual void initialize(const SoundFxTable& /*effects*/) {}
+    virtual bool initialized() const { return false; }
     // Clamped to 0..1; ignored before initialize and for a group that does not
     // exist yet. `save` false keeps the saved value (a temporary change).
-    virtual void setGroupVolume(const std::string& group, double volume, bool save = true) = 0;
+    virtual void setGroupVolume(const std::string& /*group*/, double /*volume*/,
+                                bool /*save*/ = true) {}
     // The group's current volume; none when the group does not exist.
-    virtual std::optional<double> groupVolume(const std::string& group) const = 0;
+    virtual std::optional<double> groupVolume(const std::string& /*group*/) const { return {}; }
     // The volume saved in the local store; none when nothing is saved.
-    virtual std::optional<double> savedGroupVolume(const std::string& group) const = 0;
+    virtual std::optional<double> savedGroupVolume(const std::string& /*group*/) const {
+        return {};
+    }
     // Streams a music file into the music group.
-    virtual void playMusic(const std::string& name, const std::string& url) = 0;
+    virtual void playMusic(const std::string& /*name*/, const std::string& /*url*/) {}
 };
 
 }  // namespace dvk

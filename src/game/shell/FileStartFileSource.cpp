@@ -1,10 +1,8 @@
 #include "game/shell/FileStartFileSource.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "runtime/BoundedFile.h"
 #include "runtime/Runtime.h"
 
 namespace dvk {
@@ -27,12 +25,9 @@ void FileStartFileSource::loadText(const std::string& address,
     Runtime::scheduler().callLater(
         [path, address, onLoaded = std::move(onLoaded), onError = std::move(onError)] {
             if (path.empty()) return onError("the address leaves the install folder");
-            std::ifstream in(path, std::ios::binary);
-            if (!in) return onError(std::string(std::strerror(errno)) + " (" + path + ")");
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (in.bad()) return onError("read error (" + path + ")");
-            onLoaded(text.str());
+            BoundedFileRead file = readBoundedFile(path, kMaxFileBytes);
+            if (!file.ok) return onError(file.error);
+            onLoaded(withoutByteOrderMark(std::move(file.text)));
         });
 }
 

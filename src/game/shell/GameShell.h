@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GameConfiguration.h"
-#include "game/IGame.h"
+#include "game/services/GameConfiguration.h"
+#include "game/services/IGame.h"
 #include "game/shell/IShellView.h"
 #include "game/shell/IStartFileSource.h"
 #include "game/shell/LanguageTable.h"

@@ -6,9 +6,31 @@
 namespace dvk {
 
 const char* ProgramOptions::usage() {
-    return "usage: dvk [--headless] [--frames N | --seconds S] [--screenshot FILE]\n"
-           "           [--size WxH] [--lang CODE] [--gateway URL] [--settings FILE]\n"
-           "           [--root DIR] [--uid ID] [--state FILE] [--fullscreen]\n";
+    return "usage: dvk [options]\n"
+           "\n"
+           "  --headless         run without a window (the default when no display is\n"
+           "                     there); without --frames or --seconds the run ends at\n"
+           "                     the first frame after start-up and writes it as a PNG\n"
+           "  --frames N         end N frames after start-up completes (default: no limit)\n"
+           "  --seconds S        end S seconds after the program starts (default: no limit)\n"
+           "  --screenshot FILE  write the last frame to FILE as a PNG (headless default:\n"
+           "                     $TMPDIR/dvk-first-frame.png)\n"
+           "  --size WxH         screen size, such as 1024x768 (default: the display's)\n"
+           "  --lang CODE        language, such as en or zh_CN (default: the system's)\n"
+           "  --gateway URL      use that game server (default: start the local gateway\n"
+           "                     on a free loopback port)\n"
+           "  --settings FILE    deployment settings (default: $DVK_DEPLOY_SETTINGS, else\n"
+           "                     assets/deploy/test.settings)\n"
+           "  --root DIR         install folder (default: $DVK_ROOT, else found from the\n"
+           "                     program's place)\n"
+           "  --uid ID           device id (default: the one kept in the local store)\n"
+           "  --state FILE       the local gateway's state file (default: a fresh one)\n"
+           "  --fullscreen       fill the screen (default: a window)\n"
+           "  --help, -h         show this text\n"
+           "\n"
+           "exit codes: 0 start-up completed; 1 start-up failed (the reason is printed);\n"
+           "            2 bad command line or unreadable settings; 128+N stopped by\n"
+           "            signal N (SIGINT, SIGTERM)\n";
 }
 
 ProgramOptions ProgramOptions::parse(const std::vector<std::string>& args, std::string& error) {

@@ -41,7 +41,7 @@ public:
     // The boxes on screen, in the order they were shown.
     std::vector<MessageBox*> shownBoxes() const;
     MessageBox* serverErrorBox() const { return serverError_.get(); }
-    void closeAll();
+    void closeAll() override;
 
 private:
     struct Entry {

@@ -258,9 +258,8 @@ TEST_F(CommandCatalogueTest, EveryCommandSendsItsWireNameAndParameters) {
 }
 
 TEST_F(CommandCatalogueTest, PveFightsSendTheirTroopsAndPathByReplayFlag) {
-    auto& s = services.services();
-    s.battlePlayerTroops = [] { return Value::array({910101, 0, 0, 0, 0, 0, 0, 0, 0}); };
-    s.battleFormationId = [] { return 1; };
+    ports.battlePlayerTroops = [] { return Value::array({910101, 0, 0, 0, 0, 0, 0, 0, 0}); };
+    ports.battleFormationId = [] { return 1; };
     auto first = std::make_shared<StartPVECommand>("2000001", Value(), 1010101, nullptr);
     EXPECT_EQ(first->command(), "battle/PVE");
     EXPECT_TRUE(first->params().deepEquals(
@@ -277,7 +276,7 @@ TEST_F(CommandCatalogueTest, PveFightsSendTheirTroopsAndPathByReplayFlag) {
 }
 
 TEST_F(CommandCatalogueTest, LoginSendsTheContainerUserWithItsPhotoEncoded) {
-    services.services().snsUser = [] {
+    ports.snsUser = [] {
         return std::optional<std::pair<std::string, std::string>>(
             {"Anna", "http://pics/a b/ü.png"});
     };
@@ -289,7 +288,7 @@ TEST_F(CommandCatalogueTest, LoginSendsTheContainerUserWithItsPhotoEncoded) {
 
 TEST_F(CommandCatalogueTest, QuestUpdateSendsOnlyForAQuestOnOfferWhenMade) {
     bool showing = false;
-    services.services().inShowingQuest = [&](const std::string&) { return showing; };
+    ports.inShowingQuest = [&](const std::string&) { return showing; };
     auto hidden = std::make_shared<QuestUpdataCommand>(Value("q9"), 1, 1);
     showing = true;
     hidden->execute();

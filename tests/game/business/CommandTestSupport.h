@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "RecordingPorts.h"
 #include "game/business/AmfErrorManager.h"
-#include "game/business/BusinessServices.h"
 #include "game/business/LoadWallRoadCommand.h"
 #include "game/business/PlayerResync.h"
 #include "game/business/UserActionManager.h"
@@ -91,20 +91,13 @@ inline std::shared_ptr<TestView> viewOf(MapObjectRef::Kind k,
     return std::make_shared<TestView>(k, std::move(r));
 }
 
-// Resets every single instance the commands use.
-inline void resetCommandSingletons() {
-    CommandController::destroyInstance();
-    PendingUpdateController::destroyInstance();
-    SquashableDataCache::destroyInstance();
-    AmfErrorManager::destroyInstance();
-    UserActionManager::destroyInstance();
-    GameLoop::destroyInstance();
+// Clears what the commands keep outside the run's single instances.
+inline void resetCommandState() {
     PlayerResync::clear();
     LoadWallRoadCommand::clearPending();
 }
 
 inline void loadSampleDatabase() {
-    GameObjectManager::destroyInstance();
     auto r = GameObjectManager::getInstance().load(std::string(DVK_SOURCE_DIR) +
                                                    "/assets/database.local.xml");
     ASSERT_TRUE(r.ok) << r.error;
@@ -114,15 +107,16 @@ class CommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         loadSampleDatabase();
-        resetCommandSingletons();
+        resetCommandState();
         AppConfig::text.populate(
-            "server_error=Server error\ngohome=Going home\nloading=Loading\naccess_waring=No "
-            "access\n");
+            "server_error=Server error\nerrorMsg=Message:\ngohome=Going home\nloading=Loading\n"
+            "access_waring=No access\n");
         session = std::make_shared<GameSession>(Value::object(
             {{"uid", "device-1"}, {"gateway", "http://gateway.test/"}, {"language", "en"}}));
         GameSession::setActiveSession(session);
         proxy = std::make_shared<RecordingProxy>();
         CommandController::createInstance(proxy);
+        context.setCommands(&sender);
         protocol.services().setServerTime = [](const Value& t) {
             DateUtil::server_time = t.toNumber();
         };
@@ -130,7 +124,7 @@ protected:
             if (GameObjectManager::getInstance().activePlayer())
                 GameObjectManager::getInstance().refreshActivePlayer(account);
         };
-        auto& s = services.services();
+        auto& s = ports;
         s.showConfirm = [this](const std::string& m, std::function<void()> ok) {
             log.push_back("confirm:" + m);
             confirmOk = std::move(ok);
@@ -149,9 +143,8 @@ protected:
         };
     }
     void TearDown() override {
-        resetCommandSingletons();
+        resetCommandState();
         GameSession::setActiveSession(nullptr);
-        GameObjectManager::destroyInstance();
         DateUtil::reset();
     }
 
@@ -169,7 +162,10 @@ protected:
     std::shared_ptr<GameSession> session;
     std::shared_ptr<RecordingProxy> proxy;
     ScopedVirtualRuntime runtime;
-    ScopedBusinessServices services;
+    // The test's own context, ending before the runtime its managers use.
+    GameServices context;
+    RecordingPorts ports{context};
+    CommandControllerSender sender;
     ScopedProtocolServices protocol;
     std::vector<std::string> log;
     std::vector<std::string> quests;

@@ -33,8 +33,8 @@ TEST_F(EventReplyEffectsTest, AResourcePurchaseCopiesTheAccountOntoThePlayer) {
 TEST_F(EventReplyEffectsTest, GiftBagsAndActivitiesKeepTheirRecords) {
     Player& p = makePlayer();
     int closedIcon = 0, giftBagClosed = 0;
-    services.services().closeActive = [&](int id) { closedIcon = id; };
-    services.services().closeGiftBag = [&] { ++giftBagClosed; };
+    ports.closeActive = [&](int id) { closedIcon = id; };
+    ports.closeGiftBag = [&] { ++giftBagClosed; };
     std::make_shared<ActivityGiftBagCommand>("xinshoulibao", 100)->execute();
     proxy->replyLast(
         Value::object({{"reward", Value::object({{"Account", Value::object({{"coin", 25}})}})},
@@ -55,7 +55,7 @@ TEST_F(EventReplyEffectsTest, GiftBagsAndActivitiesKeepTheirRecords) {
 TEST_F(EventReplyEffectsTest, DailyLoginAppliesBothRewardsAndRedrawsTheIcons) {
     Player& p = makePlayer();
     int redraws = 0;
-    services.services().refreshActivityIcon = [&] { ++redraws; };
+    ports.refreshActivityIcon = [&] { ++redraws; };
     std::make_shared<DailyLoginCommand>("daily")->execute();
     proxy->replyLast(Value::object(
         {{"daily_record", Value::object({{"updatetime", 5}, {"day", 3}})},
@@ -89,7 +89,7 @@ TEST_F(EventReplyEffectsTest, TimeQueuesOfTrainingAndGear) {
         << "a reply without the record leaves the queue";
 
     std::vector<std::string> calls;
-    auto& s = services.services();
+    auto& s = ports;
     s.strengthenUpdatetime = [&] { calls.push_back("updatetime"); };
     s.strengthenIsSuccess = [&](bool ok) { calls.push_back(ok ? "success" : "failure"); };
     s.showStrengthenPopup = [&] { calls.push_back("popup"); };
@@ -113,7 +113,7 @@ TEST_F(EventReplyEffectsTest, FightsApplyWhatTheirKindReads) {
     p.addPets(pet);
     int type = 3;
     Value winner;
-    auto& s = services.services();
+    auto& s = ports;
     s.battleType = [&] { return type; };
     s.setBattleType = [&](int t) { type = t; };
     s.setBattleWinner = [&](const Value& w) { winner = w; };
@@ -159,7 +159,7 @@ TEST_F(EventReplyEffectsTest, AnExchangeAppliesItsRewardAndRedraws) {
     p.assignGamble(
         Value::array({Value::object({{"gambleid", 2}, {"reward_num", 5}, {"times", 1}})}));
     int redraws = 0;
-    services.services().initGambleExchange = [&] { ++redraws; };
+    ports.initGambleExchange = [&] { ++redraws; };
     std::make_shared<GambleCommand>("exchange", Value::array(), 3)->execute();
     proxy->replyLast(Value::object(
         {{"gamble",

@@ -31,13 +31,13 @@ TEST_F(FailureHandlingTest, EachFaultShowsItsPopup) {
                             entry(Value::object(
                                 {{"status", 0}, {"errorCode", 201}, {"errorMsg", "Not enough"}})));
          },
-         "confirm:Server errorerrorMsgNot enough"},
+         "confirm:Server error Message: Not enough"},
         {"an error code of 0 counts as present",
          [this](RecordingProxy& p) {
              p.replyEntries(
                  0, entry(Value::object({{"status", 0}, {"errorCode", 0}, {"errorMsg", "zero"}})));
          },
-         "confirm:Server errorerrorMsgzero"},
+         "confirm:Server error Message: zero"},
         {"an error code only in the data",
          [this](RecordingProxy& p) {
              p.replyEntries(0, entry(Value::object(
@@ -69,8 +69,32 @@ TEST_F(FailureHandlingTest, EachFaultShowsItsPopup) {
     }
 }
 
+TEST_F(FailureHandlingTest, TheErrorBoxTextJoinsItsPartsWithTheirSpacing) {
+    struct Case {
+        const char* texts;
+        Value entry;
+        std::string message;
+    };
+    const Value withMessage = Value::object({{"errorCode", 1}, {"errorMsg", "Not enough"}});
+    const std::vector<Case> cases = {
+        {"server_error=Server error\nerrorMsg=Message:\n", withMessage,
+         "Server error Message: Not enough"},
+        {"server_error=Server error \nerrorMsg=Message: \n", withMessage,
+         "Server error Message: Not enough"},
+        {"server_error=Server error\n", withMessage, "Server error Not enough"},
+        {"server_error=Server error\nerrorMsg=Message:\n", Value::object({{"errorCode", 1}}),
+         "Server error Message:"},
+        {"", withMessage, "Not enough"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts);
+        AppConfig::text.populate(c.texts);
+        EXPECT_EQ(AmfErrorManager::messageOf(c.entry), c.message);
+    }
+}
+
 TEST_F(FailureHandlingTest, OkOfTheServersErrorPopupReturnsHomeInOrder) {
-    auto& s = services.services();
+    auto& s = ports;
     s.closeAllPopups = [this] { log.push_back("closeAll"); };
     s.exitBattleWorld = [this] { log.push_back("exitBattle"); };
     s.enterMapWorld = [this](const std::string& a, const std::string& h) {

@@ -126,7 +126,7 @@ TEST_F(QuestRecordsTest, UpgradeRaisesTheLevelAtOnceAndReportsTheLevelAfterTheRe
 }
 
 TEST_F(QuestRecordsTest, PveFightRecordsFollowTheBattleType) {
-    auto& s = services.services();
+    auto& s = ports;
     int type = 3;
     std::string map = "1010103";  // the last map of island 2000001
     s.battleType = [&] { return type; };

@@ -57,7 +57,7 @@ TEST_F(ReplyEffectsTest, LoginStoresTheSessionValuesAndLoadsRoadsOfANewPlayer) {
 
 TEST_F(ReplyEffectsTest, ABarredClientStopsWithTheWarning) {
     std::string warning;
-    services.services().showAccessWarning = [&](const std::string& t) { warning = t; };
+    ports.showAccessWarning = [&](const std::string& t) { warning = t; };
     bool called = false;
     std::make_shared<UserLoginCommand>([&] { called = true; })->execute();
     proxy->reply(0, Value::object({{"authcode", 1}, {"is_access", 1}, {"gameuid", "7"}}));
@@ -105,7 +105,7 @@ TEST_F(ReplyEffectsTest, AFailedCommandMakesTheNextLoadRebuildThePlayer) {
     auto filed = std::make_shared<Player>();
     filed->gameuid = stale.gameuid;
     GameObjectManager::getInstance().addPlayer(filed);  // what the first load filed
-    stale.coin = 1;  // spent before a refused purchase
+    stale.coin = 1;                                     // spent before a refused purchase
     auto b = std::make_shared<PlayerBuilding>();
     b->setItemid("220001");
     stale.addPlayerBuilding(b);
@@ -129,8 +129,8 @@ TEST_F(ReplyEffectsTest, LoadNecessaryFillsTheRestOfTheStateAndReadsTheGambles) 
     Player& p = makePlayer();
     Value arena;
     bool quest = false;
-    services.services().queueArenaRankReward = [&](const Value& v) { arena = v; };
-    services.services().initQuest = [&] { quest = true; };
+    ports.queueArenaRankReward = [&](const Value& v) { arena = v; };
+    ports.initQuest = [&] { quest = true; };
     std::make_shared<LoadNecessaryCommand>()->execute();
     proxy->reply(
         0, Value::object({
@@ -168,7 +168,7 @@ TEST_F(ReplyEffectsTest, LoadNecessaryFillsTheRestOfTheStateAndReadsTheGambles) 
 TEST_F(ReplyEffectsTest, AnArenaRewardThatWasTakenOpensNoPopup) {
     makePlayer();
     int popups = 0;
-    services.services().queueArenaRankReward = [&](const Value&) { ++popups; };
+    ports.queueArenaRankReward = [&](const Value&) { ++popups; };
     std::make_shared<LoadNecessaryCommand>()->execute();
     proxy->reply(
         0, Value::object(
@@ -202,7 +202,7 @@ TEST_F(ReplyEffectsTest, RoadIdsReachViewsMadeAfterTheReply) {
 TEST_F(ReplyEffectsTest, AVisitMakesTheNeighbourAndSwitchesTheHud) {
     makePlayer();
     std::string hud = "DEFAULT";
-    auto& s = services.services();
+    auto& s = ports;
     s.hudState = [&] { return hud; };
     s.setHudState = [&](const std::string& v) { hud = v; };
     s.controllerState = [] { return std::string("INVADE"); };
@@ -233,7 +233,7 @@ TEST_F(ReplyEffectsTest, APurchaseReplyGivesTheServerIdAndReleasesDeferredMoves)
     b->setIso_y(3);
     auto view = viewOf(MapObjectRef::Kind::Building, b);
     int entered = 0;
-    services.services().pushContainDataid = [&](MapObjectRef&) { ++entered; };
+    ports.pushContainDataid = [&](MapObjectRef&) { ++entered; };
     std::make_shared<BuyBuildingCommand>("700002", "industry", view)->execute();
     b->setIso_x(6);
     UserActionManager::getInstance().moveBuilding(view);
@@ -272,7 +272,7 @@ TEST_F(ReplyEffectsTest, APetProductPutsTheRecruitOnTheMap) {
     auto barracks = std::make_shared<PlayerBuilding>();
     barracks->setItemid("230004");
     barracks->setDataid(13);
-    auto& s = services.services();
+    auto& s = ports;
     std::vector<MapObjectRefPtr> added;
     s.createPetView = [](std::shared_ptr<PlayerPet> pet) {
         return viewOf(MapObjectRef::Kind::Pet, pet);
@@ -333,7 +333,7 @@ TEST_F(ReplyEffectsTest, AnExpansionGivesIdsToTheObjectsOfTheBlock) {
         {{17, 9}, viewOf(MapObjectRef::Kind::Road, road)},
         {{18, 9}, viewOf(MapObjectRef::Kind::Road, road2)},
         {{18, 10}, viewOf(MapObjectRef::Kind::Garbage, stone)}};
-    auto& s = services.services();
+    auto& s = ports;
     s.tileOwner = [&](int x, int y) -> MapObjectRefPtr {
         auto it = tiles.find({x, y});
         return it == tiles.end() ? nullptr : it->second;
@@ -414,8 +414,8 @@ TEST_F(ReplyEffectsTest, APveReplyUpdatesQueuePetsWinnerAndProgress) {
     p.addPets(pet);
     Value winner;
     int pveTimer = 0;
-    services.services().setBattleWinner = [&](const Value& w) { winner = w; };
-    services.services().showPveTime = [&] { ++pveTimer; };
+    ports.setBattleWinner = [&](const Value& w) { winner = w; };
+    ports.showPveTime = [&] { ++pveTimer; };
     Value reply;
     std::make_shared<StartPVECommand>("2000001", Value(), 1010101, [&](const Value& r) {
         reply = r;
@@ -452,8 +452,8 @@ TEST_F(ReplyEffectsTest, UserQuestSetsTheTutorialStepOnlyWhenSent) {
 TEST_F(ReplyEffectsTest, PromotionOpensOnlyWithoutError) {
     Value opened;
     std::string finished;
-    services.services().queuePromotion = [&](const Value& r) { opened = r; };
-    services.services().finishActivity = [&](const std::string& a) { finished = a; };
+    ports.queuePromotion = [&](const Value& r) { opened = r; };
+    ports.finishActivity = [&](const std::string& a) { finished = a; };
     std::make_shared<PromotionAPICommand>()->execute();
     proxy->replyLast(Value::object({{"res", Value::object({{"error", "0"}, {"money", 3}})}}));
     EXPECT_EQ(opened["money"].toInt32(), 3);

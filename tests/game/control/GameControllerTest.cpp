@@ -11,26 +11,19 @@ class GameControllerTest : public CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
-        GameController::destroyInstance();
         auto& c = GameController::getInstance();
-        GameControllerHooks hooks;
-        hooks.layoutHome = [this](Player&, std::function<void(bool)> done) {
+        ports.layoutHome = [this](Player&, std::function<void(bool)> done) {
             log.push_back("layout");
             done(true);
         };
-        hooks.createObjects = [this](Player&) { log.push_back("objects"); };
-        hooks.showLoadingScreen = [this](const std::string& t) { log.push_back("loading:" + t); };
-        hooks.hideLoadingScreen = [this] { log.push_back("hide"); };
-        hooks.isStartupComplete = [] { return false; };
-        c.setHooks(hooks);
+        ports.createObjects = [this](Player&) { log.push_back("objects"); };
+        ports.showAreaLoading = [this](const std::string& t) { log.push_back("loading:" + t); };
+        ports.hideAreaLoading = [this] { log.push_back("hide"); };
+        ports.startupComplete = false;
         c.events().addEventListener(IGameControl::PLAYER_LOGIN_COMPLETE,
                                     [this](Event&) { log.push_back("login-complete"); });
         c.events().addEventListener(IGameControl::AREA_MAP_LOAD_COMPLETE,
                                     [this](Event&) { log.push_back("map-complete"); });
-    }
-    void TearDown() override {
-        GameController::destroyInstance();
-        CommandTest::TearDown();
     }
     Value login(int isNew) {
         return Value::object(
@@ -83,8 +76,23 @@ TEST_F(GameControllerTest, ReturningHomeSendsLoadGameAlone) {
     EXPECT_EQ(GameController::getInstance().oldState(), "NEIGHBOR");
 }
 
+TEST_F(GameControllerTest, ALoginAnsweredWithAnErrorCodeEndsTheStartUpAtOnce) {
+    std::vector<StartupFailure> failures;
+    ports.onStartupFailure = [&](const StartupFailure& f) { failures.push_back(f); };
+    GameController::getInstance().startGame();
+    proxy->replyEntries(
+        0,
+        Value::array({Value::object(
+            {{"commandName", "Login"}, {"status", 0}, {"errorCode", 3}, {"errorMsg", "busy"}})}));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].describe(), "Server error: error code 3: busy");
+    EXPECT_FALSE(confirmOk) << "no box waits for a home that was never shown";
+    EXPECT_EQ(proxy->names(), std::vector<std::string>{"Login"});
+}
+
 TEST_F(GameControllerTest, AFailedLoginIsSentAgainFromTheErrorPopup) {
-    services.services().goHome = [] { GameController::getInstance().goHome(); };
+    ports.startupComplete = true;  // a log-in again after a reload
+    ports.goHome = [] { GameController::getInstance().goHome(); };
     GameController::getInstance().startGame();
     proxy->replyEntries(
         0,
@@ -96,14 +104,11 @@ TEST_F(GameControllerTest, AFailedLoginIsSentAgainFromTheErrorPopup) {
 }
 
 TEST_F(GameControllerTest, AReloadRequestBeforeStartUpEndsTheStartUp) {
-    std::string failure;
-    GameControllerHooks hooks;
-    hooks.isStartupComplete = [] { return false; };
-    hooks.onStartupFailure = [&](const std::string& r) { failure = r; };
-    GameController::getInstance().setHooks(hooks);
+    StartupFailure failure;
+    ports.onStartupFailure = [&](const StartupFailure& f) { failure = f; };
     GameController::getInstance().startGame();
     CommandController::getInstance().appReloadCallback("API_OUTDATED");
-    EXPECT_EQ(failure, "API_OUTDATED");
+    EXPECT_EQ(failure.reason, "API_OUTDATED");
     EXPECT_FALSE(GameObjectManager::getInstance().isSessionValid());
 }
 
@@ -115,7 +120,7 @@ namespace {
 
 TEST(GameLoopTest, TicksEveryThirtyMillisecondsOnceStarted) {
     ScopedVirtualRuntime rt;
-    GameLoop::destroyInstance();
+    GameServices context;
     std::vector<double> ticks;
     auto handle = GameLoop::getInstance().listen(
         GameTickEvent::TICK, [&](Event& e) { ticks.push_back(e.as<GameTickEvent>()->tickTime); });
@@ -129,7 +134,6 @@ TEST(GameLoopTest, TicksEveryThirtyMillisecondsOnceStarted) {
     rt.advance(100);
     EXPECT_EQ(ticks.size(), 3u);
     handle.dispose();
-    GameLoop::destroyInstance();
 }
 
 }  // namespace

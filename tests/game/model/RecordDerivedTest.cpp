@@ -2,10 +2,11 @@
 // values by level, addresses, expiry and the small operations.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
-#include "game/control/help/UserHelp.h"
 #include "game/model/Building.h"
 #include "game/model/BuildingUpgrade.h"
 #include "game/model/CritSkill.h"
@@ -21,13 +22,14 @@
 #include "game/model/Prop.h"
 #include "game/model/ShopItem.h"
 #include "game/model/Tech.h"
+#include "game/model/UserHelp.h"
 #include "game/model/ZhenXing.h"
 
 namespace dvk {
 namespace {
 
 class FakeTechs : public IPlayerTechs {
-  public:
+public:
     std::map<std::int32_t, double> owned;
     std::optional<double> currentTechValue(std::int32_t id) const override {
         auto it = owned.find(id);
@@ -94,6 +96,48 @@ TEST(RecordDerived, RecipeYieldsRiseWithTechnologiesThreeAndFour) {
         techs.owned[c.tech] = c.value;
         EXPECT_EQ(p.getOutputItem1Qty(&techs), c.expected) << c.item << " tech " << c.tech;
         EXPECT_EQ(p.output_item2_qty, 10);
+    }
+}
+
+TEST(RecordDerived, PricesAndYieldsRoundInTheServersDoubleArithmetic) {
+    // Each product carries its binary error (28.999..., 21.000...4), as the
+    // server's does; rounding it any other way makes balances jump at the
+    // next resync.
+    struct Case {
+        const char* what;
+        std::function<std::int32_t(const FakeTechs&)> compute;
+        double techValue;
+        std::int32_t tech;
+        std::int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"a 100-coin building with a 0.29 discount",
+         [](const FakeTechs& t) {
+             return fromXml<ShopItem>(R"(<ShopItem type="Building" coin_cost="100"/>)")
+                 .getCoinCost(&t);
+         },
+         0.29, Tech::BUILDING_DISCOUNT, 72},
+        {"a yield of 300 coins with a 0.07 bonus",
+         [](const FakeTechs& t) {
+             Product p;
+             p.output_item1_id = 100001;
+             p.output_item1_qty = 300;
+             return p.getOutputItem1Qty(&t);
+         },
+         0.07, Tech::COIN_YIELD, 322},
+        {"the points price of 300 units at ratio 0.07",
+         [](const FakeTechs&) {
+             Item item;
+             item.ratio_cash = 0.07;
+             return item.cashPriceFor(300);
+         },
+         0, 0, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeTechs techs;
+        if (c.tech) techs.owned[c.tech] = c.techValue;
+        EXPECT_EQ(c.compute(techs), c.expected);
     }
 }
 

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "game/control/help/UserHelp.h"
 #include "game/model/Building.h"
 #include "game/model/Item.h"
 #include "game/model/Level.h"
 #include "game/model/Pet.h"
 #include "game/model/Prop.h"
 #include "game/model/ShopItem.h"
+#include "game/model/UserHelp.h"
 #include "runtime/Log.h"
 
 namespace dvk {

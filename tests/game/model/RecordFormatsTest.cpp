@@ -80,13 +80,22 @@ TEST(RecordFormats, PerLevelListsGiveEntryNMinusOne) {
     EXPECT_EQ(perLevelEntry("", 1), "");
 }
 
-TEST(RecordFormats, DecimalRoundingIgnoresBinaryNoise) {
-    // In plain doubles these would be 22, 111 and 28.
-    EXPECT_EQ(decimalCeil(0.07 * 300), 21);
-    EXPECT_EQ(decimalCeil(1.1 * 100), 110);
-    EXPECT_EQ(decimalTrunc(0.29 * 100), 29);
-    EXPECT_EQ(decimalCeil(2.5), 3);
-    EXPECT_EQ(decimalTrunc(149.85), 149);
+TEST(RecordFormats, RoundingIsThatOfPlainDoubles) {
+    // The products carry their binary error, as they do on the server.
+    struct Case {
+        double value;
+        std::int32_t ceil, trunc;
+    };
+    for (const Case& c : std::vector<Case>{{0.07 * 300, 22, 21},
+                                           {1.1 * 100, 111, 110},
+                                           {0.29 * 100, 29, 28},
+                                           {2.5, 3, 2},
+                                           {149.85, 150, 149},
+                                           {-0.5, 0, 0}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ceilToInt(c.value), c.ceil);
+        EXPECT_EQ(truncToInt(c.value), c.trunc);
+    }
 }
 
 TEST(RecordFormats, TemplatesReplaceTheFirstPlaceholder) {

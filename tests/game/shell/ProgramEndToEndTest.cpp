@@ -142,6 +142,31 @@ TEST_F(ProgramEndToEnd, ItsGatewayServesTheAssetFilesButNotTheSettings) {
     EXPECT_NE(settings.find("403"), std::string::npos) << settings;
 }
 
+TEST_F(ProgramEndToEnd, FramesCountFromTheEndOfTheStartUp) {
+    // One frame is far less than a start-up takes; the run still completes it.
+    ProgramRun r = runProgram(rootArgs() + " --frames 1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("start-up complete"), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramEndToEnd, HelpSaysEachOptionItsDefaultAndTheExitCodes) {
+    ProgramRun r = runProgram("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* option : {"--headless", "--frames N", "--seconds S", "--screenshot FILE",
+                               "--size WxH", "--lang CODE", "--gateway URL", "--settings FILE",
+                               "--root DIR", "--uid ID", "--state FILE", "--fullscreen"}) {
+        auto at = r.output.find(option);
+        ASSERT_NE(at, std::string::npos) << option;
+        EXPECT_GT(r.output.substr(at, r.output.find("\n  --", at + 1) - at).size(),
+                  std::string(option).size() + 4)
+            << option << " has no description";
+    }
+    EXPECT_NE(r.output.find("default"), std::string::npos);
+    for (const char* code :
+         {"0 start-up completed", "1 start-up failed", "2 bad command line", "128+N"})
+        EXPECT_NE(r.output.find(code), std::string::npos) << code;
+}
+
 TEST_F(ProgramEndToEnd, BadOptionsAreUsageErrors) {
     ProgramRun r = runProgram("--frames zero");
     EXPECT_EQ(r.status, 2);

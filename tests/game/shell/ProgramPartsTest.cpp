@@ -124,6 +124,47 @@ TEST(FileStartFileSource, LoadsLaterAndReportsMissingFiles) {
     fs::remove_all(dir);
 }
 
+TEST(FileStartFileSource, RefusesWhatIsNotAFileOfItsSizeAndDropsAByteOrderMark) {
+    ScopedVirtualRuntime rt;
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("dvk-refused-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "assets" / "a_folder");
+    std::ofstream(dir / "assets" / "bom") << "\xEF\xBB\xBFkey=value\n";
+    {
+        std::ofstream big(dir / "assets" / "big", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(FileStartFileSource::kMaxFileBytes));
+        big.put('x');  // one byte past the cap, sparse
+    }
+    fs::create_symlink("/dev/zero", dir / "assets" / "zero");
+    FileStartFileSource files(dir.string());
+    struct Case {
+        const char* address;
+        const char* error;  // empty: loads
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"/assets/a_folder", "is a directory", ""},
+        {"/assets/zero", "is not a regular file", ""},
+        {"/assets/big", "above the cap", ""},
+        {"/assets/bom", "", "key=value\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        std::string text, error;
+        files.loadText(
+            c.address, [&](std::string t) { text = t; }, [&](std::string e) { error = e; });
+        rt.scheduler().runDue();
+        if (*c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_NE(error.find(files.pathOf(c.address)), std::string::npos) << "names the path";
+        } else {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(text, c.text);
+        }
+    }
+    fs::remove_all(dir);
+}
+
 TEST(DeviceUid, MadeOnceAndKept) {
     test::MemoryStore store;
     std::string first = DeviceUid::get(&store);

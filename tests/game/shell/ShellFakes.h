@@ -10,7 +10,7 @@
 
 #include "game/GameInitialLoadErrorEvent.h"
 #include "game/GameInitialLoadEvent.h"
-#include "game/IGame.h"
+#include "game/services/IGame.h"
 #include "game/shell/IShellView.h"
 #include "game/shell/IStartFileSource.h"
 

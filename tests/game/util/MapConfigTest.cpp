@@ -8,7 +8,7 @@ namespace dvk {
 namespace {
 
 class MapConfigTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         AppConfig::clear();
         AppConfig::text.populate("coin=gold");
@@ -17,10 +17,7 @@ class MapConfigTest : public ::testing::Test {
             "tip={coin}");
         MapConfig::getInstance().populate(AppConfig::env.getAllProperties());
     }
-    void TearDown() override {
-        AppConfig::clear();
-        MapConfig::destroyInstance();
-    }
+    void TearDown() override { AppConfig::clear(); }
 };
 
 TEST_F(MapConfigTest, LookupAndTemplates) {

@@ -15,7 +15,9 @@ JSON
 "$tool" encode --packet --sign "$settings" "$dir/in.json" >"$dir/packet.amf"
 "$tool" decode "$dir/packet.amf" >"$dir/out.json"
 # the key of the test settings signs exactly this text
-expected=$(printf '%s' 'TEST-ONLY-signing-key-not-a-secret42mobile01767225600building/Move123410101garbage' | md5sum | cut -d' ' -f1)
+key=$(sed -n 's/^[[:space:]]*signing_key[[:space:]]*=[[:space:]]*//p' "$settings" | tr -d '\r')
+[ -n "$key" ]
+expected=$(printf '%s' "${key}42mobile01767225600building/Move123410101garbage" | md5sum | cut -d' ' -f1)
 grep -q "\"authkey\": \"$expected\"" "$dir/out.json"
 grep -q '"targetURI": "HeroBaseService.dispatch"' "$dir/out.json"
 # a single value both ways, and a refused input

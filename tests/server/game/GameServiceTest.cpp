@@ -100,6 +100,23 @@ TEST_F(GameServiceTest, ConstructionAndHarvestFollowTheDatabaseTimings) {
     EXPECT_EQ(player().exp, 17);
 }
 
+TEST_F(GameServiceTest, TechnologiesLowerBuildingPricesAndRaiseYieldsAsTheClientDoes) {
+    // Technology 1 at level 3 (0.15) and technology 3 at level 3 (0.25).
+    store.saveRecord(std::stoll(gameuid), "tech", Value::object({{"1", 3}, {"3", 3}}));
+    auto bought =
+        call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 14}, {"iso_y", 10}}));
+    ASSERT_TRUE(bought.ok);
+    EXPECT_EQ(player().coin, 5000 - (100 - 15));
+    Value dataid = bought.data["dataid"];
+    for (int step = 0; step < 3; ++step)
+        ASSERT_TRUE(call("Build", Value::object({{"dataid", dataid}})).ok);
+    ASSERT_TRUE(
+        call("building/Produce", Value::object({{"itemid", 320001}, {"dataid", dataid}})).ok);
+    clock += 600;
+    ASSERT_TRUE(call("building/Harvest", Value::object({{"dataid", dataid}})).ok);
+    EXPECT_EQ(player().coin, 4915 + 50 + 13) << "a bonus of 12.5 rounds up";
+}
+
 TEST_F(GameServiceTest, EnergySpendingKeepsTheTimeTowardsTheNextPoint) {
     auto p = player();
     EXPECT_EQ(service->energy(p), 21);

@@ -59,26 +59,18 @@ protected:
         DeploymentSettings::install(
             DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"));
         ASSERT_TRUE(rules.load(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml"));
-        AppConfig::text.populate("server_error=Server error\ngohome=Going home\nloading=Loading\n");
+        AppConfig::text.populate(
+            "server_error=Server error\nerrorMsg=Message:\ngohome=Going home\nloading=Loading\n");
         gateway.start(statePath);
         curl = std::make_unique<net::CurlHttpTransport>(Runtime::loop());
         transport = std::make_unique<net::HttpTransport::Scoped>(*curl);
         GameController::installProtocolServices();
-        auto& s = services.services();
-        s.showConfirm = [this](const std::string& m, std::function<void()> ok) {
-            popups.push_back(m);
-            confirmOk = std::move(ok);
-        };
-        s.showServerErrorPopup = [this](const std::string& t) { popups.push_back(t); };
-        s.goHome = [] { GameController::getInstance().goHome(); };
         startClient("device-e2e");
     }
 
     void TearDown() override {
-        GameController::destroyInstance();
-        resetCommandSingletons();
+        endClient();
         GameSession::setActiveSession(nullptr);
-        GameObjectManager::destroyInstance();
         DateUtil::reset();
         transport.reset();
         curl.reset();
@@ -86,10 +78,25 @@ protected:
         unlink(statePath.c_str());
     }
 
-    // A fresh client run: new session, registry and command layer.
+    // The client run ends with its context: registry, controllers and ports.
+    void endClient() {
+        ports.reset();
+        client.reset();
+        resetCommandState();
+    }
+
+    // A fresh client run: new context, session, registry and command layer.
     void startClient(const std::string& uid) {
-        GameController::destroyInstance();
-        resetCommandSingletons();
+        endClient();
+        client = std::make_unique<GameServices>();
+        ports = std::make_unique<RecordingPorts>(*client);
+        client->setCommands(&sender);
+        ports->showConfirm = [this](const std::string& m, std::function<void()> ok) {
+            popups.push_back(m);
+            confirmOk = std::move(ok);
+        };
+        ports->showServerErrorPopup = [this](const std::string& t) { popups.push_back(t); };
+        ports->goHome = [] { GameController::getInstance().goHome(); };
         loadSampleDatabase();
         session = std::make_shared<GameSession>(
             Value::object({{"uid", uid}, {"gateway", gateway.address()}}));
@@ -164,7 +171,9 @@ protected:
     gateway::RuleData rules;
     std::unique_ptr<net::CurlHttpTransport> curl;
     std::unique_ptr<net::HttpTransport::Scoped> transport;
-    ScopedBusinessServices services;
+    std::unique_ptr<GameServices> client;
+    std::unique_ptr<RecordingPorts> ports;
+    CommandControllerSender sender;
     ScopedProtocolServices protocol;
     std::shared_ptr<GameSession> session;
     std::shared_ptr<ForwardingProxy> proxy;
@@ -281,7 +290,7 @@ TEST_F(GatewayEndToEndTest, ABattleAgrees) {
     settle();
     ASSERT_GT(pet->rowid(), 0);
 
-    auto& s = services.services();
+    auto& s = *ports;
     s.battleType = [] { return 3; };
     s.battleMapId = [] { return std::string("1010101"); };
     s.battlePlayerTroops = [] { return Value::array({0, 0, 0, 0, 910101, 0, 0, 0, 0}); };
@@ -322,7 +331,8 @@ TEST_F(GatewayEndToEndTest, ARefusedRequestShowsTheErrorAndTheReturnHomeResyncs)
         ->execute();
     settle();
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_NE(popups[0].find("errorMsgNot enough points"), std::string::npos) << popups[0];
+    EXPECT_NE(popups[0].find("Server error Message: Not enough points"), std::string::npos)
+        << popups[0];
     auto after = serverPlayer();
     EXPECT_EQ(after.coin, before.coin);
     EXPECT_EQ(after.points, before.points);

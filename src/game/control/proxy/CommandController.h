@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/services/ICommandSender.h"
 #include "game/util/Singleton.h"
 #include "proxy/IAmfCommand.h"
 #include "proxy/IBatchRequestListener.h"
@@ -61,6 +62,14 @@ private:
     double lastCommandSendTime_ = 0;
     double lastBatchSendTime_ = 0;
     ListenerHandle tickListener_;
+};
+
+// The commands' way out: the run's command controller, made on first use.
+class CommandControllerSender : public ICommandSender {
+public:
+    void sendCommand(std::shared_ptr<IAmfCommand> command) override {
+        CommandController::getInstance().sendCommand(std::move(command));
+    }
 };
 
 }  // namespace dvk

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "game/model/player/GameObjectManager.h"
-#include "game/model/player/ModelServices.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
 #include "game/services/IAreaStateService.h"
 
 namespace dvk {
@@ -41,8 +41,7 @@ const FieldTable<Base>& Base::fields() {
 
 Player* Base::player() const {
     auto& registry = GameObjectManager::getInstance();
-    const auto* area = ModelServices::current().area;
-    if (area && area->areaState() == IAreaStateService::NEIGHBOR)
+    if (services().area().areaState() == IAreaStateService::NEIGHBOR)
         return registry.neighborPlayer.get();
     return registry.activePlayer();
 }

@@ -9,16 +9,16 @@
 #include "game/model/Product.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/ModelLookups.h"
-#include "game/model/player/ModelServices.h"
 #include "game/model/player/ModelText.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerBuilding.h"
 #include "game/model/player/PlayerPVEStatus.h"
 #include "game/model/player/PlayerPet.h"
+#include "game/services/GameServices.h"
 #include "game/services/IAreaStateService.h"
 #include "game/services/IFormationScreenService.h"
 #include "game/services/IMessageBoxService.h"
-#include "game/services/INeedResourceService.h"
+#include "game/services/IShopService.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
 
@@ -90,20 +90,18 @@ bool GameObjectManager::checkUserStatus(const ResourceChange& change, bool showO
     // Points cannot be bought with points, so a points shortage gets no offer;
     // the player is still told why nothing happened.
     if (showOffer && shortOfPoints && shortfalls.empty()) {
-        const ModelServices& services = ModelServices::current();
-        if (services.messages) services.messages->showMessage(text("moneyNotEnoughTips"), {});
+        services().messages().showMessage(text("moneyNotEnoughTips"), {});
     }
     if (showOffer && !shortfalls.empty()) {
-        const ModelServices& services = ModelServices::current();
-        std::string platform = services.snsId ? services.snsId() : std::string();
+        std::string platform = services().analytics().snsId();
         if (platform == QQ_PENGYOU) {
             std::string message;
             for (const auto& s : shortfalls)
                 message += AppConfig::text.getText("strengthen_error1",
                                                    {Value(text(AppConfig::text.getValue(s.prop)))});
-            if (services.messages) services.messages->showMessage(message, {});
-        } else if (services.needResource) {
-            services.needResource->showNeedResource(shortfalls, std::move(completion));
+            services().messages().showMessage(message, {});
+        } else {
+            services().shop().showNeedResource(shortfalls, std::move(completion));
         }
     }
     return !shortOfAny;
@@ -217,10 +215,8 @@ std::vector<std::shared_ptr<PlayerPet>> GameObjectManager::getSpecPetInCurrently
 
 void GameObjectManager::checkZhenfaPosition(std::function<void()> start,
                                             std::function<void()> cancel) {
-    const ModelServices& services = ModelServices::current();
-    auto fallback = [formations = services.formations] {
-        if (formations) formations->openDefaultFormation();
-    };
+    IMessageBoxService& messages = services().messages();
+    auto fallback = [] { services().formations().openDefaultFormation(); };
     std::int32_t named = 0;
     if (activePlayer_) {
         Value formation = activePlayer_->getDefaultZhenFa();
@@ -233,16 +229,13 @@ void GameObjectManager::checkZhenfaPosition(std::function<void()> start,
         if (pet) ++standing;
 
     if (standing == 0) {
-        if (services.messages) services.messages->showMessage(text("binglibuzu"), fallback);
+        messages.showMessage(text("binglibuzu"), fallback);
         return;
     }
     if (named != standing) {
-        if (services.messages) {
-            services.messages->showConfirm(
-                text("weizhikongque"), std::move(start),
-                cancel ? std::move(cancel) : std::function<void()>(fallback),
-                text("continueFightButton"), text("dakaizhenfa"));
-        }
+        messages.showConfirm(text("weizhikongque"), std::move(start),
+                             cancel ? std::move(cancel) : std::function<void()>(fallback),
+                             text("continueFightButton"), text("dakaizhenfa"));
         return;
     }
     if (start) start();
@@ -304,8 +297,7 @@ void GameObjectManager::removeFreindTroops(Player& player, const Value& troops,
 }
 
 Value GameObjectManager::getInvadingUser(std::string_view invader) const {
-    const auto* area = ModelServices::current().area;
-    const Player* shown = area ? area->targetPlayer() : nullptr;
+    const Player* shown = services().area().targetPlayer();
     if (!shown) return Value(nullptr);
     for (std::size_t i = 0; i < shown->user_beinvade.size(); ++i) {
         const Value& entry = shown->user_beinvade[i];

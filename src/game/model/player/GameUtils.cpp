@@ -7,11 +7,11 @@
 #include "game/model/Item.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/ModelLookups.h"
-#include "game/model/player/ModelServices.h"
 #include "game/model/player/ModelText.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerEquipment.h"
 #include "game/model/player/PlayerPet.h"
+#include "game/services/GameServices.h"
 #include "game/services/ILootService.h"
 #include "game/services/IQuestService.h"
 #include "game/util/GameLog.h"
@@ -124,15 +124,14 @@ void GameUtils::addLootIcon(std::int32_t amount, const std::string& itemId,
     double y = source ? source->y() : 0;
     double z = source ? source->z() : 0;
     ++lootsNum;
-    if (IQuestService* quests = ModelServices::current().quests) {
-        if (itemId == kRedHeartItem)
-            quests->updateQuestsTasks(kRedHeartCollection, itemId, false, amount, true);
-        if (itemId == kBlackHeartItem)
-            quests->updateQuestsTasks(kBlackHeartCollection, itemId, false, amount, true);
-    }
+    IQuestService& quests = services().quests();
+    if (itemId == kRedHeartItem)
+        quests.updateQuestsTasks(kRedHeartCollection, itemId, false, amount, true);
+    if (itemId == kBlackHeartItem)
+        quests.updateQuestsTasks(kBlackHeartCollection, itemId, false, amount, true);
     Runtime::scheduler().setTimeout(LOOT_STAGGER_MS * lootsNum, [item, x, y, z] {
         --lootsNum;
-        if (ILootService* loot = ModelServices::current().loot) loot->showLootIcon(item, x, y, z);
+        services().loot().showLootIcon(item, x, y, z);
     });
 }
 

@@ -9,7 +9,6 @@
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/ModelClock.h"
 #include "game/model/player/ModelLookups.h"
-#include "game/model/player/ModelServices.h"
 #include "game/model/player/ModelText.h"
 #include "game/model/player/PlayerBuilding.h"
 #include "game/model/player/PlayerEquipment.h"
@@ -21,6 +20,7 @@
 #include "game/model/player/PlayerProp.h"
 #include "game/model/player/PlayerTech.h"
 #include "game/model/player/PlayerTimeQueue.h"
+#include "game/services/GameServices.h"
 #include "game/services/IHudService.h"
 #include "game/services/IPetEquipmentService.h"
 #include "game/services/IQuestService.h"
@@ -74,8 +74,8 @@ void Player::setOre(std::string_view name, std::int32_t count) {
 
 void Player::updateGemTask(std::string_view oreName, std::int32_t count) {
     const Gem* row = lookups::gem(selfore);
-    IQuestService* quests = ModelServices::current().quests;
-    if (!row || !quests) return;
+    if (!row) return;
+    IQuestService* quests = &services().quests();
     const std::string* slots[] = {&row->gem0, &row->gem1, &row->gem2, &row->gem3, &row->gem4};
     for (int i = 0; i < 5; ++i) {
         if (*slots[i] == oreName) {
@@ -87,8 +87,7 @@ void Player::updateGemTask(std::string_view oreName, std::int32_t count) {
 
 void Player::setActivityArr(Value list) {
     activityArr_ = std::move(list);
-    IHudService* hud = ModelServices::current().hud;
-    if (!hud) return;
+    IHudService* hud = &services().hud();
     for (const ActivityGiftbag* row : lookups::activityGiftbags()) {
         bool taken = false;
         for (const Value& element : activityArr_.asArray())
@@ -109,8 +108,7 @@ void Player::setLoginActivity(Value activity) {
         auto parts = splitText(pair, ':');
         if (parts.size() > 1 && parts[1] == "0") rewardLeft = true;
     }
-    IHudService* hud = ModelServices::current().hud;
-    if (!rewardLeft && hud) hud->removieloginactivity();
+    if (!rewardLeft) services().hud().removieloginactivity();
 }
 
 // --- Energy -------------------------------------------------------------
@@ -230,16 +228,14 @@ void Player::setUserLevelAndMaxEnergy(std::int32_t experience) {
     if (!isActiveUser() || level_ >= row->id) return;
     level_ = row->id;
     if (level_ == 1) return;
-    const ModelServices& services = ModelServices::current();
-    if (services.hud && services.hud->state() == IHudService::BATTLE) {
-        if (services.petEquipment) services.petEquipment->addLevelUpAfterBattle(level_);
+    GameServices& s = services();
+    if (s.hud().state() == IHudService::BATTLE) {
+        s.petEquipment().addLevelUpAfterBattle(level_);
         return;
     }
-    if (services.quests) {
-        services.quests->loadUserQuest();
-        services.quests->showLevelUpEffect(level_);
-        services.quests->addLevelNeedQuest();
-    }
+    s.quests().loadUserQuest();
+    s.quests().showLevelUpEffect(level_);
+    s.quests().addLevelNeedQuest();
 }
 
 double Player::pillageBuff() const {

@@ -1,10 +1,10 @@
 #include "game/model/player/TestFactory.h"
 
 #include "game/model/player/GameObjectManager.h"
-#include "game/model/player/ModelServices.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerBuilding.h"
 #include "game/model/player/PlayerPet.h"
+#include "game/services/GameServices.h"
 #include "game/services/IBuildingViewService.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
@@ -31,8 +31,7 @@ std::shared_ptr<Player> TestFactory::getTestPlayer(std::int32_t count) {
     auto player = std::make_shared<Player>();
     player->areaName = "my home";
     player->uname = "Fixture Player";
-    const auto& services = ModelServices::current();
-    player->uid = services.userId ? services.userId() : std::string();
+    player->uid = services().analytics().userId();
     player->gameuid = PLAYER_GAMEUID;
     std::vector<GridPoint> points;
     for (int i = 0; i < 9; ++i) points.push_back(blockTile(i));
@@ -105,8 +104,7 @@ std::shared_ptr<IMapObjectView> TestFactory::buyOneBuilding() {
     b->setIso_x(-1);
     b->setIso_y(-1);
     player->addPlayerBuilding(b);
-    IBuildingViewService* views = ModelServices::current().buildingViews;
-    return views ? views->createBuildingView(std::move(b)) : nullptr;
+    return services().buildingViews().createBuildingView(std::move(b));
 }
 
 Value TestFactory::getSnsAppFriends() {

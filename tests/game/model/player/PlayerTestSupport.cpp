@@ -93,7 +93,6 @@ std::filesystem::path freshFolder() {
 }  // namespace
 
 void PlayerModelTest::SetUp() {
-    GameObjectManager::destroyInstance();
     auto result = GameObjectManager::getInstance().loadFromText(kTestDatabase, "test-database.xml");
     ASSERT_TRUE(result.ok) << result.error;
     AppConfig::clear();
@@ -108,24 +107,21 @@ void PlayerModelTest::SetUp() {
     storeFolder_ = freshFolder();
     openLocalStore();
 
-    ModelServices s;
-    s.area = &area_;
-    s.buildingViews = &buildingViews_;
-    s.hud = &hud_;
-    s.loot = &loot_;
-    s.formations = &formations_;
-    s.needResource = &needResource_;
-    s.petEquipment = &petEquipment_;
-    s.quests = &quests_;
-    s.messages = &messages_;
-    s.snsId = [this] { return snsId_; };
-    s.userId = [] { return std::string("user-42"); };
-    services_ = std::make_unique<ScopedModelServices>(s);
+    analytics_.snsIdSource = &snsId_;
+    context_.setMap(&area_);
+    context_.setBuildingViews(&buildingViews_);
+    context_.setHud(&hud_);
+    context_.setLoot(&loot_);
+    context_.setFormations(&formations_);
+    context_.setShop(&needResource_);
+    context_.setPetEquipment(&petEquipment_);
+    context_.setQuests(&quests_);
+    context_.setMessages(&messages_);
+    context_.setAnalytics(&analytics_);
 }
 
 void PlayerModelTest::TearDown() {
-    services_.reset();
-    GameObjectManager::destroyInstance();
+    context_.restoreDefaults();
     std::error_code ec;
     std::filesystem::remove_all(storeFolder_, ec);
     AppConfig::clear();

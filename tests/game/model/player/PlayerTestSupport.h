@@ -11,22 +11,21 @@
 #include <vector>
 
 #include "game/model/player/GameObjectManager.h"
-#include "game/model/player/ModelServices.h"
 #include "game/model/player/Player.h"
-#include "game/services/IAreaStateService.h"
+#include "game/services/GameServices.h"
 #include "game/services/IBuildingViewService.h"
 #include "game/services/IFormationScreenService.h"
 #include "game/services/IHudService.h"
 #include "game/services/ILootService.h"
 #include "game/services/IMessageBoxService.h"
-#include "game/services/INeedResourceService.h"
 #include "game/services/IPetEquipmentService.h"
 #include "game/services/IQuestService.h"
+#include "game/services/IShopService.h"
 #include "runtime/Runtime.h"
 
 namespace dvk::test {
 
-struct FakeArea : IAreaStateService {
+struct FakeArea : IHomeMapService {
     std::string state = "HOME";
     Player* target = nullptr;
     std::string areaState() const override { return state; }
@@ -58,7 +57,7 @@ struct FakeQuests : IQuestService {
     }
 };
 
-struct FakeNeedResource : INeedResourceService {
+struct FakeNeedResource : IShopService {
     std::vector<std::vector<ResourceShortfall>> offers;
     std::function<void(int)> lastCompletion;
     void showNeedResource(const std::vector<ResourceShortfall>& s,
@@ -120,6 +119,12 @@ struct FakeBuildingViews : IBuildingViewService {
     }
 };
 
+struct FakeAnalytics : IAnalyticsService {
+    const std::string* snsIdSource = nullptr;
+    std::string snsId() const override { return snsIdSource ? *snsIdSource : std::string(); }
+    std::string userId() const override { return "user-42"; }
+};
+
 // The rows the tests read.
 extern const char* const kTestDatabase;
 
@@ -139,6 +144,8 @@ protected:
     void advanceMs(double ms) { runtime_.advance(ms); }
 
     ScopedVirtualRuntime runtime_;
+    // The test's own context, ending before the runtime its managers use.
+    GameServices context_;
     std::filesystem::path storeFolder_;
     FakeArea area_;
     FakeHud hud_;
@@ -149,8 +156,8 @@ protected:
     FakeLoot loot_;
     FakePetEquipment petEquipment_;
     FakeBuildingViews buildingViews_;
+    FakeAnalytics analytics_;
     std::string snsId_ = "mobile";
-    std::unique_ptr<ScopedModelServices> services_;
 };
 
 }  // namespace dvk::test

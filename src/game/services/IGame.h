@@ -2,7 +2,7 @@
 // The game root as the shell drives it. It sends GameInitialLoadEvent and
 // GameInitialLoadErrorEvent.
 
-#include "game/GameConfiguration.h"
+#include "game/services/GameConfiguration.h"
 #include "runtime/EventDispatcher.h"
 
 namespace dvk {

@@ -1,4 +1,4 @@
-#include "game/control/help/UserHelpStep.h"
+#include "game/model/UserHelpStep.h"
 
 namespace dvk {
 

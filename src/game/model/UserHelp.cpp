@@ -1,4 +1,4 @@
-#include "game/control/help/UserHelp.h"
+#include "game/model/UserHelp.h"
 
 #include <cstring>
 

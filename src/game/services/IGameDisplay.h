@@ -2,8 +2,8 @@
 // The display side of the game root: its thirteen layers, the busy overlay
 // and the stage the world switches move on.
 
-#include "game/ILoadingScreen.h"
-#include "game/IWorldStage.h"
+#include "game/services/ILoadingScreen.h"
+#include "game/services/IWorldStage.h"
 
 namespace dvk {
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "game/control/help/UserHelp.h"
 #include "game/model/RecordKey.h"
+#include "game/model/UserHelp.h"
 
 namespace dvk {
 
 class UserHelpTable {
-  public:
+public:
     using Map = std::map<std::string, std::shared_ptr<UserHelp>, NumericFirstLess>;
 
     // The help under the id, or nullptr.
@@ -31,7 +31,7 @@ class UserHelpTable {
     Map::const_iterator end() const { return helps_.end(); }
     void clear() { helps_.clear(); }
 
-  private:
+private:
     Map helps_;
 };
 

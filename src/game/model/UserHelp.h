@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/control/help/UserHelpStep.h"
+#include "game/model/UserHelpStep.h"
 
 namespace dvk {
 

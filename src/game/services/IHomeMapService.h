@@ -1,0 +1,57 @@
+#pragma once
+// The home-map control and the shown map as the commands and the home-map
+// controller reach them: the controller's mode and the return home, the map's
+// lookups and placement, road and wall views, expansion, cursors, and the
+// layout of a loaded player's home.
+// Default (no iso engine yet): the state is "HOME", lookups find nothing,
+// placements are skipped, and a layout completes at once.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/services/GridPoint.h"
+#include "game/services/IAreaStateService.h"
+#include "game/services/MapObjectRef.h"
+
+namespace dvk {
+
+class Player;
+class PlayerPet;
+
+class IHomeMapService : public IAreaStateService {
+public:
+    // The home-map controller: its mode and the return home.
+    virtual std::string controllerState() const { return "HOME"; }
+    virtual void goHome() {}
+
+    // The shown map.
+    virtual std::vector<MapObjectRefPtr> roadViews() const { return {}; }
+    virtual std::vector<MapObjectRefPtr> wallViews() const { return {}; }
+    virtual void pushContainDataid(MapObjectRef&) {}
+    virtual void putPropLookup(int /*dataid*/, MapObjectRef&) {}
+    virtual void putGarbageLookup(int /*dataid*/, MapObjectRef&) {}
+    virtual MapObjectRefPtr tileOwner(int /*x*/, int /*y*/) const { return nullptr; }
+    virtual GridPoint idleGridPoint(int /*width*/, int /*length*/) const { return {}; }
+    virtual MapObjectRefPtr createPetView(std::shared_ptr<PlayerPet>) { return nullptr; }
+    virtual void addObject(MapObjectRefPtr) {}
+    // A pet placed without a building.
+    virtual void onPetMove(MapObjectRefPtr) {}
+    virtual void clearPlayerExpansionMapLayout(GridPoint /*origin*/) {}
+    virtual void markRoadSceneDirty(bool) {}
+
+    // Cursors.
+    virtual void setInvadeCursor() {}
+    virtual void removeAllCursors() {}
+
+    // The map of a loaded player: clear, lay out the built-in home (done(true)
+    // when ready, done(false) on a layout error) and make its entities.
+    virtual void clearMap() {}
+    virtual void layoutHome(Player&, std::function<void(bool)> done) {
+        if (done) done(true);
+    }
+    virtual void createObjects(Player&) {}
+};
+
+}  // namespace dvk

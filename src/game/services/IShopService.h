@@ -1,0 +1,26 @@
+#pragma once
+// The shop and spending as the model reaches them: the offer to buy missing
+// resources for points.
+// Default (no shop screens yet): the offer is not shown; its completion
+// never runs.
+
+#include <functional>
+#include <vector>
+
+#include "game/services/ResourceShortfall.h"
+
+namespace dvk {
+
+class IShopService {
+public:
+    virtual ~IShopService() = default;
+    // Queues the offer (modal, immediate) for the shortfalls; the completion
+    // runs with 0 once the purchase reply arrives.
+    virtual void showNeedResource(const std::vector<ResourceShortfall>& shortfalls,
+                                  std::function<void(int)> completion) {
+        (void)shortfalls;
+        (void)completion;
+    }
+};
+
+}  // namespace dvk

@@ -1,0 +1,138 @@
+#include "game/shell/ProgramParts.h"
+
+#include <filesystem>
+
+#include "game/GameRootView.h"
+#include "game/control/GameController.h"
+#include "game/control/proxy/PendingUpdateController.h"
+#include "game/model/player/ActivePlayerUpdateEvent.h"
+#include "game/model/player/GameObjectManager.h"
+#include "game/model/player/Player.h"
+#include "game/shell/DvkProgram.h"
+#include "game/shell/ShellView.h"
+#include "game/util/AppConfig.h"
+#include "game/util/GameLog.h"
+#include "game/view/PlaceholderHomeView.h"
+#include "proxy/ProtocolServices.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/TextField.h"
+#include "so/LocalStoreLocation.h"
+
+namespace dvk {
+
+namespace {
+
+DisplayDriver::Options driverOptions(const ProgramSetup& setup) {
+    DisplayDriver::Options o;
+    o.window = setup.window;
+    // Headless, a frame is drawn only when one is written.
+    o.renderHeadless = false;
+    o.title = "dvk";
+    return o;
+}
+
+std::string text(const std::string& key) {
+    return AppConfig::text.getText(key);
+}
+
+}  // namespace
+
+ProgramParts::ProgramParts(const ProgramSetup& setup)
+    : stage(static_cast<int>(setup.width), static_cast<int>(setup.height)),
+      driver(stage, driverOptions(setup)),
+      rootView(std::make_shared<GameRootView>()),
+      shellView(std::make_shared<ShellView>(stage, setup.width, setup.height, setup.scale)),
+      statusBar(PlaceholderHomeView::makeStatusBar(setup.width)),
+      loader((std::filesystem::path(LocalStoreLocation::dataFolder()) / "asset-cache").string()),
+      sound(setup.store),
+      popups(rootView->popupContainer, setup.width, setup.height, text),
+      preBattle([this](const BattleWorldOption& o) {
+          if (game) game->world().enterBattleWorld(o);
+      }),
+      controller(GameController::getInstance()),
+      files(setup.root) {
+    if (setup.fullScreen) stage.setFullScreen(true);
+
+    // The views: the shell over the game root, the placeholder ground and
+    // the status bar.
+    shellView->setGame(rootView);
+    stage.addChild(shellView);
+    rootView->setIsoStage(PlaceholderHomeView::makeGround(setup.width, setup.height));
+    statusBar->setVisible(false);
+    rootView->hudContainer->addChild(statusBar);
+    listeners_ += GameObjectManager::getInstance().listen(ActivePlayerUpdateEvent::UPDATE,
+                                                          [this](Event&) { showPlayer(); });
+
+    // The game root over its parts.
+    GameParts parts;
+    parts.controller = &controller;
+    parts.display = rootView.get();
+    parts.loader = &loader;
+    parts.sound = &sound;
+    parts.popups = &popups;
+    parts.battleWorld = &battleWorld;
+    parts.worldModel = &worldModel;
+    parts.preBattle = &preBattle;
+    parts.readDatabase = [](const pugi::xml_document& doc) {
+        GameObjectManager::getInstance().init(doc);
+    };
+    parts.runPendingUpdates = [] { PendingUpdateController::getInstance().runPendingUpdates(); };
+    parts.gameVersion = [] { return GameObjectManager::getInstance().gameVersion; };
+    parts.exitApplication = [] { Runtime::loop().quit(DvkProgram::EXIT_OK); };
+    parts.openUrl = [](const std::string& url) { GameLog::print("update: open ", url); };
+    game = std::make_unique<Game>(parts);
+
+    // The ports the commands, the model and the controller reach.
+    rootPort = std::make_unique<ProgramRootPort>(*game, popups, controller);
+    hudPort = std::make_unique<ProgramHudPort>(*rootView);
+    mapPort = std::make_unique<ProgramHomeMapPort>(controller);
+    services.setRoot(rootPort.get());
+    services.setCommands(&commandSender);
+    services.setPopups(&popups);
+    services.setMessages(&popups);
+    services.setHud(hudPort.get());
+    services.setMap(mapPort.get());
+    services.setSound(&sound);
+    services.setLoader(&loader);
+    services.setBattle(&battleWorld);
+    GameController::installProtocolServices();
+
+    // The root view's states drive the controller and the iso stage; the
+    // pointer over the HUD is over the UI.
+    rootView->onControllerState = [this](const std::string& s) { controller.setState(s); };
+    rootView->onHudState = [this](const std::string& s) {
+        if (s == "DEFAULT") game->world().showGameIsoStage();
+        if (s == "SELECT_MAP") game->world().hideGameIsoStage();
+    };
+    listeners_ += rootView->hudContainer->listen(MouseEvent::ROLL_OVER,
+                                                 [this](Event&) { game->setOverUI(true); });
+    listeners_ += rootView->hudContainer->listen(MouseEvent::ROLL_OUT,
+                                                 [this](Event&) { game->setOverUI(false); });
+
+    // The shell loads the start files and hands them to the root.
+    shell =
+        std::make_unique<GameShell>(*shellView, files, [this]() -> IGame* { return game.get(); });
+}
+
+ProgramParts::~ProgramParts() {
+    listeners_.dispose();
+    shell.reset();
+    controller.dispose();
+    game.reset();
+    // The managers and controllers end after the ports go back to their
+    // defaults, so none of them reaches a part that ended.
+    services.restoreDefaults();
+    services.instances().clear();
+    ProtocolServices::current() = ProtocolServices{};
+}
+
+void ProgramParts::showPlayer() {
+    Player* p = GameObjectManager::getInstance().activePlayer();
+    if (!p) return;
+    PlayerSummary sum{p->uname, p->level(), p->coin, p->wood, p->essence, p->points, p->energy()};
+    statusBar->setText(PlaceholderHomeView::statusText(sum));
+    statusBar->setVisible(true);
+}
+
+}  // namespace dvk

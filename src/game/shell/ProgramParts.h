@@ -1,0 +1,80 @@
+#pragma once
+// What the program is made of, built and connected in one place: the run's
+// service context, the stage and its driver, the shell and root views, the
+// asset loader, the stand-in sound and battle world, the popup queue, the game root and
+// the home-map controller, and the ports they answer.
+
+#include <memory>
+#include <string>
+
+#include "game/Game.h"
+#include "game/LocalSoundManager.h"
+#include "game/ModelWorld.h"
+#include "game/PlaceholderBattleWorld.h"
+#include "game/control/proxy/CommandController.h"
+#include "game/services/GameServices.h"
+#include "game/shell/FileStartFileSource.h"
+#include "game/shell/GameShell.h"
+#include "game/shell/LoadServiceStarter.h"
+#include "game/shell/ProgramPorts.h"
+#include "game/view/PopupQueue.h"
+#include "runtime/EventDispatcher.h"
+#include "runtime/display/DisplayDriver.h"
+#include "runtime/display/Stage.h"
+
+namespace dvk {
+
+class GameController;
+class GameRootView;
+class IShareObjectManager;
+class ShellView;
+class TextField;
+
+struct ProgramSetup {
+    double width = 0;
+    double height = 0;
+    double scale = 1;
+    bool window = false;
+    bool fullScreen = false;
+    std::string root;  // the install folder
+    IShareObjectManager* store = nullptr;
+};
+
+class ProgramParts {
+public:
+    explicit ProgramParts(const ProgramSetup& setup);
+    ~ProgramParts();
+    ProgramParts(const ProgramParts&) = delete;
+    ProgramParts& operator=(const ProgramParts&) = delete;
+
+    // Shows the active player in the status bar.
+    void showPlayer();
+
+    // First: the run's single instances live in it, and it outlives the
+    // parts below that reach them.
+    GameServices services;
+    Stage stage;
+    DisplayDriver driver;
+    std::shared_ptr<GameRootView> rootView;
+    std::shared_ptr<ShellView> shellView;
+    std::shared_ptr<TextField> statusBar;
+    LoadServiceStarter loader;
+    LocalSoundManager sound;
+    PopupQueue popups;
+    PlaceholderBattleWorld battleWorld;
+    ModelWorld worldModel;
+    DirectPreBattlePopup preBattle;
+    GameController& controller;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<ProgramRootPort> rootPort;
+    std::unique_ptr<ProgramHudPort> hudPort;
+    std::unique_ptr<ProgramHomeMapPort> mapPort;
+    CommandControllerSender commandSender;
+    FileStartFileSource files;
+    std::unique_ptr<GameShell> shell;
+
+private:
+    ListenerGroup listeners_;
+};
+
+}  // namespace dvk

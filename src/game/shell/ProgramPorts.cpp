@@ -1,0 +1,72 @@
+#include "game/shell/ProgramPorts.h"
+
+#include "game/Game.h"
+#include "game/GameRootView.h"
+#include "game/GameViewUtils.h"
+#include "game/control/GameController.h"
+#include "game/shell/DvkProgram.h"
+#include "game/view/PopupQueue.h"
+#include "runtime/Runtime.h"
+
+namespace dvk {
+
+bool ProgramRootPort::isStartupComplete() const {
+    return game_.isStartupComplete();
+}
+
+void ProgramRootPort::onStartupFailure(const StartupFailure& failure) {
+    game_.onStartupFailure(failure.describe());
+}
+
+void ProgramRootPort::showMask() {
+    game_.showMask();
+}
+
+void ProgramRootPort::hideMask() {
+    game_.hideMask();
+}
+
+void ProgramRootPort::showAreaLoading(const std::string& text) {
+    game_.areaLoadingScreen().show(text);
+}
+
+void ProgramRootPort::hideAreaLoading() {
+    game_.areaLoadingScreen().hide();
+}
+
+void ProgramRootPort::exitBattleWorld() {
+    game_.world().exitBattleWorld();
+}
+
+void ProgramRootPort::enterMapWorld(const std::string& areaState, const std::string& hudState) {
+    game_.world().enterMapWorld(areaState, hudState);
+}
+
+void ProgramRootPort::showServerError(const StartupFailure& failure) {
+    // Before the first map there is no home to return to: the start-up ends.
+    if (!game_.isStartupComplete()) return onStartupFailure(failure);
+    GameViewUtils::showServerErrorPopup(popups_, &game_.areaLoadingScreen(), failure.message, "",
+                                        [this] { controller_.goHome(); });
+}
+
+void ProgramRootPort::showRestartPopup(const std::string& reason) {
+    popups_.showMessage(reason, [] { Runtime::loop().quit(DvkProgram::EXIT_STARTUP_FAILED); });
+}
+
+std::string ProgramHudPort::state() const {
+    return view_.hudState();
+}
+
+void ProgramHudPort::setState(const std::string& s) {
+    view_.setHudState(s);
+}
+
+std::string ProgramHomeMapPort::controllerState() const {
+    return controller_.state();
+}
+
+void ProgramHomeMapPort::goHome() {
+    controller_.goHome();
+}
+
+}  // namespace dvk

@@ -1,0 +1,59 @@
+#pragma once
+// The program's bodies of the ports that the game root, the HUD view and the
+// home-map controller answer. Each only forwards to the part it names.
+
+#include "game/services/IGameRootService.h"
+#include "game/services/IHomeMapService.h"
+#include "game/services/IHudService.h"
+
+namespace dvk {
+
+class Game;
+class GameController;
+class GameRootView;
+class PopupQueue;
+
+class ProgramRootPort : public IGameRootService {
+public:
+    ProgramRootPort(Game& game, PopupQueue& popups, GameController& controller)
+        : game_(game), popups_(popups), controller_(controller) {}
+    bool isStartupComplete() const override;
+    void onStartupFailure(const StartupFailure& failure) override;
+    void showMask() override;
+    void hideMask() override;
+    void showAreaLoading(const std::string& text) override;
+    void hideAreaLoading() override;
+    void exitBattleWorld() override;
+    void enterMapWorld(const std::string& areaState, const std::string& hudState) override;
+    void showServerError(const StartupFailure& failure) override;
+    void showRestartPopup(const std::string& reason) override;
+
+private:
+    Game& game_;
+    PopupQueue& popups_;
+    GameController& controller_;
+};
+
+class ProgramHudPort : public IHudService {
+public:
+    explicit ProgramHudPort(GameRootView& view) : view_(view) {}
+    std::string state() const override;
+    void setState(const std::string& s) override;
+
+private:
+    GameRootView& view_;
+};
+
+// The home-map controller's side; the shown map is still the placeholder
+// ground, so its lookups keep their defaults.
+class ProgramHomeMapPort : public IHomeMapService {
+public:
+    explicit ProgramHomeMapPort(GameController& controller) : controller_(controller) {}
+    std::string controllerState() const override;
+    void goHome() override;
+
+private:
+    GameController& controller_;
+};
+
+}  // namespace dvk
