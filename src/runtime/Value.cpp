@@ -4,13 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 
 namespace dvk {
 
 namespace {
 
 Value numberValue(long double x) {
-    if (x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max())
+    if (x >= std::numeric_limits<std::int32_t>::min() &&
+        x <= std::numeric_limits<std::int32_t>::max())
         return Value(static_cast<int>(x));
     return Value(static_cast<double>(x));
 }
@@ -33,11 +35,54 @@ Value::Value(std::shared_ptr<Array> a) : v_(std::move(a)) {}
 Value::Value(std::shared_ptr<Object> o) : v_(std::move(o)) {}
 Value::Value(std::shared_ptr<ByteArray> b) : v_(std::move(b)) {}
 
-Value Value::array(std::initializer_list<Value> items) { return Value(Array(items)); }
+Value Value::array(std::initializer_list<Value> items) {
+    return Value(Array(items));
+}
 Value Value::object(std::initializer_list<std::pair<std::string, Value>> members) {
     return Value(Object(members));
 }
-Value Value::bytes(ByteArray b) { return Value(std::move(b)); }
+Value Value::bytes(ByteArray b) {
+    return Value(std::move(b));
+}
+
+// Freeing a tree: a value that is the last holder of a list or object moves
+// the nested lists and objects out onto one worklist per thread, so each is
+// freed after its parent instead of inside it and the stack stays flat.
+void Value::takeChildren(std::vector<Value>& out) noexcept {
+    auto keep = [&out](Value& child) {
+        if (!child.isArray() && !child.isObject()) return;
+        try {
+            out.push_back(std::move(child));
+        } catch (...) {
+            // no room on the worklist: this one child is freed in place
+        }
+    };
+    if (auto* a = std::get_if<std::shared_ptr<Array>>(&v_)) {
+        if (a->use_count() != 1) return;
+        for (Value& item : **a) keep(item);
+    } else if (auto* o = std::get_if<std::shared_ptr<Object>>(&v_)) {
+        if (o->use_count() != 1) return;
+        for (Object::Member& m : (*o)->members_) keep(m.second);
+    }
+}
+
+void Value::releaseTree() noexcept {
+    thread_local std::vector<Value>* pending = nullptr;
+    if (pending) {
+        takeChildren(*pending);
+        return;
+    }
+    std::vector<Value> worklist;
+    takeChildren(worklist);
+    if (worklist.empty()) return;
+    pending = &worklist;
+    while (!worklist.empty()) {
+        Value next = std::move(worklist.back());
+        worklist.pop_back();
+        // `next` ends here, adding its own children to the worklist
+    }
+    pending = nullptr;
+}
 
 const Value& Value::undefinedRef() {
     static const Value u;
@@ -46,73 +91,122 @@ const Value& Value::undefinedRef() {
 
 const void* Value::identity() const {
     switch (type()) {
-        case Type::Array: return std::get<std::shared_ptr<Array>>(v_).get();
-        case Type::Object: return std::get<std::shared_ptr<Object>>(v_).get();
-        case Type::Bytes: return std::get<std::shared_ptr<ByteArray>>(v_).get();
-        default: return nullptr;
+        case Type::Array:
+            return std::get<std::shared_ptr<Array>>(v_).get();
+        case Type::Object:
+            return std::get<std::shared_ptr<Object>>(v_).get();
+        case Type::Bytes:
+            return std::get<std::shared_ptr<ByteArray>>(v_).get();
+        default:
+            return nullptr;
     }
 }
 
 bool Value::truthy() const {
     switch (type()) {
         case Type::Undefined:
-        case Type::Null: return false;
-        case Type::Bool: return asBool();
-        case Type::Int: return asInt() != 0;
+        case Type::Null:
+            return false;
+        case Type::Bool:
+            return asBool();
+        case Type::Int:
+            return asInt() != 0;
         case Type::Double: {
             double d = asDouble();
             return !(d == 0 || std::isnan(d));
         }
-        case Type::String: return !asString().empty();
-        default: return true;
+        case Type::String:
+            return !asString().empty();
+        default:
+            return true;
     }
 }
 
 double Value::toNumber() const {
     switch (type()) {
-        case Type::Undefined: return std::numeric_limits<double>::quiet_NaN();
-        case Type::Null: return 0;
-        case Type::Bool: return asBool() ? 1 : 0;
-        case Type::Int: return asInt();
-        case Type::Double: return asDouble();
-        case Type::String: return stringToNumber(asString());
-        case Type::Date: return asDate().ms;
+        case Type::Undefined:
+            return std::numeric_limits<double>::quiet_NaN();
+        case Type::Null:
+            return 0;
+        case Type::Bool:
+            return asBool() ? 1 : 0;
+        case Type::Int:
+            return asInt();
+        case Type::Double:
+            return asDouble();
+        case Type::String:
+            return stringToNumber(asString());
+        case Type::Date:
+            return asDate().ms;
         case Type::Array: {
             // As the runtime does: via the list's text.
             return stringToNumber(toString());
         }
-        default: return std::numeric_limits<double>::quiet_NaN();
+        default:
+            return std::numeric_limits<double>::quiet_NaN();
     }
 }
 
-std::int32_t Value::toInt32() const { return isInt() ? asInt() : dvk::toInt32(toNumber()); }
-std::uint32_t Value::toUint32() const { return dvk::toUint32(toNumber()); }
+std::int32_t Value::toInt32() const {
+    return isInt() ? asInt() : dvk::toInt32(toNumber());
+}
+std::uint32_t Value::toUint32() const {
+    return dvk::toUint32(toNumber());
+}
+
+namespace {
+
+// The text of a list: items joined by ",", nested lists the same way.
+// Shared lists count at every place they occur, within the value bounds.
+void appendListText(const Array& list, std::string& out, int depth, std::size_t& budget) {
+    if (depth > kMaxValueDepth) throw std::length_error("list nested too deeply to write as text");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (budget == 0) throw std::length_error("list too large to write as text");
+        --budget;
+        if (i) out += ',';
+        const Value& item = list[i];
+        if (item.isArray())
+            appendListText(item.asArray(), out, depth + 1, budget);
+        else if (!item.isNullish())
+            out += item.toString();
+    }
+}
+
+}  // namespace
 
 std::string Value::toString() const {
     switch (type()) {
-        case Type::Undefined: return "undefined";
-        case Type::Null: return "null";
-        case Type::Bool: return asBool() ? "true" : "false";
-        case Type::Int: return std::to_string(asInt());
-        case Type::Double: return numberToString(asDouble());
-        case Type::String: return asString();
+        case Type::Undefined:
+            return "undefined";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return asBool() ? "true" : "false";
+        case Type::Int:
+            return std::to_string(asInt());
+        case Type::Double:
+            return numberToString(asDouble());
+        case Type::String:
+            return asString();
         case Type::Array: {
             std::string out;
-            const Array& a = asArray();
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                if (i) out += ',';
-                if (!a[i].isNullish()) out += a[i].toString();
-            }
+            std::size_t budget = kMaxValueNodes;
+            appendListText(asArray(), out, 0, budget);
             return out;
         }
-        case Type::Object: return "[object Object]";
-        case Type::Bytes: return std::string(asBytes().begin(), asBytes().end());
-        case Type::Date: return numberToString(asDate().ms);
+        case Type::Object:
+            return "[object Object]";
+        case Type::Bytes:
+            return std::string(asBytes().begin(), asBytes().end());
+        case Type::Date:
+            return numberToString(asDate().ms);
     }
     return {};
 }
 
-bool Value::has(std::string_view key) const { return isObject() && asObject().has(key); }
+bool Value::has(std::string_view key) const {
+    return isObject() && asObject().has(key);
+}
 
 const Value& Value::operator[](std::string_view key) const {
     if (!isObject()) return undefinedRef();
@@ -127,10 +221,14 @@ Value& Value::set(std::string_view key, Value v) {
 
 std::size_t Value::size() const {
     switch (type()) {
-        case Type::Array: return asArray().size();
-        case Type::Object: return asObject().size();
-        case Type::Bytes: return asBytes().size();
-        default: return 0;
+        case Type::Array:
+            return asArray().size();
+        case Type::Object:
+            return asObject().size();
+        case Type::Bytes:
+            return asBytes().size();
+        default:
+            return 0;
     }
 }
 
@@ -159,8 +257,10 @@ Value Value::clone() const {
             for (const auto& [k, v] : asObject()) copy.set(k, v.clone());
             return Value(std::move(copy));
         }
-        case Type::Bytes: return Value(ByteArray(asBytes()));
-        default: return *this;
+        case Type::Bytes:
+            return Value(ByteArray(asBytes()));
+        default:
+            return *this;
     }
 }
 
@@ -169,11 +269,16 @@ bool Value::strictEquals(const Value& o) const {
     if (type() != o.type()) return false;
     switch (type()) {
         case Type::Undefined:
-        case Type::Null: return true;
-        case Type::Bool: return asBool() == o.asBool();
-        case Type::String: return asString() == o.asString();
-        case Type::Date: return asDate().ms == o.asDate().ms;
-        default: return identity() == o.identity();
+        case Type::Null:
+            return true;
+        case Type::Bool:
+            return asBool() == o.asBool();
+        case Type::String:
+            return asString() == o.asString();
+        case Type::Date:
+            return asDate().ms == o.asDate().ms;
+        default:
+            return identity() == o.identity();
     }
 }
 
@@ -200,8 +305,10 @@ bool Value::deepEquals(const Value& o) const {
             }
             return true;
         }
-        case Type::Bytes: return asBytes() == o.asBytes();
-        default: return strictEquals(o);
+        case Type::Bytes:
+            return asBytes() == o.asBytes();
+        default:
+            return strictEquals(o);
     }
 }
 
@@ -235,8 +342,21 @@ Value& Object::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return *existing;
     }
+    std::string owned(key);
+    return append(std::move(owned), std::move(v));
+}
+
+Value& Object::put(std::string&& key, Value&& v) {
+    if (Value* existing = find(key)) {
+        *existing = std::move(v);
+        return *existing;
+    }
+    return append(std::move(key), std::move(v));
+}
+
+Value& Object::append(std::string&& key, Value&& v) {
     const bool reallocates = members_.size() == members_.capacity();
-    members_.emplace_back(std::string(key), std::move(v));
+    members_.emplace_back(std::move(key), std::move(v));
     if (members_.size() >= kIndexFrom) {
         // Growing the vector may move the short keys' storage: re-point then.
         if (reallocates || index_.empty())
@@ -307,10 +427,14 @@ double stringToNumber(std::string_view s) {
         for (std::size_t i = 2; i < s.size(); ++i) {
             char c = s[i];
             int dgt;
-            if (c >= '0' && c <= '9') dgt = c - '0';
-            else if (c >= 'a' && c <= 'f') dgt = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') dgt = c - 'A' + 10;
-            else return nan;
+            if (c >= '0' && c <= '9')
+                dgt = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                dgt = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                dgt = c - 'A' + 10;
+            else
+                return nan;
             v = v * 16 + dgt;
         }
         return v;
@@ -344,7 +468,9 @@ double stringToNumber(std::string_view s) {
     return neg ? -v : v;
 }
 
-std::int32_t toInt32(double d) { return static_cast<std::int32_t>(toUint32(d)); }
+std::int32_t toInt32(double d) {
+    return static_cast<std::int32_t>(toUint32(d));
+}
 
 std::uint32_t toUint32(double d) {
     if (std::isnan(d) || std::isinf(d)) return 0;
