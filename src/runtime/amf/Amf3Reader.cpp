@@ -144,7 +144,7 @@ Value Amf3Reader::readArray(int depth) {
     in_.need(dense, "array items");
     std::string key = readString();
     if (key.empty()) {
-        Value list = Value::array();
+        Value list(std::make_shared<Array>());
         std::size_t slot = objects_.open(list, depth);
         Array& items = list.asArray();
         items.reserve(dense);
@@ -168,30 +168,38 @@ Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t ref, std::size_t at) {
     if (!(ref & 2)) {
         std::uint32_t index = ref >> 2;
         if (index >= traits_.size()) throw AmfError("traits reference out of range", at);
-        spendText(traits_[index].textBytes, at);
-        return traits_[index];
+        lastShape_ = traits_[index];
+        Traits& t = shapes_[lastShape_];
+        spendText(t.textBytes, at);
+        return t;
     }
     if (ref & 4) throw AmfError("externalizable objects are not supported", at);
-    Traits t;
-    t.dynamic = (ref & 8) != 0;
+    bool dynamic = (ref & 8) != 0;
     std::uint32_t sealedCount = ref >> 4;
     in_.need(sealedCount, "sealed member names");
-    t.className = readString();
-    t.sealed.reserve(sealedCount);
-    for (std::uint32_t i = 0; i < sealedCount; ++i) t.sealed.push_back(readString());
+    std::string_view className = readStringView();
+    names_.clear();
+    for (std::uint32_t i = 0; i < sealedCount; ++i) names_.push_back(readStringView());
+    if (!shapes_.empty()) {
+        const Traits& last = shapes_[lastShape_];
+        if (last.dynamic == dynamic && last.className == className &&
+            std::equal(last.sealed.begin(), last.sealed.end(), names_.begin(), names_.end())) {
+            traits_.push_back(static_cast<std::uint32_t>(lastShape_));
+            return shapes_[lastShape_];
+        }
+    }
+    Traits t;
+    t.dynamic = dynamic;
+    t.className = className;
+    t.sealed.assign(names_.begin(), names_.end());
     t.textBytes = t.className.size();
     for (const std::string& name : t.sealed) t.textBytes += name.size();
     t.sealedDistinct = distinct(t.sealed);
     t.lastSize = t.sealed.size();
-    // Writers often send the same traits inline with every object: the
-    // member count learned from the last such object still holds.
-    if (!traits_.empty()) {
-        const Traits& prev = traits_.back();
-        if (prev.dynamic == t.dynamic && prev.className == t.className && prev.sealed == t.sealed)
-            t.lastSize = prev.lastSize;
-    }
-    traits_.push_back(std::move(t));
-    return traits_.back();
+    lastShape_ = shapes_.size();
+    shapes_.push_back(std::move(t));
+    traits_.push_back(static_cast<std::uint32_t>(lastShape_));
+    return shapes_.back();
 }
 
 Value Amf3Reader::readObject(int depth) {
@@ -199,7 +207,7 @@ Value Amf3Reader::readObject(int depth) {
     std::uint32_t ref = readU29();
     if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     Traits& t = readTraits(ref, at);
-    Value obj = Value::object();
+    Value obj(std::make_shared<Object>());
     Object& members = obj.asObject();
     if (!t.className.empty()) members.className = t.className;
     members.reserve(t.lastSize);

@@ -68,7 +68,12 @@ private:
     Limits limits_;
     ReferenceTable objects_;
     std::vector<std::string_view> strings_;  // views into the input
-    std::deque<Traits> traits_;              // stays in place while an object's members are read
+    // Traits as the input numbers them, each an index into shapes_: writers
+    // that send the same traits inline with every object share one shape.
+    std::vector<std::uint32_t> traits_;
+    std::deque<Traits> shapes_;  // stays in place while an object's members are read
+    std::size_t lastShape_ = 0;
+    std::vector<std::string_view> names_;  // scratch: inline sealed names
 };
 
 }  // namespace dvk::amf
