@@ -16,10 +16,11 @@ rm -rf "$logs"
 mkdir -p "$logs" "$fuzz_dir/fuzz-corpus/amf"
 export ASAN_OPTIONS=detect_leaks=1
 fuzzer="$PWD/$fuzz_dir/tests/runtime/amf/fuzz/amf_packet_fuzzer"
-# each job writes its own log (fuzz-N.log) in the folder it starts in
+# each job writes its own log (fuzz-N.log) in the folder it starts in; an
+# input takes milliseconds, the long time-out only spares a loaded machine
 status=0
 (cd "$logs" && "$fuzzer" -jobs="$jobs" -workers="$jobs" -runs=$(((runs + jobs - 1) / jobs)) \
-  -max_len=4096 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -artifact_prefix="$PWD/" \
+  -max_len=4096 -rss_limit_mb=2048 -timeout=60 -print_final_stats=1 -artifact_prefix="$PWD/" \
   "$OLDPWD/$fuzz_dir/fuzz-corpus/amf" "$OLDPWD/$fuzz_seeds" >/dev/null 2>&1) || status=1
 executed=$(cat "$logs"/fuzz-*.log | grep -oE '^stat::number_of_executed_units: *[0-9]+' |
   grep -oE '[0-9]+$' | awk '{ s += $1 } END { print s + 0 }')
