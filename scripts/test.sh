@@ -17,9 +17,11 @@ ctest --test-dir build --output-on-failure -j"$jobs" || status=1
 echo "== tests (AddressSanitizer + UBSan build)"
 ctest --test-dir build-asan --output-on-failure -j"$jobs" || status=1
 
-# Extra checks that areas register (fuzzers, interop) run from here.
+# Extra checks that areas register (fuzzers, interop) run from here; the
+# long fuzzing run and the checks' shared parts are not among them.
 for extra in scripts/checks/*.sh; do
   [[ -e "$extra" ]] || continue
+  case "$(basename "$extra")" in fuzz_long.sh | fuzz_common.sh) continue ;; esac
   echo "== $(basename "$extra")"
   bash "$extra" || status=1
 done

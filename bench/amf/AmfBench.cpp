@@ -32,12 +32,37 @@ const std::vector<std::uint8_t>& packetBytes() {
     return b;
 }
 
+// The decode alone: each tree is freed outside the timed part (see below).
 void BM_DecodeLoadGameValue(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(amf::decodeAmf3(bodyBytes()));
+    for (auto _ : state) {
+        Value v = amf::decodeAmf3(bodyBytes());
+        benchmark::DoNotOptimize(v);
+        state.PauseTiming();
+        v = Value();
+        state.ResumeTiming();
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bodyBytes().size()));
     state.counters["bytes"] = static_cast<double>(bodyBytes().size());
 }
 BENCHMARK(BM_DecodeLoadGameValue)->Unit(benchmark::kMicrosecond);
+
+// Freeing a decoded tree, decoded outside the timed part.
+void BM_DestroyLoadGameValue(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Value v = amf::decodeAmf3(bodyBytes());
+        state.ResumeTiming();
+        v = Value();
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(BM_DestroyLoadGameValue)->Unit(benchmark::kMicrosecond);
+
+// Decode and free together, as a reply's handling does.
+void BM_DecodeAndDestroyLoadGameValue(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(amf::decodeAmf3(bodyBytes()));
+}
+BENCHMARK(BM_DecodeAndDestroyLoadGameValue)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeLoadGameValue(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(amf::encodeAmf3(body()));

@@ -10,7 +10,11 @@ namespace dvk {
 
 namespace {
 
-void appendSign(std::string& out, const Value& v) {
+// Lists and objects shared by reference are signed at every place they
+// occur; the value bounds keep that from recursing or expanding without end.
+void appendSign(std::string& out, const Value& v, int depth, std::size_t& budget) {
+    if (budget == 0) throw std::length_error("value too large to sign");
+    --budget;
     switch (v.type()) {
         case Value::Type::String:
             out += v.asString();
@@ -21,7 +25,13 @@ void appendSign(std::string& out, const Value& v) {
             break;
         case Value::Type::Array:
         case Value::Type::Object:
-            out += RequestEnvelope::getSignString(v);
+            if (depth > kMaxValueDepth) throw std::length_error("value nested too deeply to sign");
+            if (v.isArray()) {
+                for (const Value& item : v.asArray()) appendSign(out, item, depth + 1, budget);
+            } else {
+                for (const auto& [name, member] : v.asObject())
+                    appendSign(out, member, depth + 1, budget);
+            }
             break;
         default:
             break;  // true, false, null and absent add nothing
@@ -32,11 +42,9 @@ void appendSign(std::string& out, const Value& v) {
 
 std::string RequestEnvelope::getSignString(const Value& v) {
     std::string out;
-    if (v.isArray()) {
-        for (const Value& item : v.asArray()) appendSign(out, item);
-    } else if (v.isObject()) {
-        for (const auto& [name, member] : v.asObject()) appendSign(out, member);
-    }
+    if (!v.isArray() && !v.isObject()) return out;
+    std::size_t budget = kMaxValueNodes;
+    appendSign(out, v, 0, budget);
     return out;
 }
 

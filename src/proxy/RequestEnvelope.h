@@ -19,7 +19,8 @@ class GameSession;
 
 class RequestEnvelope {
 public:
-    // The concatenated texts of a value's members or items.
+    // The concatenated texts of a value's members or items. Throws
+    // std::length_error past kMaxValueDepth levels or kMaxValueNodes values.
     static std::string getSignString(const Value& v);
     // The text the digest is taken of, from an envelope as sent.
     static std::string signedText(const std::string& key, const Value& envelope);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 
 namespace dvk {
 
@@ -42,6 +43,45 @@ Value Value::object(std::initializer_list<std::pair<std::string, Value>> members
 }
 Value Value::bytes(ByteArray b) {
     return Value(std::move(b));
+}
+
+// Freeing a tree: a value that is the last holder of a list or object moves
+// the nested lists and objects out onto one worklist per thread, so each is
+// freed after its parent instead of inside it and the stack stays flat.
+void Value::takeChildren(std::vector<Value>& out) noexcept {
+    auto keep = [&out](Value& child) {
+        if (!child.isArray() && !child.isObject()) return;
+        try {
+            out.push_back(std::move(child));
+        } catch (...) {
+            // no room on the worklist: this one child is freed in place
+        }
+    };
+    if (auto* a = std::get_if<std::shared_ptr<Array>>(&v_)) {
+        if (a->use_count() != 1) return;
+        for (Value& item : **a) keep(item);
+    } else if (auto* o = std::get_if<std::shared_ptr<Object>>(&v_)) {
+        if (o->use_count() != 1) return;
+        for (Object::Member& m : (*o)->members_) keep(m.second);
+    }
+}
+
+void Value::releaseTree() noexcept {
+    thread_local std::vector<Value>* pending = nullptr;
+    if (pending) {
+        takeChildren(*pending);
+        return;
+    }
+    std::vector<Value> worklist;
+    takeChildren(worklist);
+    if (worklist.empty()) return;
+    pending = &worklist;
+    while (!worklist.empty()) {
+        Value next = std::move(worklist.back());
+        worklist.pop_back();
+        // `next` ends here, adding its own children to the worklist
+    }
+    pending = nullptr;
 }
 
 const Value& Value::undefinedRef() {
@@ -114,6 +154,26 @@ std::uint32_t Value::toUint32() const {
     return dvk::toUint32(toNumber());
 }
 
+namespace {
+
+// The text of a list: items joined by ",", nested lists the same way.
+// Shared lists count at every place they occur, within the value bounds.
+void appendListText(const Array& list, std::string& out, int depth, std::size_t& budget) {
+    if (depth > kMaxValueDepth) throw std::length_error("list nested too deeply to write as text");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (budget == 0) throw std::length_error("list too large to write as text");
+        --budget;
+        if (i) out += ',';
+        const Value& item = list[i];
+        if (item.isArray())
+            appendListText(item.asArray(), out, depth + 1, budget);
+        else if (!item.isNullish())
+            out += item.toString();
+    }
+}
+
+}  // namespace
+
 std::string Value::toString() const {
     switch (type()) {
         case Type::Undefined:
@@ -130,11 +190,8 @@ std::string Value::toString() const {
             return asString();
         case Type::Array: {
             std::string out;
-            const Array& a = asArray();
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                if (i) out += ',';
-                if (!a[i].isNullish()) out += a[i].toString();
-            }
+            std::size_t budget = kMaxValueNodes;
+            appendListText(asArray(), out, 0, budget);
             return out;
         }
         case Type::Object:
@@ -285,8 +342,21 @@ Value& Object::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return *existing;
     }
+    std::string owned(key);
+    return append(std::move(owned), std::move(v));
+}
+
+Value& Object::put(std::string&& key, Value&& v) {
+    if (Value* existing = find(key)) {
+        *existing = std::move(v);
+        return *existing;
+    }
+    return append(std::move(key), std::move(v));
+}
+
+Value& Object::append(std::string&& key, Value&& v) {
     const bool reallocates = members_.size() == members_.capacity();
-    members_.emplace_back(std::string(key), std::move(v));
+    members_.emplace_back(std::move(key), std::move(v));
     if (members_.size() >= kIndexFrom) {
         // Growing the vector may move the short keys' storage: re-point then.
         if (reallocates || index_.empty())

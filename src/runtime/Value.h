@@ -34,11 +34,27 @@ struct Null {
     bool operator==(const Null&) const = default;
 };
 
+// Bounds every walker of a Value keeps (the AMF decoder, the text form, the
+// request signature, the JSON form), so that lists and objects shared by
+// reference cannot make one recurse or expand without limit: the nesting
+// depth, and the number of values met when every shared one is counted at
+// each place it occurs. Both are far above any real reply.
+inline constexpr int kMaxValueDepth = 128;
+inline constexpr std::size_t kMaxValueNodes = std::size_t{1} << 22;
+
 class Value {
 public:
     enum class Type { Undefined, Null, Bool, Int, Double, String, Array, Object, Bytes, Date };
 
     Value() = default;
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) noexcept = default;
+    // Frees nested lists and objects without recursing, however deep.
+    ~Value() {
+        if (holdsLastTree()) releaseTree();
+    }
     Value(Undefined) {}
     Value(Null) : v_(Null{}) {}
     Value(std::nullptr_t) : v_(Null{}) {}
@@ -103,7 +119,9 @@ public:
     double toNumber() const;
     std::int32_t toInt32() const;
     std::uint32_t toUint32() const;
-    std::string toString() const;  // "undefined", "null", "true", numbers, lists joined by ","
+    // "undefined", "null", "true", numbers, lists joined by ","; throws
+    // std::length_error past kMaxValueDepth or kMaxValueNodes.
+    std::string toString() const;
 
     // Object members (a non-object reads as having none).
     bool has(std::string_view key) const;
@@ -126,6 +144,12 @@ public:
     static const Value& undefinedRef();
 
 private:
+    // The last holder of a list or object with items (freeing it frees them).
+    bool holdsLastTree() const noexcept;
+    void releaseTree() noexcept;
+    // Moves the nested lists and objects this value alone holds into `out`.
+    void takeChildren(std::vector<Value>& out) noexcept;
+
     std::variant<Undefined, Null, bool, std::int32_t, double, std::string, std::shared_ptr<Array>,
                  std::shared_ptr<Object>, std::shared_ptr<ByteArray>, Date>
         v_;
@@ -154,6 +178,10 @@ public:
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
     Value& set(std::string_view key, Value v);  // replaces in place, or appends
+    Value& put(std::string&& key, Value&& v);   // as set, taking the key's storage
+    // Appends a member the caller knows is not there yet (no search).
+    Value& append(std::string&& key, Value&& v);
+    void reserve(std::size_t n) { members_.reserve(n); }
     bool erase(std::string_view key);
     std::size_t size() const { return members_.size(); }
     bool empty() const { return members_.empty(); }
@@ -165,6 +193,7 @@ public:
     std::string className;
 
 private:
+    friend class Value;  // frees members without recursing
     // Small objects are searched in order; past kIndexFrom members a hash
     // index keeps lookups and decoding of large objects linear overall.
     static constexpr std::size_t kIndexFrom = 16;
@@ -172,6 +201,14 @@ private:
     std::vector<Member> members_;
     std::unordered_map<std::string_view, std::size_t> index_;  // views into members_ keys
 };
+
+inline bool Value::holdsLastTree() const noexcept {
+    if (const auto* a = std::get_if<std::shared_ptr<Array>>(&v_))
+        return a->use_count() == 1 && !(*a)->empty();
+    if (const auto* o = std::get_if<std::shared_ptr<Object>>(&v_))
+        return o->use_count() == 1 && !(*o)->empty();
+    return false;
+}
 
 // Number to text exactly as the scripting runtime prints numbers: shortest
 // round trip, exponent form from 1e21 ("1e+21") and below 1e-6, "NaN",

@@ -64,6 +64,22 @@ TEST(SignString, Cases) {
     }
 }
 
+// Values built in the program beyond the decoder's bounds: signing them
+// stops with an error instead of recursing or walking 2^K items.
+TEST(SignString, RefusesValuesBeyondTheBounds) {
+    Value doubling = Value::array({"a"});
+    for (int i = 0; i < 60; ++i) doubling = Value::array({doubling, doubling});
+    EXPECT_THROW(RequestEnvelope::getSignString(doubling), std::length_error);
+    Value deep = Value::object({{"x", "leaf"}});
+    for (int i = 0; i < 200000; ++i) deep = Value::object({{"x", deep}});
+    EXPECT_THROW(RequestEnvelope::getSignString(deep), std::length_error);
+    // as deep as a decoded value may be, it signs
+    Value decodedDeep = Value::array({"leaf"});
+    for (int i = 1; i < kMaxValueDepth; ++i) decodedDeep = Value::array({decodedDeep, 1});
+    EXPECT_EQ(RequestEnvelope::getSignString(decodedDeep),
+              "leaf" + std::string(kMaxValueDepth - 1, '1'));
+}
+
 struct EnvelopeTest : ::testing::Test {
     prototest::ProtocolFixture fx;
     Value build(const Value& records, double nowMs = 1767225600999.0) {

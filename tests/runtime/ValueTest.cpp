@@ -1,9 +1,12 @@
-#include "runtime/Value.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "runtime/Value.h"
 
 using namespace dvk;
 
@@ -46,11 +49,24 @@ TEST(ValueStringToNumber, BlanksEmptyAndJunk) {
         const char* in;
         double out;  // NaN written as NAN
     } cases[] = {
-        {"", 0},          {"   ", 0},       {" 12 ", 12},      {"\t-3.5\n", -3.5},
-        {"1e3", 1000},    {"+7", 7},        {".5", 0.5},       {"5.", 5},
-        {"0x1F", 31},     {"Infinity", INFINITY}, {"-Infinity", -INFINITY},
-        {"12abc", NAN},   {"abc", NAN},     {"1,5", NAN},      {"1e", NAN},
-        {"--1", NAN},     {"0x", NAN},      {".", NAN},
+        {"", 0},
+        {"   ", 0},
+        {" 12 ", 12},
+        {"\t-3.5\n", -3.5},
+        {"1e3", 1000},
+        {"+7", 7},
+        {".5", 0.5},
+        {"5.", 5},
+        {"0x1F", 31},
+        {"Infinity", INFINITY},
+        {"-Infinity", -INFINITY},
+        {"12abc", NAN},
+        {"abc", NAN},
+        {"1,5", NAN},
+        {"1e", NAN},
+        {"--1", NAN},
+        {"0x", NAN},
+        {".", NAN},
     };
     for (const auto& c : cases) {
         double got = stringToNumber(c.in);
@@ -178,3 +194,61 @@ TEST(ValueObject, LargeObjectsKeepOrderAndLookupsThroughCopiesAndErase) {
     EXPECT_EQ(assigned.find("k99")->toInt32(), 99);
     EXPECT_EQ(assigned.find("extra")->toInt32(), 1);
 }
+
+namespace dvk {
+namespace {
+
+// Lists and objects built in the program, deeper or larger than any decoded
+// value may be: freeing does not recurse, the text form refuses them.
+TEST(ValueBounds, DeepTreesFreeWithoutRecursingAndRefuseTheirText) {
+    struct Row {
+        const char* name;
+        std::function<Value(Value)> wrap;
+        bool nestedLists;  // the text form walks lists, not objects
+    };
+    std::vector<Row> rows = {
+        {"lists", [](Value v) { return Value::array({std::move(v)}); }, true},
+        {"objects",
+         [](Value v) {
+             return Value::object({{"x", std::move(v)}});
+         },
+         false},
+        {"mixed",
+         [](Value v) {
+             return Value::array({1, Value::object({{"a", std::move(v)}, {"b", "t"}}), "u"});
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Value top = Value::array({7});
+        for (int i = 0; i < 200000; ++i) top = row.wrap(std::move(top));
+        if (row.nestedLists) {
+            EXPECT_THROW(top.toString(), std::length_error);
+        } else {
+            EXPECT_NO_THROW(top.toString());
+        }
+        // a shared part lives on when the tree around it goes
+        Value shared = Value::array({1, 2});
+        Value holder = Value::array({shared});
+        for (int i = 0; i < 1000; ++i) holder = row.wrap(std::move(holder));
+        holder = Value();
+        top = Value();
+        EXPECT_EQ(shared.toString(), "1,2");
+    }
+}
+
+TEST(ValueBounds, SharedListsThatDoubleRefuseTheirTextQuickly) {
+    Value v = Value::array({1});
+    for (int i = 0; i < 60; ++i) v = Value::array({v, v});  // 2^60 items as text
+    EXPECT_THROW(v.toString(), std::length_error);
+    EXPECT_THROW(v.toNumber(), std::length_error);
+    Value small = Value::array({1});
+    for (int i = 0; i < 3; ++i) small = Value::array({small, small});
+    EXPECT_EQ(small.toString(), "1,1,1,1,1,1,1,1");
+    Value nested = Value::array({Value::array({1, Value::array({2, nullptr})}), 3});
+    EXPECT_EQ(nested.toString(), "1,2,,3");
+}
+
+}  // namespace
+}  // namespace dvk

@@ -28,7 +28,8 @@ ByteArray unhex(const std::string& s) {
     return out;
 }
 
-json build(const Value& v, std::size_t& budget) {
+json build(const Value& v, std::size_t& budget, int depth) {
+    if (depth > kMaxValueDepth) throw std::length_error("the value is nested too deeply for JSON");
     if (budget == 0)
         throw std::length_error("the value expands to too many JSON values (shared references)");
     --budget;
@@ -55,13 +56,13 @@ json build(const Value& v, std::size_t& budget) {
             return json{{"$bytes", hex(v.asBytes())}};
         case Value::Type::Array: {
             json a = json::array();
-            for (const Value& item : v.asArray()) a.push_back(build(item, budget));
+            for (const Value& item : v.asArray()) a.push_back(build(item, budget, depth + 1));
             return a;
         }
         case Value::Type::Object: {
             json o = json::object();
             if (!v.asObject().className.empty()) o["$class"] = v.asObject().className;
-            for (const auto& [k, m] : v.asObject()) o[k] = build(m, budget);
+            for (const auto& [k, m] : v.asObject()) o[k] = build(m, budget, depth + 1);
             return o;
         }
     }
@@ -71,7 +72,7 @@ json build(const Value& v, std::size_t& budget) {
 }  // namespace
 
 json toJson(const Value& v, std::size_t maxNodes) {
-    return build(v, maxNodes);
+    return build(v, maxNodes, 0);
 }
 
 Value fromJson(const json& j) {

@@ -15,8 +15,9 @@ namespace dvk::amfjson {
 
 // A list or object shared by reference is written out at every place it
 // occurs, so a few bytes of references can stand for a huge tree: past
-// `maxNodes` JSON values this throws std::length_error.
-inline constexpr std::size_t kMaxJsonNodes = std::size_t{1} << 24;
+// `maxNodes` JSON values, or nested deeper than kMaxValueDepth, this throws
+// std::length_error.
+inline constexpr std::size_t kMaxJsonNodes = kMaxValueNodes;
 nlohmann::ordered_json toJson(const Value& v, std::size_t maxNodes = kMaxJsonNodes);
 // Throws std::invalid_argument on a malformed tagged form.
 Value fromJson(const nlohmann::ordered_json& j);

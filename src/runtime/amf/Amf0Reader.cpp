@@ -7,25 +7,19 @@ namespace dvk::amf {
 
 using namespace dvk::amf0;
 
-std::size_t Amf0Reader::addObject(Value v) {
-    objects_.push_back(std::move(v));
-    complete_.push_back(false);
-    return objects_.size() - 1;
-}
-
-void Amf0Reader::readMembers(Value& obj, int depth) {
+void Amf0Reader::readMembers(Object& obj, int depth) {
     for (;;) {
         std::string key = in_.utf();
         if (key.empty() && in_.peek() == kObjectEnd) {
             in_.u8();
             return;
         }
-        obj.asObject().set(key, readValue(depth + 1));
+        obj.put(std::move(key), readValue(depth + 1));
     }
 }
 
 Value Amf0Reader::readValue(int depth) {
-    if (depth > limits_.maxDepth) throw AmfError("values nested too deeply", in_.position());
+    objects_.enter(depth);
     std::size_t at = in_.position();
     std::uint8_t marker = in_.u8();
     switch (marker) {
@@ -47,35 +41,33 @@ Value Amf0Reader::readValue(int depth) {
         case kTypedObject: {
             Value obj = Value::object();
             if (marker == kTypedObject) obj.asObject().className = in_.utf();
-            std::size_t slot = addObject(obj);
-            readMembers(obj, depth);
-            complete_[slot] = true;
+            std::size_t slot = objects_.open(obj, depth);
+            readMembers(obj.asObject(), depth);
+            objects_.close(slot, depth);
             return obj;
         }
         case kEcmaArray: {
             in_.u32();  // the count is only a hint; the end marker ends it
             Value obj = Value::object();
-            std::size_t slot = addObject(obj);
-            readMembers(obj, depth);
-            complete_[slot] = true;
+            std::size_t slot = objects_.open(obj, depth);
+            readMembers(obj.asObject(), depth);
+            objects_.close(slot, depth);
             return obj;
         }
         case kStrictArray: {
             std::uint32_t count = in_.u32();
             in_.need(count, "array items");
             Value list = Value::array();
-            std::size_t slot = addObject(list);
-            list.asArray().reserve(count);
-            for (std::uint32_t i = 0; i < count; ++i)
-                list.asArray().push_back(readValue(depth + 1));
-            complete_[slot] = true;
+            std::size_t slot = objects_.open(list, depth);
+            Array& items = list.asArray();
+            items.reserve(count);
+            for (std::uint32_t i = 0; i < count; ++i) items.push_back(readValue(depth + 1));
+            objects_.close(slot, depth);
             return list;
         }
         case kReference: {
             std::uint16_t index = in_.u16();
-            if (index >= objects_.size()) throw AmfError("object reference out of range", at);
-            if (!complete_[index]) throw AmfError("cyclic object reference", at);
-            return objects_[index];
+            return objects_.resolve(index, depth, at);
         }
         case kDate: {
             double ms = in_.f64();
@@ -83,8 +75,11 @@ Value Amf0Reader::readValue(int depth) {
             return Value(Date{ms});
         }
         case kAvmPlus: {
-            Amf3Reader amf3(in_, Limits{limits_.maxDepth - depth});
-            return amf3.read();
+            // its own tables, but the same bounds: it counts from this depth
+            Amf3Reader amf3(in_, limits_);
+            Value v = amf3.readAt(depth);
+            objects_.reach(amf3.deepest());
+            return v;
         }
         case kObjectEnd:
             throw AmfError("object end outside an object", at);

@@ -3,28 +3,26 @@
 // reader. The AVM+ marker switches one value to AMF 3 (fresh AMF 3 tables).
 // ECMA arrays become objects, strict arrays lists, XML documents texts.
 
-#include <vector>
-
 #include "runtime/Value.h"
 #include "runtime/amf/ByteReader.h"
 #include "runtime/amf/Limits.h"
+#include "runtime/amf/ReferenceTable.h"
 
 namespace dvk::amf {
 
 class Amf0Reader {
 public:
-    explicit Amf0Reader(ByteReader& in, Limits limits = {}) : in_(in), limits_(limits) {}
+    explicit Amf0Reader(ByteReader& in, Limits limits = {})
+        : in_(in), limits_(limits), objects_(in_, limits_) {}
     Value read() { return readValue(0); }
 
 private:
     Value readValue(int depth);
-    void readMembers(Value& obj, int depth);
-    std::size_t addObject(Value v);
+    void readMembers(Object& obj, int depth);
 
     ByteReader& in_;
     Limits limits_;
-    std::vector<Value> objects_;
-    std::vector<bool> complete_;
+    ReferenceTable objects_;
 };
 
 }  // namespace dvk::amf

@@ -1,18 +1,32 @@
 #include "runtime/amf/Amf3Reader.h"
 
+#include <algorithm>
+
 #include "runtime/amf/Amf3.h"
 
 namespace dvk::amf {
 
 using namespace dvk::amf3;
 
-Value Amf3Reader::read() {
-    return readValue(0);
+namespace {
+
+bool distinct(const std::vector<std::string>& names) {
+    if (names.size() <= 16) {
+        for (std::size_t i = 1; i < names.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (names[i] == names[j]) return false;
+        return true;
+    }
+    std::vector<std::string_view> sorted(names.begin(), names.end());
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }
 
-std::uint32_t Amf3Reader::readU29() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 3; ++i) {
+}  // namespace
+
+std::uint32_t Amf3Reader::readU29Tail(std::uint8_t first) {
+    std::uint32_t v = first & 0x7F;
+    for (int i = 1; i < 3; ++i) {
         std::uint8_t b = in_.u8();
         v = v << 7 | (b & 0x7F);
         if (!(b & 0x80)) return v;
@@ -20,7 +34,7 @@ std::uint32_t Amf3Reader::readU29() {
     return v << 8 | in_.u8();
 }
 
-std::string Amf3Reader::readString() {
+std::string_view Amf3Reader::readStringView() {
     std::size_t at = in_.position();
     std::uint32_t ref = readU29();
     if (!(ref & 1)) {
@@ -29,32 +43,25 @@ std::string Amf3Reader::readString() {
         spendText(strings_[index].size(), at);
         return strings_[index];
     }
-    std::string s(in_.bytes(ref >> 1, "string"));
+    std::string_view s = in_.bytes(ref >> 1, "string");
     spendText(s.size(), at);
     if (!s.empty()) strings_.push_back(s);
     return s;
-}
-
-std::size_t Amf3Reader::addObject(Value v) {
-    objects_.push_back(std::move(v));
-    complete_.push_back(false);
-    return objects_.size() - 1;
 }
 
 void Amf3Reader::spendText(std::size_t n, std::size_t at) {
     if (in_.addText(n) > limits_.maxTextBytes) throw AmfError("text expands beyond the limit", at);
 }
 
-Value Amf3Reader::objectRef(std::uint32_t index) {
-    if (index >= objects_.size()) throw AmfError("object reference out of range", in_.position());
-    if (!complete_[index]) throw AmfError("cyclic object reference", in_.position());
+Value Amf3Reader::objectRef(std::uint32_t index, int depth, std::size_t at) {
+    const Value& v = objects_.resolve(index, depth, at);
     // lists and objects are shared, but an XML text is copied
-    if (objects_[index].isString()) spendText(objects_[index].asString().size(), in_.position());
-    return objects_[index];
+    if (v.isString()) spendText(v.asString().size(), at);
+    return v;
 }
 
 Value Amf3Reader::readValue(int depth) {
-    if (depth > limits_.maxDepth) throw AmfError("values nested too deeply", in_.position());
+    objects_.enter(depth);
     std::size_t at = in_.position();
     std::uint8_t marker = in_.u8();
     switch (marker) {
@@ -79,15 +86,15 @@ Value Amf3Reader::readValue(int depth) {
             return Value(readString());
         case kXmlDoc:
         case kXml:
-            return readXml();
+            return readXml(depth);
         case kDate:
-            return readDate();
+            return readDate(depth);
         case kArray:
             return readArray(depth);
         case kObject:
             return readObject(depth);
         case kByteArray:
-            return readBytes();
+            return readBytes(depth);
         case kVectorInt:
         case kVectorUint:
         case kVectorDouble:
@@ -100,129 +107,169 @@ Value Amf3Reader::readValue(int depth) {
     }
 }
 
-Value Amf3Reader::readXml() {
+Value Amf3Reader::readXml(int depth) {
+    std::size_t at = in_.position();
     std::uint32_t ref = readU29();
-    if (!(ref & 1)) return objectRef(ref >> 1);
+    if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     Value v(std::string(in_.bytes(ref >> 1, "xml")));
-    complete_[addObject(v)] = true;
+    objects_.leaf(v);
     return v;
 }
 
-Value Amf3Reader::readDate() {
+Value Amf3Reader::readDate(int depth) {
+    std::size_t at = in_.position();
     std::uint32_t ref = readU29();
-    if (!(ref & 1)) return objectRef(ref >> 1);
+    if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     Value v(Date{in_.f64()});
-    complete_[addObject(v)] = true;
+    objects_.leaf(v);
     return v;
 }
 
-Value Amf3Reader::readBytes() {
+Value Amf3Reader::readBytes(int depth) {
+    std::size_t at = in_.position();
     std::uint32_t ref = readU29();
-    if (!(ref & 1)) return objectRef(ref >> 1);
+    if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     std::string_view raw = in_.bytes(ref >> 1, "byte array");
     Value v = Value::bytes(ByteArray(raw.begin(), raw.end()));
-    complete_[addObject(v)] = true;
+    objects_.leaf(v);
     return v;
 }
 
 Value Amf3Reader::readArray(int depth) {
+    std::size_t at = in_.position();
     std::uint32_t ref = readU29();
-    if (!(ref & 1)) return objectRef(ref >> 1);
+    if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     std::uint32_t dense = ref >> 1;
     // each item takes at least one byte
     in_.need(dense, "array items");
     std::string key = readString();
     if (key.empty()) {
-        Value list = Value::array();
-        std::size_t slot = addObject(list);
-        list.asArray().reserve(dense);
-        for (std::uint32_t i = 0; i < dense; ++i) list.asArray().push_back(readValue(depth + 1));
-        complete_[slot] = true;
+        Value list(std::make_shared<Array>());
+        std::size_t slot = objects_.open(list, depth);
+        Array& items = list.asArray();
+        items.reserve(dense);
+        for (std::uint32_t i = 0; i < dense; ++i) items.push_back(readValue(depth + 1));
+        objects_.close(slot, depth);
         return list;
     }
     Value obj = Value::object();
-    std::size_t slot = addObject(obj);
+    std::size_t slot = objects_.open(obj, depth);
+    Object& members = obj.asObject();
     while (!key.empty()) {
-        obj.asObject().set(key, readValue(depth + 1));
+        members.put(std::move(key), readValue(depth + 1));
         key = readString();
     }
-    for (std::uint32_t i = 0; i < dense; ++i)
-        obj.asObject().set(std::to_string(i), readValue(depth + 1));
-    complete_[slot] = true;
+    for (std::uint32_t i = 0; i < dense; ++i) members.put(std::to_string(i), readValue(depth + 1));
+    objects_.close(slot, depth);
     return obj;
+}
+
+Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t ref, std::size_t at) {
+    if (!(ref & 2)) {
+        std::uint32_t index = ref >> 2;
+        if (index >= traits_.size()) throw AmfError("traits reference out of range", at);
+        lastShape_ = traits_[index];
+        Traits& t = shapes_[lastShape_];
+        spendText(t.textBytes, at);
+        return t;
+    }
+    if (ref & 4) throw AmfError("externalizable objects are not supported", at);
+    bool dynamic = (ref & 8) != 0;
+    std::uint32_t sealedCount = ref >> 4;
+    in_.need(sealedCount, "sealed member names");
+    std::string_view className = readStringView();
+    names_.clear();
+    for (std::uint32_t i = 0; i < sealedCount; ++i) names_.push_back(readStringView());
+    if (!shapes_.empty()) {
+        const Traits& last = shapes_[lastShape_];
+        if (last.dynamic == dynamic && last.className == className &&
+            std::equal(last.sealed.begin(), last.sealed.end(), names_.begin(), names_.end())) {
+            traits_.push_back(static_cast<std::uint32_t>(lastShape_));
+            return shapes_[lastShape_];
+        }
+    }
+    Traits t;
+    t.dynamic = dynamic;
+    t.className = className;
+    t.sealed.assign(names_.begin(), names_.end());
+    t.textBytes = t.className.size();
+    for (const std::string& name : t.sealed) t.textBytes += name.size();
+    t.sealedDistinct = distinct(t.sealed);
+    t.lastSize = t.sealed.size();
+    lastShape_ = shapes_.size();
+    shapes_.push_back(std::move(t));
+    traits_.push_back(static_cast<std::uint32_t>(lastShape_));
+    return shapes_.back();
 }
 
 Value Amf3Reader::readObject(int depth) {
     std::size_t at = in_.position();
     std::uint32_t ref = readU29();
-    if (!(ref & 1)) return objectRef(ref >> 1);
-    const Traits* traits;
-    if (!(ref & 2)) {
-        std::uint32_t index = ref >> 2;
-        if (index >= traits_.size()) throw AmfError("traits reference out of range", at);
-        traits = &traits_[index];
-        spendText(traits->textBytes, at);
-    } else {
-        if (ref & 4) throw AmfError("externalizable objects are not supported", at);
-        Traits t;
-        t.dynamic = (ref & 8) != 0;
-        std::uint32_t sealedCount = ref >> 4;
-        in_.need(sealedCount, "sealed member names");
-        t.className = readString();
-        t.sealed.reserve(sealedCount);
-        for (std::uint32_t i = 0; i < sealedCount; ++i) t.sealed.push_back(readString());
-        t.textBytes = t.className.size();
-        for (const std::string& name : t.sealed) t.textBytes += name.size();
-        traits_.push_back(std::move(t));
-        traits = &traits_.back();
+    if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
+    Traits& t = readTraits(ref, at);
+    Value obj(std::make_shared<Object>());
+    Object& members = obj.asObject();
+    if (!t.className.empty()) members.className = t.className;
+    members.reserve(t.lastSize);
+    std::size_t slot = objects_.open(obj, depth);
+    for (const std::string& name : t.sealed) {
+        if (t.sealedDistinct)
+            members.append(std::string(name), readValue(depth + 1));
+        else
+            members.set(name, readValue(depth + 1));
     }
-    // copy: reading members may add traits and move the table
-    Traits t = *traits;
-    Value obj = Value::object();
-    obj.asObject().className = t.className;
-    std::size_t slot = addObject(obj);
-    for (const std::string& name : t.sealed) obj.asObject().set(name, readValue(depth + 1));
     if (t.dynamic) {
-        for (std::string key = readString(); !key.empty(); key = readString())
-            obj.asObject().set(key, readValue(depth + 1));
+        for (std::string_view key = readStringView(); !key.empty(); key = readStringView()) {
+            if (Value* existing = members.find(key))
+                *existing = readValue(depth + 1);
+            else
+                members.append(std::string(key), readValue(depth + 1));
+        }
     }
-    complete_[slot] = true;
+    t.lastSize = members.size();
+    objects_.close(slot, depth);
     return obj;
 }
 
 Value Amf3Reader::readVector(std::uint8_t marker, int depth) {
+    std::size_t at = in_.position();
     std::uint32_t ref = readU29();
-    if (!(ref & 1)) return objectRef(ref >> 1);
+    if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     std::uint32_t count = ref >> 1;
     in_.u8();  // fixed-length flag: nothing to keep
     std::size_t itemSize = marker == kVectorDouble ? 8 : marker == kVectorObject ? 1 : 4;
     in_.need(static_cast<std::size_t>(count) * itemSize, "vector items");
     if (marker == kVectorObject) readString();  // item type name
     Value list = Value::array();
-    std::size_t slot = addObject(list);
+    std::size_t slot = objects_.open(list, depth);
     Array& items = list.asArray();
+    items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
+        if (marker == kVectorObject) {
+            items.push_back(readValue(depth + 1));
+            continue;
+        }
+        objects_.enter(depth + 1);
         if (marker == kVectorInt)
             items.emplace_back(static_cast<int>(static_cast<std::int32_t>(in_.u32())));
         else if (marker == kVectorUint)
             items.emplace_back(static_cast<double>(in_.u32()));
-        else if (marker == kVectorDouble)
-            items.emplace_back(in_.f64());
         else
-            items.push_back(readValue(depth + 1));
+            items.emplace_back(in_.f64());
     }
-    complete_[slot] = true;
+    objects_.close(slot, depth);
     return list;
 }
 
 Value Amf3Reader::readDictionary(int depth) {
+    std::size_t at = in_.position();
     std::uint32_t ref = readU29();
-    if (!(ref & 1)) return objectRef(ref >> 1);
+    if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     std::uint32_t count = ref >> 1;
     in_.u8();  // weak-keys flag
     in_.need(static_cast<std::size_t>(count) * 2, "dictionary entries");
     Value obj = Value::object();
-    std::size_t slot = addObject(obj);
+    std::size_t slot = objects_.open(obj, depth);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::size_t keyAt = in_.position();
         Value key = readValue(depth + 1);
@@ -230,9 +277,9 @@ Value Amf3Reader::readDictionary(int depth) {
         if (key.isArray()) throw AmfError("dictionary key is a list", keyAt);
         if (key.isBytes()) spendText(key.asBytes().size(), keyAt);
         Value value = readValue(depth + 1);
-        obj.asObject().set(key.toString(), std::move(value));
+        obj.asObject().put(key.toString(), std::move(value));
     }
-    complete_[slot] = true;
+    objects_.close(slot, depth);
     return obj;
 }
 

@@ -9,51 +9,71 @@
 // keys, an array with named members as an object (named members first, then
 // the dense items under "0", "1", ...).
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "runtime/Value.h"
 #include "runtime/amf/ByteReader.h"
 #include "runtime/amf/Limits.h"
+#include "runtime/amf/ReferenceTable.h"
 
 namespace dvk::amf {
 
 class Amf3Reader {
 public:
-    explicit Amf3Reader(ByteReader& in, Limits limits = {}) : in_(in), limits_(limits) {}
+    explicit Amf3Reader(ByteReader& in, Limits limits = {})
+        : in_(in), limits_(limits), objects_(in_, limits_) {}
     // One value, with this reader's reference tables.
-    Value read();
+    Value read() { return readValue(0); }
+    // One value nested `depth` levels inside a value of another reader.
+    Value readAt(int depth) { return readValue(depth); }
+    // The deepest level reached by what was read.
+    int deepest() const { return objects_.deepest(); }
 
-    std::uint32_t readU29();
-    std::string readString();
+    std::uint32_t readU29() {
+        std::uint8_t b = in_.u8();
+        return b & 0x80 ? readU29Tail(b) : b;
+    }
+    std::string readString() { return std::string(readStringView()); }
+    // The same text as a view into the input, valid while the input is.
+    std::string_view readStringView();
 
 private:
     struct Traits {
         std::string className;
         bool dynamic = false;
+        bool sealedDistinct = true;  // no name twice: members go in unchecked
         std::vector<std::string> sealed;
         std::size_t textBytes = 0;  // class and member names, copied into each object
+        std::size_t lastSize = 0;   // members of the last object: room for the next
     };
     Value readValue(int depth);
     Value readObject(int depth);
     Value readArray(int depth);
-    Value readDate();
-    Value readBytes();
-    Value readXml();
+    Value readDate(int depth);
+    Value readBytes(int depth);
+    Value readXml(int depth);
     Value readVector(std::uint8_t marker, int depth);
     Value readDictionary(int depth);
-    // Resolves an object reference; refuses out-of-range indices and cycles.
-    Value objectRef(std::uint32_t index);
+    std::uint32_t readU29Tail(std::uint8_t first);
+    Traits& readTraits(std::uint32_t ref, std::size_t at);
+    // Resolves an object reference; refuses out-of-range indices, cycles and
+    // what the bounds refuse.
+    Value objectRef(std::uint32_t index, int depth, std::size_t at);
     // Counts decoded text against the limit shared by the whole input.
     void spendText(std::size_t n, std::size_t at);
-    std::size_t addObject(Value v);
 
     ByteReader& in_;
     Limits limits_;
-    std::vector<std::string> strings_;
-    std::vector<Value> objects_;
-    std::vector<bool> complete_;
-    std::vector<Traits> traits_;
+    ReferenceTable objects_;
+    std::vector<std::string_view> strings_;  // views into the input
+    // Traits as the input numbers them, each an index into shapes_: writers
+    // that send the same traits inline with every object share one shape.
+    std::vector<std::uint32_t> traits_;
+    std::deque<Traits> shapes_;  // stays in place while an object's members are read
+    std::size_t lastShape_ = 0;
+    std::vector<std::string_view> names_;  // scratch: inline sealed names
 };
 
 }  // namespace dvk::amf

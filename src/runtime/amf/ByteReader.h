@@ -65,12 +65,17 @@ public:
     // a few bytes repeating a long text cannot make the decoder allocate without
     // bound. Returns the running total.
     std::size_t addText(std::size_t n) { return textBytes_ += n; }
+    // Values decoded from this input, each shared one counted at every place
+    // it is referenced, as a walker that copies the tree would meet them.
+    std::size_t addNodes(std::size_t n) { return nodes_ += n; }
+    std::size_t nodes() const { return nodes_; }
 
 private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
     std::size_t textBytes_ = 0;
+    std::size_t nodes_ = 0;
 };
 
 }  // namespace dvk::amf

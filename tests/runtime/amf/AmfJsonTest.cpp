@@ -6,6 +6,7 @@
 
 #include "JsonValue.h"
 #include "runtime/amf/AMFPacket.h"
+#include "runtime/amf/AmfError.h"
 
 namespace dvk {
 namespace {
@@ -35,8 +36,14 @@ TEST(AmfJson, SharedListsThatExpandWithoutBoundAreRefused) {
     for (int i = 0; i < 40; ++i) v = Value::array({v, v});
     auto wire = amf::encodeAmf3(v);
     EXPECT_LT(wire.size(), 300u);
-    Value decoded = amf::decodeAmf3(wire);
-    EXPECT_THROW(amfjson::toJson(decoded, 1000), std::length_error);
+    // the decoder refuses it; built in the program, the JSON form does
+    EXPECT_THROW(amf::decodeAmf3(wire), amf::AmfError);
+    EXPECT_THROW(amfjson::toJson(v), std::length_error);
+    EXPECT_THROW(amfjson::toJson(v, 1000), std::length_error);
+    // and a list nested deeper than any decoded one
+    Value deep = Value::array();
+    for (int i = 0; i < 5000; ++i) deep = Value::array({deep});
+    EXPECT_THROW(amfjson::toJson(deep), std::length_error);
     // a small shared tree is written out in full
     Value small = Value::array({inner, inner});
     EXPECT_EQ(amfjson::toJson(small, 7).dump(), "[[1,2],[1,2]]");

@@ -1,0 +1,83 @@
+#pragma once
+// The lists, objects and other referable values one input has defined so
+// far. Each keeps how many levels it reaches below itself and how many values
+// it stands for, so that a reference is held to the same bounds as the copy
+// it stands for: nesting through references is nesting, and a value built of
+// references is as large as its expansion.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/Value.h"
+#include "runtime/amf/AmfError.h"
+#include "runtime/amf/ByteReader.h"
+#include "runtime/amf/Limits.h"
+
+namespace dvk::amf {
+
+class ReferenceTable {
+public:
+    ReferenceTable(ByteReader& in, const Limits& limits) : in_(in), limits_(limits) {}
+
+    // Counts one value about to be read at `depth` (0 is the top).
+    void enter(int depth) {
+        if (depth > limits_.maxDepth) throw AmfError("values nested too deeply", in_.position());
+        if (in_.addNodes(1) > limits_.maxNodes)
+            throw AmfError("value expands beyond the limit", in_.position());
+        reach(depth);
+    }
+    // A list or object at `depth` whose items follow; references to it are
+    // refused as cycles until it is closed.
+    std::size_t open(Value v, int depth) {
+        entries_.push_back({std::move(v), false, 0, 0, in_.nodes(), deepest_});
+        deepest_ = depth;
+        return entries_.size() - 1;
+    }
+    void close(std::size_t slot, int depth) {
+        Entry& e = entries_[slot];
+        e.height = deepest_ - depth;
+        e.nodes = in_.nodes() - e.nodesAt + 1;
+        if (e.savedDeepest > deepest_) deepest_ = e.savedDeepest;
+        e.complete = true;
+    }
+    // A value without items (a date, XML, bytes), complete at once.
+    void leaf(Value v) { entries_.push_back({std::move(v), true, 0, 1, 0, 0}); }
+
+    // The value `index` refers to, met at `depth`; `at` is where the
+    // reference starts.
+    const Value& resolve(std::size_t index, int depth, std::size_t at) {
+        if (index >= entries_.size()) throw AmfError("object reference out of range", at);
+        const Entry& e = entries_[index];
+        if (!e.complete) throw AmfError("cyclic object reference", at);
+        if (depth + e.height > limits_.maxDepth)
+            throw AmfError("values nested too deeply through references", at);
+        // the reference itself was counted by enter()
+        if (in_.addNodes(e.nodes - 1) > limits_.maxNodes)
+            throw AmfError("references expand the value beyond the limit", at);
+        reach(depth + e.height);
+        return e.value;
+    }
+
+    // The deepest level reached so far, and a deeper one reached elsewhere.
+    int deepest() const { return deepest_; }
+    void reach(int depth) {
+        if (depth > deepest_) deepest_ = depth;
+    }
+
+private:
+    struct Entry {
+        Value value;
+        bool complete;
+        int height;           // levels below the value
+        std::size_t nodes;    // values it stands for, itself included
+        std::size_t nodesAt;  // the input's count when it was opened
+        int savedDeepest;     // the enclosing value's deepest level
+    };
+    ByteReader& in_;
+    const Limits& limits_;
+    std::vector<Entry> entries_;
+    int deepest_ = 0;
+};
+
+}  // namespace dvk::amf
