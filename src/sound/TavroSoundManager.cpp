@@ -131,6 +131,8 @@ SoundItemPtr TavroSoundManager::getSoundFX(const std::string& id) const {
 }
 
 bool TavroSoundManager::playSoundFX(const std::string& id) {
+    retired_.clear();
+    retiredLoads_.clear();
     try {
         SoundItemPtr item = getSoundFX(id);
         reapplyGroupVolume(item);
@@ -153,6 +155,8 @@ std::shared_ptr<TavroStreamingSound> TavroSoundManager::playStreamingSound(const
                                                                            const std::string& group,
                                                                            bool autoplay, int loop,
                                                                            double bufferMs) {
+    retired_.clear();
+    retiredLoads_.clear();
     if (auto it = playable_.find(name); it != playable_.end()) {
         SoundItemPtr item = it->second;
         if (item->sound()) {
@@ -184,11 +188,15 @@ void TavroSoundManager::streamFinished(const std::shared_ptr<TavroStreamingSound
     watching_.erase(item.get());
     playable_[item->id()] = item;
     loading_.erase(item->id());
-    log::info("sound: " + item->id() + (item->sound() ? " is playable" : " has no sound data"));
+    std::string group = groupOf_.count(item.get()) ? groupOf_[item.get()] : "no group";
+    log::info("sound: " + item->id() + (item->sound() ? " is playable" : " has no sound data") +
+              "; playing on " + std::to_string(item->channels().size()) + " channel(s) in " +
+              group + " at " + std::to_string(item->targetVolume()));
 }
 
 void TavroSoundManager::streamFailed(const std::shared_ptr<TavroStreamingSound>& item) {
     watching_.erase(item.get());
+    retired_.push_back(item);  // it is still sending its error
     if (auto it = loading_.find(item->id()); it != loading_.end() && it->second.streamed == item)
         loading_.erase(it);
     if (auto g = groupOf_.find(item.get()); g != groupOf_.end()) {
@@ -200,6 +208,8 @@ void TavroSoundManager::streamFailed(const std::shared_ptr<TavroStreamingSound>&
 }
 
 void TavroSoundManager::monitorPreload(const LoadItemPtr& item) {
+    retired_.clear();
+    retiredLoads_.clear();
     if (!item) return;
     const std::string id = effectIdOf(item->url());
     std::weak_ptr<ITavroLoadItem> weak = item;
@@ -217,6 +227,7 @@ void TavroSoundManager::monitorPreload(const LoadItemPtr& item) {
 
 void TavroSoundManager::preloadFinished(const LoadItemPtr& item, const std::string& id) {
     watching_.erase(item.get());
+    retiredLoads_.push_back(item);  // it is still sending its completion
     const std::string url = item->url();
     if (auto it = loading_.find(id); it != loading_.end() && it->second.preload == item)
         loading_.erase(it);
@@ -237,6 +248,7 @@ void TavroSoundManager::preloadFinished(const LoadItemPtr& item, const std::stri
 
 void TavroSoundManager::preloadFailed(const LoadItemPtr& item, const std::string& id) {
     watching_.erase(item.get());
+    retiredLoads_.push_back(item);
     log::error("Failed to preload " + item->url());
     if (auto it = loading_.find(id); it != loading_.end() && it->second.preload == item)
         loading_.erase(it);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/services/ISoundService.h"
 #include "net/loader/ITavroLoadService.h"
@@ -93,6 +94,9 @@ private:
     std::map<const ITavroSoundItem*, std::string> groupOf_;
     // the listeners on each streamed item and preload being watched
     std::map<const void*, ListenerGroup> watching_;
+    // items let go while they were sending their last event; freed at the next call
+    std::vector<SoundItemPtr> retired_;
+    std::vector<LoadItemPtr> retiredLoads_;
 };
 
 }  // namespace dvk

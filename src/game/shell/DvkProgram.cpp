@@ -14,7 +14,6 @@
 #include "game/GameInitialLoadEvent.h"
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
-#include "game/LocalSoundManager.h"
 #include "game/ModelWorld.h"
 #include "game/PlaceholderBattleWorld.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -32,6 +31,7 @@
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/LocalGateway.h"
 #include "game/shell/ProgramOptions.h"
+#include "game/shell/ProgramSound.h"
 #include "game/shell/ShellView.h"
 #include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
@@ -137,11 +137,12 @@ std::string settingsFile(const ProgramOptions& o, const std::string& root) {
 
 // What the local gateway serves at /assets/: the asset files and the art
 // the build generates.
-std::string assetFolders(const std::string& root) {
-    std::string art = *DVK_SYMBOL_LIBRARY ? fs::path(DVK_SYMBOL_LIBRARY).parent_path().string()
-                                          : root + "/build/assets/art";
-    return root + "/assets:" + art;
+std::string artFolder(const std::string& root) {
+    return *DVK_SYMBOL_LIBRARY ? fs::path(DVK_SYMBOL_LIBRARY).parent_path().string()
+                               : root + "/build/assets/art";
 }
+
+std::string assetFolders(const std::string& root) { return root + "/assets:" + artFolder(root); }
 
 void loadSymbols(const std::string& root) {
     std::vector<std::string> candidates;
@@ -277,7 +278,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     auto text = [](const std::string& key) { return AppConfig::text.getText(key); };
     LoadServiceStarter loader(
         (fs::path(LocalStoreLocation::dataFolder()) / "asset-cache").string());
-    LocalSoundManager sound(store);
+    ProgramSound programSound(headless, store, artFolder(root));
+    TavroSoundManager& sound = programSound.manager();
     PopupQueue popups(rootView->popupContainer, width, height, text);
     PlaceholderBattleWorld battleWorld;
     ModelWorld worldModel;
@@ -390,6 +392,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     ListenerGroup gameListeners;
     gameListeners += game.listen(GameInitialLoadEvent::INITIAL_LOAD_COMPLETE, [&](Event&) {
         started = true;
+        programSound.startupComplete();
         showPlayer();
         startedAtFrame = stage.frameCount();
         std::cerr << "dvk: start-up complete (gateway " << gateway << ")\n";
