@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "DigitArt.h"
 #include "SoundArt.h"
 #include "UiArt.h"
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(argv[1]);
         if (!dvk::artgen::writeUiArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the UI art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeDigitArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the digit atlases into %s\n", argv[1]);
             return 1;
         }
         if (!dvk::artgen::writeSoundArt(argv[1])) {
