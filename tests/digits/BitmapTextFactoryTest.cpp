@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Screenshot.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
 #include "runtime/Log.h"
 
@@ -98,6 +99,8 @@ TEST(DigitAtlases, TheGeneratedAtlasesHoldTheirGlyphs) {
         for (char c : std::string("0123456789+-")) EXPECT_TRUE(a->glyphs.count(c)) << name << c;
         auto b = f.createTextBitmap("-125", name);
         EXPECT_EQ(b->bitmapData()->width(), a->cellWidth * 4) << name;
+        auto plus = f.createTextBitmap("+9087", name);
+        EXPECT_TRUE(testing::matchesScreenshot(*plus, std::string("digits/") + name));
     }
     BitmapTextFactory::destroyInstance();
 }

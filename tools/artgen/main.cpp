@@ -6,12 +6,13 @@
 #include <filesystem>
 
 #include "DigitArt.h"
+#include "PictureArt.h"
 #include "SoundArt.h"
 #include "UiArt.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dvk_artgen <output folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: dvk_artgen <output folder> [<game database>]\n");
         return 2;
     }
     try {
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeDigitArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the digit atlases into %s\n", argv[1]);
+            return 1;
+        }
+        if (argc == 3 && !dvk::artgen::writePictureArt(argv[1], argv[2])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the pictures into %s\n", argv[1]);
             return 1;
         }
         if (!dvk::artgen::writeSoundArt(argv[1])) {
