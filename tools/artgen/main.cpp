@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "DigitArt.h"
+#include "IconArt.h"
 #include "PictureArt.h"
 #include "SoundArt.h"
 #include "UiArt.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(argv[1]);
         if (!dvk::artgen::writeUiArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the UI art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeIconArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the icons into %s\n", argv[1]);
             return 1;
         }
         if (!dvk::artgen::writeDigitArt(argv[1])) {
