@@ -14,6 +14,7 @@
 #include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
 #include "game/util/MapConfig.h"
+#include "game/util/sound/GameSoundMap.h"
 #include "proxy/GameSession.h"
 #include "so/LocalStoreLocation.h"
 
@@ -78,7 +79,7 @@ void Game::initialize(const GameConfiguration& config) {
     p_.sound->setDefaultGroupVolume(
         ISoundService::MUSIC_GROUP,
         AppConfig::game.getNumberValue(GameConfigEnum::INITIAL_VOLUME_MUSIC_LEVEL));
-    p_.sound->initialize({});
+    p_.sound->initialize(GameSoundMap::getSoundFxLookup());
 
     areaMapLoadPct_ = 0;
     playerLoginLoadPct_ = 0;

@@ -5,17 +5,37 @@
 #include <exception>
 #include <filesystem>
 
+#include "DigitArt.h"
+#include "IconArt.h"
+#include "PictureArt.h"
+#include "SoundArt.h"
 #include "UiArt.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dvk_artgen <output folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: dvk_artgen <output folder> [<game database>]\n");
         return 2;
     }
     try {
         std::filesystem::create_directories(argv[1]);
         if (!dvk::artgen::writeUiArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the UI art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeIconArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the icons into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeDigitArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the digit atlases into %s\n", argv[1]);
+            return 1;
+        }
+        if (argc == 3 && !dvk::artgen::writePictureArt(argv[1], argv[2])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the pictures into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeSoundArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the sounds into %s\n", argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {

@@ -114,10 +114,13 @@ std::string settingsFile(const ProgramOptions& o, const std::string& root) {
 
 // What the local gateway serves at /assets/: the asset files and the art
 // the build generates.
+std::string artFolder(const std::string& root) {
+    return *DVK_SYMBOL_LIBRARY ? fs::path(DVK_SYMBOL_LIBRARY).parent_path().string()
+                               : root + "/build/assets/art";
+}
+
 std::string assetFolders(const std::string& root) {
-    std::string art = *DVK_SYMBOL_LIBRARY ? fs::path(DVK_SYMBOL_LIBRARY).parent_path().string()
-                                          : root + "/build/assets/art";
-    return root + "/assets:" + art;
+    return root + "/assets:" + artFolder(root);
 }
 
 void loadSymbols(const std::string& root) {
@@ -254,6 +257,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     setup.window = !headless;
     setup.fullScreen = options.fullScreen;
     setup.root = root;
+    setup.artFolder = artFolder(root);
     setup.store = store;
     ProgramParts parts(setup);
     Stage& stage = parts.stage;
@@ -265,6 +269,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     std::uint64_t startedAtFrame = 0;
     listeners += parts.game->listen(GameInitialLoadEvent::INITIAL_LOAD_COMPLETE, [&](Event&) {
         started = true;
+        parts.programSound.startupComplete();
         parts.showPlayer();
         startedAtFrame = stage.frameCount();
         std::cerr << "dvk: start-up complete (gateway " << gateway << ")\n";

@@ -45,7 +45,8 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
       shellView(std::make_shared<ShellView>(stage, setup.width, setup.height, setup.scale)),
       statusBar(PlaceholderHomeView::makeStatusBar(setup.width)),
       loader((std::filesystem::path(LocalStoreLocation::dataFolder()) / "asset-cache").string()),
-      sound(setup.store),
+      programSound(!setup.window, setup.store, setup.artFolder),
+      sound(programSound.manager()),
       popups(rootView->popupContainer, setup.width, setup.height, text),
       preBattle([this](const BattleWorldOption& o) {
           if (game) game->world().enterBattleWorld(o);

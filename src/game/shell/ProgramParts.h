@@ -1,14 +1,13 @@
 #pragma once
 // What the program is made of, built and connected in one place: the run's
 // service context, the stage and its driver, the shell and root views, the
-// asset loader, the stand-in sound and battle world, the popup queue, the game root and
+// asset loader, the sound, the stand-in battle world, the popup queue, the game root and
 // the home-map controller, and the ports they answer.
 
 #include <memory>
 #include <string>
 
 #include "game/Game.h"
-#include "game/LocalSoundManager.h"
 #include "game/ModelWorld.h"
 #include "game/PlaceholderBattleWorld.h"
 #include "game/control/proxy/CommandController.h"
@@ -17,6 +16,7 @@
 #include "game/shell/GameShell.h"
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramPorts.h"
+#include "game/shell/ProgramSound.h"
 #include "game/view/PopupQueue.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/display/DisplayDriver.h"
@@ -36,7 +36,8 @@ struct ProgramSetup {
     double scale = 1;
     bool window = false;
     bool fullScreen = false;
-    std::string root;  // the install folder
+    std::string root;       // the install folder
+    std::string artFolder;  // the generated art: embedded sounds
     IShareObjectManager* store = nullptr;
 };
 
@@ -59,7 +60,8 @@ public:
     std::shared_ptr<ShellView> shellView;
     std::shared_ptr<TextField> statusBar;
     LoadServiceStarter loader;
-    LocalSoundManager sound;
+    ProgramSound programSound;
+    TavroSoundManager& sound;
     PopupQueue popups;
     PlaceholderBattleWorld battleWorld;
     ModelWorld worldModel;

@@ -37,7 +37,19 @@ std::shared_ptr<TextButton> TextButton::create(const std::string& label,
     return b;
 }
 
+namespace {
+std::function<void()>& clickSound() {
+    static std::function<void()> play;
+    return play;
+}
+}  // namespace
+
+void TextButton::setClickSound(std::function<void()> play) {
+    clickSound() = std::move(play);
+}
+
 void TextButton::press() {
+    if (clickSound()) clickSound()();
     auto keep = onClick_;  // the action may dispose of this button
     if (keep) keep();
 }

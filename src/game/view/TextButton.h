@@ -22,6 +22,8 @@ public:
     const std::string& label() const { return label_; }
     // Runs the click action (what a click on the button does).
     void press();
+    // What every press plays (the program's click sound); empty: nothing.
+    static void setClickSound(std::function<void()> play);
 
 private:
     TextButton() = default;

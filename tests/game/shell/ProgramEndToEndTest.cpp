@@ -73,6 +73,22 @@ TEST_F(ProgramEndToEnd, StartsAgainstTheLocalGatewayAndWritesTheFirstFrame) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
+TEST_F(ProgramEndToEnd, PlaysTheHomeMusicFromItsGatewayAndPreloadsTheHomeEffects) {
+    setenv("DVK_LOG", "info", 1);
+    ProgramRun r = runProgram(rootArgs() + " --seconds 5");
+    unsetenv("DVK_LOG");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("audio: playing through the dummy driver"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("sound: background_music is playable; playing on 1 channel(s) in "
+                            "TavroSoundManager.MUSIC_GROUP at 0.5"),
+              std::string::npos)
+        << r.output;
+    for (const char* id : {"collect_energy", "collect_money", "collect_steel",
+                           "construct_building", "place_building"})
+        EXPECT_NE(r.output.find(std::string("with id = ") + id), std::string::npos) << id;
+}
+
 TEST_F(ProgramEndToEnd, AMissingOrMalformedStartFileStopsWithItsName) {
     fs::remove(root / "assets/game_setting");
     ProgramRun missing = runProgram(rootArgs());

@@ -1,0 +1,52 @@
+#pragma once
+// The UI art library's lookups. A direct lookup finds a symbol in the
+// program's class space and throws an error naming a missing one; the load
+// service's route gives none for a missing name, and for every name while
+// the loader keeps no cache. init() loads one extra library into the class
+// space and says how it went.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "net/loader/ITavroLoadService.h"
+#include "runtime/EventDispatcher.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace dvk {
+
+class SymbolNotFoundError : public std::runtime_error {
+public:
+    explicit SymbolNotFoundError(const std::string& name)
+        : std::runtime_error("no symbol named " + name) {}
+};
+
+class ViewFactory : public EventDispatcher {
+public:
+    static constexpr const char* VIEWFACTORY_INITED = "ViewFactory.VIEWFACTORY_INITED";
+    static constexpr const char* VIEWFACTORY_FAILED = "ViewFactory.VIEWFACTORY_FAILED";
+    static constexpr int LIBRARY_PRIORITY = 40000;
+
+    // The program's one factory over its load service.
+    static ViewFactory& instance();
+    explicit ViewFactory(ITavroLoadService& loader) : loader_(loader) {}
+    ~ViewFactory() override;
+
+    void init(const std::string& url);
+    ClassDefinition getViewClass(const std::string& name) const;
+    DisplayObjectPtr getViewInstance(const std::string& name) const;
+
+    // A new instance of the symbol; throws SymbolNotFoundError.
+    static DisplayObjectPtr create(const std::string& name);
+
+    // The item of the last library that finished loading.
+    const LoadItemPtr& loader() const { return loaded_; }
+
+private:
+    ITavroLoadService& loader_;
+    LoadItemPtr viewLoader_;
+    LoadItemPtr loaded_;
+    ListenerGroup listeners_;
+};
+
+}  // namespace dvk

@@ -1,0 +1,94 @@
+#include "PictureArt.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <set>
+
+namespace dvk::artgen {
+
+namespace {
+
+constexpr int kSize = 64;
+
+// A rounded tile in the kind's colour with the key written across it.
+bool writeTile(const std::filesystem::path& path, const std::string& label, double r, double g,
+               double b) {
+    std::filesystem::create_directories(path.parent_path());
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    cairo_t* cr = cairo_create(s);
+    const double rad = 10;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, kSize - rad - 2, rad + 2, rad, -M_PI / 2, 0);
+    cairo_arc(cr, kSize - rad - 2, kSize - rad - 2, rad, 0, M_PI / 2);
+    cairo_arc(cr, rad + 2, kSize - rad - 2, rad, M_PI / 2, M_PI);
+    cairo_arc(cr, rad + 2, rad + 2, rad, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    double size = 14;
+    cairo_text_extents_t ext;
+    do {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, label.c_str(), &ext);
+        size -= 1;
+    } while (ext.width > kSize - 8 && size > 5);
+    cairo_move_to(cr, (kSize - ext.width) / 2 - ext.x_bearing,
+                  (kSize - ext.height) / 2 - ext.y_bearing);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_show_text(cr, label.c_str());
+    cairo_destroy(cr);
+    bool ok = cairo_surface_write_to_png(s, path.string().c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+}  // namespace
+
+bool writePictureArt(const std::string& dir, const std::string& databasePath) {
+    pugi::xml_document doc;
+    if (!doc.load_file(databasePath.c_str())) {
+        std::fprintf(stderr, "dvk_artgen: cannot read the database %s\n", databasePath.c_str());
+        return false;
+    }
+    const std::filesystem::path out(dir);
+    std::set<std::string> done;
+    bool ok = true;
+    auto tile = [&](const std::filesystem::path& rel, const std::string& label, double r, double g,
+                    double b) {
+        if (!done.insert(rel.string()).second) return;
+        ok = writeTile(out / rel, label, r, g, b) && ok;
+    };
+    for (pugi::xpath_node n : doc.select_nodes("//Pet[@base_cache_key]")) {
+        std::string key = n.node().attribute("base_cache_key").as_string();
+        tile(std::filesystem::path("icon/pet") / (key + ".png"), key, 0.85, 0.45, 0.2);
+    }
+    for (pugi::xpath_node n : doc.select_nodes("//Item[@base_cache_key]")) {
+        std::string key = n.node().attribute("base_cache_key").as_string();
+        tile(std::filesystem::path("item") / (key + ".png"), key, 0.3, 0.55, 0.85);
+    }
+    tile("item/HorseTicket.png", "ticket", 0.3, 0.55, 0.85);
+    for (pugi::xpath_node n : doc.select_nodes("//Skill[@base_cache_key]")) {
+        std::string key = n.node().attribute("base_cache_key").as_string();
+        tile(std::filesystem::path("skill") / (key + ".png"), key, 0.55, 0.3, 0.8);
+    }
+    for (pugi::xpath_node n : doc.select_nodes("//Equipment[@id]")) {
+        std::string id = n.node().attribute("id").as_string();
+        for (int q = 1; q <= 5; ++q) {
+            std::string key = id + "_" + std::to_string(q);
+            // brighter with the quality
+            tile(std::filesystem::path("equipment") / (key + ".png"), key, 0.25 + 0.12 * q,
+                 0.45 + 0.08 * q, 0.25);
+        }
+    }
+    return ok;
+}
+
+}  // namespace dvk::artgen
