@@ -51,6 +51,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/display/Window.h"
+#include "runtime/net/HttpTransport.h"
 #include "so/GameShareObjectStorage.h"
 
 #ifndef DVK_INSTALL_DIR
@@ -237,6 +238,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     Stage stage(static_cast<int>(width), static_cast<int>(height));
     DisplayDriver::Options driverOptions;
     driverOptions.window = !headless;
+    // Headless, a frame is drawn only when one is written.
+    driverOptions.renderHeadless = false;
     driverOptions.title = "dvk";
     DisplayDriver driver(stage, driverOptions);
     if (options.fullScreen) stage.setFullScreen(true);
@@ -472,6 +475,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     controller.setHooks({});
     business = BusinessServices{};
     ProtocolServices::current() = ProtocolServices{};
+    // Kept-alive connections would hold the gateway up as it stops.
+    net::HttpTransport::current().closeConnections();
     localGateway.stop();
     return exitCode;
 }

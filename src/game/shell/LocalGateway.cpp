@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "game/util/GameLog.h"
 
@@ -133,19 +133,50 @@ void LocalGateway::drain() {
     }
 }
 
+namespace {
+// Waits up to `timeoutMs` for the child to end, woken by its end rather than
+// by polling: through a process descriptor, or else through its output pipe
+// closing. True once it was reaped.
+bool waitForExit(pid_t pid, int out, int timeoutMs) {
+    int status = 0;
+    int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    double deadline = nowMs() + timeoutMs;
+    for (;;) {
+        if (waitpid(pid, &status, WNOHANG) == pid) break;
+        int left = static_cast<int>(deadline - nowMs());
+        if (left <= 0) {
+            if (fd >= 0) close(fd);
+            return false;
+        }
+        pollfd p{fd >= 0 ? fd : out, POLLIN, 0};
+        if (p.fd < 0) {
+            if (fd >= 0) close(fd);
+            return false;
+        }
+        int n = poll(&p, 1, left);
+        if (n > 0 && fd < 0 && (p.revents & POLLIN)) {
+            // Output before the end of the pipe: read it away and wait on.
+            char chunk[1024];
+            while (read(out, chunk, sizeof chunk) > 0) {
+            }
+        }
+        if (n > 0 && fd < 0 && (p.revents & (POLLHUP | POLLERR))) {
+            // The pipe closed: the process is ending; reap it.
+            if (waitpid(pid, &status, 0) == pid) break;
+        }
+    }
+    if (fd >= 0) close(fd);
+    return true;
+}
+}  // namespace
+
 void LocalGateway::stop() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 50; ++i) {
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        if (pid_ > 0) {
+        if (!waitForExit(pid_, out_, 1000)) {
+            GameLog::print("gateway: the local gateway did not stop on SIGTERM; killed");
             kill(pid_, SIGKILL);
+            int status = 0;
             waitpid(pid_, &status, 0);
         }
         pid_ = -1;

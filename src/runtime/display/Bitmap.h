@@ -25,6 +25,9 @@ public:
     Rect contentBounds() const override;
     void renderContent(Renderer& r, RenderContext& ctx) const override;
     bool hitContent(Point local) const override;
+    std::optional<std::uint64_t> contentVersion() const override {
+        return data_ ? data_->version() : 0;
+    }
 
 private:
     BitmapDataPtr data_;

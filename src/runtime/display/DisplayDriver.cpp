@@ -44,9 +44,11 @@ void DisplayDriver::frame() {
         fullScreen_ = stage_.fullScreen();
         window_->setFullScreen(fullScreen_);
     }
+    // Only what changed is drawn; an unchanged frame is not shown again.
     if (window_ || options_.renderHeadless) {
-        const auto& f = stage_.render();
-        if (window_) window_->present(*f);
+        bool drawn = stage_.renderChanges();
+        if (window_ && (drawn || window_->needsPresent()))
+            window_->present(*stage_.frameBuffer(), drawn ? &stage_.lastDamage() : nullptr);
     }
     if (onFrame) onFrame();
 }

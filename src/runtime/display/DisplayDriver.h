@@ -1,9 +1,9 @@
 #pragma once
 // Drives a stage at its frame rate on the program's scheduler: each frame
-// runs tick(), brings the tweens up to date, runs render(), then shows the
-// frame in the window when there is one (or keeps it in memory when
-// headless). The window's input is pumped
-// on every turn of the program loop.
+// runs tick(), brings the tweens up to date, redraws what changed, then
+// shows the frame in the window when there is one and it changed (or keeps
+// it in memory when headless). The window's input is pumped on every turn
+// of the program loop.
 
 #include <functional>
 #include <memory>
@@ -22,8 +22,8 @@ public:
     struct Options {
         bool window = true;  // open a window when a display exists
         std::string title = "dvk";
-        // Draw frames even without a window; tests that only need ticks
-        // turn it off.
+        // Draw frames even without a window (only when something changed);
+        // off, a headless stage draws when a frame is asked for.
         bool renderHeadless = true;
     };
     DisplayDriver(Stage& stage, Options options);

@@ -267,6 +267,7 @@ void DisplayObject::defineProperty(std::string name, std::function<double()> get
 
 void DisplayObject::invalidate() {
     dirty_ = true;
+    contentChanged_ = true;
     invalidateParents();
 }
 

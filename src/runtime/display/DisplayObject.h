@@ -159,6 +159,13 @@ public:
     void invalidateParents();
     bool dirty() const { return dirty_; }
     void clearDirty() const { dirty_ = false; }
+    // This object's own content changed (not just a descendant or its
+    // transform) since the damage tracker last looked.
+    bool contentChanged() const { return contentChanged_; }
+    void clearContentChanged() const { contentChanged_ = false; }
+    // For content whose pixels change without a call to invalidate() (a
+    // shared pixel buffer drawn into): a number bumped by every change.
+    virtual std::optional<std::uint64_t> contentVersion() const { return std::nullopt; }
 
     // Cache of the surface drawn for cacheAsBitmap and filters (renderer use).
     struct SurfaceCache {
@@ -186,6 +193,7 @@ private:
     bool mouseEnabled_ = true, buttonMode_ = false, useHandCursor_ = true;
     bool cacheAsBitmap_ = false;
     mutable bool dirty_ = true;
+    mutable bool contentChanged_ = true;
     ColorTransform colorTransform_;
     FilterList filters_;
     std::optional<MaskShape> mask_;

@@ -63,7 +63,10 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
             ++stats.culled;
             return;
         }
-        if (mask) ctx.clip = ctx.clip.intersection(dev);
+        if (mask) {
+            ctx.clip = ctx.clip.intersection(dev);
+            if (!ctx.view.empty()) ctx.view = ctx.view.intersection(dev);
+        }
     }
     cairo_save(ctx.cr);
     setCairoMatrix(ctx.cr, ctx.matrix);
@@ -121,8 +124,8 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     Rect dev = ctx.matrix.apply(obj.contentBounds());
     dev = {dev.x - reach, dev.y - reach, dev.width + 2 * reach, dev.height + 2 * reach};
     // Keep the surface to what can show (plus the filters' reach).
-    Rect limit{ctx.clip.x - reach, ctx.clip.y - reach, ctx.clip.width + 2 * reach,
-               ctx.clip.height + 2 * reach};
+    const Rect& shown = ctx.view.empty() ? ctx.clip : ctx.view;
+    Rect limit{shown.x - reach, shown.y - reach, shown.width + 2 * reach, shown.height + 2 * reach};
     Rect whole = dev;
     dev = dev.intersection(limit);
     if (dev.empty()) {

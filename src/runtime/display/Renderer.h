@@ -19,7 +19,11 @@ struct RenderContext {
     cairo_t* cr = nullptr;
     Matrix matrix;          // local to device
     ColorTransform colors;  // concatenated, alpha included
-    Rect clip;              // visible device area (culling)
+    Rect clip;              // device area being drawn (culling)
+    // The device area that can show (empty: the clip). Wider than the clip
+    // when only a damaged part is redrawn; surfaces kept for later frames
+    // are cut to it.
+    Rect view;
     bool smoothing = true;  // off: bitmaps are drawn nearest-neighbour
     // Scale-9 of the parent, for shapes placed in a scale-9 clip.
     const Graphics::Scale9* nine = nullptr;

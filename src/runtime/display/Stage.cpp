@@ -40,6 +40,14 @@ Stage::~Stage() = default;
 void Stage::setStageSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
+    fullRedraw_ = true;
+    invalidate();
+}
+
+void Stage::setBackgroundColor(std::uint32_t rgb) {
+    if (background_ == rgb) return;
+    background_ = rgb;
+    fullRedraw_ = true;
     invalidate();
 }
 
@@ -49,6 +57,7 @@ void Stage::setWindowSize(int width, int height) {
     if (width == windowW_ && height == windowH_) return;
     windowW_ = width;
     windowH_ = height;
+    fullRedraw_ = true;
     invalidate();
     dispatch(display_event::RESIZE);
 }
@@ -98,10 +107,56 @@ void Stage::tick() {
     if (pointerInside_) updateOver(sharedOf(objectUnder(mouse_)));
 }
 
+Rect Stage::stageArea() const {
+    double s = renderScale();
+    Point o = renderOffset();
+    return Rect{o.x, o.y, width_ * s, height_ * s}.intersection(
+        {0, 0, double(windowW_), double(windowH_)});
+}
+
+bool Stage::needsRender() const {
+    if (!frame_ || frame_->width() != windowW_ || frame_->height() != windowH_) return true;
+    return dirty() || fullRedraw_ || damage_.versionsChanged();
+}
+
 const BitmapDataPtr& Stage::render() {
+    Rect whole{0, 0, double(windowW_), double(windowH_)};
+    // The tracker learns this frame, so that the next one diffs against it.
+    double s = renderScale();
+    Point o = renderOffset();
+    damage_.update(*this, Matrix{s, 0, 0, s, o.x, o.y}, stageArea());
+    draw({whole});
+    return frame_;
+}
+
+bool Stage::renderChanges() {
+    if (!needsRender()) return false;
+    bool whole =
+        fullRedraw_ || !frame_ || frame_->width() != windowW_ || frame_->height() != windowH_;
+    double s = renderScale();
+    Point o = renderOffset();
+    std::vector<Rect> areas = damage_.update(*this, Matrix{s, 0, 0, s, o.x, o.y}, stageArea());
+    if (whole) {
+        areas = {Rect{0, 0, double(windowW_), double(windowH_)}};
+    } else if (areas.empty()) {
+        // Changes that show nowhere (hidden, off stage).
+        clearDirty();
+        return false;
+    }
+    draw(areas);
+    return true;
+}
+
+void Stage::draw(const std::vector<Rect>& areas) {
     if (!frame_ || frame_->width() != windowW_ || frame_->height() != windowH_)
         frame_ = BitmapData::create(windowW_, windowH_);
     cairo_t* cr = cairo_create(frame_->surface());
+    Rect bounds;
+    for (const Rect& r : areas) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        bounds = bounds.united(r);
+    }
+    cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0,
                          ((background_ >> 8) & 0xFF) / 255.0, (background_ & 0xFF) / 255.0);
@@ -110,25 +165,27 @@ const BitmapDataPtr& Stage::render() {
     double s = renderScale();
     Point o = renderOffset();
     // Only the stage's own area is drawn.
-    Rect area = Rect{o.x, o.y, width_ * s, height_ * s}.intersection(
-        {0, 0, double(windowW_), double(windowH_)});
+    Rect area = stageArea();
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     RenderContext ctx;
     ctx.cr = cr;
     ctx.matrix = Matrix{s, 0, 0, s, o.x, o.y};
-    ctx.clip = area;
+    ctx.clip = area.intersection(bounds);
+    ctx.view = area;
     renderer_.stats = {};
-    renderer_.drawContent(*this, ctx);
+    if (!ctx.clip.empty()) renderer_.drawContent(*this, ctx);
     cairo_destroy(cr);
     frame_->markChanged();
     clearDirty();
+    fullRedraw_ = false;
+    lastDamage_ = areas;
+    ++framesDrawn_;
     dispatch(display_event::RENDERED);
-    return frame_;
 }
 
 bool Stage::writePng(const std::string& path) {
-    if (!frame_) render();
+    renderChanges();
     return frame_->savePng(path);
 }
 

@@ -4,9 +4,12 @@
 //
 // Each display frame (tick) the playheads advance first, then the
 // enter-frame handlers run (every object on stage, then the stage); see
-// Clip.h. render() then draws the tree into the frame buffer at the window
-// size. A DisplayDriver calls tick and render at the frame rate on the
-// program's scheduler; tests call them directly or advance a virtual clock.
+// Clip.h. renderChanges() then brings the frame buffer (window size) up to
+// date: nothing is drawn when nothing changed, and when a few objects
+// changed only the area they covered and cover now is redrawn. render()
+// draws the whole frame. A DisplayDriver calls tick and renderChanges at
+// the frame rate on the program's scheduler; tests call them directly or
+// advance a virtual clock.
 //
 // Input is injected in stage (logical) coordinates; the window converts its
 // pixels with windowToStage. The target of a mouse event is the deepest
@@ -18,8 +21,10 @@
 // With no object under the pointer the stage itself is the target.
 
 #include <memory>
+#include <vector>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/Renderer.h"
 
@@ -46,7 +51,7 @@ public:
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps) { frameRate_ = fps; }
     std::uint32_t backgroundColor() const { return background_; }
-    void setBackgroundColor(std::uint32_t rgb) { background_ = rgb; }
+    void setBackgroundColor(std::uint32_t rgb);
     bool fullScreen() const { return fullScreen_; }
     // Sends FULL_SCREEN (the window follows through the driver).
     void setFullScreen(bool on);
@@ -57,9 +62,20 @@ public:
     void tick();
     // Display frames completed so far.
     std::uint64_t frameCount() const { return frames_; }
-    // Draws the tree into the frame buffer (window size) and returns it.
+    // Draws the whole tree into the frame buffer (window size) and returns it.
     const BitmapDataPtr& render();
+    // True when the frame buffer no longer shows the tree (something was
+    // invalidated, a pixel buffer on stage was drawn into, the size changed).
+    bool needsRender() const;
+    // Redraws the damaged area only; false when nothing had to be drawn.
+    bool renderChanges();
+    // The device rectangles the last drawn frame redrew (the whole frame
+    // after render()).
+    const std::vector<Rect>& lastDamage() const { return lastDamage_; }
+    // Frames drawn so far (whole or in part).
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
     const BitmapDataPtr& frameBuffer() const { return frame_; }
+    // Writes the frame, brought up to date first.
     bool writePng(const std::string& path);
     const RenderStats& lastRenderStats() const { return renderer_.stats; }
 
@@ -91,6 +107,10 @@ private:
     std::uint64_t frames_ = 0;
     BitmapDataPtr frame_;
     Renderer renderer_;
+    DamageTracker damage_;
+    std::vector<Rect> lastDamage_;
+    std::uint64_t framesDrawn_ = 0;
+    bool fullRedraw_ = true;  // the letterbox or the scale changed
     Point mouse_;
     bool buttonDown_ = false, shift_ = false, ctrl_ = false, alt_ = false;
     std::weak_ptr<DisplayObject> over_, pressed_, focus_;
@@ -100,6 +120,8 @@ private:
     void sendMouse(const char* type, DisplayObject* target, int delta = 0,
                    DisplayObject* related = nullptr);
     void updateOver(const DisplayObjectPtr& target);
+    Rect stageArea() const;
+    void draw(const std::vector<Rect>& areas);
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -1,9 +1,11 @@
 #include "runtime/display/Window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "runtime/Log.h"
 #include "runtime/display/BitmapData.h"
@@ -69,18 +71,81 @@ std::uint32_t keyCode(SDL_Keycode k) {
 }
 }  // namespace
 
+namespace {
+// SDL video starts once, on the first question, and stays up for the
+// windows that follow (starting it talks to the display server).
+struct VideoStart {
+    bool ok = false;
+    VideoStart() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+    ~VideoStart() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+bool videoStarted() {
+    static VideoStart video;
+    return video.ok;
+}
+
+bool containsAny(const char* text, std::initializer_list<const char*> words) {
+    if (!text) return false;
+    for (const char* w : words)
+        if (std::strstr(text, w)) return true;
+    return false;
+}
+
+// A GL that rasterises on the processor (as under a virtual X server) is
+// slower and heavier than SDL's own software path.
+bool softwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
+        return false;
+    if (!containsAny(info.name, {"opengl"})) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!glGetString) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(glGetString(kGlRenderer));
+    return containsAny(name, {"llvmpipe", "softpipe", "swrast", "Software"});
+}
+
+// Without a render node there is no graphics hardware to accelerate with.
+bool hardwareRenderNode() {
+    for (int i = 128; i < 136; ++i)
+        if (access(("/dev/dri/renderD" + std::to_string(i)).c_str(), R_OK | W_OK) == 0) return true;
+    return false;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    bool tryAccelerated = (forced && *forced) || (hardwareRenderNode() && !(soft && *soft == '1'));
+    if (tryAccelerated) {
+        SDL_Renderer* r =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (r && !(forced && *forced) && softwareGl(r)) {
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        }
+        if (r) return r;
+    }
+    // The software renderer draws into the window's surface; unasked, SDL
+    // would back that surface with a GL texture again.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
 bool Window::displayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
         return false;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    return videoStarted();
 }
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!videoStarted() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::error(std::string("Window: cannot start video: ") + SDL_GetError());
         return nullptr;
     }
@@ -93,9 +158,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         log::error(std::string("Window: cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    im.renderer =
-        SDL_CreateRenderer(im.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+    im.renderer = createRenderer(im.window);
     if (!im.renderer) {
         log::error(std::string("Window: no renderer: ") + SDL_GetError());
         return nullptr;
@@ -109,10 +172,12 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 
 Window::~Window() = default;
 
-void Window::present(const BitmapData& frame) {
+void Window::present(const BitmapData& frame, const std::vector<Rect>* changed) {
     if (!impl_ || frame.disposed()) return;
     auto& im = *impl_;
+    bool whole = !changed || lost_;
     if (!im.texture || im.texW != frame.width() || im.texH != frame.height()) {
+        whole = true;
         if (im.texture) SDL_DestroyTexture(im.texture);
         // cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888.
         im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -121,8 +186,20 @@ void Window::present(const BitmapData& frame) {
         im.texH = frame.height();
     }
     cairo_surface_flush(frame.surface());
-    SDL_UpdateTexture(im.texture, nullptr, cairo_image_surface_get_data(frame.surface()),
-                      cairo_image_surface_get_stride(frame.surface()));
+    const unsigned char* pixels = cairo_image_surface_get_data(frame.surface());
+    int stride = cairo_image_surface_get_stride(frame.surface());
+    if (whole) {
+        SDL_UpdateTexture(im.texture, nullptr, pixels, stride);
+    } else {
+        for (const Rect& r : *changed) {
+            SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)};
+            SDL_Rect all{0, 0, frame.width(), frame.height()};
+            if (!SDL_IntersectRect(&box, &all, &box)) continue;
+            SDL_UpdateTexture(im.texture, &box, pixels + box.y * stride + box.x * 4, stride);
+        }
+    }
+    lost_ = false;
     SDL_RenderClear(im.renderer);
     SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);
     SDL_RenderPresent(im.renderer);
@@ -141,7 +218,12 @@ bool Window::pump(Stage& stage) {
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     w_ = ev.window.data1;
                     h_ = ev.window.data2;
+                    lost_ = true;
                     stage.setWindowSize(w_, h_);
+                } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    lost_ = true;
                 } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     stage.injectActivate(true);
                 } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

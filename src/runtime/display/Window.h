@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
 
 namespace dvk {
 
@@ -22,8 +25,12 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Shows a frame (ARGB32, window size).
-    void present(const BitmapData& frame);
+    // Shows a frame (ARGB32, window size); with `changed`, only those
+    // rectangles differ from the frame shown before.
+    void present(const BitmapData& frame, const std::vector<Rect>* changed = nullptr);
+    // True when the window lost what it showed (exposed, restored) and the
+    // frame has to be shown again although it did not change.
+    bool needsPresent() const { return lost_; }
     // Moves pending window events into the stage; false once the window
     // was closed.
     bool pump(Stage& stage);
@@ -40,6 +47,7 @@ private:
     std::unique_ptr<Impl> impl_;
     int w_ = 0, h_ = 0;
     bool hand_ = false;
+    bool lost_ = true;
 };
 
 }  // namespace dvk

@@ -82,12 +82,23 @@ CurlHttpTransport::CurlHttpTransport(MainLoop& loop) {
 
 CurlHttpTransport::~CurlHttpTransport() {
     pump_.dispose();
+    dropTransfers();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void CurlHttpTransport::dropTransfers() {
     for (auto& [easy, t] : transfers_) {
         curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
         t->running = false;
     }
     transfers_.clear();
+}
+
+void CurlHttpTransport::closeConnections() {
+    dropTransfers();
+    // The multi handle holds the connection cache.
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = curl_multi_init();
 }
 
 std::unique_ptr<HttpStream> CurlHttpTransport::post(HttpPost request, HttpCallbacks callbacks) {

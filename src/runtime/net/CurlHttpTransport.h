@@ -19,6 +19,7 @@ public:
     CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
 
     std::unique_ptr<HttpStream> post(HttpPost request, HttpCallbacks callbacks) override;
+    void closeConnections() override;
     // Moves every running transfer forward and delivers finished ones.
     void poll();
     std::size_t running() const { return transfers_.size(); }
@@ -30,6 +31,7 @@ public:
 
 private:
     void remove(void* easy);
+    void dropTransfers();
 
     PumpHandle pump_;  // lets go safely should the loop end first
     void* multi_;

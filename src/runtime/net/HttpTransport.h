@@ -40,6 +40,10 @@ class HttpTransport {
 public:
     virtual ~HttpTransport() = default;
     virtual std::unique_ptr<HttpStream> post(HttpPost request, HttpCallbacks callbacks) = 0;
+    // Ends every running transfer without notices and closes the connections
+    // kept alive for later requests (a server that is about to stop waits
+    // for them otherwise). Later posts open new ones.
+    virtual void closeConnections() {}
 
     // The transport the program uses; a libcurl one is made on first use.
     static HttpTransport& current();

@@ -25,7 +25,7 @@ TEST(StageDriver, RunsThirtyFiveFramesASecondOnTheProgramClock) {
     EXPECT_EQ(driver.window(), nullptr);
     rt.advance(1000);
     EXPECT_EQ(entered, 35);
-    EXPECT_EQ(rendered, 35);
+    EXPECT_EQ(rendered, 1);  // the stage never changed after its first frame
     EXPECT_EQ(stage->frameCount(), 35u);
     driver.stop();
     rt.advance(1000);
@@ -34,8 +34,10 @@ TEST(StageDriver, RunsThirtyFiveFramesASecondOnTheProgramClock) {
 
 TEST(StageDriver, TweensLandInTheFrameThatIsDrawn) {
     ScopedVirtualRuntime rt;
-    auto stage = std::make_shared<Stage>(64, 48);
-    auto s = std::make_shared<Shape>();
+    auto stage = std::make_shared<Stage>(128, 48);
+    auto s = std::make_shared<Shape>();  // on stage all the way
+    s->graphics().beginFill(0xFFFFFF);
+    s->graphics().drawRect(0, 0, 4, 4);
     stage->addChild(s);
     Tween::to(s, 1.0, TweenVars().to("x", 100).ease(ease::linear));
     std::vector<std::pair<double, double>> drawn;  // (time, x) at each frame

@@ -58,6 +58,9 @@ struct CurlTest : ::testing::Test {
             res.status = 500;
             res.set_content("no", "text/plain");
         });
+        server.Post("/port", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::to_string(req.remote_port), "text/plain");
+        });
         server.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             res.set_content("late", "text/plain");
@@ -134,6 +137,28 @@ TEST_F(CurlTest, ANoticeMayDestroyItsStream) {
     stream = curl.post({url("/echo"), "application/x-amf", {}}, cb);
     runUntil([&] { return !stream; });
     EXPECT_FALSE(s.done);  // no completion after the stream went away
+}
+
+TEST_F(CurlTest, ClosingTheConnectionsEndsKeepAliveAndSilencesRunningTransfers) {
+    // The client port of each request tells a kept connection from a new one.
+    auto clientPort = [&] {
+        Seen s;
+        auto stream = curl.post({url("/port"), "application/x-amf", {}}, record(s));
+        runUntil([&] { return s.done; });
+        EXPECT_EQ(s.status, 200);
+        return std::string(s.body.begin(), s.body.end());
+    };
+    std::string first = clientPort();
+    EXPECT_EQ(clientPort(), first);  // kept alive
+    Seen slow;
+    auto running = curl.post({url("/slow"), "application/x-amf", {}}, record(slow));
+    curl.closeConnections();
+    EXPECT_EQ(curl.running(), 0u);
+    EXPECT_FALSE(running->connected());
+    std::string after = clientPort();
+    EXPECT_FALSE(after.empty());
+    EXPECT_NE(after, first);
+    EXPECT_TRUE(slow.notices.empty());
 }
 
 TEST(FakeHttpTransport, DeliversOnlyWhileRunning) {

@@ -1,0 +1,143 @@
+#include "runtime/display/DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/display/DisplayContainer.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/ImageFilters.h"
+
+namespace dvk {
+
+namespace {
+// Antialiased edges, hairlines and miters reach a little past the bounds.
+constexpr double kMargin = 2;
+// Beyond this many rectangles one box around them all is cheaper to clip.
+constexpr std::size_t kMaxRects = 8;
+
+Rect grown(const Rect& r, double by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+Rect wholePixels(const Rect& r) {
+    double x = std::floor(r.x), y = std::floor(r.y);
+    return {x, y, std::ceil(r.right()) - x, std::ceil(r.bottom()) - y};
+}
+
+double filtersReach(const DisplayObject& obj) {
+    double reach = 0;
+    for (const auto& f : obj.filters()) reach = std::max(reach, filterReach(f));
+    return reach;
+}
+}  // namespace
+
+std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix& matrix,
+                                        const Rect& view) {
+    ++walk_;
+    damage_.clear();
+    versioned_.clear();
+    if (const auto* c = dynamic_cast<const DisplayContainer*>(&root)) {
+        if (root.contentChanged()) add(matrix.apply(root.contentBounds()).intersection(view));
+        if (!c->graphics().empty() || pieces_.count(&root))
+            record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged());
+        root.clearContentChanged();
+        for (const auto& child : c->children()) visit(*child, matrix, {}, view);
+    }
+    for (auto it = pieces_.begin(); it != pieces_.end();) {
+        if (it->second.seen != walk_) {
+            add(it->second.area);
+            it = pieces_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<Rect> out;
+    for (const Rect& d : damage_) {
+        Rect r = wholePixels(grown(d, kMargin)).intersection(view);
+        if (!r.empty()) out.push_back(r);
+    }
+    // Overlapping rectangles merge; too many become one.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < out.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < out.size(); ++j)
+                if (out[i].intersects(out[j])) {
+                    out[i] = out[i].united(out[j]);
+                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+    if (out.size() > kMaxRects) {
+        Rect all;
+        for (const Rect& r : out) all = all.united(r);
+        out = {all};
+    }
+    return out;
+}
+
+void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
+                          const ColorTransform& parentColors, const Rect& parentClip) {
+    // What the renderer skips leaves no piece (a piece that goes away
+    // damages where it was).
+    if (!obj.visible()) return;
+    Matrix m = parent * obj.matrix();
+    ColorTransform own = obj.colorTransform();
+    own.alphaMultiplier *= obj.alpha();
+    ColorTransform colors = parentColors.concat(own);
+    if (colors.alphaMultiplier <= 0 && colors.alphaOffset <= 0) return;
+    Rect clip = parentClip;
+    if (const auto& mask = obj.mask()) {
+        clip = clip.intersection(m.apply(mask->rect));
+        if (clip.empty()) return;
+    }
+    const auto* container = dynamic_cast<const DisplayContainer*>(&obj);
+    bool unit = !container || !obj.filters().empty() || obj.cacheAsBitmap();
+    if (unit) {
+        Rect local = grown(obj.contentBounds(), filtersReach(obj));
+        // A surface of its own is stale when anything below it changed.
+        bool changed = container ? obj.dirty() || obj.contentChanged() : obj.contentChanged();
+        record(obj, m, colors, clip, local, changed);
+        obj.clearContentChanged();
+        return;
+    }
+    if (obj.contentChanged()) add(m.apply(obj.contentBounds()).intersection(clip));
+    if (!container->graphics().empty() || pieces_.count(&obj))
+        record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged());
+    obj.clearContentChanged();
+    for (const auto& child : container->children()) visit(*child, m, colors, clip);
+}
+
+void DamageTracker::record(const DisplayObject& obj, const Matrix& m, const ColorTransform& colors,
+                           const Rect& clip, const Rect& local, bool changed) {
+    Rect area = local.empty() ? Rect{} : m.apply(local).intersection(clip);
+    std::optional<std::uint64_t> version = obj.contentVersion();
+    if (version) versioned_.emplace_back(&obj, *version);
+    auto [it, fresh] = pieces_.try_emplace(&obj);
+    Piece& p = it->second;
+    if (fresh) {
+        add(area);
+    } else if (changed || p.version != version || !(p.matrix == m) || !(p.colors == colors) ||
+               !(p.clip == clip)) {
+        add(p.area);
+        add(area);
+    }
+    p.matrix = m;
+    p.colors = colors;
+    p.clip = clip;
+    p.area = area;
+    p.version = version;
+    p.seen = walk_;
+}
+
+bool DamageTracker::versionsChanged() const {
+    for (const auto& [obj, version] : versioned_)
+        if (obj->contentVersion() != version) return true;
+    return false;
+}
+
+void DamageTracker::add(const Rect& r) {
+    if (!r.empty()) damage_.push_back(r);
+}
+
+}  // namespace dvk

@@ -1,0 +1,55 @@
+#pragma once
+// Finds the device area a frame has to redraw. Each drawn piece (a leaf, a
+// container's own shapes, or a subtree drawn as one surface for filters or
+// cache-as-bitmap) is remembered with what decides its pixels: device
+// transform, colours, clip, content version. The next frame compares: a
+// piece that changed, appeared or went away damages where it was and where
+// it is now. A container whose child list or own look changed damages its
+// whole area.
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Geometry.h"
+
+namespace dvk {
+
+class DisplayObject;
+
+class DamageTracker {
+public:
+    // Walks the children of `root` drawn under `matrix` inside `view` (device
+    // pixels) and returns the damaged rectangles, whole pixels, at most a
+    // few, each inside `view`.
+    std::vector<Rect> update(const DisplayObject& root, const Matrix& matrix, const Rect& view);
+    // True when a piece's pixel buffer changed since the last update (only
+    // asked while the tree is unchanged, so every piece is still alive).
+    bool versionsChanged() const;
+    // Forgets the last frame (the next update damages every piece).
+    void reset() { pieces_.clear(); }
+
+private:
+    struct Piece {
+        Matrix matrix;
+        ColorTransform colors;
+        Rect clip, area;
+        std::optional<std::uint64_t> version;
+        std::uint64_t seen = 0;
+    };
+    std::unordered_map<const DisplayObject*, Piece> pieces_;
+    std::uint64_t walk_ = 0;
+    std::vector<Rect> damage_;
+    std::vector<std::pair<const DisplayObject*, std::uint64_t>> versioned_;
+
+    void visit(const DisplayObject& obj, const Matrix& parent, const ColorTransform& colors,
+               const Rect& clip);
+    void record(const DisplayObject& obj, const Matrix& m, const ColorTransform& colors,
+                const Rect& clip, const Rect& local, bool changed);
+    void add(const Rect& r);
+};
+
+}  // namespace dvk

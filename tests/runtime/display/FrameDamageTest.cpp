@@ -1,0 +1,211 @@
+// Frames are drawn only when the tree changed, and then only where it
+// changed: a partly redrawn frame must equal the same frame drawn whole.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayContainer.h"
+#include "runtime/display/DisplayDriver.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+
+namespace dvk {
+namespace {
+
+std::vector<std::uint32_t> pixelsOf(const BitmapData& b) {
+    cairo_surface_flush(b.surface());
+    std::vector<std::uint32_t> out;
+    out.reserve(static_cast<std::size_t>(b.width()) * b.height());
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) out.push_back(b.getPixel32(x, y));
+    return out;
+}
+
+double damagedArea(const Stage& s) {
+    double a = 0;
+    for (const Rect& r : s.lastDamage()) a += r.width * r.height;
+    return a;
+}
+
+// A small scene with one of each kind of piece.
+struct Scene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 150);
+    std::shared_ptr<DisplayContainer> layer = std::make_shared<DisplayContainer>();
+    std::shared_ptr<Shape> box = std::make_shared<Shape>();
+    std::shared_ptr<Shape> disc = std::make_shared<Shape>();
+    std::shared_ptr<Bitmap> picture;
+    std::shared_ptr<TextField> label = std::make_shared<TextField>();
+    std::shared_ptr<DisplayContainer> glowing = std::make_shared<DisplayContainer>();
+
+    Scene() {
+        stage->setBackgroundColor(0x102030);
+        auto ground = std::make_shared<Shape>();
+        ground->graphics().beginFill(0x336633);
+        ground->graphics().drawRect(0, 0, 200, 150);
+        stage->addChild(ground);
+        stage->addChild(layer);
+        box->graphics().beginFill(0xCC3333);
+        box->graphics().drawRect(0, 0, 20, 20);
+        box->setPosition(10, 10);
+        layer->addChild(box);
+        disc->graphics().lineStyle(2, 0xFFFFFF);
+        disc->graphics().beginFill(0x3333CC, 0.7);
+        disc->graphics().drawCircle(0, 0, 12);
+        disc->setPosition(150, 40);
+        layer->addChild(disc);
+        picture = std::make_shared<Bitmap>(BitmapData::create(16, 16, 0xFFEEDD00));
+        picture->setPosition(60, 100);
+        stage->addChild(picture);
+        TextFormat f;
+        f.size = 12;
+        f.color = 0xFFFFFF;
+        label->setFormat(f);
+        label->setBoxSize(80, 20);
+        label->setText("Coins 100");
+        label->setPosition(100, 120);
+        stage->addChild(label);
+        auto inner = std::make_shared<Shape>();
+        inner->graphics().beginFill(0xFFFFFF);
+        inner->graphics().drawRect(0, 0, 10, 10);
+        glowing->addChild(inner);
+        glowing->setFilters({GlowFilter{}});
+        glowing->setPosition(100, 60);
+        stage->addChild(glowing);
+    }
+};
+
+TEST(FrameDamage, AnUnchangedStageDrawsNothing) {
+    Scene s;
+    ASSERT_TRUE(s.stage->renderChanges());  // the first frame
+    EXPECT_EQ(s.stage->framesDrawn(), 1u);
+    int handlerRuns = 0;
+    s.stage->addEventListener(display_event::ENTER_FRAME, [&](Event&) {
+        ++handlerRuns;
+        s.box->setX(s.box->x());  // writes that change nothing
+        s.disc->setAlpha(s.disc->alpha());
+    });
+    for (int i = 0; i < 20; ++i) {
+        s.stage->tick();
+        EXPECT_FALSE(s.stage->needsRender());
+        EXPECT_FALSE(s.stage->renderChanges());
+    }
+    EXPECT_EQ(handlerRuns, 20);
+    EXPECT_EQ(s.stage->framesDrawn(), 1u);
+}
+
+TEST(FrameDamage, EachKindOfChangeRedrawsWhatAWholeFrameShows) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        bool small;  // redraws well under half of the frame
+    };
+    const std::vector<Case> cases = {
+        {"move", [](Scene& s) { s.box->setX(40); }, true},
+        {"alpha", [](Scene& s) { s.disc->setAlpha(0.3); }, true},
+        {"hide", [](Scene& s) { s.disc->setVisible(false); }, true},
+        {"tint",
+         [](Scene& s) {
+             ColorTransform green;
+             green.redMultiplier = 0;
+             green.greenOffset = 200;
+             s.box->setColorTransform(green);
+         },
+         true},
+        {"shape redrawn",
+         [](Scene& s) {
+             s.box->graphics().clear();
+             s.box->graphics().beginFill(0x00FFFF);
+             s.box->graphics().drawRect(0, 0, 8, 8);
+         },
+         true},
+        {"pixels drawn into",
+         [](Scene& s) {
+             s.picture->bitmapData()->fillRect({4, 4, 8, 8}, 0xFF0000FF);
+         },
+         true},
+        {"text", [](Scene& s) { s.label->setText("Coins 250"); }, true},
+        {"removed", [](Scene& s) { s.layer->removeChild(s.disc.get()); }, true},
+        {"added",
+         [](Scene& s) {
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0xFF00FF);
+             dot->graphics().drawCircle(5, 5, 5);
+             dot->setPosition(20, 120);
+             s.stage->addChild(dot);
+         },
+         false},
+        {"restacked", [](Scene& s) { s.layer->swapChildren(s.box.get(), s.disc.get()); }, true},
+        {"masked",
+         [](Scene& s) {
+             s.layer->setMask(MaskShape{{0, 0, 100, 30}});
+         },
+         false},
+        {"filtered subtree changed", [](Scene& s) { s.glowing->getChildAt(0)->setX(4); }, true},
+        {"background", [](Scene& s) { s.stage->setBackgroundColor(0x000000); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.stage->setWindowSize(300, 150);  // letterboxed, scaled 1:1
+        ASSERT_TRUE(s.stage->renderChanges());
+        c.change(s);
+        ASSERT_TRUE(s.stage->renderChanges());
+        if (c.small) {
+            EXPECT_LT(damagedArea(*s.stage), 300 * 150 / 2.0);
+        }
+        auto partial = pixelsOf(*s.stage->frameBuffer());
+        s.stage->render();
+        EXPECT_TRUE(partial == pixelsOf(*s.stage->frameBuffer()));
+        EXPECT_FALSE(s.stage->renderChanges());
+    }
+}
+
+TEST(FrameDamage, AResizeAndAScreenshotRequestDraw) {
+    ScopedVirtualRuntime rt;
+    Scene s;
+    DisplayDriver driver(*s.stage, {false, "test", false});
+    driver.start();
+    rt.advance(500);
+    EXPECT_EQ(s.stage->framesDrawn(), 0u);  // headless: nothing asked for
+    auto path = ::testing::TempDir() + "/dvk_damage_" + std::to_string(::getpid()) + ".png";
+    ASSERT_TRUE(s.stage->writePng(path));
+    EXPECT_EQ(s.stage->framesDrawn(), 1u);
+    auto back = BitmapData::loadPng(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getPixel32(15, 15), 0xFFCC3333u);
+    std::remove(path.c_str());
+
+    s.stage->setWindowSize(400, 300);
+    ASSERT_TRUE(s.stage->renderChanges());
+    EXPECT_EQ(s.stage->frameBuffer()->width(), 400);
+    EXPECT_EQ(damagedArea(*s.stage), 400.0 * 300);
+    EXPECT_EQ(s.stage->frameBuffer()->getPixel32(30, 30), 0xFFCC3333u);  // scaled by 2
+}
+
+TEST(FrameDamage, TheDriverDrawsOnlyFramesThatChanged) {
+    ScopedVirtualRuntime rt;
+    Scene s;
+    int rendered = 0;
+    s.stage->addEventListener(display_event::RENDERED, [&](Event&) { ++rendered; });
+    DisplayDriver driver(*s.stage, {false, "test", true});
+    driver.start();
+    rt.advance(1000);
+    EXPECT_EQ(s.stage->frameCount(), 35u);
+    EXPECT_EQ(rendered, 1);
+    s.box->setX(50);
+    rt.advance(1000);
+    EXPECT_EQ(rendered, 2);
+    EXPECT_EQ(s.stage->frameBuffer()->getPixel32(55, 15), 0xFFCC3333u);
+}
+
+}  // namespace
+}  // namespace dvk
