@@ -1,5 +1,6 @@
 // dvk-gateway: the local game gateway for development and tests.
-//   dvk-gateway [--host 127.0.0.1] [--port 0] --settings FILE [--name value ...]
+//   dvk-gateway [--host 127.0.0.1] [--port 0] --settings FILE [--assets DIR
+//               [--assets-max-bytes N]] [--name value ...]
 // Port 0 picks a free port. Once listening it prints "listening HOST:PORT".
 #include <atomic>
 #include <chrono>
@@ -11,6 +12,7 @@
 
 #include "proxy/DeploymentSettings.h"
 #include "runtime/Log.h"
+#include "server/AssetRoute.h"
 #include "server/DevelopmentHandlers.h"
 #include "server/GatewayCore.h"
 #include "server/GatewayExtensions.h"
@@ -24,6 +26,7 @@ int usage(const char* why) {
               << "usage: dvk-gateway [--host ADDR] [--port N] --settings FILE\n"
                  "                   [--head-timeout MS] [--body-timeout MS]\n"
                  "                   [--connections-per-address N]\n"
+                 "                   [--assets DIR[:DIR...]] [--assets-max-bytes N]\n"
                  "                   [--name value ...]\n";
     return 2;
 }
@@ -98,6 +101,20 @@ int main(int argc, char** argv) {
 
     gateway::HttpServer server(limits);
     gateway::addGatewayRoute(server, *core);
+
+    if (auto assets = options.extra.find("assets"); assets != options.extra.end()) {
+        try {
+            auto cap = options.extra.find("assets-max-bytes");
+            std::uintmax_t maxBytes = cap == options.extra.end()
+                                          ? gateway::AssetFolder::kDefaultMaxBytes
+                                          : std::stoull(cap->second);
+            gateway::addAssetRoute(server, std::make_shared<gateway::AssetFolder>(
+                                               assets->second, options.settingsPath, maxBytes));
+        } catch (const std::exception& e) {
+            std::cerr << "dvk-gateway: " << e.what() << "\n";
+            return 1;
+        }
+    }
 
     int port = options.port;
     if (port == 0) {

@@ -14,7 +14,6 @@
 #include "game/GameInitialLoadEvent.h"
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
-#include "game/LocalAssetLoader.h"
 #include "game/LocalSoundManager.h"
 #include "game/ModelWorld.h"
 #include "game/PlaceholderBattleWorld.h"
@@ -30,6 +29,7 @@
 #include "game/shell/DeviceUid.h"
 #include "game/shell/FileStartFileSource.h"
 #include "game/shell/GameShell.h"
+#include "game/shell/LoadServiceStarter.h"
 #include "game/shell/LocalGateway.h"
 #include "game/shell/ProgramOptions.h"
 #include "game/shell/ShellView.h"
@@ -53,6 +53,7 @@
 #include "runtime/display/Window.h"
 #include "runtime/net/HttpTransport.h"
 #include "so/GameShareObjectStorage.h"
+#include "so/LocalStoreLocation.h"
 
 #ifndef DVK_INSTALL_DIR
 #define DVK_INSTALL_DIR ""
@@ -135,6 +136,14 @@ std::string settingsFile(const ProgramOptions& o, const std::string& root) {
     return root + "/assets/deploy/test.settings";
 }
 
+// What the local gateway serves at /assets/: the asset files and the art
+// the build generates.
+std::string assetFolders(const std::string& root) {
+    std::string art = *DVK_SYMBOL_LIBRARY ? fs::path(DVK_SYMBOL_LIBRARY).parent_path().string()
+                                          : root + "/build/assets/art";
+    return root + "/assets:" + art;
+}
+
 void loadSymbols(const std::string& root) {
     std::vector<std::string> candidates;
     if (*DVK_SYMBOL_LIBRARY) candidates.push_back(DVK_SYMBOL_LIBRARY);
@@ -212,11 +221,16 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         gateway = *options.gateway;
     } else {
         std::string exe = gatewayExecutable(dir);
-        if (!localGateway.start(exe, settingsPath, options.state.value_or(""))) {
+        if (!localGateway.start(exe, settingsPath, options.state.value_or(""), 10000,
+                                assetFolders(root))) {
             std::cerr << "dvk: " << localGateway.error() << "\n";
             return EXIT_STARTUP_FAILED;
         }
         gateway = localGateway.url();
+        // the files of game_env with relative addresses come from it
+        DeploymentSettings withAssets = deploy;
+        withAssets.set("asset_host", localGateway.host());
+        DeploymentSettings::install(std::move(withAssets));
     }
 
     IShareObjectManager* store = &GameShareObjectStorage::getInstance();
@@ -264,7 +278,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         ActivePlayerUpdateEvent::UPDATE, [showPlayer](Event&) { showPlayer(); });
 
     auto text = [](const std::string& key) { return AppConfig::text.getText(key); };
-    LocalAssetLoader loader;
+    LoadServiceStarter loader(
+        (fs::path(LocalStoreLocation::dataFolder()) / "asset-cache").string());
     LocalSoundManager sound(store);
     PopupQueue popups(rootView->popupContainer, width, height, text);
     PlaceholderBattleWorld battleWorld;

@@ -46,8 +46,13 @@ std::string LocalGateway::url() const {
     return "http://127.0.0.1:" + std::to_string(port_) + GATEWAY_PATH;
 }
 
+std::string LocalGateway::host() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
 bool LocalGateway::start(const std::string& executable, const std::string& settingsFile,
-                         const std::string& stateFile, double timeoutMs) {
+                         const std::string& stateFile, double timeoutMs,
+                         const std::string& assetFolders) {
     stop();
     error_.clear();
     if (access(executable.c_str(), X_OK) != 0) {
@@ -64,6 +69,10 @@ bool LocalGateway::start(const std::string& executable, const std::string& setti
     if (!stateFile.empty()) {
         args.push_back("--state");
         args.push_back(stateFile);
+    }
+    if (!assetFolders.empty()) {
+        args.push_back("--assets");
+        args.push_back(assetFolders);
     }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

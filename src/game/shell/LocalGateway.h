@@ -20,17 +20,21 @@ public:
     LocalGateway(const LocalGateway&) = delete;
     LocalGateway& operator=(const LocalGateway&) = delete;
 
-    // Starts `executable` with the settings file (and the state file, when
-    // given) and waits up to `timeoutMs` for it to listen. False with a
-    // reason in error() when it cannot.
+    // Starts `executable` with the settings file (and the state file and
+    // the folders it serves at /assets/, when given) and waits up to
+    // `timeoutMs` for it to listen. False with a reason in error() when it
+    // cannot.
     bool start(const std::string& executable, const std::string& settingsFile,
-               const std::string& stateFile, double timeoutMs = 10000);
+               const std::string& stateFile, double timeoutMs = 10000,
+               const std::string& assetFolders = "");
     void stop();
 
     bool running() const { return pid_ > 0; }
     int port() const { return port_; }
     // "http://127.0.0.1:PORT" + GATEWAY_PATH
     std::string url() const;
+    // "http://127.0.0.1:PORT", where its /assets/ are.
+    std::string host() const;
     const std::string& error() const { return error_; }
     // Reads what the gateway wrote since the last call (so its pipe never fills).
     void drain();

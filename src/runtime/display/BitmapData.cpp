@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/Log.h"
 #include "runtime/display/DisplayObject.h"
@@ -51,8 +52,32 @@ std::shared_ptr<BitmapData> BitmapData::create(int width, int height, std::uint3
     return b;
 }
 
+namespace {
+struct PngSource {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at = 0;
+};
+cairo_status_t readPng(void* closure, unsigned char* out, unsigned int length) {
+    auto* src = static_cast<PngSource*>(closure);
+    if (src->size - src->at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, src->data + src->at, length);
+    src->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+}  // namespace
+
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    return fromPngSurface(cairo_image_surface_create_from_png(path.c_str()), path);
+}
+
+std::shared_ptr<BitmapData> BitmapData::decodePng(const std::uint8_t* data, std::size_t size,
+                                                  const std::string& name) {
+    PngSource src{data, size};
+    return fromPngSurface(cairo_image_surface_create_from_png_stream(readPng, &src), name);
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromPngSurface(cairo_surface_t* s, const std::string& path) {
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         log::error("BitmapData: cannot read " + path + ": " +
                    cairo_status_to_string(cairo_surface_status(s)));

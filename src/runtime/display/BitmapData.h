@@ -23,6 +23,10 @@ public:
     static std::shared_ptr<BitmapData> create(int width, int height, std::uint32_t fill = 0);
     // Reads a PNG file; nullptr (and a logged error) when it cannot be read.
     static std::shared_ptr<BitmapData> loadPng(const std::string& path);
+    // Reads PNG bytes (a fetched file); nullptr (and a logged error naming
+    // `name`) when they are not a PNG.
+    static std::shared_ptr<BitmapData> decodePng(const std::uint8_t* data, std::size_t size,
+                                                 const std::string& name);
     // Takes a reference to an image surface (ARGB32).
     static std::shared_ptr<BitmapData> fromSurface(cairo_surface_t* surface);
 
@@ -72,6 +76,7 @@ public:
 
 private:
     explicit BitmapData(cairo_surface_t* s);
+    static std::shared_ptr<BitmapData> fromPngSurface(cairo_surface_t* s, const std::string& path);
     cairo_surface_t* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     std::uint64_t version_ = 0;

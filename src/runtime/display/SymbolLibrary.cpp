@@ -100,6 +100,7 @@ struct SymbolParser {
     std::string url;
     std::string baseDir;
     SymbolLibrary& lib;
+    const SymbolLibrary::PageSource* pageSource = nullptr;
     const SymbolLibrary::ExternalCheck& external;
 
     [[noreturn]] void fail(const std::string& place, const std::string& msg) const {
@@ -167,8 +168,12 @@ struct SymbolParser {
             std::string image = text(need(p, "imagePath", place), place + "/imagePath");
             if (!safeRelative(image))
                 fail(place + "/imagePath", "the page must be a file beside the library");
-            std::string path = (std::filesystem::path(baseDir) / image).string();
-            auto bmp = BitmapData::loadPng(path);
+            BitmapDataPtr bmp;
+            if (pageSource) {
+                bmp = (*pageSource)(image);
+            } else {
+                bmp = BitmapData::loadPng((std::filesystem::path(baseDir) / image).string());
+            }
             if (!bmp) fail(place + "/imagePath", "cannot read the page image " + image);
             lib.pages_.push_back(bmp);
             auto st = p.find("SubTexture");
@@ -468,10 +473,39 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::load(const std::string& path,
     return parse(ss.str(), dir.empty() ? "." : dir, path, external);
 }
 
+std::vector<std::string> SymbolLibrary::pageFiles(std::string_view text) {
+    std::vector<std::string> out;
+    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    if (!doc.is_object()) return out;
+    auto it = doc.find("pages");
+    if (it == doc.end() || !it->is_array()) return out;
+    for (const auto& p : *it) {
+        if (!p.is_object()) continue;
+        auto img = p.find("imagePath");
+        if (img != p.end() && img->is_string() && safeRelative(img->get<std::string>()))
+            out.push_back(img->get<std::string>());
+    }
+    return out;
+}
+
+std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text, const PageSource& pages,
+                                                    const std::string& url,
+                                                    const ExternalCheck& external) {
+    return parseWith(text, "", &pages, url, external);
+}
+
 std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text,
                                                     const std::string& baseDir,
                                                     const std::string& url,
                                                     const ExternalCheck& external) {
+    return parseWith(text, baseDir, nullptr, url, external);
+}
+
+std::shared_ptr<SymbolLibrary> SymbolLibrary::parseWith(std::string_view text,
+                                                        const std::string& baseDir,
+                                                        const PageSource* pages,
+                                                        const std::string& url,
+                                                        const ExternalCheck& external) {
     std::shared_ptr<SymbolLibrary> lib(new SymbolLibrary());
     lib->url_ = url;
     try {
@@ -481,7 +515,7 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text,
         } catch (const json::parse_error& e) {
             throw SymbolLibraryError(url, "byte " + std::to_string(e.byte), "not valid JSON");
         }
-        SymbolParser p{url, baseDir, *lib, external};
+        SymbolParser p{url, baseDir, *lib, pages, external};
         if (!doc.is_object()) p.fail("/", "expected an object");
         p.pages(doc);
         const json& symbols = p.need(doc, "symbols", "/");

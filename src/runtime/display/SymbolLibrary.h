@@ -79,6 +79,15 @@ public:
     static std::shared_ptr<SymbolLibrary> parse(std::string_view json, const std::string& baseDir,
                                                 const std::string& url,
                                                 const ExternalCheck& external = {});
+    // Page images by their "imagePath", for a library read from fetched
+    // bytes; nullptr when a page is not available.
+    using PageSource = std::function<BitmapDataPtr(const std::string& imagePath)>;
+    static std::shared_ptr<SymbolLibrary> parse(std::string_view json, const PageSource& pages,
+                                                const std::string& url,
+                                                const ExternalCheck& external = {});
+    // The "imagePath" of every page of a document, in order (none when it
+    // is not a library); each is a plain relative file name.
+    static std::vector<std::string> pageFiles(std::string_view json);
     ~SymbolLibrary();
 
     const std::string& url() const { return url_; }
@@ -109,6 +118,9 @@ public:
 
 private:
     SymbolLibrary() = default;
+    static std::shared_ptr<SymbolLibrary> parseWith(std::string_view json, const std::string& baseDir,
+                                                    const PageSource* pages, const std::string& url,
+                                                    const ExternalCheck& external);
     std::string url_;
     std::vector<BitmapDataPtr> pages_;
     std::vector<AtlasRegion> regions_;

@@ -1,7 +1,9 @@
 #include "runtime/net/CurlHttpTransport.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <vector>
 
@@ -12,12 +14,17 @@ struct CurlHttpTransport::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     HttpCallbacks callbacks;
+    std::string url;
+    bool isGet = false;
+    std::size_t maxBytes = kMaxReplyBytes;
     Bytes body;
     Bytes reply;
     bool running = true;
     bool cancelled = false;  // closed or destroyed by its owner: no more notices
     bool opened = false;
     bool tooLarge = false;
+    std::int64_t total = 0;  // announced length, 0 when unknown
+    std::int64_t reported = -1;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -31,7 +38,7 @@ namespace {
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<CurlHttpTransport::Transfer*>(user);
     std::size_t n = size * count;
-    if (t->reply.size() + n > CurlHttpTransport::kMaxReplyBytes) {
+    if (t->reply.size() + n > t->maxBytes) {
         t->tooLarge = true;
         return 0;  // makes curl fail the transfer
     }
@@ -42,6 +49,53 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::size_t onHeader(char*, std::size_t size, std::size_t count, void* user) {
     static_cast<CurlHttpTransport::Transfer*>(user)->opened = true;
     return size * count;
+}
+
+int onTransferInfo(void* user, curl_off_t dltotal, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<CurlHttpTransport::Transfer*>(user);
+    t->total = dltotal > 0 ? static_cast<std::int64_t>(dltotal) : 0;
+    if (t->total > 0 && static_cast<std::size_t>(t->total) > t->maxBytes) {
+        t->tooLarge = true;  // refused on its announced length, before reading it
+        return 1;
+    }
+    return 0;
+}
+
+bool isSecurityFailure(CURLcode code) {
+    switch (code) {
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_USE_SSL_FAILED:
+        case CURLE_LOGIN_DENIED:
+        case CURLE_REMOTE_ACCESS_DENIED:
+        case CURLE_AUTH_ERROR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A file the process may not read is a permission failure, not a missing one.
+bool fileDenied(const std::string& url) {
+    const std::string scheme = "file://";
+    if (url.compare(0, scheme.size(), scheme) != 0) return false;
+    int len = 0;
+    char* path = curl_easy_unescape(nullptr, url.c_str() + scheme.size(),
+                                    static_cast<int>(url.size() - scheme.size()), &len);
+    if (!path) return false;
+    std::string p(path, static_cast<std::size_t>(len));
+    curl_free(path);
+    auto q = p.find('?');
+    if (q != std::string::npos) p.resize(q);
+    return ::access(p.c_str(), R_OK) != 0 && errno == EACCES;
 }
 
 class CurlStream final : public HttpStream {
@@ -62,7 +116,7 @@ private:
     void cancel() {
         t_->cancelled = true;
         t_->running = false;
-        remove_(t_->easy);
+        remove_(t_->easy);  // aborts the transfer: its connection is dropped
     }
     std::shared_ptr<CurlHttpTransport::Transfer> t_;
     std::function<void(void*)> remove_;
@@ -105,6 +159,7 @@ std::unique_ptr<HttpStream> CurlHttpTransport::post(HttpPost request, HttpCallba
     auto t = std::make_shared<Transfer>();
     t->owner = this;
     t->callbacks = std::move(callbacks);
+    t->url = request.url;
     t->body = std::move(request.body);
     t->easy = curl_easy_init();
     if (!t->easy) throw std::runtime_error("curl_easy_init failed");
@@ -116,16 +171,42 @@ std::unique_ptr<HttpStream> CurlHttpTransport::post(HttpPost request, HttpCallba
     t->headers = curl_slist_append(t->headers, ("Content-Type: " + request.contentType).c_str());
     t->headers = curl_slist_append(t->headers, "Expect:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    return start(std::move(t));
+}
+
+std::unique_ptr<HttpStream> CurlHttpTransport::get(HttpGet request, HttpCallbacks callbacks) {
+    auto t = std::make_shared<Transfer>();
+    t->owner = this;
+    t->callbacks = std::move(callbacks);
+    t->url = HttpTransport::withQuery(request.url, request.query);
+    t->isGet = true;
+    t->maxBytes = request.maxBytes;
+    t->easy = curl_easy_init();
+    if (!t->easy) throw std::runtime_error("curl_easy_init failed");
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
+    return start(std::move(t));
+}
+
+std::unique_ptr<HttpStream> CurlHttpTransport::start(std::shared_ptr<Transfer> t) {
+    CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK)
         throw std::runtime_error("curl_multi_add_handle failed");
     transfers_[e] = t;
+    ++started_;
     return std::make_unique<CurlStream>(t, [this](void* easy) { remove(easy); });
 }
 
@@ -138,17 +219,27 @@ void CurlHttpTransport::remove(void* easy) {
 
 void CurlHttpTransport::poll() {
     if (transfers_.empty()) return;
+    const std::uint64_t startedBefore = started_;
     int stillRunning = 0;
     curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
     // the notices of opened transfers first, so that open precedes the rest
     std::vector<std::shared_ptr<Transfer>> opened;
     for (auto& [easy, t] : transfers_) {
-        if (t->opened && t->callbacks.onOpen) opened.push_back(t);
+        if (t->opened && (t->callbacks.onOpen || t->callbacks.onProgress)) opened.push_back(t);
     }
     for (auto& t : opened) {
-        auto onOpen = std::move(t->callbacks.onOpen);
-        t->callbacks.onOpen = nullptr;
-        if (t->running && !t->cancelled && onOpen) onOpen();
+        if (t->callbacks.onOpen) {
+            auto onOpen = std::move(t->callbacks.onOpen);
+            t->callbacks.onOpen = nullptr;
+            if (t->running && !t->cancelled) onOpen();
+        }
+        auto loaded = static_cast<std::int64_t>(t->reply.size());
+        if (t->running && !t->cancelled && t->callbacks.onProgress && loaded != t->reported &&
+            loaded > 0) {
+            t->reported = loaded;
+            auto onProgress = t->callbacks.onProgress;
+            onProgress(loaded, t->total);
+        }
     }
     std::vector<std::pair<std::shared_ptr<Transfer>, CURLcode>> done;
     int left = 0;
@@ -160,22 +251,57 @@ void CurlHttpTransport::poll() {
     }
     for (auto& [t, code] : done) {
         if (!t->running) continue;  // closed by an earlier notice of this turn
-        t->running = false;
-        long status = 0;
-        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
-        remove(t->easy);
-        HttpCallbacks cb = std::move(t->callbacks);
-        if (code != CURLE_OK) {
-            std::string text = t->tooLarge   ? "reply too large"
-                               : t->error[0] ? t->error
-                                             : curl_easy_strerror(code);
-            if (cb.onError) cb.onError(text);
-            continue;
-        }
-        if (cb.onOpen && !t->cancelled) cb.onOpen();
-        if (cb.onStatus && !t->cancelled) cb.onStatus(static_cast<int>(status));
-        if (cb.onComplete && !t->cancelled) cb.onComplete(std::move(t->reply));
+        finish(t, code);
     }
+    // requests made by the notices go out now rather than a turn later
+    if (started_ != startedBefore && !transfers_.empty())
+        curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
+}
+
+void CurlHttpTransport::finish(const std::shared_ptr<Transfer>& t, int result) {
+    auto code = static_cast<CURLcode>(result);
+    t->running = false;
+    long status = 0;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    remove(t->easy);
+    HttpCallbacks cb = std::move(t->callbacks);
+    auto security = [&](const std::string& text) {
+        if (cb.onSecurityError)
+            cb.onSecurityError(text);
+        else if (cb.onError)
+            cb.onError(text);
+    };
+    if (code != CURLE_OK) {
+        std::string text;
+        if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+            text = "the reply from " + t->url + " is larger than " + std::to_string(t->maxBytes) +
+                   " bytes";
+        else
+            text = (t->error[0] ? std::string(t->error) : curl_easy_strerror(code)) + " (" +
+                   t->url + ")";
+        if (isSecurityFailure(code) || (t->isGet && fileDenied(t->url)))
+            security(text);
+        else if (cb.onError)
+            cb.onError(text);
+        return;
+    }
+    if (cb.onOpen && !t->cancelled) cb.onOpen();
+    if (cb.onStatus && !t->cancelled) cb.onStatus(static_cast<int>(status));
+    if (t->cancelled) return;
+    if (t->isGet && status >= 400) {
+        std::string text = "HTTP " + std::to_string(status) + " from " + t->url;
+        if (status == 401 || status == 403)
+            security(text);
+        else if (cb.onError)
+            cb.onError(text);
+        return;
+    }
+    auto loaded = static_cast<std::int64_t>(t->reply.size());
+    if (cb.onProgress && loaded != t->reported) {
+        cb.onProgress(loaded, t->total > 0 ? t->total : loaded);
+        if (t->cancelled) return;
+    }
+    if (cb.onComplete) cb.onComplete(std::move(t->reply));
 }
 
 }  // namespace dvk::net

@@ -1,7 +1,8 @@
 #pragma once
-// HttpTransport over libcurl's multi interface, driven by a pump of the main
-// loop: no worker threads, nothing blocks.
+// HttpTransport over libcurl's multi interface (http, https, and file for GET), driven by a pump of
+// the main loop: no worker threads, nothing blocks.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -20,20 +21,24 @@ public:
 
     std::unique_ptr<HttpStream> post(HttpPost request, HttpCallbacks callbacks) override;
     void closeConnections() override;
+    std::unique_ptr<HttpStream> get(HttpGet request, HttpCallbacks callbacks) override;
     // Moves every running transfer forward and delivers finished ones.
     void poll();
     std::size_t running() const { return transfers_.size(); }
 
     // Replies larger than this fail instead of filling memory.
-    static constexpr std::size_t kMaxReplyBytes = 64u << 20;
+    static constexpr std::size_t kMaxReplyBytes = kDefaultMaxReplyBytes;
 
     struct Transfer;
 
 private:
     void remove(void* easy);
     void dropTransfers();
+    std::unique_ptr<HttpStream> start(std::shared_ptr<Transfer> t);
+    void finish(const std::shared_ptr<Transfer>& t, int code);
 
-    PumpHandle pump_;  // lets go safely should the loop end first
+    PumpHandle pump_;            // lets go safely should the loop end first
+    std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn
     void* multi_;
     std::map<void*, std::shared_ptr<Transfer>> transfers_;
 };

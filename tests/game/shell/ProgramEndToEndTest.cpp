@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "game/shell/LocalGateway.h"
+#include "runtime/Runtime.h"
+#include "runtime/net/CurlHttpTransport.h"
 
 namespace dvk {
 namespace {
@@ -109,6 +111,35 @@ TEST_F(ProgramEndToEnd, ARefusedLogInIsSaid) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("could not start"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("authkey"), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramEndToEnd, ItsGatewayServesTheAssetFilesButNotTheSettings) {
+    LocalGateway gateway;
+    ASSERT_TRUE(gateway.start(DVK_GATEWAY_EXE, (root / "assets/deploy/test.settings").string(), "",
+                              10000, (root / "assets").string() + ":" + (root / "none").string()))
+        << gateway.error();
+    net::CurlHttpTransport curl(Runtime::loop());
+    auto fetch = [&](const std::string& path) {
+        std::string result;
+        bool done = false;
+        net::HttpCallbacks cb;
+        cb.onComplete = [&](net::Bytes b) {
+            result.assign(b.begin(), b.end());
+            done = true;
+        };
+        cb.onError = cb.onSecurityError = [&](std::string e) {
+            result = "error: " + e;
+            done = true;
+        };
+        auto stream = curl.get({gateway.host() + path, {}}, cb);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        Runtime::loop().run([&] { return done || std::chrono::steady_clock::now() > deadline; });
+        return result;
+    };
+    EXPECT_NE(fetch("/assets/game_env").find("assets_url="), std::string::npos);
+    std::string settings = fetch("/assets/deploy/test.settings");
+    EXPECT_EQ(settings.find("signing_key"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("403"), std::string::npos) << settings;
 }
 
 TEST_F(ProgramEndToEnd, BadOptionsAreUsageErrors) {

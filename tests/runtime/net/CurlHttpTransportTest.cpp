@@ -5,6 +5,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "runtime/Runtime.h"
@@ -64,6 +66,21 @@ struct CurlTest : ::testing::Test {
         server.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             res.set_content("late", "text/plain");
+        });
+        server.Get("/query", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_param_value("cb") + "|" + req.get_param_value("n"),
+                            "text/plain");
+        });
+        server.Get("/forbidden",
+                   [](const httplib::Request&, httplib::Response& res) { res.status = 403; });
+        server.Get("/missing",
+                   [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        server.Get("/slowget", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            res.set_content("late", "text/plain");
+        });
+        server.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(200000, 'z'), "text/plain");
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -159,6 +176,103 @@ TEST_F(CurlTest, ClosingTheConnectionsEndsKeepAliveAndSilencesRunningTransfers) 
     EXPECT_FALSE(after.empty());
     EXPECT_NE(after, first);
     EXPECT_TRUE(slow.notices.empty());
+}
+
+HttpCallbacks recordGet(Seen& s, std::vector<std::int64_t>* progress = nullptr) {
+    HttpCallbacks cb = record(s);
+    cb.onSecurityError = [&s](std::string e) {
+        s.notices.push_back("security");
+        s.error = std::move(e);
+        s.done = true;
+    };
+    if (progress)
+        cb.onProgress = [progress](std::int64_t loaded, std::int64_t) {
+            progress->push_back(loaded);
+        };
+    return cb;
+}
+
+TEST_F(CurlTest, GetSendsItsQueryAndReportsProgress) {
+    Seen s;
+    std::vector<std::int64_t> progress;
+    auto stream =
+        curl.get({url("/query"), {{"cb", "666 666"}, {"n", "a&b"}}}, recordGet(s, &progress));
+    runUntil([&] { return s.done; });
+    EXPECT_EQ(std::string(s.body.begin(), s.body.end()), "666 666|a&b");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 11);
+    EXPECT_EQ(s.notices.back(), "complete");
+}
+
+TEST_F(CurlTest, GetFailuresAreSecurityOrInputOutputErrors) {
+    struct Case {
+        std::string path;
+        std::string notice;
+        std::string mentions;
+    };
+    const std::vector<Case> cases = {
+        {"/forbidden", "security", "403"},
+        {"/missing", "error", "404"},
+        {"/large", "error", "/large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Seen s;
+        auto stream = curl.get({url(c.path), {}, 1000}, recordGet(s));
+        runUntil([&] { return s.done; });
+        EXPECT_EQ(s.notices.back(), c.notice);
+        EXPECT_NE(s.error.find(c.mentions), std::string::npos) << s.error;
+    }
+}
+
+TEST_F(CurlTest, GetReadsFileAddresses) {
+    std::string path = ::testing::TempDir() + "dvk-curl-file.txt";
+    { std::ofstream(path) << "from a file"; }
+    Seen ok, missing;
+    auto a = curl.get({"file://" + path, {}}, recordGet(ok));
+    auto b = curl.get({"file://" + path + ".none", {}}, recordGet(missing));
+    runUntil([&] { return ok.done && missing.done; });
+    EXPECT_EQ(std::string(ok.body.begin(), ok.body.end()), "from a file");
+    EXPECT_EQ(missing.notices.back(), "error");
+    std::remove(path.c_str());
+}
+
+TEST_F(CurlTest, ClosingAGetAbortsIt) {
+    Seen s;
+    auto stream = curl.get({url("/slowget"), {}}, recordGet(s));
+    stream->close();
+    EXPECT_EQ(curl.running(), 0u);
+    Seen other;
+    auto next = curl.get({url("/query"), {}}, recordGet(other));
+    runUntil([&] { return other.done; });
+    EXPECT_TRUE(s.notices.empty());
+}
+
+TEST(FakeHttpTransport, PlaysScriptedProgressErrorsAndDelays) {
+    FakeHttpTransport fake;
+    FakeHttpTransport::Script script;
+    FakeHttpTransport::Step progress;
+    progress.kind = FakeHttpTransport::Step::Kind::Progress;
+    progress.afterMs = 100;
+    progress.loaded = 5;
+    progress.total = 10;
+    FakeHttpTransport::Step fail;
+    fail.kind = FakeHttpTransport::Step::Kind::Security;
+    fail.afterMs = 300;
+    fail.error = "denied";
+    fake.script("http://h/a?x=1", {progress, fail});
+    Seen s;
+    std::vector<std::int64_t> seen;
+    auto stream = fake.get({"http://h/a", {{"x", "1"}}}, recordGet(s, &seen));
+    fake.advance(99);
+    EXPECT_TRUE(seen.empty());
+    fake.advance(1);
+    EXPECT_EQ(seen, std::vector<std::int64_t>{5});
+    fake.advance(199);
+    EXPECT_FALSE(s.done);
+    fake.advance(1);
+    EXPECT_EQ(s.notices.back(), "security");
+    EXPECT_EQ(fake.method(0), "GET");
 }
 
 TEST(FakeHttpTransport, DeliversOnlyWhileRunning) {
