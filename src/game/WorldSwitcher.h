@@ -15,7 +15,7 @@
 #include "game/ILoadingScreen.h"
 #include "game/IWorldModel.h"
 #include "game/IWorldStage.h"
-#include "game/services/GridPoint.h"
+#include "iso/GridPoint.h"
 #include "game/services/IBattleWorldService.h"
 #include "game/services/IPopupService.h"
 #include "game/services/ISoundService.h"

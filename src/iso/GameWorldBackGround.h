@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "runtime/display/BitmapData.h"
-#include "runtime/iso/IsoSprite.h"
+#include "runtime/iso/IsoDisplayObject.h"
 
 namespace dvk::iso {
 
-class GameWorldBackGround : public IsoSprite {
+class GameWorldBackGround : public IsoDisplayObject {
 public:
     // The map art: background, cover and expansion-mask textures (a missing
     // one leaves its fill out).

@@ -32,6 +32,8 @@ TEST(WorldBackGround, DrawCoversTheMapWithRoomAround) {
     ASSERT_EQ(bg.container()->numChildren(), 1);
     Rect r = bg.container()->getChildAt(0)->getBounds(bg.container().get());
     EXPECT_EQ(r, (Rect{-960, -256, 1920, 1152}));
+    bg.render();  // rendering on a layer keeps the drawing
+    EXPECT_EQ(bg.container()->numChildren(), 1);
 }
 
 TEST(WorldBackGround, MasksOfABlockAndOfTheExpandableArea) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/business/MapObjectRef.h"
-#include "game/services/GridPoint.h"
+#include "iso/GridPoint.h"
 #include "runtime/Value.h"
 
 namespace dvk {

@@ -7,7 +7,7 @@
 
 #include "game/business/AbstractAmfCommand.h"
 #include "game/business/MapObjectRef.h"
-#include "game/services/GridPoint.h"
+#include "iso/GridPoint.h"
 
 namespace dvk {
 

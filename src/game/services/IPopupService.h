@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/services/GridPoint.h"
+#include "iso/GridPoint.h"
 
 namespace dvk {
 
