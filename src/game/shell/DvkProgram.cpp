@@ -29,6 +29,7 @@
 #include "game/shell/DeviceUid.h"
 #include "game/shell/FileStartFileSource.h"
 #include "game/shell/GameShell.h"
+#include "game/shell/HomeMapView.h"
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/LocalGateway.h"
 #include "game/shell/ProgramOptions.h"
@@ -36,6 +37,7 @@
 #include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
 #include "game/util/Devices.h"
+#include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
 #include "game/view/PlaceholderHomeView.h"
 #include "game/view/PopupQueue.h"
@@ -262,7 +264,8 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     auto shellView = std::make_shared<ShellView>(stage, width, height, device.scale);
     shellView->setGame(rootView);
     stage.addChild(shellView);
-    rootView->setIsoStage(PlaceholderHomeView::makeGround(width, height));
+    HomeMapView homeMap(width, height);
+    rootView->setIsoStage(homeMap.stage());
     auto statusBar = PlaceholderHomeView::makeStatusBar(width);
     statusBar->setVisible(false);
     rootView->hudContainer->addChild(statusBar);
@@ -356,7 +359,11 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     // The home-map controller's side of the map, the busy screen and the
     // start-up failure.
     GameControllerHooks hooks;
-    hooks.layoutHome = [](Player&, std::function<void(bool)> done) { done(true); };
+    hooks.clearMap = [&homeMap] { homeMap.clear(); };
+    hooks.layoutHome = [&homeMap](Player&, std::function<void(bool)> done) {
+        homeMap.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS),
+                           std::move(done));
+    };
     hooks.showLoadingScreen = [&game](const std::string& t) { game.areaLoadingScreen().show(t); };
     hooks.hideLoadingScreen = [&game] { game.areaLoadingScreen().hide(); };
     hooks.showMapLoadError = [&popups, text] { popups.showMessage(text("server_error"), {}); };
