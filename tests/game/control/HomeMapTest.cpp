@@ -106,6 +106,29 @@ TEST_F(HomeMapTest, AnUnchangedMapDrawsNothingAndSortsNothing) {
     EXPECT_EQ(iso->scene()->layoutRuns(), sorts);
 }
 
+TEST_F(HomeMapTest, AMovedEntityRedrawsOnlyItsDamagedArea) {
+    Stage stage(1024, 768);
+    stage.addChild(iso);
+    home.layout(InitialGameArea::layoutText());
+    auto entity = std::make_shared<iso::IsoMapEntity>();
+    auto pic = std::make_shared<DisplayContainer>();
+    pic->graphics().beginFill(0xFF0000);
+    pic->graphics().drawRect(-16, -24, 32, 24);
+    entity->setSprites({pic});
+    entity->setSize(32, 32, 24);
+    iso->gameMap().addObject(entity);
+    stage.tick();
+    stage.render();
+    entity->moveTo(64, 64, 0);
+    iso->sceneDirty = true;
+    stage.tick();
+    ASSERT_TRUE(stage.renderChanges());
+    double area = 0;
+    for (const Rect& r : stage.lastDamage()) area += r.width * r.height;
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area, 10000);  // the old and new place of a 32 by 24 picture, not the frame
+}
+
 TEST_F(HomeMapTest, ScreenshotsOfTheHomeAtZoomOneAndHalf) {
     home.layout(InitialGameArea::layoutText());
     iso->update(true);
