@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "MapArt.h"
 #include "UiArt.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(argv[1]);
         if (!dvk::artgen::writeUiArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the UI art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeMapArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the map art into %s\n", argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {

@@ -5,20 +5,34 @@
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageConstants.h"
+#include "runtime/display/SymbolRegistry.h"
 
 namespace dvk {
 
 using iso::IsoStageConstants;
 
+namespace {
+
+// A picture of the map art library, or the drawn placeholder when no
+// library holds it.
+BitmapDataPtr mapArt(const char* symbol, BitmapDataPtr (*placeholder)()) {
+    if (BitmapDataPtr b = SymbolRegistry::global().bitmapData(symbol)) return b;
+    return placeholder();
+}
+
+}  // namespace
+
 GameMap::GameMap(iso::IsoStage* stage) : Map(stage) {
-    mask_ = std::make_shared<iso::GameWorldBackGround>(nullptr, nullptr,
-                                                       iso::makeExpansionMaskTexture());
+    mask_ = std::make_shared<iso::GameWorldBackGround>(
+        nullptr, nullptr, mapArt("ExpansionMask", iso::makeExpansionMaskTexture));
 }
 
 const std::shared_ptr<iso::GameWorldBackGround>& GameMap::worldBackGround() {
     if (!background_) {
         background_ = std::make_shared<iso::GameWorldBackGround>(
-            iso::makeGrassTexture(), iso::makeGrassCoverTexture(), iso::makeExpansionMaskTexture());
+            mapArt("GameBackGround", iso::makeGrassTexture),
+            mapArt("BgCoverClass", iso::makeGrassCoverTexture),
+            mapArt("ExpansionMask", iso::makeExpansionMaskTexture));
         background_->draw();
     }
     return background_;
