@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Screenshot.h"
+#include "game/control/CameraController.h"
 #include "game/control/GameIsoStage.h"
 #include "game/control/HomeMapLayout.h"
 #include "game/control/MapPointer.h"
@@ -127,6 +128,28 @@ TEST_F(HomeMapTest, AMovedEntityRedrawsOnlyItsDamagedArea) {
     for (const Rect& r : stage.lastDamage()) area += r.width * r.height;
     EXPECT_GT(area, 0);
     EXPECT_LT(area, 10000);  // the old and new place of a 32 by 24 picture, not the frame
+}
+
+TEST_F(HomeMapTest, PointerDragsPanToTheClampAndTheWheelZooms) {
+    Stage stage(1024, 768);
+    stage.addChild(iso);
+    home.layout(InitialGameArea::layoutText());
+    CameraController camera(*iso, {0.5, 0.75, 1});
+    stage.injectMouseMove(500, 400);
+    stage.injectMouseDown(500, 400);
+    stage.injectMouseMove(600, 450);
+    EXPECT_TRUE(camera.isDragging());
+    EXPECT_EQ(iso->mainContainer()->x(), 100);
+    EXPECT_EQ(iso->mainContainer()->y(), -206);
+    stage.injectMouseMove(1000, 700);  // past the clamp
+    EXPECT_EQ(iso->mainContainer()->x(), 320);
+    EXPECT_EQ(iso->mainContainer()->y(), -128);
+    stage.injectMouseUp(1000, 700);
+    EXPECT_FALSE(camera.isDragging());
+    stage.injectMouseWheel(500, 400, -1);
+    EXPECT_EQ(iso->currentZoom(), 0.75);
+    stage.injectMouseWheel(500, 400, 1);
+    EXPECT_EQ(iso->currentZoom(), 1);
 }
 
 TEST_F(HomeMapTest, ScreenshotsOfTheHomeAtZoomOneAndHalf) {
