@@ -3,7 +3,9 @@
 // times its size. Bytes per second that stay level from 1x to 10x show that
 // loading is linear in the file size.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -59,9 +61,13 @@ const std::string& textOf(int times) {
 
 void BM_BareParse(benchmark::State& state) {
     const std::string& text = textOf(static_cast<int>(state.range(0)));
+    // The parse works in place on one reused buffer: only pugixml's own
+    // work is timed, not a copy of the text.
+    std::string buffer(text.size(), '\0');
     for (auto _ : state) {
+        std::copy(text.begin(), text.end(), buffer.begin());
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+        benchmark::DoNotOptimize(doc.load_buffer_inplace(buffer.data(), buffer.size()));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
@@ -88,4 +94,15 @@ BENCHMARK(BM_LoadDatabase)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Fixed allocator thresholds: glibc otherwise raises its mmap threshold
+    // after the first large free, so the first iterations page-fault fresh
+    // mappings and the later ones do not.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

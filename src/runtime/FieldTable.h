@@ -37,7 +37,7 @@ bool toInt64(const Value& v, FillSource src, std::int64_t& out);
 bool toReal(const Value& v, FillSource src, double& out);
 bool toBool(const Value& v, FillSource src, bool& out);
 bool toText(const Value& v, FillSource src, std::string& out);
-bool toList(const Value& v, FillSource src, Value& out);  // a list Value
+bool toList(const Value& v, FillSource src, Value& out);    // a list Value
 bool toObject(const Value& v, FillSource src, Value& out);  // an object Value
 
 }  // namespace fieldconv
@@ -100,13 +100,18 @@ public:
         return *this;
     }
 
-    bool has(std::string_view name) const { return setters_.count(std::string(name)) > 0; }
+    bool has(std::string_view name) const { return setters_.find(name) != setters_.end(); }
+
+    // The setter of a field, or nullptr; stays valid as long as the table.
+    const Setter* find(std::string_view name) const {
+        auto it = setters_.find(name);
+        return it == setters_.end() ? nullptr : &it->second;
+    }
 
     // Writes one field; false when the name is unknown or the value refused.
     bool apply(T& target, std::string_view name, const Value& value, FillSource src) const {
-        auto it = setters_.find(std::string(name));
-        if (it == setters_.end()) return false;
-        return it->second(target, value, src);
+        const Setter* set = find(name);
+        return set && (*set)(target, value, src);
     }
 
     // Fills from every member of an object, in its order. For Xml the
@@ -119,27 +124,51 @@ public:
     }
 
     static void logSkipped(std::string_view name, FillSource src, std::string_view className) {
-        std::string line = src == FillSource::Xml ? "Failed to apply property = " : "Failed to find property = ";
+        std::string line =
+            src == FillSource::Xml ? "Failed to apply property = " : "Failed to find property = ";
         line.append(name).append(" on ").append(className);
         log::debug(line);
     }
 
-    const std::unordered_map<std::string, Setter>& setters() const { return setters_; }
+    // Names looked up as views, without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using SetterMap = std::unordered_map<std::string, Setter, NameHash, std::equal_to<>>;
+
+    const SetterMap& setters() const { return setters_; }
 
 private:
-    static bool convert(const Value& v, FillSource s, std::int32_t& m) { return fieldconv::toInt(v, s, m); }
-    static bool convert(const Value& v, FillSource s, std::uint32_t& m) { return fieldconv::toUint(v, s, m); }
-    static bool convert(const Value& v, FillSource s, std::int64_t& m) { return fieldconv::toInt64(v, s, m); }
-    static bool convert(const Value& v, FillSource s, double& m) { return fieldconv::toReal(v, s, m); }
-    static bool convert(const Value& v, FillSource s, bool& m) { return fieldconv::toBool(v, s, m); }
-    static bool convert(const Value& v, FillSource s, std::string& m) { return fieldconv::toText(v, s, m); }
-    static bool convert(const Value& v, FillSource s, ValueList& m) { return fieldconv::toList(v, s, m.value); }
+    static bool convert(const Value& v, FillSource s, std::int32_t& m) {
+        return fieldconv::toInt(v, s, m);
+    }
+    static bool convert(const Value& v, FillSource s, std::uint32_t& m) {
+        return fieldconv::toUint(v, s, m);
+    }
+    static bool convert(const Value& v, FillSource s, std::int64_t& m) {
+        return fieldconv::toInt64(v, s, m);
+    }
+    static bool convert(const Value& v, FillSource s, double& m) {
+        return fieldconv::toReal(v, s, m);
+    }
+    static bool convert(const Value& v, FillSource s, bool& m) {
+        return fieldconv::toBool(v, s, m);
+    }
+    static bool convert(const Value& v, FillSource s, std::string& m) {
+        return fieldconv::toText(v, s, m);
+    }
+    static bool convert(const Value& v, FillSource s, ValueList& m) {
+        return fieldconv::toList(v, s, m.value);
+    }
     static bool convert(const Value& v, FillSource, Value& m) {
         m = v;  // untyped: unchanged
         return true;
     }
 
-    std::unordered_map<std::string, Setter> setters_;
+    SetterMap setters_;
 };
 
 // Fills `target` through its class's table: `T::fields()` returns the table

@@ -10,7 +10,8 @@ namespace dvk {
 namespace {
 
 Value numberValue(long double x) {
-    if (x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max())
+    if (x >= std::numeric_limits<std::int32_t>::min() &&
+        x <= std::numeric_limits<std::int32_t>::max())
         return Value(static_cast<int>(x));
     return Value(static_cast<double>(x));
 }
@@ -33,11 +34,15 @@ Value::Value(std::shared_ptr<Array> a) : v_(std::move(a)) {}
 Value::Value(std::shared_ptr<Object> o) : v_(std::move(o)) {}
 Value::Value(std::shared_ptr<ByteArray> b) : v_(std::move(b)) {}
 
-Value Value::array(std::initializer_list<Value> items) { return Value(Array(items)); }
+Value Value::array(std::initializer_list<Value> items) {
+    return Value(Array(items));
+}
 Value Value::object(std::initializer_list<std::pair<std::string, Value>> members) {
     return Value(Object(members));
 }
-Value Value::bytes(ByteArray b) { return Value(std::move(b)); }
+Value Value::bytes(ByteArray b) {
+    return Value(std::move(b));
+}
 
 const Value& Value::undefinedRef() {
     static const Value u;
@@ -46,56 +51,83 @@ const Value& Value::undefinedRef() {
 
 const void* Value::identity() const {
     switch (type()) {
-        case Type::Array: return std::get<std::shared_ptr<Array>>(v_).get();
-        case Type::Object: return std::get<std::shared_ptr<Object>>(v_).get();
-        case Type::Bytes: return std::get<std::shared_ptr<ByteArray>>(v_).get();
-        default: return nullptr;
+        case Type::Array:
+            return std::get<std::shared_ptr<Array>>(v_).get();
+        case Type::Object:
+            return std::get<std::shared_ptr<Object>>(v_).get();
+        case Type::Bytes:
+            return std::get<std::shared_ptr<ByteArray>>(v_).get();
+        default:
+            return nullptr;
     }
 }
 
 bool Value::truthy() const {
     switch (type()) {
         case Type::Undefined:
-        case Type::Null: return false;
-        case Type::Bool: return asBool();
-        case Type::Int: return asInt() != 0;
+        case Type::Null:
+            return false;
+        case Type::Bool:
+            return asBool();
+        case Type::Int:
+            return asInt() != 0;
         case Type::Double: {
             double d = asDouble();
             return !(d == 0 || std::isnan(d));
         }
-        case Type::String: return !asString().empty();
-        default: return true;
+        case Type::String:
+            return !asString().empty();
+        default:
+            return true;
     }
 }
 
 double Value::toNumber() const {
     switch (type()) {
-        case Type::Undefined: return std::numeric_limits<double>::quiet_NaN();
-        case Type::Null: return 0;
-        case Type::Bool: return asBool() ? 1 : 0;
-        case Type::Int: return asInt();
-        case Type::Double: return asDouble();
-        case Type::String: return stringToNumber(asString());
-        case Type::Date: return asDate().ms;
+        case Type::Undefined:
+            return std::numeric_limits<double>::quiet_NaN();
+        case Type::Null:
+            return 0;
+        case Type::Bool:
+            return asBool() ? 1 : 0;
+        case Type::Int:
+            return asInt();
+        case Type::Double:
+            return asDouble();
+        case Type::String:
+            return stringToNumber(asString());
+        case Type::Date:
+            return asDate().ms;
         case Type::Array: {
             // As the runtime does: via the list's text.
             return stringToNumber(toString());
         }
-        default: return std::numeric_limits<double>::quiet_NaN();
+        default:
+            return std::numeric_limits<double>::quiet_NaN();
     }
 }
 
-std::int32_t Value::toInt32() const { return isInt() ? asInt() : dvk::toInt32(toNumber()); }
-std::uint32_t Value::toUint32() const { return dvk::toUint32(toNumber()); }
+std::int32_t Value::toInt32() const {
+    return isInt() ? asInt() : dvk::toInt32(toNumber());
+}
+std::uint32_t Value::toUint32() const {
+    return dvk::toUint32(toNumber());
+}
 
 std::string Value::toString() const {
     switch (type()) {
-        case Type::Undefined: return "undefined";
-        case Type::Null: return "null";
-        case Type::Bool: return asBool() ? "true" : "false";
-        case Type::Int: return std::to_string(asInt());
-        case Type::Double: return numberToString(asDouble());
-        case Type::String: return asString();
+        case Type::Undefined:
+            return "undefined";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return asBool() ? "true" : "false";
+        case Type::Int:
+            return std::to_string(asInt());
+        case Type::Double:
+            return numberToString(asDouble());
+        case Type::String:
+            return asString();
         case Type::Array: {
             std::string out;
             const Array& a = asArray();
@@ -105,14 +137,19 @@ std::string Value::toString() const {
             }
             return out;
         }
-        case Type::Object: return "[object Object]";
-        case Type::Bytes: return std::string(asBytes().begin(), asBytes().end());
-        case Type::Date: return numberToString(asDate().ms);
+        case Type::Object:
+            return "[object Object]";
+        case Type::Bytes:
+            return std::string(asBytes().begin(), asBytes().end());
+        case Type::Date:
+            return numberToString(asDate().ms);
     }
     return {};
 }
 
-bool Value::has(std::string_view key) const { return isObject() && asObject().has(key); }
+bool Value::has(std::string_view key) const {
+    return isObject() && asObject().has(key);
+}
 
 const Value& Value::operator[](std::string_view key) const {
     if (!isObject()) return undefinedRef();
@@ -127,10 +164,14 @@ Value& Value::set(std::string_view key, Value v) {
 
 std::size_t Value::size() const {
     switch (type()) {
-        case Type::Array: return asArray().size();
-        case Type::Object: return asObject().size();
-        case Type::Bytes: return asBytes().size();
-        default: return 0;
+        case Type::Array:
+            return asArray().size();
+        case Type::Object:
+            return asObject().size();
+        case Type::Bytes:
+            return asBytes().size();
+        default:
+            return 0;
     }
 }
 
@@ -159,8 +200,10 @@ Value Value::clone() const {
             for (const auto& [k, v] : asObject()) copy.set(k, v.clone());
             return Value(std::move(copy));
         }
-        case Type::Bytes: return Value(ByteArray(asBytes()));
-        default: return *this;
+        case Type::Bytes:
+            return Value(ByteArray(asBytes()));
+        default:
+            return *this;
     }
 }
 
@@ -169,11 +212,16 @@ bool Value::strictEquals(const Value& o) const {
     if (type() != o.type()) return false;
     switch (type()) {
         case Type::Undefined:
-        case Type::Null: return true;
-        case Type::Bool: return asBool() == o.asBool();
-        case Type::String: return asString() == o.asString();
-        case Type::Date: return asDate().ms == o.asDate().ms;
-        default: return identity() == o.identity();
+        case Type::Null:
+            return true;
+        case Type::Bool:
+            return asBool() == o.asBool();
+        case Type::String:
+            return asString() == o.asString();
+        case Type::Date:
+            return asDate().ms == o.asDate().ms;
+        default:
+            return identity() == o.identity();
     }
 }
 
@@ -200,8 +248,10 @@ bool Value::deepEquals(const Value& o) const {
             }
             return true;
         }
-        case Type::Bytes: return asBytes() == o.asBytes();
-        default: return strictEquals(o);
+        case Type::Bytes:
+            return asBytes() == o.asBytes();
+        default:
+            return strictEquals(o);
     }
 }
 
@@ -307,10 +357,14 @@ double stringToNumber(std::string_view s) {
         for (std::size_t i = 2; i < s.size(); ++i) {
             char c = s[i];
             int dgt;
-            if (c >= '0' && c <= '9') dgt = c - '0';
-            else if (c >= 'a' && c <= 'f') dgt = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') dgt = c - 'A' + 10;
-            else return nan;
+            if (c >= '0' && c <= '9')
+                dgt = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                dgt = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                dgt = c - 'A' + 10;
+            else
+                return nan;
             v = v * 16 + dgt;
         }
         return v;
@@ -339,12 +393,28 @@ double stringToNumber(std::string_view s) {
         if (i == expStart) return nan;
     }
     if (i != body.size()) return nan;
-    std::string text(body);
-    double v = std::strtod(text.c_str(), nullptr);
+    // Whole numbers that a double holds exactly need no rounding.
+    if (body.size() <= 15 && body.find_first_of(".eE") == std::string_view::npos) {
+        std::int64_t whole = 0;
+        for (char c : body) whole = whole * 10 + (c - '0');
+        double v = static_cast<double>(whole);
+        return neg ? -v : v;
+    }
+    // Correctly rounded, as strtod is, but without a copy or the locale.
+    double v = 0;
+    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        std::string text(body);
+        v = std::strtod(text.c_str(), nullptr);
+    } else if (ec != std::errc() || end != body.data() + body.size()) {
+        return nan;
+    }
     return neg ? -v : v;
 }
 
-std::int32_t toInt32(double d) { return static_cast<std::int32_t>(toUint32(d)); }
+std::int32_t toInt32(double d) {
+    return static_cast<std::int32_t>(toUint32(d));
+}
 
 std::uint32_t toUint32(double d) {
     if (std::isnan(d) || std::isinf(d)) return 0;

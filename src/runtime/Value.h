@@ -65,6 +65,14 @@ public:
     static Value object(std::initializer_list<std::pair<std::string, Value>> members = {});
     static Value bytes(ByteArray b = {});
 
+    // Makes this a text, reusing the room of a text it holds already.
+    void assignString(std::string_view s) {
+        if (auto* text = std::get_if<std::string>(&v_))
+            text->assign(s);
+        else
+            v_ = std::string(s);
+    }
+
     Type type() const { return static_cast<Type>(v_.index()); }
     bool isUndefined() const { return type() == Type::Undefined; }
     bool isNull() const { return type() == Type::Null; }

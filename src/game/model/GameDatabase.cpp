@@ -26,10 +26,20 @@ const std::string& keyText(const std::string& v) {
 RowsByKind collectRows(const pugi::xml_document& document) {
     RowsByKind rows;
     pugi::xml_node root = document.document_element();
+    // Rows of one kind come in runs: the list of the last kind is tried first.
+    std::string_view lastKind;
+    std::vector<pugi::xml_node>* lastList = nullptr;
     for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
         if (group.type() != pugi::node_element || std::strcmp(group.name(), "Group") != 0) continue;
-        for (pugi::xml_node row = group.first_child(); row; row = row.next_sibling())
-            if (row.type() == pugi::node_element) rows[row.name()].push_back(row);
+        for (pugi::xml_node row = group.first_child(); row; row = row.next_sibling()) {
+            if (row.type() != pugi::node_element) continue;
+            std::string_view kind = row.name();
+            if (!lastList || kind != lastKind) {
+                lastKind = kind;
+                lastList = &rows[kind];
+            }
+            lastList->push_back(row);
+        }
     }
     return rows;
 }

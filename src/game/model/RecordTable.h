@@ -2,12 +2,18 @@
 // A table of database records by text key, scanned in key order (numeric keys
 // first). RecordIndex maps keys to records held elsewhere; RecordTable also
 // owns its rows, which stay alive (and their addresses stable) for the
-// table's life, even when a later row replaces one under its key.
+// table's life, even when a later row replaces one under its key. The scan
+// order is sorted on the first scan (not for first scans from several
+// threads at once).
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "game/model/RecordKey.h"
 
@@ -15,35 +21,58 @@ namespace dvk {
 
 template <class T>
 class RecordIndex {
-  public:
+public:
     using Map = std::map<std::string, const T*, NumericFirstLess>;
     using const_iterator = typename Map::const_iterator;
 
     // The row under the key, or nullptr.
     const T* find(const RecordKey& key) const {
-        auto it = rows_.find(key.text());
+        auto it = rows_.find(std::string_view(key.text()));
         return it == rows_.end() ? nullptr : it->second;
     }
-    bool contains(const RecordKey& key) const { return rows_.count(key.text()) > 0; }
+    bool contains(const RecordKey& key) const {
+        return rows_.find(std::string_view(key.text())) != rows_.end();
+    }
     // Files a row under a key, replacing the row there.
-    void put(const RecordKey& key, const T* row) { rows_[key.text()] = row; }
+    void put(const RecordKey& key, const T* row) {
+        auto [it, added] = rows_.try_emplace(key.text(), row);
+        if (!added) it->second = row;
+        if (ordered_) (*ordered_)[key.text()] = row;
+    }
 
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
-    const_iterator begin() const { return rows_.begin(); }
-    const_iterator end() const { return rows_.end(); }
+    const_iterator begin() const { return ordered().begin(); }
+    const_iterator end() const { return ordered().end(); }
     // The first and last rows in scan order; nullptr when empty.
-    const T* first() const { return rows_.empty() ? nullptr : rows_.begin()->second; }
-    const T* last() const { return rows_.empty() ? nullptr : rows_.rbegin()->second; }
-    void clear() { rows_.clear(); }
+    const T* first() const { return empty() ? nullptr : ordered().begin()->second; }
+    const T* last() const { return empty() ? nullptr : ordered().rbegin()->second; }
+    void clear() {
+        rows_.clear();
+        ordered_.reset();
+    }
 
-  private:
-    Map rows_;
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    // Lookups go through the hash; the scan order is sorted on the first
+    // scan and kept up to date from then on (loading never pays for it).
+    std::unordered_map<std::string, const T*, KeyHash, std::equal_to<>> rows_;
+    mutable std::optional<Map> ordered_;
+
+    const Map& ordered() const {
+        if (!ordered_) ordered_.emplace(rows_.begin(), rows_.end());
+        return *ordered_;
+    }
 };
 
 template <class T>
 class RecordTable : public RecordIndex<T> {
-  public:
+public:
     // Takes a new row; the caller files it under its keys.
     T& add(T row) {
         storage_.push_back(std::move(row));
@@ -52,7 +81,7 @@ class RecordTable : public RecordIndex<T> {
     // Rows ever added, replaced ones included.
     std::size_t storedRows() const { return storage_.size(); }
 
-  private:
+private:
     std::deque<T> storage_;
 };
 

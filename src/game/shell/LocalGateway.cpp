@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "game/util/GameLog.h"
+#include "runtime/Log.h"
 
 namespace dvk {
 
@@ -183,7 +184,7 @@ void LocalGateway::stop() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         if (!waitForExit(pid_, out_, 1000)) {
-            GameLog::print("gateway: the local gateway did not stop on SIGTERM; killed");
+            log::error("gateway: the local gateway did not stop on SIGTERM within 1 s; killed");
             kill(pid_, SIGKILL);
             int status = 0;
             waitpid(pid_, &status, 0);

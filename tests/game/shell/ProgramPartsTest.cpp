@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "game/shell/FileStartFileSource.h"
 #include "game/shell/LocalGateway.h"
 #include "game/shell/ProgramOptions.h"
+#include "runtime/Log.h"
 #include "runtime/Runtime.h"
 
 namespace dvk {
@@ -42,6 +44,42 @@ TEST(ProgramOptions, RefusesWhatItCannotUse) {
         std::string error;
         ProgramOptions::parse(c.args, error);
         EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(LocalGateway, StopsOnTerminationAndKillsOnlyAGatewayThatIgnoresIt) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool killed;
+    };
+    const Case cases[] = {
+        {"ends on SIGTERM", "echo 'listening 127.0.0.1:4321'\nexec sleep 30\n", false},
+        {"ignores SIGTERM",
+         "trap '' TERM\necho 'listening 127.0.0.1:4321'\nwhile :; do sleep 0.1; done\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto path = std::filesystem::path(::testing::TempDir()) /
+                    ("dvk_gateway_" + std::to_string(::getpid()) + ".sh");
+        {
+            std::ofstream out(path);
+            out << "#!/bin/sh\n" << c.script;
+        }
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        std::vector<std::string> errors;
+        log::SinkHandle sink([&](log::Level level, std::string_view line) {
+            if (level == log::Level::Error) errors.emplace_back(line);
+        });
+        LocalGateway gateway;
+        ASSERT_TRUE(gateway.start(path.string(), "unused.settings", "")) << gateway.error();
+        EXPECT_EQ(gateway.port(), 4321);
+        gateway.stop();
+        EXPECT_FALSE(gateway.running());
+        bool killed = false;
+        for (const auto& e : errors) killed = killed || e.find("killed") != std::string::npos;
+        EXPECT_EQ(killed, c.killed);
+        std::filesystem::remove(path);
     }
 }
 
