@@ -85,7 +85,9 @@ void TavroLoadItem::dispose() {
     cancel();
     stream_.reset();
     data_ = {};
-    TavroLoadService::getInstance().cacheManager()->remove(url_);
+    // (an item outliving the service has nothing to evict)
+    if (TavroLoadService::hasInstance())
+        TavroLoadService::getInstance().cacheManager()->remove(url_);
 }
 
 void TavroLoadItem::setPriority(int value) {

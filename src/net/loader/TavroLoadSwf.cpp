@@ -40,7 +40,7 @@ void TavroLoadSwf::load() {
     pages_.clear();
     if (url().empty()) {
         // nothing to fetch: it must still end, or it would hold its slot
-        failLoad("Error #2035: the movie address is empty");
+        failLoad("the movie address is empty");
         return;
     }
     startGet({url(), {}});

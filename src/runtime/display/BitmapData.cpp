@@ -77,7 +77,8 @@ std::shared_ptr<BitmapData> BitmapData::decodePng(const std::uint8_t* data, std:
     return fromPngSurface(cairo_image_surface_create_from_png_stream(readPng, &src), name);
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromPngSurface(cairo_surface_t* s, const std::string& path) {
+std::shared_ptr<BitmapData> BitmapData::fromPngSurface(cairo_surface_t* s,
+                                                       const std::string& path) {
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         log::error("BitmapData: cannot read " + path + ": " +
                    cairo_status_to_string(cairo_surface_status(s)));

@@ -118,7 +118,8 @@ public:
 
 private:
     SymbolLibrary() = default;
-    static std::shared_ptr<SymbolLibrary> parseWith(std::string_view json, const std::string& baseDir,
+    static std::shared_ptr<SymbolLibrary> parseWith(std::string_view json,
+                                                    const std::string& baseDir,
                                                     const PageSource* pages, const std::string& url,
                                                     const ExternalCheck& external);
     std::string url_;
