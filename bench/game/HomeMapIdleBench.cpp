@@ -9,6 +9,9 @@
 #include <stdexcept>
 
 #include "game/GameRootView.h"
+#include "game/control/GameIsoStage.h"
+#include "game/control/HomeMapLayout.h"
+#include "game/model/InitialGameArea.h"
 #include "game/view/PlaceholderHomeView.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
@@ -22,10 +25,13 @@ constexpr double kWidth = 1024, kHeight = 768;
 struct HomeMap {
     Stage stage{static_cast<int>(kWidth), static_cast<int>(kHeight)};
     std::shared_ptr<GameRootView> root = std::make_shared<GameRootView>();
+    std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(kWidth, kHeight);
+    HomeMapLayout layout{*iso};
 
     HomeMap() {
         stage.addChild(root);
-        root->setIsoStage(PlaceholderHomeView::makeGround(kWidth, kHeight));
+        layout.layout(InitialGameArea::layoutText());
+        root->setIsoStage(iso);
         root->buildLayers(kWidth, kHeight);
         auto bar = PlaceholderHomeView::makeStatusBar(kWidth);
         bar->setText(PlaceholderHomeView::statusText({"player", 12, 5000, 500, 500, 100, 21}));

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/GridPoint.h"
+#include "iso/GridPoint.h"
 #include "game/services/IBattleWorldService.h"
 #include "game/services/ILoadingScreen.h"
 #include "game/services/IPopupService.h"

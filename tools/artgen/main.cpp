@@ -7,6 +7,7 @@
 
 #include "DigitArt.h"
 #include "IconArt.h"
+#include "MapArt.h"
 #include "PictureArt.h"
 #include "SoundArt.h"
 #include "UiArt.h"
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeSoundArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the sounds into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeMapArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the map art into %s\n", argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/business/AbstractAmfCommand.h"
-#include "game/services/GridPoint.h"
 #include "game/services/MapObjectRef.h"
+#include "iso/GridPoint.h"
 
 namespace dvk {
 

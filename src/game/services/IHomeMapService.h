@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/GridPoint.h"
+#include "iso/GridPoint.h"
 #include "game/services/IAreaStateService.h"
 #include "game/services/MapObjectRef.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "game/services/GridPoint.h"
+#include "iso/GridPoint.h"
 #include "runtime/Value.h"
 
 namespace dvk {

@@ -131,6 +131,9 @@ void loadSymbols(const std::string& root) {
         if (!fs::exists(path)) continue;
         try {
             SymbolRegistry::global().load(path);
+            // The map art lies beside the UI art.
+            const fs::path mapArt = fs::path(path).parent_path() / "map.json";
+            if (fs::exists(mapArt)) SymbolRegistry::global().load(mapArt.string());
             return;
         } catch (const std::exception& e) {
             log::error(std::string("dvk: symbol library: ") + e.what());

@@ -42,6 +42,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     : stage(static_cast<int>(setup.width), static_cast<int>(setup.height)),
       driver(stage, driverOptions(setup)),
       rootView(std::make_shared<GameRootView>()),
+      homeMap(setup.width, setup.height),
       shellView(std::make_shared<ShellView>(stage, setup.width, setup.height, setup.scale)),
       statusBar(PlaceholderHomeView::makeStatusBar(setup.width)),
       loader((std::filesystem::path(LocalStoreLocation::dataFolder()) / "asset-cache").string()),
@@ -55,11 +56,11 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
       files(setup.root) {
     if (setup.fullScreen) stage.setFullScreen(true);
 
-    // The views: the shell over the game root, the placeholder ground and
-    // the status bar.
+    // The views: the shell over the game root, the home map and the status
+    // bar.
     shellView->setGame(rootView);
     stage.addChild(shellView);
-    rootView->setIsoStage(PlaceholderHomeView::makeGround(setup.width, setup.height));
+    rootView->setIsoStage(homeMap.stage());
     statusBar->setVisible(false);
     rootView->hudContainer->addChild(statusBar);
     listeners_ += GameObjectManager::getInstance().listen(ActivePlayerUpdateEvent::UPDATE,
@@ -87,7 +88,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     // The ports the commands, the model and the controller reach.
     rootPort = std::make_unique<ProgramRootPort>(*game, popups, controller);
     hudPort = std::make_unique<ProgramHudPort>(*rootView);
-    mapPort = std::make_unique<ProgramHomeMapPort>(controller);
+    mapPort = std::make_unique<ProgramHomeMapPort>(controller, homeMap);
     services.setRoot(rootPort.get());
     services.setCommands(&commandSender);
     services.setPopups(&popups);

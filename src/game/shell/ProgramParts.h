@@ -14,6 +14,7 @@
 #include "game/services/GameServices.h"
 #include "game/shell/FileStartFileSource.h"
 #include "game/shell/GameShell.h"
+#include "game/shell/HomeMapView.h"
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramSound.h"
@@ -57,6 +58,7 @@ public:
     Stage stage;
     DisplayDriver driver;
     std::shared_ptr<GameRootView> rootView;
+    HomeMapView homeMap;
     std::shared_ptr<ShellView> shellView;
     std::shared_ptr<TextField> statusBar;
     LoadServiceStarter loader;

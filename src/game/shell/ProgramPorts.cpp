@@ -5,6 +5,9 @@
 #include "game/GameViewUtils.h"
 #include "game/control/GameController.h"
 #include "game/shell/DvkProgram.h"
+#include "game/shell/HomeMapView.h"
+#include "game/util/AppConfig.h"
+#include "game/util/GameConfigEnum.h"
 #include "game/view/PopupQueue.h"
 #include "runtime/Runtime.h"
 
@@ -67,6 +70,14 @@ std::string ProgramHomeMapPort::controllerState() const {
 
 void ProgramHomeMapPort::goHome() {
     controller_.goHome();
+}
+
+void ProgramHomeMapPort::clearMap() {
+    homeMap_.clear();
+}
+
+void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
+    homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS), std::move(done));
 }
 
 }  // namespace dvk

@@ -11,6 +11,7 @@ namespace dvk {
 class Game;
 class GameController;
 class GameRootView;
+class HomeMapView;
 class PopupQueue;
 
 class ProgramRootPort : public IGameRootService {
@@ -48,12 +49,16 @@ private:
 // ground, so its lookups keep their defaults.
 class ProgramHomeMapPort : public IHomeMapService {
 public:
-    explicit ProgramHomeMapPort(GameController& controller) : controller_(controller) {}
+    ProgramHomeMapPort(GameController& controller, HomeMapView& homeMap)
+        : controller_(controller), homeMap_(homeMap) {}
     std::string controllerState() const override;
     void goHome() override;
+    void clearMap() override;
+    void layoutHome(Player&, std::function<void(bool)> done) override;
 
 private:
     GameController& controller_;
+    HomeMapView& homeMap_;
 };
 
 }  // namespace dvk

@@ -1,35 +1,6 @@
 #include "game/view/PlaceholderHomeView.h"
 
-#include "runtime/display/Shape.h"
-
 namespace dvk {
-
-SpritePtr PlaceholderHomeView::makeGround(double stageWidth, double stageHeight) {
-    auto ground = std::make_shared<Sprite>();
-    ground->setName("homeGround");
-    ground->graphics().beginGradientFill({{0, 0x2E5A2A, 1}, {1, 0x18331A, 1}}, Point{0, 0},
-                                         Point{0, stageHeight});
-    ground->graphics().drawRect(0, 0, stageWidth, stageHeight);
-    ground->graphics().endFill();
-    auto tiles = std::make_shared<Shape>();
-    Graphics& g = tiles->graphics();
-    const double ox = stageWidth / 2, oy = (stageHeight - GRID * TILE_H) / 2;
-    for (int x = 0; x < GRID; ++x) {
-        for (int y = 0; y < GRID; ++y) {
-            double cx = ox + (x - y) * TILE_W / 2, cy = oy + (x + y) * TILE_H / 2;
-            bool even = ((x / 8) + (y / 8)) % 2 == 0;
-            g.lineStyle(1, 0x3F7A38, 0.6);
-            g.beginFill(even ? 0x6BA34E : 0x5E9545);
-            g.drawPolygon({{cx, cy},
-                           {cx + TILE_W / 2, cy + TILE_H / 2},
-                           {cx, cy + TILE_H},
-                           {cx - TILE_W / 2, cy + TILE_H / 2}});
-            g.endFill();
-        }
-    }
-    ground->addChild(tiles);
-    return ground;
-}
 
 std::shared_ptr<TextField> PlaceholderHomeView::makeStatusBar(double stageWidth) {
     auto bar = std::make_shared<TextField>();

@@ -1,7 +1,6 @@
 #pragma once
-// What the screen shows of the game until the map and the HUD exist: the
-// home's 24 x 24 ground as an isometric field, and a bar with the player's
-// name, level and purse.
+// What the screen shows of the game until the HUD exists: a bar with the
+// player's name, level and purse.
 
 #include <memory>
 #include <string>
@@ -23,13 +22,6 @@ struct PlayerSummary {
 
 class PlaceholderHomeView {
 public:
-    static constexpr int GRID = 24;
-    static constexpr double TILE_W = 40;
-    static constexpr double TILE_H = 20;
-
-    // The ground, centred on a stage of the given size.
-    static SpritePtr makeGround(double stageWidth, double stageHeight);
-
     // The bar at the top of the stage.
     static std::shared_ptr<TextField> makeStatusBar(double stageWidth);
     static std::string statusText(const PlayerSummary& p);

@@ -14,8 +14,10 @@
 #include <sstream>
 #include <thread>
 
+#include "Screenshot.h"
 #include "game/shell/LocalGateway.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/net/CurlHttpTransport.h"
 
 namespace dvk {
@@ -87,6 +89,38 @@ TEST_F(ProgramEndToEnd, PlaysTheHomeMusicFromItsGatewayAndPreloadsTheHomeEffects
     for (const char* id : {"collect_energy", "collect_money", "collect_steel",
                            "construct_building", "place_building"})
         EXPECT_NE(r.output.find(std::string("with id = ") + id), std::string::npos) << id;
+}
+
+TEST_F(ProgramEndToEnd, TheFirstFrameShowsTheHomeMap) {
+    fs::path png = root / "home.png";
+    ProgramRun r = runProgram(rootArgs() + " --screenshot " + png.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto frame = BitmapData::loadPng(png.string());
+    ASSERT_TRUE(frame);
+    // Below the status bar (its text depends on the machine's fonts).
+    auto map = frame->crop({0, 40, double(frame->width()), double(frame->height() - 40)});
+    const fs::path stored = fs::path(DVK_SOURCE_DIR) / "tests/screenshots/program/home_map.png";
+    if (!fs::exists(stored)) {
+        const fs::path out = fs::path(dvk::testing::screenshotOutputDir()) / "program";
+        fs::create_directories(out);
+        map->savePng((out / "home_map.png").string());
+        FAIL() << "no stored picture " << stored;
+    }
+    auto expected = BitmapData::loadPng(stored.string());
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected->width(), map->width());
+    ASSERT_EQ(expected->height(), map->height());
+    int off = 0;
+    for (int y = 0; y < map->height(); ++y)
+        for (int x = 0; x < map->width(); ++x) {
+            const std::uint32_t a = map->getPixel32(x, y), b = expected->getPixel32(x, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 8) {
+                    ++off;
+                    break;
+                }
+        }
+    EXPECT_LE(off, map->width() * map->height() / 200) << "pixels off: " << off;
 }
 
 TEST_F(ProgramEndToEnd, AMissingOrMalformedStartFileStopsWithItsName) {

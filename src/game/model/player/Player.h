@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/model/IPlayerTechs.h"
-#include "game/services/GridPoint.h"
+#include "iso/GridPoint.h"
 #include "runtime/FieldTable.h"
 
 namespace dvk {

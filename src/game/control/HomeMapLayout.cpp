@@ -1,0 +1,42 @@
+#include "game/control/HomeMapLayout.h"
+
+#include "game/control/GameIsoStage.h"
+#include "iso/MapEvents.h"
+
+namespace dvk {
+
+namespace {
+// After the stage's own ready handler (priority 10).
+constexpr int kControllerReadyPriority = 5;
+}  // namespace
+
+HomeMapLayout::HomeMapLayout(GameIsoStage& stage) : stage_(stage) {
+    GameMap& map = stage_.gameMap();
+    ready_ = map.listen(
+        iso::kMapReadyEvent,
+        [this](Event&) {
+            GameMap& m = stage_.gameMap();
+            m.showWorldBackGround();
+            stage_.renderIsoFlooring();
+            stage_.centerOnPt({kCentreX, kCentreY, 0}, false);
+            stage_.startAreaRenderer();
+            if (auto done = done_) done(true);
+        },
+        kControllerReadyPriority);
+    failed_ = map.listen(iso::MapLoadEvent::LAYOUT_LOAD_ERROR, [this](Event&) {
+        if (auto done = done_) done(false);
+    });
+}
+
+void HomeMapLayout::layout(std::string_view text, std::function<void(bool)> done) {
+    done_ = std::move(done);
+    stage_.gameMap().initializeLayout(text);
+}
+
+void HomeMapLayout::clearManagersAndMap() {
+    stage_.stopAreaRenderer();
+    stage_.dispose();
+    stage_.gameMap().dispose();
+}
+
+}  // namespace dvk
