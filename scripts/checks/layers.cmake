@@ -7,7 +7,12 @@
 # and the service ports; the model; the protocol; the commands, which send
 # through a port; the home-map control with the command batcher; the views
 # and the program (everything else in src/game). The protocol never sees the
-# game; the loader sees only the runtime, the utilities and the ports.
+# game. Beside the model stand the asset loader and sound (with the sound ids,
+# text and icon helpers of the utilities), which see only the runtime, the
+# utilities, the local store and the ports, and the iso engine, which sees
+# those and the model; the commands may start sounds, the control and the
+# views use both. The grid point of the engine is a plain value below the
+# model.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -19,6 +24,10 @@ endif()
 function(layer_of path out)
   if(path MATCHES "^runtime/")
     set(l runtime)
+  elseif(path MATCHES "^iso/GridPoint\\.h$")
+    set(l util)
+  elseif(path MATCHES "^game/util/(sound|text|icons)/")
+    set(l loader)
   elseif(path MATCHES "^game/util/")
     set(l util)
   elseif(path MATCHES "^so/")
@@ -33,8 +42,10 @@ function(layer_of path out)
     set(l commands)
   elseif(path MATCHES "^game/control/")
     set(l control)
-  elseif(path MATCHES "^(net|ds)/")
+  elseif(path MATCHES "^(net|ds|sound)/")
     set(l loader)
+  elseif(path MATCHES "^(iso|astar)/")
+    set(l engine)
   elseif(path MATCHES "^game/")
     set(l views)
   else()
@@ -50,10 +61,11 @@ set(may_store runtime store)
 set(may_services runtime util services)
 set(may_model runtime util store services model)
 set(may_protocol runtime protocol)
-set(may_commands runtime util store services model protocol commands)
-set(may_control runtime util store services model protocol commands control)
-set(may_loader runtime util services loader)
-set(may_views runtime util store services model protocol commands control loader views)
+set(may_loader runtime util store services loader)
+set(may_engine runtime util store services model loader engine)
+set(may_commands runtime util store services model protocol loader commands)
+set(may_control runtime util store services model protocol loader engine commands control)
+set(may_views runtime util store services model protocol loader engine commands control views)
 
 # The one use of the utilities by the local store: the single-instance
 # convention every manager of the game follows.
