@@ -7,7 +7,9 @@ namespace dvk::fieldconv {
 namespace {
 
 // Attribute text as a number, with the Xml regime's empty-is-zero rule.
-double xmlNumber(const Value& v) { return v.isString() ? stringToNumber(v.asString()) : v.toNumber(); }
+double xmlNumber(const Value& v) {
+    return v.isString() ? stringToNumber(v.asString()) : v.toNumber();
+}
 
 }  // namespace
 
@@ -84,6 +86,61 @@ bool toObject(const Value& v, FillSource, Value& out) {
         return true;
     }
     return false;
+}
+
+bool textToInt(std::string_view s, std::int32_t& out) {
+    std::int32_t whole;
+    bool negative;
+    if (shortWhole(s, whole, negative)) {
+        out = negative ? -whole : whole;
+        return true;
+    }
+    double d = stringToNumber(s);
+    out = std::isnan(d) ? 0 : dvk::toInt32(d);
+    return true;
+}
+
+bool textToUint(std::string_view s, std::uint32_t& out) {
+    std::int32_t whole;
+    bool negative;
+    if (shortWhole(s, whole, negative)) {
+        out = static_cast<std::uint32_t>(negative ? -whole : whole);  // wraps as toUint32
+        return true;
+    }
+    out = dvk::toUint32(stringToNumber(s));
+    return true;
+}
+
+bool textToInt64(std::string_view s, std::int64_t& out) {
+    std::int32_t whole;
+    bool negative;
+    if (shortWhole(s, whole, negative)) {
+        out = negative ? -whole : whole;
+        return true;
+    }
+    return toInt64(Value(s), FillSource::Xml, out);
+}
+
+bool textToReal(std::string_view s, double& out) {
+    std::int32_t whole;
+    bool negative;
+    if (shortWhole(s, whole, negative)) {
+        double d = static_cast<double>(whole);
+        out = negative ? -d : d;  // "-0" stays a negative zero
+        return true;
+    }
+    out = stringToNumber(s);
+    return true;
+}
+
+bool textToBool(std::string_view s, bool& out) {
+    out = !s.empty();
+    return true;
+}
+
+bool textToText(std::string_view s, std::string& out) {
+    out.assign(s);
+    return true;
 }
 
 }  // namespace dvk::fieldconv

@@ -10,7 +10,9 @@
 //    scripting runtime coerces on assignment (int wraps to 32 bits, NaN is 0;
 //    a number written to text becomes its decimal text; lists go unchanged).
 // An unknown name, or a value that cannot be converted, is skipped with a log
-// line and never stops the fill.
+// line and never stops the fill. Fields of a plain type also have a text
+// setter that converts attribute text directly, by the Xml rules above,
+// without making a Value of it.
 
 #include <cmath>
 #include <cstdint>
@@ -40,6 +42,30 @@ bool toText(const Value& v, FillSource src, std::string& out);
 bool toList(const Value& v, FillSource src, Value& out);    // a list Value
 bool toObject(const Value& v, FillSource src, Value& out);  // an object Value
 
+// Attribute text by the Xml rules, as the functions above convert a text Value.
+bool textToInt(std::string_view s, std::int32_t& out);
+bool textToUint(std::string_view s, std::uint32_t& out);
+bool textToInt64(std::string_view s, std::int64_t& out);
+bool textToReal(std::string_view s, double& out);
+bool textToBool(std::string_view s, bool& out);
+bool textToText(std::string_view s, std::string& out);
+
+// Text that is only a '-' and at most 9 decimal digits (most database
+// numbers): its magnitude and sign, without the general number grammar.
+inline bool shortWhole(std::string_view s, std::int32_t& magnitude, bool& negative) {
+    negative = !s.empty() && s[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    if (s.size() == i || s.size() - i > 9) return false;
+    std::int32_t v = 0;
+    for (; i < s.size(); ++i) {
+        auto digit = static_cast<unsigned>(s[i] - '0');
+        if (digit > 9) return false;
+        v = v * 10 + static_cast<std::int32_t>(digit);
+    }
+    magnitude = v;
+    return true;
+}
+
 }  // namespace fieldconv
 
 // Marks a Value member that must hold a list (text is refused).
@@ -51,6 +77,13 @@ template <class T>
 class FieldTable {
 public:
     using Setter = std::function<bool(T&, const Value&, FillSource)>;
+    // Writes attribute text (Xml rules); false when the text is refused.
+    using TextSetter = std::function<bool(T&, std::string_view)>;
+    // A setter of one's own together with its text form.
+    struct Setters {
+        Setter value;
+        TextSetter text;
+    };
 
     FieldTable() = default;
 
@@ -60,21 +93,36 @@ public:
         setters_[name] = [member](T& t, const Value& v, FillSource src) {
             return convert(v, src, t.*member);
         };
+        textSetters_[name] = [member](T& t, std::string_view s) {
+            return convertText(s, t.*member);
+        };
         return *this;
     }
 
     // A setter of one's own: receives the raw value and the regime.
     FieldTable& custom(const std::string& name, Setter setter) {
         setters_[name] = std::move(setter);
+        textSetters_.erase(name);  // text goes through the setter above
+        return *this;
+    }
+    FieldTable& custom(const std::string& name, Setters setters) {
+        setters_[name] = std::move(setters.value);
+        textSetters_[name] = std::move(setters.text);
         return *this;
     }
 
     // A member that is converted, then handed to a setter (derives fields).
     template <class M>
     FieldTable& setter(const std::string& name, std::function<void(T&, M)> set) {
-        setters_[name] = [set = std::move(set)](T& t, const Value& v, FillSource src) {
+        setters_[name] = [set](T& t, const Value& v, FillSource src) {
             M m{};
             if (!convert(v, src, m)) return false;
+            set(t, std::move(m));
+            return true;
+        };
+        textSetters_[name] = [set = std::move(set)](T& t, std::string_view s) {
+            M m{};
+            if (!convertText(s, m)) return false;
             set(t, std::move(m));
             return true;
         };
@@ -83,7 +131,13 @@ public:
 
     FieldTable& alias(const std::string& aliasName, const std::string& existing) {
         auto it = setters_.find(existing);
-        if (it != setters_.end()) setters_[aliasName] = it->second;
+        if (it == setters_.end()) return *this;
+        setters_[aliasName] = it->second;
+        auto text = textSetters_.find(existing);
+        if (text != textSetters_.end())
+            textSetters_[aliasName] = text->second;
+        else
+            textSetters_.erase(aliasName);
         return *this;
     }
 
@@ -96,6 +150,13 @@ public:
             setters_[entry.first] = [set](T& t, const Value& v, FillSource src) {
                 return set(static_cast<B&>(t), v, src);
             };
+            textSetters_.erase(entry.first);
+        }
+        for (const auto& entry : base.textSetters()) {
+            auto set = entry.second;
+            textSetters_[entry.first] = [set](T& t, std::string_view s) {
+                return set(static_cast<B&>(t), s);
+            };
         }
         return *this;
     }
@@ -106,6 +167,11 @@ public:
     const Setter* find(std::string_view name) const {
         auto it = setters_.find(name);
         return it == setters_.end() ? nullptr : &it->second;
+    }
+    // The text setter of a field, or nullptr (then text goes through find()).
+    const TextSetter* findText(std::string_view name) const {
+        auto it = textSetters_.find(name);
+        return it == textSetters_.end() ? nullptr : &it->second;
     }
 
     // Writes one field; false when the name is unknown or the value refused.
@@ -138,8 +204,10 @@ public:
         }
     };
     using SetterMap = std::unordered_map<std::string, Setter, NameHash, std::equal_to<>>;
+    using TextSetterMap = std::unordered_map<std::string, TextSetter, NameHash, std::equal_to<>>;
 
     const SetterMap& setters() const { return setters_; }
+    const TextSetterMap& textSetters() const { return textSetters_; }
 
 private:
     static bool convert(const Value& v, FillSource s, std::int32_t& m) {
@@ -168,7 +236,28 @@ private:
         return true;
     }
 
+    static bool convertText(std::string_view s, std::int32_t& m) {
+        return fieldconv::textToInt(s, m);
+    }
+    static bool convertText(std::string_view s, std::uint32_t& m) {
+        return fieldconv::textToUint(s, m);
+    }
+    static bool convertText(std::string_view s, std::int64_t& m) {
+        return fieldconv::textToInt64(s, m);
+    }
+    static bool convertText(std::string_view s, double& m) { return fieldconv::textToReal(s, m); }
+    static bool convertText(std::string_view s, bool& m) { return fieldconv::textToBool(s, m); }
+    static bool convertText(std::string_view s, std::string& m) {
+        return fieldconv::textToText(s, m);
+    }
+    static bool convertText(std::string_view, ValueList&) { return false; }  // lists refuse text
+    static bool convertText(std::string_view s, Value& m) {
+        m = Value(s);  // untyped: the text itself
+        return true;
+    }
+
     SetterMap setters_;
+    TextSetterMap textSetters_;
 };
 
 // Fills `target` through its class's table: `T::fields()` returns the table

@@ -125,3 +125,127 @@ TEST(FieldTableServer, CoercesLikeAssignment) {
     applyProperties(t, Value::object({{"id", 4294967297.0}}));
     EXPECT_EQ(t.id, 1);
 }
+
+namespace {
+
+const char* const kEdgeTexts[] = {
+    "",
+    " ",
+    "\t7\n",
+    "  12  ",
+    "0",
+    "-0",
+    "007",
+    "+5",
+    "-",
+    "1.5",
+    "-1.5",
+    ".5",
+    "1e3",
+    "1e",
+    "0x1F",
+    "abc",
+    "12abc",
+    "true",
+    "1",
+    "NaN",
+    "Infinity",
+    "-Infinity",
+    "123456789",
+    "-123456789",
+    "1234567890",
+    "-2147483648",
+    "2147483647",
+    "2147483648",
+    "4294967296",
+    "4294967297",
+    "-4294967297",
+    "9223372036854775807",
+    "99999999999999999999",
+    "1e400",
+    "-1e400",
+};
+
+bool sameReal(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+}  // namespace
+
+// The text setters convert attribute text exactly as a text Value is converted.
+TEST(FieldTableXml, TextPathMatchesTheValuePath) {
+    using namespace fieldconv;
+    for (const char* text : kEdgeTexts) {
+        Value v(text);
+        std::int32_t i1 = 5, i2 = 5;
+        std::uint32_t u1 = 5, u2 = 5;
+        std::int64_t l1 = 5, l2 = 5;
+        double d1 = 5, d2 = 5;
+        bool b1 = false, b2 = false;
+        std::string s1, s2;
+        EXPECT_EQ(textToInt(text, i1), toInt(v, FillSource::Xml, i2)) << text;
+        EXPECT_EQ(i1, i2) << '"' << text << '"';
+        EXPECT_EQ(textToUint(text, u1), toUint(v, FillSource::Xml, u2)) << text;
+        EXPECT_EQ(u1, u2) << '"' << text << '"';
+        EXPECT_EQ(textToInt64(text, l1), toInt64(v, FillSource::Xml, l2)) << text;
+        EXPECT_EQ(l1, l2) << '"' << text << '"';
+        EXPECT_EQ(textToReal(text, d1), toReal(v, FillSource::Xml, d2)) << text;
+        EXPECT_TRUE(sameReal(d1, d2)) << '"' << text << "\": " << d1 << " vs " << d2;
+        EXPECT_EQ(textToBool(text, b1), toBool(v, FillSource::Xml, b2)) << text;
+        EXPECT_EQ(b1, b2) << '"' << text << '"';
+        EXPECT_EQ(textToText(text, s1), toText(v, FillSource::Xml, s2)) << text;
+        EXPECT_EQ(s1, s2) << '"' << text << '"';
+    }
+    // A few pinned outright, so that both paths cannot drift together.
+    std::int32_t i = 9;
+    textToInt("1.5", i);
+    EXPECT_EQ(i, 1);
+    textToInt("-0", i);
+    EXPECT_EQ(i, 0);
+    textToInt("4294967297", i);
+    EXPECT_EQ(i, 1);
+    textToInt("abc", i);
+    EXPECT_EQ(i, 0);
+    textToInt(" ", i);
+    EXPECT_EQ(i, 0);
+    double d = 9;
+    textToReal("-0", d);
+    EXPECT_TRUE(std::signbit(d));
+    textToReal("true", d);
+    EXPECT_TRUE(std::isnan(d));
+    bool b = false;
+    textToBool("0", b);
+    EXPECT_TRUE(b);
+}
+
+// Through a table: every field kind, inherited, aliased and derived ones too.
+TEST(FieldTableXml, TextSettersOfATableMatchItsValueSetters) {
+    const auto& table = Record::fields();
+    for (const char* field : {"id", "itemid", "name", "price", "flag", "any", "grid"}) {
+        const auto* text = table.findText(field);
+        ASSERT_NE(text, nullptr) << field;
+        for (const char* edge : kEdgeTexts) {
+            Record a, b;
+            EXPECT_EQ((*text)(a, edge), table.apply(b, field, Value(edge), FillSource::Xml));
+            EXPECT_EQ(a.id, b.id) << field << " " << edge;
+            EXPECT_EQ(a.name, b.name) << field << " " << edge;
+            EXPECT_TRUE(sameReal(a.price, b.price)) << field << " " << edge;
+            EXPECT_EQ(a.flag, b.flag) << field << " " << edge;
+            EXPECT_TRUE(a.any.strictEquals(b.any)) << field << " " << edge;
+            EXPECT_EQ(a.footprint, b.footprint) << field << " " << edge;
+            EXPECT_EQ(a.w, b.w) << field << " " << edge;
+            EXPECT_EQ(a.l, b.l) << field << " " << edge;
+        }
+    }
+    // Lists refuse text on both paths; a custom setter has no text form.
+    Record r;
+    EXPECT_FALSE((*table.findText("list"))(r, "1,2"));
+    FieldTable<Record> own;
+    own.inherit(Record::fields()).custom("id", [](Record& t, const Value&, FillSource) {
+        t.id = 42;
+        return true;
+    });
+    EXPECT_EQ(own.findText("id"), nullptr);
+    EXPECT_NE(own.findText("name"), nullptr);
+}

@@ -4,7 +4,7 @@
 
 namespace dvk::recordfields {
 
-double xmlNumber(std::string_view name, const std::string& text, std::string_view className) {
+double xmlNumber(std::string_view name, std::string_view text, std::string_view className) {
     double d = stringToNumber(text);
     if (std::isnan(d) && text != "NaN") {
         std::string line = "Bad number = ";

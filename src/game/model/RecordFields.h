@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "runtime/FieldTable.h"
 
@@ -15,7 +16,7 @@ namespace dvk::recordfields {
 
 // The number of attribute text (0 for blank text, NaN for junk); logs
 // "Bad number = <text> for property = <name> on <class>" for junk.
-double xmlNumber(std::string_view name, const std::string& text, std::string_view className);
+double xmlNumber(std::string_view name, std::string_view text, std::string_view className);
 
 inline void storeNumber(double d, std::int32_t& m) {
     m = std::isnan(d) ? 0 : dvk::toInt32(d);
@@ -31,15 +32,35 @@ inline bool convertNumber(const Value& v, FillSource s, double& m) {
     return fieldconv::toReal(v, s, m);
 }
 
+// Attribute text into the member; plain short whole numbers skip the grammar.
+template <class M>
+void storeText(std::string_view name, std::string_view text, std::string_view className, M& m) {
+    std::int32_t whole;
+    bool negative;
+    if (fieldconv::shortWhole(text, whole, negative)) {
+        if constexpr (std::is_same_v<M, double>)
+            m = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        else
+            m = negative ? -whole : whole;
+        return;
+    }
+    storeNumber(xmlNumber(name, text, className), m);
+}
+
 template <class T, class M>
-typename FieldTable<T>::Setter number(const char* name, M T::*member) {
-    return [name, member](T& target, const Value& v, FillSource src) {
+typename FieldTable<T>::Setters number(const char* name, M T::*member) {
+    auto value = [name, member](T& target, const Value& v, FillSource src) {
         if (src == FillSource::Xml && v.isString()) {
             storeNumber(xmlNumber(name, v.asString(), T::kClassName), target.*member);
             return true;
         }
         return convertNumber(v, src, target.*member);
     };
+    auto text = [name, member](T& target, std::string_view s) {
+        storeText(name, s, T::kClassName, target.*member);
+        return true;
+    };
+    return {value, text};
 }
 
 }  // namespace dvk::recordfields

@@ -37,26 +37,39 @@ struct UserHelp {
 // setters found for the last row are tried first.
 template <class T>
 void applyAttributes(T& target, const pugi::xml_node& element) {
-    using Setter = typename FieldTable<T>::Setter;
+    using Table = FieldTable<T>;
+    struct Seen {
+        std::string name;
+        const typename Table::TextSetter* text = nullptr;
+        const typename Table::Setter* set = nullptr;  // when there is no text setter
+    };
     const auto& table = T::fields();
-    thread_local std::vector<std::pair<std::string, const Setter*>> lastRow;
-    Value text;  // one text buffer for all attributes
+    thread_local std::vector<Seen> lastRow;
+    Value text;  // one text buffer for the attributes without a text setter
     std::size_t i = 0;
     for (pugi::xml_attribute attr = element.first_attribute(); attr;
          attr = attr.next_attribute(), ++i) {
         const char* name = attr.name();
         if (i == lastRow.size()) lastRow.emplace_back();
-        auto& [seenName, set] = lastRow[i];
+        Seen& seen = lastRow[i];
         // Compared without measuring the name first.
         std::size_t n = 0;
-        while (n < seenName.size() && name[n] == seenName[n]) ++n;
-        if (n != seenName.size() || name[n] != '\0') {
-            seenName.assign(name);
-            set = table.find(seenName);
+        while (n < seen.name.size() && name[n] == seen.name[n]) ++n;
+        if (n != seen.name.size() || name[n] != '\0') {
+            seen.name.assign(name);
+            seen.text = table.findText(seen.name);
+            seen.set = seen.text ? nullptr : table.find(seen.name);
         }
-        text.assignString(attr.value());
-        if (!set || !(*set)(target, text, FillSource::Xml))
-            FieldTable<T>::logSkipped(name, FillSource::Xml, T::kClassName);
+        bool applied;
+        if (seen.text) {
+            applied = (*seen.text)(target, std::string_view(attr.value()));
+        } else if (seen.set) {
+            text.assignString(attr.value());
+            applied = (*seen.set)(target, text, FillSource::Xml);
+        } else {
+            applied = false;
+        }
+        if (!applied) Table::logSkipped(name, FillSource::Xml, T::kClassName);
     }
 }
 

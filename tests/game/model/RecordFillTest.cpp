@@ -8,6 +8,7 @@
 #include "game/model/Level.h"
 #include "game/model/Pet.h"
 #include "game/model/Prop.h"
+#include "game/model/RecordFields.h"
 #include "game/model/ShopItem.h"
 #include "game/model/UserHelp.h"
 #include "runtime/Log.h"
@@ -159,6 +160,47 @@ TEST(RecordFill, ServerObjectsFillByMemberName) {
     EXPECT_EQ(offer.coin_cost, 12);
     EXPECT_EQ(offer.in_store, "3");
     EXPECT_TRUE(cap.contains("Failed to find property = nope on ShopItem"));
+}
+
+// Checked numbers of records: the text setter gives what the text Value gives,
+// and logs bad numbers the same way.
+struct Checked {
+    static constexpr const char* kClassName = "Checked";
+    std::int32_t count = 7;
+    double ratio = 7;
+    static const FieldTable<Checked>& fields() {
+        static const FieldTable<Checked> t = [] {
+            FieldTable<Checked> t;
+            t.custom("count", recordfields::number("count", &Checked::count));
+            t.custom("ratio", recordfields::number("ratio", &Checked::ratio));
+            return t;
+        }();
+        return t;
+    }
+};
+
+TEST(RecordFill, CheckedNumberTextMatchesTheValuePath) {
+    const auto& table = Checked::fields();
+    for (const char* text :
+         {"", " ", " 12 ", "-0", "1.5", "-1.5", "+5", "007", "abc", "true", "1", "NaN", "1e3",
+          "0x10", "123456789", "2147483648", "4294967297", "99999999999999999999"}) {
+        for (const char* field : {"count", "ratio"}) {
+            Checked a, b;
+            log::Capture cap;
+            ASSERT_NE(table.findText(field), nullptr);
+            EXPECT_TRUE((*table.findText(field))(a, text));
+            std::string fromText = cap.text();
+            cap.clear();
+            EXPECT_TRUE(table.apply(b, field, Value(text), FillSource::Xml));
+            EXPECT_EQ(a.count, b.count) << field << " \"" << text << '"';
+            if (std::isnan(b.ratio))
+                EXPECT_TRUE(std::isnan(a.ratio)) << text;
+            else
+                EXPECT_TRUE(a.ratio == b.ratio && std::signbit(a.ratio) == std::signbit(b.ratio))
+                    << field << " \"" << text << "\": " << a.ratio << " vs " << b.ratio;
+            EXPECT_EQ(fromText, cap.text()) << field << " \"" << text << '"';
+        }
+    }
 }
 
 }  // namespace
