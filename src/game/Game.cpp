@@ -7,9 +7,9 @@
 
 #include "game/GameInitialLoadErrorEvent.h"
 #include "game/GameInitialLoadEvent.h"
-#include "game/StartGameBackgroundMusicCommand.h"
 #include "game/VersionCheck.h"
 #include "game/analytics/TavroTackerManager.h"
+#include "game/business/command/others/StartGameBackgroundMusicCommand.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"

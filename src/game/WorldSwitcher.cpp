@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/StartGameBackgroundMusicCommand.h"
+#include "game/business/command/others/StartGameBackgroundMusicCommand.h"
 #include "game/util/GameLog.h"
 
 namespace dvk {

@@ -6,7 +6,9 @@
 // same factor. Art the library lacks gives an empty picture and a log line.
 
 #include <string>
+#include <vector>
 
+#include "game/util/icons/RewardRecords.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayContainer.h"
 
@@ -38,6 +40,14 @@ public:
 
     // The resource icon of a type word, or nullptr for any other word.
     static std::shared_ptr<Bitmap> getIconByType(const std::string& type, int width = 30);
+
+    // One picture per entry of a reward text ("Kind:id:count,..."), in its
+    // order. An entry whose record is missing, and an account value without
+    // an icon, get an empty placeholder, so the list never holds a null;
+    // unknown kinds and items of other kinds give no entry.
+    static std::vector<DisplayObjectPtr> getGeneralRewardIcon(const std::string& rewards,
+                                                              double width, double height,
+                                                              const RewardRecords& records);
 
     // The VIP badge: on the "qq_pengyou" platform the small badge below
     // width 25 and the big one (natural size) from 25 on; elsewhere the star.

@@ -1,4 +1,4 @@
-#include "game/StartGameBackgroundMusicCommand.h"
+#include "game/business/command/others/StartGameBackgroundMusicCommand.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "SoundTestSupport.h"
-#include "game/StartGameBackgroundMusicCommand.h"
+#include "game/business/command/others/StartGameBackgroundMusicCommand.h"
 #include "game/business/command/others/StartGameBattleBackgroundMusicCommand.h"
 #include "game/util/MapConfig.h"
 #include "game/util/sound/GameSoundMap.h"
