@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../sound/FakeLoadService.h"
+#include "../../sound/FakeLoadService.h"
 #include "game/view/ViewFactory.h"
 #include "game/view/enum/CCColors.h"
 #include "net/loader/TavroLoadService.h"

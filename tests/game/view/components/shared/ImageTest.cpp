@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "../sound/FakeLoadService.h"
+#include "../../../../sound/FakeLoadService.h"
 #include "game/TavroReadyEvent.h"
 #include "game/view/components/shared/Image.h"
 #include "net/loader/TavroLoadPriorities.h"
