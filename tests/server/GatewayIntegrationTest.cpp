@@ -3,76 +3,28 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "../proxy/ProtocolTestSupport.h"
 #include "../runtime/amf/HostileShapes.h"
+#include "../support/GatewayProcess.h"
 #include "proxy/BatchRequest.h"
 #include "proxy/ProtocolEvent.h"
 #include "proxy/SpecialGameServerProxy.h"
 #include "runtime/Runtime.h"
 #include "runtime/net/CurlHttpTransport.h"
 
-extern char** environ;
-
 namespace dvk {
 namespace {
 
 using prototest::RecordingCommand;
 
-// Starts the gateway and reads the port it prints.
-class GatewayProcess {
-public:
-    GatewayProcess() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        std::string settings = prototest::testSettingsPath();
-        const char* argv[] = {DVK_GATEWAY_EXE, "--host",         "127.0.0.1", "--port", "0",
-                              "--settings",    settings.c_str(), nullptr};
-        if (posix_spawn(&pid_, DVK_GATEWAY_EXE, &actions, nullptr, const_cast<char**>(argv),
-                        environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string line;
-        pollfd p{fds[0], POLLIN, 0};
-        while (pid_ > 0 && line.find('\n') == std::string::npos && poll(&p, 1, 15000) > 0) {
-            char buf[128];
-            ssize_t n = read(fds[0], buf, sizeof buf);
-            if (n <= 0) break;
-            line.append(buf, static_cast<std::size_t>(n));
-        }
-        close(fds[0]);
-        const std::string prefix = "listening 127.0.0.1:";
-        if (line.rfind(prefix, 0) == 0) port_ = std::stoi(line.substr(prefix.size()));
-    }
-    ~GatewayProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-        }
-    }
-    int port() const { return port_; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
-
 struct IntegrationTest : ::testing::Test {
-    GatewayProcess gateway;
+    GatewayProcess gateway{{}};
     net::CurlHttpTransport curl{Runtime::loop()};
     net::HttpTransport::Scoped useCurl{curl};
     ScopedProtocolServices services;

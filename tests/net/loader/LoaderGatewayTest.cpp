@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "AssetFiles.h"
-#include "GatewayProcess.h"
+#include "../../support/GatewayProcess.h"
 #include "Screenshot.h"
 #include "net/loader/TavroLoadImage.h"
 #include "net/loader/TavroLoadService.h"

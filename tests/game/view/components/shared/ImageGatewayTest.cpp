@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "../../../../net/loader/GatewayProcess.h"
+#include "../../../../support/GatewayProcess.h"
 #include "Screenshot.h"
 #include "game/TavroReadyEvent.h"
 #include "game/view/components/shared/Image.h"
