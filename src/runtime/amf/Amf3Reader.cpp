@@ -83,7 +83,7 @@ Value Amf3Reader::readValue(int depth) {
         case kDouble:
             return Value(in_.f64());
         case kString:
-            return Value(readString());
+            return Value(readStringView());
         case kXmlDoc:
         case kXml:
             return readXml(depth);
@@ -218,17 +218,55 @@ Value Amf3Reader::readObject(int depth) {
         else
             members.set(name, readValue(depth + 1));
     }
-    if (t.dynamic) {
-        for (std::string_view key = readStringView(); !key.empty(); key = readStringView()) {
-            if (Value* existing = members.find(key))
-                *existing = readValue(depth + 1);
-            else
-                members.append(std::string(key), readValue(depth + 1));
-        }
-    }
+    if (t.dynamic) readDynamicMembers(t, members, depth);
     t.lastSize = members.size();
     objects_.close(slot, depth);
     return obj;
+}
+
+void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
+    const std::size_t base = keys_.size();
+    const std::uint32_t version = t.keysVersion;
+    bool known = true;   // every key so far is the last object's, in its order
+    bool record = true;  // this object's keys are at hand in keys_ or lastKeys
+    bool fresh = true;   // no key twice
+    std::size_t count = 0;
+    for (std::string_view key = readStringView(); !key.empty(); key = readStringView()) {
+        const std::size_t i = count++;
+        if (known) {
+            // a view at the same place is the same text
+            if (t.keysVersion == version && i < t.lastKeys.size() &&
+                t.lastKeys[i].data() == key.data()) {
+                members.append(std::string(key), readValue(depth + 1));
+                continue;
+            }
+            known = false;
+            // nested objects of this shape replaced the keys matched so far
+            if (t.keysVersion != version)
+                record = false;
+            else
+                keys_.insert(keys_.end(), t.lastKeys.begin(),
+                             t.lastKeys.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (record) keys_.push_back(key);
+        if (Value* existing = members.find(key)) {
+            fresh = false;
+            *existing = readValue(depth + 1);
+        } else {
+            members.append(std::string(key), readValue(depth + 1));
+        }
+    }
+    if (known) {
+        // a shorter run of the same keys has no key twice either
+        if (t.keysVersion == version && count < t.lastKeys.size()) {
+            t.lastKeys.resize(count);
+            ++t.keysVersion;
+        }
+    } else if (record && fresh) {
+        t.lastKeys.assign(keys_.begin() + static_cast<std::ptrdiff_t>(base), keys_.end());
+        ++t.keysVersion;
+    }
+    keys_.resize(base);
 }
 
 Value Amf3Reader::readVector(std::uint8_t marker, int depth) {

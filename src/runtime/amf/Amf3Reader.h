@@ -47,9 +47,15 @@ private:
         std::vector<std::string> sealed;
         std::size_t textBytes = 0;  // class and member names, copied into each object
         std::size_t lastSize = 0;   // members of the last object: room for the next
+        // Dynamic keys of the last object of this shape that had no key twice
+        // (views into the input): the next one with the same keys in the same
+        // order needs no duplicate check. Bumped whenever they change.
+        std::vector<std::string_view> lastKeys;
+        std::uint32_t keysVersion = 0;
     };
     Value readValue(int depth);
     Value readObject(int depth);
+    void readDynamicMembers(Traits& t, Object& members, int depth);
     Value readArray(int depth);
     Value readDate(int depth);
     Value readBytes(int depth);
@@ -74,6 +80,7 @@ private:
     std::deque<Traits> shapes_;  // stays in place while an object's members are read
     std::size_t lastShape_ = 0;
     std::vector<std::string_view> names_;  // scratch: inline sealed names
+    std::vector<std::string_view> keys_;   // dynamic keys of the objects being read
 };
 
 }  // namespace dvk::amf

@@ -112,6 +112,46 @@ TEST(Amf3Codec, DecodesWhatOnlyOtherWritersProduce) {
     }
 }
 
+// Objects of one shape usually repeat the keys of the one before; a key given
+// twice must still end as one member, whatever came before it.
+TEST(Amf3Codec, DynamicKeysRepeatedAcrossObjectsStayOneMemberEach) {
+    struct Row {
+        const char* name;
+        const char* bytes;  // the objects after the first
+        Value last;         // the list's last object
+        std::size_t items = 2;
+    };
+    const char* ab = "0A 0B 01 03 61 04 01 03 62 04 02 01";  // {a:1, b:2}
+    std::vector<Row> rows = {
+        {"same keys", "0A 0B 01 00 04 03 02 04 04 01", Value::object({{"a", 3}, {"b", 4}})},
+        {"a key again after the same keys", "0A 0B 01 00 04 03 02 04 04 00 04 05 01",
+         Value::object({{"a", 5}, {"b", 4}})},
+        {"a key again after a nested object of the shape",
+         "0A 0B 01 00 0A 0B 01 03 63 04 07 01 02 04 03 00 04 09 01",
+         Value::object({{"a", 9}, {"b", 3}})},
+        {"fewer keys, then a key again",
+         "0A 0B 01 00 04 03 01 0A 0B 01 00 04 04 02 04 05 00 04 06 01",
+         Value::object({{"a", 6}, {"b", 5}}), 3},
+        {"other keys", "0A 0B 01 02 04 03 03 63 04 04 01", Value::object({{"b", 3}, {"c", 4}})},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::size_t items = row.items;
+        std::string list =
+            (items == 2 ? "09 05 01 " : "09 07 01 ") + std::string(ab) + " " + row.bytes;
+        Value v = amf::decodeAmf3(hx(list));
+        ASSERT_EQ(v.size(), items);
+        EXPECT_TRUE(v[0].deepEquals(Value::object({{"a", 1}, {"b", 2}}))) << v.toString();
+        const Value& last = v[items - 1];
+        ASSERT_TRUE(last.isObject());
+        EXPECT_EQ(last.size(), row.last.size());
+        EXPECT_EQ(last.asObject().members().front().first,
+                  row.last.asObject().members().front().first);
+        for (const auto& [key, value] : row.last.asObject())
+            EXPECT_TRUE(last[key].deepEquals(value)) << key;
+    }
+}
+
 TEST(Amf3Codec, ReferencesShareTheDecodedObject) {
     Value v = amf::decodeAmf3(hx("09 05 01 0A 0B 01 01 0A 02"));
     ASSERT_EQ(v.size(), 2u);
