@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../tests/net/loader/GatewayProcess.h"
+#include "../../tests/support/GatewayProcess.h"
 #include "net/loader/TavroLoadService.h"
 #include "net/loader/TavroLoadSwf.h"
 #include "net/loader/bandwidth/TavroBandwidthProfiler.h"
