@@ -1,16 +1,12 @@
 // dvk-gateway on a free loopback port, reached through the real request
 // queue and libcurl.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "../proxy/ProtocolTestSupport.h"
 #include "../runtime/amf/HostileShapes.h"
+#include "../server/game/RawHttp.h"
 #include "../support/GatewayProcess.h"
 #include "proxy/BatchRequest.h"
 #include "proxy/ProtocolEvent.h"
@@ -98,48 +94,6 @@ TEST_F(IntegrationTest, ABadSignatureGetsAFault) {
     EXPECT_TRUE(echo->results.empty());
 }
 
-struct RawReply {
-    int status = 0;
-    std::string body;
-};
-
-// One POST over a plain socket, so that any bytes at all can be sent.
-RawReply rawPost(int port, const std::vector<std::uint8_t>& body) {
-    RawReply reply;
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return reply;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<std::uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval limit{20, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        close(fd);
-        return reply;
-    }
-    std::string head =
-        "POST /dvk/ipad_server/www/amf/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-        "Content-Type: application/x-amf\r\nConnection: close\r\nContent-Length: " +
-        std::to_string(body.size()) + "\r\n\r\n";
-    std::string out = head + std::string(body.begin(), body.end());
-    for (std::size_t sent = 0; sent < out.size();) {
-        ssize_t n = send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        sent += static_cast<std::size_t>(n);
-    }
-    std::string in;
-    char buf[4096];
-    for (ssize_t n; (n = recv(fd, buf, sizeof buf, 0)) > 0;)
-        in.append(buf, static_cast<std::size_t>(n));
-    close(fd);
-    if (in.rfind("HTTP/1.1 ", 0) == 0) reply.status = std::stoi(in.substr(9, 3));
-    std::size_t split = in.find("\r\n\r\n");
-    if (split != std::string::npos) reply.body = in.substr(split + 4);
-    return reply;
-}
-
 // Requests made of references that stand for huge or deep trees: refused
 // with a clear fault, and the gateway goes on serving signed requests.
 TEST_F(IntegrationTest, ValuesMadeOfReferencesAreRefusedAndServiceGoesOn) {
@@ -165,7 +119,12 @@ TEST_F(IntegrationTest, ValuesMadeOfReferencesAreRefusedAndServiceGoesOn) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        RawReply r = rawPost(gateway.port(), amftest::packetOf(row.value, row.amf3, "dvk.gateway"));
+        // A plain socket, so that any bytes at all can be sent.
+        std::vector<std::uint8_t> packet = amftest::packetOf(row.value, row.amf3, "dvk.gateway");
+        test::RawConnection raw;
+        ASSERT_TRUE(raw.open(gateway.port()));
+        test::HttpAnswer r = raw.exchange(
+            test::postText(test::kGatewayPath, std::string(packet.begin(), packet.end())), 20000);
         EXPECT_EQ(r.status, 400) << r.body;
         EXPECT_NE(r.body.find("bad AMF packet"), std::string::npos) << r.body;
         EXPECT_NE(r.body.find(row.fault), std::string::npos) << r.body;
