@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AtlasPage.h"
+#include "CoverArt.h"
 
 namespace dvk::artgen {
 
@@ -69,6 +70,7 @@ bool writeMapArt(const std::string& dir) {
     s["GameBackGround"] = {{"kind", "bitmap"}, {"region", "gameBackGround"}};
     s["BgCoverClass"] = {{"kind", "bitmap"}, {"region", "bgCover"}};
     s["ExpansionMask"] = {{"kind", "bitmap"}, {"region", "expansionMask"}};
+    addCoverMapArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/map.json");

@@ -64,6 +64,7 @@ void GameMap::initializeTiles() {
 void GameMap::dispose() {
     Map::dispose();
     expanded_.clear();
+    covers_->dispose();
 }
 
 }  // namespace dvk

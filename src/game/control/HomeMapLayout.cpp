@@ -17,6 +17,7 @@ HomeMapLayout::HomeMapLayout(GameIsoStage& stage) : stage_(stage) {
         [this](Event&) {
             GameMap& m = stage_.gameMap();
             m.showWorldBackGround();
+            m.createPlayerExpansionMapLayout();
             stage_.renderIsoFlooring();
             stage_.centerOnPt({kCentreX, kCentreY, 0}, false);
             stage_.startAreaRenderer();

@@ -1,7 +1,8 @@
 #pragma once
 // What the controller does with the home map: lays out the built-in home
-// and, on the map's ready event, puts the world background under it and
-// centres the view on it; clears the map when it leaves it.
+// and, on the map's ready event, puts the world background under it, lays
+// out the bought land and its covers and centres the view on it; clears the
+// map when it leaves it.
 
 #include <functional>
 #include <string_view>

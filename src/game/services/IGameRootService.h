@@ -1,13 +1,16 @@
 #pragma once
 // The game root as the commands and the home-map controller reach it: the
 // start-up state and its failure, the busy mask and the area loading screen,
-// the world switches, the server-error box and the restart popup.
+// the world switches, the server-error box, the restart popup and the
+// land-expansion offer.
 // Default (no root built, such as headless command tests): the start-up is
 // not complete, failures and errors are logged, the screens do nothing.
 
+#include <functional>
 #include <string>
 
 #include "game/services/StartupFailure.h"
+#include "iso/GridPoint.h"
 
 namespace dvk {
 
@@ -30,6 +33,9 @@ public:
     virtual void showServerError(const StartupFailure& failure);
     // The restart popup; its button ends the program.
     virtual void showRestartPopup(const std::string& reason);
+    // The offer of the land block at `point` (type 1: not reachable yet);
+    // `bought` runs once the player has bought it.
+    virtual void addExpansionPopup(int type, GridPoint point, std::function<void()> bought);
 };
 
 }  // namespace dvk

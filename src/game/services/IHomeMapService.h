@@ -39,6 +39,8 @@ public:
     // A pet placed without a building.
     virtual void onPetMove(MapObjectRefPtr) {}
     virtual void clearPlayerExpansionMapLayout(GridPoint /*origin*/) {}
+    // The map entity under the pointer, or none.
+    virtual MapObjectRefPtr lastIsoMaoEntity() const { return nullptr; }
     virtual void markRoadSceneDirty(bool) {}
 
     // Cursors.

@@ -5,6 +5,7 @@
 // showing, no help runs.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "runtime/Value.h"
@@ -32,7 +33,11 @@ public:
     virtual void onQuestUpdated(const Value&) {}
     virtual bool inShowingQuest(const std::string& /*questId*/) const { return false; }
     // The guided help and the new-player tutorial.
+    // Ends the running help step.
     virtual void stopHelp() {}
+    // What the running tutorial step waits for ("expansion": buying land);
+    // none while no step runs.
+    virtual std::optional<std::string> currentStepActionType() const { return std::nullopt; }
     virtual bool inHelpingForNewUser() const { return false; }
     virtual void doNextStep() {}
 };

@@ -23,6 +23,11 @@ void IGameRootService::showRestartPopup(const std::string& reason) {
     log::error("restart needed: " + reason);
 }
 
+void IGameRootService::addExpansionPopup(int type, GridPoint point, std::function<void()>) {
+    log::info("no game root: the expansion offer of type " + std::to_string(type) + " at " +
+              point.toString() + " was not opened");
+}
+
 void IMessageBoxService::showMessage(const std::string& text, std::function<void()>) {
     log::info("message box: " + text);
 }

@@ -56,6 +56,10 @@ void ProgramRootPort::showRestartPopup(const std::string& reason) {
     popups_.showMessage(reason, [] { Runtime::loop().quit(DvkProgram::EXIT_STARTUP_FAILED); });
 }
 
+void ProgramRootPort::addExpansionPopup(int type, GridPoint point, std::function<void()> bought) {
+    game_.world().addExpansionPopup(type, point, std::move(bought));
+}
+
 std::string ProgramHudPort::state() const {
     return view_.hudState();
 }
@@ -78,6 +82,10 @@ void ProgramHomeMapPort::clearMap() {
 
 void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
     homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS), std::move(done));
+}
+
+void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {
+    homeMap_.stage()->gameMap().clearPlayerExpansionMapLayout(origin);
 }
 
 }  // namespace dvk

@@ -28,6 +28,7 @@ public:
     void enterMapWorld(const std::string& areaState, const std::string& hudState) override;
     void showServerError(const StartupFailure& failure) override;
     void showRestartPopup(const std::string& reason) override;
+    void addExpansionPopup(int type, GridPoint point, std::function<void()> bought) override;
 
 private:
     Game& game_;
@@ -55,6 +56,7 @@ public:
     void goHome() override;
     void clearMap() override;
     void layoutHome(Player&, std::function<void(bool)> done) override;
+    void clearPlayerExpansionMapLayout(GridPoint origin) override;
 
 private:
     GameController& controller_;
