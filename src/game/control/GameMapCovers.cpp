@@ -93,7 +93,7 @@ void GameMapCovers::createPlayerExpansionMapLayout(bool home) {
                             t->setExpaned(true);
             } else if (layCovers && i % kCellsPerBlock == 0 && n % kCellsPerBlock == 0) {
                 auto cover = std::make_shared<iso::IsoExtendCover>(this);
-                const Pt3 corner = iso::Map::gridToIso(origin.x, origin.y);
+                const iso::Pt3 corner = iso::Map::gridToIso(origin.x, origin.y);
                 cover->moveTo(corner.x, corner.y, 0);
                 cover->gridPoint = origin;
                 covers_.push_back(cover);
