@@ -62,8 +62,8 @@ std::shared_ptr<IsoSprite> IsoExtendCover::getExpansionInfo() {
             shared.expansionInfoText = c->getChild<TextField>(cover_art::EXPANSION_TEXT);
         }
         if (!shared.expansionInfoText)
-            GameLog::printError("land covers: the info panel has no \"",
-                                cover_art::EXPANSION_TEXT, "\" field");
+            GameLog::printError("land covers: the info panel has no \"", cover_art::EXPANSION_TEXT,
+                                "\" field");
         // Centred on its point, so it grows from the block's centre.
         panel->setPosition(-panel->width() / 2, -panel->height() / 2);
         auto info = std::make_shared<IsoSprite>();

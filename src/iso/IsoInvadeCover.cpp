@@ -25,7 +25,7 @@ void IsoInvadeCover::isAllowed(bool allowed) {
     status_ = next;
     LandCoverShared& shared = LandCoverShared::getInstance();
     const BitmapDataPtr& look =
-        allowed     ? raster(shared.invadedAllowedCover, cover_art::INVADED_COVER_ALLOWED)
+        allowed      ? raster(shared.invadedAllowedCover, cover_art::INVADED_COVER_ALLOWED)
         : hasBorder_ ? raster(shared.invadedBorderCover, cover_art::INVADED_COVER_WITH_BORDER)
                      : raster(shared.invadedCover, cover_art::INVADED_COVER);
     snapshot_ = std::make_shared<Bitmap>(look->clone());

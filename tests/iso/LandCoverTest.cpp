@@ -136,7 +136,7 @@ TEST_F(BlockCoverTest, AClickOpensTheOfferOnlyWhenPressAndReleaseLieCloseTogethe
         double dx, dy;
         bool opens;
     };
-    const Case cases[] = {{3, 1, true}, {4, 1, false}, {0, 0, true},
+    const Case cases[] = {{3, 1, true},   {4, 1, false}, {0, 0, true},
                           {-2, -2, true}, {0, 5, false}, {-3, 2, false}};
     for (const auto& c : cases) {
         root.offers.clear();
@@ -431,8 +431,8 @@ TEST_F(LandCoverPictures, TheInvasionCoverInBothLooks) {
     allowed.moveTo(265, -245, 0);
     allowed.render();
     holder->addChild(allowed.container());
-    EXPECT_TRUE(testing::matchesScreenshot(*holder, "iso/invade_cover_looks",
-                                           {680, 180, 0xFF3A5A2A}));
+    EXPECT_TRUE(
+        testing::matchesScreenshot(*holder, "iso/invade_cover_looks", {680, 180, 0xFF3A5A2A}));
 }
 
 }  // namespace

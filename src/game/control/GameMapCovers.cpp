@@ -65,9 +65,8 @@ bool GameMapCovers::checkExpasioned(const GridPoint& o) const {
     if (!player) return false;
     const GridPoint sides[] = {
         {o.x, o.y + kBlock}, {o.x, o.y - kBlock}, {o.x - kBlock, o.y}, {o.x + kBlock, o.y}};
-    return std::any_of(std::begin(sides), std::end(sides), [&](const GridPoint& p) {
-        return player->checkPointInExpanedMapPoints(p);
-    });
+    return std::any_of(std::begin(sides), std::end(sides),
+                       [&](const GridPoint& p) { return player->checkPointInExpanedMapPoints(p); });
 }
 
 void GameMapCovers::createPlayerExpansionMapLayout(bool home) {

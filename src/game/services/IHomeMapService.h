@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "iso/GridPoint.h"
 #include "game/services/IAreaStateService.h"
 #include "game/services/MapObjectRef.h"
+#include "iso/GridPoint.h"
 
 namespace dvk {
 

@@ -63,7 +63,7 @@ TEST_F(HomeMapCoversTest, TheBoughtBlockIsMarkedAndEveryOtherBlockGetsACover) {
             const bool bought = x >= 8 && x < 16 && y >= 8 && y < 16;
             ASSERT_EQ(map().getTileAt(x, y)->expaned(), bought) << x << ", " << y;
         }
-    const std::vector<GridPoint> expected = {{0, 0},  {0, 8},  {0, 16},  {8, 0},
+    const std::vector<GridPoint> expected = {{0, 0},  {0, 8},  {0, 16}, {8, 0},
                                              {8, 16}, {16, 0}, {16, 8}, {16, 16}};
     EXPECT_EQ(coverOrigins(), expected);
     for (const auto& cover : map().covers().extendCovers()) {
@@ -213,8 +213,8 @@ TEST_F(HomeMapCoverPictures, ACoverWithItsInfoPanelAtZoomHalf) {
     TweenEngine::instance().update();
     iso->update(true);
     EXPECT_NEAR(iso::IsoExtendCover::getExpansionInfo()->container()->scaleX(), 2, 1e-9);
-    EXPECT_TRUE(testing::matchesScreenshot(*iso, "iso/home_cover_info_zoom_0_5",
-                                           {1024, 768, 0xFF000000}));
+    EXPECT_TRUE(
+        testing::matchesScreenshot(*iso, "iso/home_cover_info_zoom_0_5", {1024, 768, 0xFF000000}));
     AppConfig::text.populate("");
 }
 
