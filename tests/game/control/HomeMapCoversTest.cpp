@@ -184,6 +184,26 @@ TEST_F(HomeMapCoversTest, ClearingTheMapDropsTheCoversAndTheNextLayoutLaysThemAg
     EXPECT_TRUE(iso->moveGridCoverScene()->contains(map().covers().isoExpansionUICover()));
 }
 
+TEST_F(HomeMapCoversTest, AnIdleMapWithCoversDrawsNothingOnceTheirFadesEnd) {
+    ScopedVirtualRuntime rt;
+    Stage stage(1024, 768);
+    stage.addChild(iso);
+    layOut();
+    const Point p = map().covers().extendCovers()[6]->coverBitmap()->localToGlobal({256, 128});
+    stage.injectMouseMove(p.x, p.y);
+    for (int i = 0; i < 40; ++i) {
+        rt.advance(30);
+        TweenEngine::instance().update();
+        stage.tick();
+        stage.renderChanges();
+    }
+    for (int i = 0; i < 10; ++i) {
+        rt.advance(30);
+        stage.tick();
+        EXPECT_FALSE(stage.renderChanges()) << i;
+    }
+}
+
 // The pictures with the generated art.
 class HomeMapCoverPictures : public HomeMapCoversTest {
 protected:
