@@ -6,6 +6,7 @@
 // column of a scale-9 skin). Changes of caption, colour or skin are laid
 // out once, on the next display frame.
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,7 +28,11 @@ public:
     // Either a factory, used at layout, or a ready display object, used as it is.
     struct Skin {
         Skin(SkinFactory f) : factory(std::move(f)) {}
-        Skin(DisplayObjectPtr o) : object(std::move(o)) {}
+        template <class T>
+        requires std::derived_from<T, DisplayObject> Skin(std::shared_ptr<T> o)
+            : object(std::move(o)) {}
+        // The symbol of that name (as symbol() below).
+        Skin(const char* symbolName) : Skin(symbol(symbolName)) {}
         // A symbol of the UI art, looked up directly at layout.
         static Skin symbol(const std::string& name);
         SkinFactory factory;

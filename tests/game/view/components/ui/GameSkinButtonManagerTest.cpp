@@ -134,6 +134,24 @@ TEST_F(GameSkinButtonManagerTest, TheCaptionChildShowsTheButtonTextUnlessItIsEmp
     EXPECT_TRUE(registry.isRegistered(bare.get()));
 }
 
+TEST_F(GameSkinButtonManagerTest, ACachedClipStillShowsItsFrameAndTintChanges) {
+    auto clip = artButton();
+    registry.registerButton(clip, "", [] {});
+    ASSERT_TRUE(clip->cacheAsBitmap());
+    registry.enabledButton(clip.get(), true);
+    auto pixel = [&] {
+        stage->render();
+        return stage->frameBuffer()->getPixel32(170, 104);  // in the upper part of the face
+    };
+    const std::uint32_t normal = pixel();
+    clip->gotoAndStop(2);
+    const std::uint32_t over = pixel();
+    EXPECT_NE(over, normal);
+    registry.enabledButton(clip.get(), false);
+    const std::uint32_t dark = pixel();
+    EXPECT_LT((dark >> 8) & 0xFF, ((over >> 8) & 0xFF) / 2);  // green at 0.4
+}
+
 // The registry does not keep the clips of screens that have gone.
 TEST_F(GameSkinButtonManagerTest, AClipThatEndsLeavesTheRegistry) {
     std::weak_ptr<Clip> weak;

@@ -153,6 +153,31 @@ TEST_F(GameSkinButtonTest, ANewSkinOfADisabledButtonShowsItsFirstFrameAndStaysDa
     EXPECT_FALSE(b->enabled());
 }
 
+TEST_F(GameSkinButtonTest, ASkinIsASymbolNameAFactoryOrAReadyObject) {
+    auto clip = SymbolRegistry::global().createClip("dvk.gameUI.CloseButton");
+    struct Case {
+        const char* what;
+        GameSkinButton::Skin skin;
+        bool sameObject;
+    } cases[] = {
+        {"a symbol name", "dvk.gameUI.CloseButton", false},
+        {"a factory",
+         GameSkinButton::SkinFactory([] { return ViewFactory::create("dvk.gameUI.CloseButton"); }),
+         false},
+        {"a ready clip", clip, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto b = GameSkinButton::create(c.skin);
+        auto shown = std::dynamic_pointer_cast<Clip>(b->skin());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->totalFrames(), 4);
+        EXPECT_EQ(shown == clip, c.sameObject);
+        EXPECT_EQ(b->getChildAt(0), b->skin());  // the caption goes on top
+        EXPECT_EQ(b->getChildAt(1), b->textField());
+    }
+}
+
 TEST_F(GameSkinButtonTest, AMissingSkinSymbolIsLoggedAndTheButtonStillWorks) {
     int clicks = 0;
     auto b = GameSkinButton::create(GameSkinButton::Skin::symbol("dvk.gameUI.NoSuchButton"), "Go",
