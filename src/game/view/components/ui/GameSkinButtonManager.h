@@ -44,6 +44,16 @@ public:
     // Registered clips that still exist.
     std::size_t size() const;
 
+    // The same, for the clip as screens hold it.
+    void setHoverLabel(const DisplayObjectPtr& clip, const std::string& hoverLabel) {
+        setHoverLabel(clip.get(), hoverLabel);
+    }
+    void enabledButton(const DisplayObjectPtr& clip, bool enable) {
+        enabledButton(clip.get(), enable);
+    }
+    void removeRegisterBtutton(const DisplayObjectPtr& clip) { removeRegisterBtutton(clip.get()); }
+    bool isRegistered(const DisplayObjectPtr& clip) const { return isRegistered(clip.get()); }
+
 private:
     struct Record {
         std::weak_ptr<DisplayObject> clip;

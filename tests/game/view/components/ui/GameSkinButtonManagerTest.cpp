@@ -83,13 +83,13 @@ TEST_F(GameSkinButtonManagerTest, AReRegisteredClipStaysDarkAndDeadUntilEnabled)
     auto clip = artButton();
     int clicks = 0;
     registry.registerButton(clip, "", [&] { ++clicks; });
-    registry.removeRegisterBtutton(clip.get());
-    EXPECT_FALSE(registry.isRegistered(clip.get()));
+    registry.removeRegisterBtutton(clip);
+    EXPECT_FALSE(registry.isRegistered(clip));
     registry.registerButton(clip, "", [&] { clicks += 10; });
     clickButton();
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(darkened(*clip));
-    registry.enabledButton(clip.get(), true);
+    registry.enabledButton(clip, true);
     clickButton();
     EXPECT_EQ(clicks, 10);
     EXPECT_TRUE(clip->colorTransform().identity());
