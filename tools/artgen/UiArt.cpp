@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "AtlasPage.h"
+#include "PagerArrowArt.h"
 #include "Placements.h"
 
 namespace dvk::artgen {
@@ -148,6 +149,7 @@ bool writeUiArt(const std::string& dir) {
     s["dvk.gameUI.CloseButton"] = closeButton();
     s["dvk.gameUI.Panel"] = panel();
     s["dvk.gameUI.PanelFace"] = {{"kind", "bitmap"}, {"region", "panelFace"}};
+    addPagerArrowArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");
