@@ -6,7 +6,7 @@
 
 namespace dvk {
 
-BaseScrollingTextSprite::BaseScrollingTextSprite() : vbox_(std::make_shared<TextLineColumn>()) {
+BaseScrollingTextSprite::BaseScrollingTextSprite() : vbox_(std::make_shared<VBox>()) {
     addChild(vbox_);
     setMouseEnabled(false);
     setMouseChildren(false);
@@ -17,7 +17,7 @@ std::shared_ptr<TextField> BaseScrollingTextSprite::addLine(const std::string& t
     auto field =
         TextFieldFactory::getInstance().create(GameFontsEN().textFontFamily(), fontSize, color);
     field->setText(text);
-    vbox_->addLine(field);
+    vbox_->addChild(field);
     anchor();
     return field;
 }
@@ -45,7 +45,7 @@ void BaseScrollingTextSprite::dispose() {
     disposed_ = true;
     Tween::killTweensOf(static_cast<const DisplayObject*>(vbox_.get()));
     dispatch(CLOSE);
-    vbox_->clearLines();
+    vbox_->clear();
     removeChildren();
     removeFromParent();
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/tooltip/TextLineColumn.h"
+#include "game/view/components/ui/VBox.h"
 #include "runtime/display/TextField.h"
 
 namespace dvk {
@@ -28,7 +28,7 @@ public:
     virtual void showAndDestroy(double duration = 3.75, double delay = 0, double y = -50);
     void dispose();
 
-    const std::shared_ptr<TextLineColumn>& box() const { return vbox_; }
+    const std::shared_ptr<VBox>& box() const { return vbox_; }
     bool disposed() const { return disposed_; }
 
 protected:
@@ -37,7 +37,7 @@ protected:
     // Runs dispose() when called, keeping the sprite alive while it does.
     std::function<void()> disposer();
 
-    std::shared_ptr<TextLineColumn> vbox_;
+    std::shared_ptr<VBox> vbox_;
     bool disposed_ = false;
 };
 

@@ -14,10 +14,10 @@ std::shared_ptr<Bitmap> BitmapNumberScrollingTextSprite::addBitmapTextString(
     const std::string& number, const std::string& atlas) {
     auto bitmap = BitmapTextFactory::instance().createTextBitmap(number, atlas);
     if (!bitmap) return nullptr;
-    // Centred on the box's origin, so that scaling the box acts about the
-    // number's centre.
-    bitmap->setPosition(-bitmap->width() / 2, -bitmap->height() / 2);
+    // Centred on the box's origin (after the column placed it), so that
+    // scaling the box acts about the number's centre.
     vbox_->addChild(bitmap);
+    bitmap->setPosition(-bitmap->width() / 2, -bitmap->height() / 2);
     vbox_->setPosition(0, 0);
     return bitmap;
 }

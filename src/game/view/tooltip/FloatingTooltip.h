@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "game/view/components/IDisposable.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStage.h"
 #include "runtime/EventDispatcher.h"
@@ -14,7 +15,7 @@
 
 namespace dvk {
 
-class FloatingTooltip : public DisplayContainer {
+class FloatingTooltip : public DisplayContainer, public IDisposable {
 public:
     static constexpr const char* CLOSE = "close";
     static constexpr double GAP_ABOVE = 50;
@@ -34,7 +35,7 @@ public:
     virtual double getContentHeight() const { return height(); }
     // Above the target's map position under the stage's current pan and zoom.
     void reposition();
-    virtual void dispose();
+    void dispose() override;
 
     const SpritePtr& floatContainer() const { return floatContainer_; }
     bool disposed() const { return disposed_; }

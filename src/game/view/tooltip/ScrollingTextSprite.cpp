@@ -10,7 +10,7 @@
 namespace dvk {
 
 ScrollingTextSprite::ScrollingTextSprite(std::shared_ptr<iso::IsoStage> stage)
-    : vbox_(std::make_shared<TextLineColumn>()) {
+    : vbox_(std::make_shared<VBox>()) {
     if (!stage) stage = FloatingTextLayers::getInstance().isoStage.lock();
     stage_ = stage;
     setSprites({vbox_});
@@ -39,7 +39,7 @@ std::shared_ptr<TextField> ScrollingTextSprite::addLine(const std::string& text,
     field->setText(text);
     field->setFilters({TextFieldFactory::generateOutlineByFontSize(
         0x000000, outlineSize != 0 ? outlineSize : fontSize)});
-    vbox_->addLine(field);
+    vbox_->addChild(field);
     vbox_->setPosition(-vbox_->width() / 2, -vbox_->height());
     return field;
 }

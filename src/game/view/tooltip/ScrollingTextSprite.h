@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/tooltip/TextLineColumn.h"
+#include "game/view/components/ui/VBox.h"
 #include "iso/IsoStage.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/display/TextField.h"
@@ -34,13 +34,13 @@ public:
     void showAndDestroy(double duration = 3.75, double delay = 0, double rise = -50);
     void dispose();
 
-    const std::shared_ptr<TextLineColumn>& box() const { return vbox_; }
+    const std::shared_ptr<VBox>& box() const { return vbox_; }
     bool disposed() const { return disposed_; }
 
 private:
     void applyZoom();
     std::weak_ptr<iso::IsoStage> stage_;
-    std::shared_ptr<TextLineColumn> vbox_;
+    std::shared_ptr<VBox> vbox_;
     ListenerHandle zoom_;
     bool disposed_ = false;
 };

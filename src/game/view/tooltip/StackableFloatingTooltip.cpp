@@ -8,7 +8,7 @@ namespace dvk {
 StackableFloatingTooltip::StackableFloatingTooltip(const iso::IsoMapEntity* target,
                                                    std::shared_ptr<iso::IsoStage> stage)
     : FloatingTooltip(target, std::move(stage)),
-      vbox_(std::make_shared<TextLineColumn>(LINE_SPACING)) {
+      vbox_(std::make_shared<VBox>(LINE_SPACING, 0, HorizontalAlign::CENTER)) {
     floatContainer_->addChild(vbox_);
 }
 
@@ -18,7 +18,7 @@ std::shared_ptr<TextField> StackableFloatingTooltip::addTooltip(const std::strin
         TextFieldFactory::getInstance().create(GameFontsEN().textFontFamily(), fontSize, color);
     field->setText(text);
     field->setFilters({TextFieldFactory::generateOutlineByFontSize(0x000000, fontSize)});
-    vbox_->addLine(field);
+    vbox_->addChild(field);
     reposition();
     return field;
 }
@@ -26,7 +26,7 @@ std::shared_ptr<TextField> StackableFloatingTooltip::addTooltip(const std::strin
 void StackableFloatingTooltip::dispose() {
     if (disposed_) return;
     FloatingTooltip::dispose();
-    vbox_->clearLines();
+    vbox_->clear();
 }
 
 }  // namespace dvk

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "game/view/components/ui/VBox.h"
 #include "game/view/tooltip/FloatingTooltip.h"
-#include "game/view/tooltip/TextLineColumn.h"
 #include "runtime/display/TextField.h"
 
 namespace dvk {
@@ -21,14 +21,14 @@ public:
     // A line in the game's text font with a black outline, then reposition.
     std::shared_ptr<TextField> addTooltip(const std::string& text, int fontSize,
                                           std::uint32_t color);
-    int getNumTooltips() const { return vbox_->numLines(); }
+    int getNumTooltips() const { return vbox_->numChildren(); }
     double getContentHeight() const override { return vbox_->height(); }
     void dispose() override;
 
-    const std::shared_ptr<TextLineColumn>& box() const { return vbox_; }
+    const std::shared_ptr<VBox>& box() const { return vbox_; }
 
 private:
-    std::shared_ptr<TextLineColumn> vbox_;
+    std::shared_ptr<VBox> vbox_;
 };
 
 }  // namespace dvk
