@@ -99,6 +99,22 @@ TEST_F(Bars, AProgressThatIsNotANumberIsKeptAndTheNextAnimationJumps) {
     EXPECT_FALSE(Tween::isTweening(static_cast<const DisplayObject*>(bar.get())));
 }
 
+TEST_F(Bars, ACustomBackgroundTakesThePlaceOfTheDrawnPill) {
+    auto picture = std::make_shared<Sprite>();
+    auto drawn = std::make_shared<StandaloneProgressBar>(CCColors::PROCESSBAR_BLUE, 80, 12);
+    auto custom = std::make_shared<StandaloneProgressBar>(CCColors::PROCESSBAR_BLUE, 80, 12,
+                                                          0xFFFFFF, 4, picture);
+    EXPECT_FALSE(drawn->labelBackground()->graphics().empty());
+    EXPECT_EQ(drawn->labelBackground()->filters().size(), 1u);
+    EXPECT_TRUE(custom->labelBackground()->graphics().empty());
+    EXPECT_TRUE(custom->labelBackground()->filters().empty());
+    EXPECT_EQ(custom->labelBackground()->getChildAt(0), picture);
+    // The bar still slides in its clip over the picture, with the corner given.
+    EXPECT_EQ(custom->progressBar()->parent()->mask()->ellipseWidth, 4);
+    custom->setProgress(1);
+    EXPECT_DOUBLE_EQ(custom->progressBar()->x(), 0.5);
+}
+
 TEST_F(Bars, StatBarsShowALabelBackgroundOnlyWhenTheySetTheFlag) {
     auto plain = GameStatBar::create();
     EXPECT_EQ(plain->targetWidth(), 140);
