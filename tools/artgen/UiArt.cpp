@@ -7,6 +7,7 @@
 #include "AtlasPage.h"
 #include "ButtonArt.h"
 #include "CoverArt.h"
+#include "PagerArrowArt.h"
 #include "Placements.h"
 
 namespace dvk::artgen {
@@ -105,6 +106,7 @@ bool writeUiArt(const std::string& dir) {
     s["dvk.gameUI.Panel"] = panel();
     s["dvk.gameUI.PanelFace"] = {{"kind", "bitmap"}, {"region", "panelFace"}};
     addCoverUiArt(s);
+    addPagerArrowArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");
