@@ -6,6 +6,7 @@
 
 #include "AtlasPage.h"
 #include "Placements.h"
+#include "PopupArt.h"
 
 namespace dvk::artgen {
 
@@ -148,6 +149,7 @@ bool writeUiArt(const std::string& dir) {
     s["dvk.gameUI.CloseButton"] = closeButton();
     s["dvk.gameUI.Panel"] = panel();
     s["dvk.gameUI.PanelFace"] = {{"kind", "bitmap"}, {"region", "panelFace"}};
+    addPopupArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");
