@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/util/GameLog.h"
+#include "game/view/tooltip/HoverTooltip.h"
 
 namespace dvk {
 
@@ -51,6 +52,8 @@ void GameRootView::buildLayers(double stageWidth, double stageHeight) {
     topContainer->setMouseEnabled(false);
     animationContainer->setMouseEnabled(false);
     tooltipContainer->setMouseEnabled(false);
+    // The run's hover text shows above the dialogs and below the loading screen.
+    tooltipContainer->addChild(HoverTooltip::instancePtr());
     areaLoadingScreen = std::make_shared<AreaLoadingScreen>(stageWidth, stageHeight);
     loadingContainer->addChild(areaLoadingScreen);
     for (const SpritePtr& l :

@@ -51,7 +51,7 @@ public:
 
     // Throws TavroSoundFXStillLoadingError or TavroSoundFXNotFoundError.
     SoundItemPtr getSoundFX(const std::string& id) const;
-    bool playSoundFX(const std::string& id);
+    bool playSoundFX(const std::string& id) override;
     // The new item, or nullptr when the name was playable (it plays again).
     std::shared_ptr<TavroStreamingSound> playStreamingSound(
         const std::string& name, const std::string& url, const std::string& group = MUSIC_GROUP,

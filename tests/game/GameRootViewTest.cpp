@@ -4,6 +4,7 @@
 
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
+#include "game/view/tooltip/HoverTooltip.h"
 #include "runtime/display/Stage.h"
 
 namespace dvk {
@@ -28,6 +29,14 @@ TEST(GameRootView, ThirteenLayersInTheirOrder) {
     EXPECT_EQ(root.loadingContainer->getChildAt(0).get(), root.areaLoadingScreen.get());
     root.buildLayers(1024, 768);
     EXPECT_EQ(root.numChildren(), 13);
+}
+
+TEST(GameRootView, TheHoverTooltipLivesHiddenInTheTooltipLayer) {
+    GameRootView root;
+    root.buildLayers(1024, 768);
+    ASSERT_EQ(root.tooltipContainer->numChildren(), 1);
+    EXPECT_EQ(root.tooltipContainer->getChildAt(0).get(), &HoverTooltip::getInstance());
+    EXPECT_FALSE(HoverTooltip::getInstance().visible());
 }
 
 TEST(GameRootView, NothingIsAddedToTheRootDirectly) {

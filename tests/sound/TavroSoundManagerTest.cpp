@@ -87,7 +87,8 @@ TEST_F(SoundManager, EmbeddedEffectsFollowTheMusicGroup) {
     sound->initialize(GameSoundMap::getSoundFxLookup());
     EXPECT_TRUE(sound->playSoundFX(GameSoundMap::BUTTON_CLICK));
     EXPECT_TRUE(sound->playSoundFX(GameSoundMap::TAB_CLICK));
-    EXPECT_TRUE(sound->playSoundFX(GameSoundMap::LEVEL_UP));
+    ISoundService& port = *sound;  // as the views reach it
+    EXPECT_TRUE(port.playSoundFX(GameSoundMap::LEVEL_UP));
     ASSERT_EQ(mixer.plays.size(), 3u);
     EXPECT_EQ(mixer.plays[0].clip, "ButtonClick");
     EXPECT_EQ(mixer.plays[1].clip, "ButtonClick");

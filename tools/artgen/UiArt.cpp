@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "AtlasPage.h"
+#include "ButtonArt.h"
 #include "Placements.h"
 #include "PopupArt.h"
 
@@ -79,51 +80,6 @@ json loadingScreen() {
     return {{"kind", "clip"}, {"frames", frames}};
 }
 
-json button() {
-    // Frames 1 up, 2 over, 3 down, 4 disabled; one ButtonText over all.
-    struct Look {
-        const char* label;
-        std::uint32_t top, bottom, line;
-        double dy;
-    };
-    const Look looks[] = {{"up", 0x6fc04a, 0x2f7a1c, 0x1d4a10, 0},
-                          {"over", 0x8fe06a, 0x3f9a2c, 0x1d4a10, 0},
-                          {"down", 0x2f7a1c, 0x6fc04a, 0x1d4a10, 1},
-                          {"disabled", 0xb0b0b0, 0x7a7a7a, 0x4a4a4a, 0}};
-    json frames = json::array();
-    for (const auto& l : looks) {
-        json children = json::array();
-        children.push_back(gradientRoundRect(0, 0, 140, 44, 20, l.top, l.bottom, 2, l.line));
-        children.push_back(
-            text("ButtonText", 4, 9 + l.dy, 132, 28, "OK", 18, 0xffffff, "center", true));
-        frames.push_back({{"label", l.label}, {"children", children}});
-    }
-    return {{"kind", "clip"}, {"play", false}, {"scale9", {20, 12, 100, 20}}, {"frames", frames}};
-}
-
-json closeButton() {
-    json frames = json::array();
-    for (std::uint32_t fill : {0xc03020u, 0xe05040u}) {
-        json cross = polygon(json::array({{-9, -6},
-                                          {-6, -9},
-                                          {0, -3},
-                                          {6, -9},
-                                          {9, -6},
-                                          {3, 0},
-                                          {9, 6},
-                                          {6, 9},
-                                          {0, 3},
-                                          {-6, 9},
-                                          {-9, 6},
-                                          {-3, 0}}),
-                             0xffffff);
-        frames.push_back({{"children", json::array({circle(0, 0, 18, fill, 2, 0x5a1008), cross})}});
-    }
-    frames[0]["label"] = "up";
-    frames[1]["label"] = "over";
-    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
-}
-
 json panel() {
     json children = json::array();
     children.push_back(region("panelFace", "bg", 0, 0));
@@ -145,8 +101,7 @@ bool writeUiArt(const std::string& dir) {
     doc["pages"] = json::array({page.entry()});
     json& s = doc["symbols"];
     s["dvk.gameUI.AreaLoadingScreen"] = loadingScreen();
-    s["dvk.gameUI.CommonButton"] = button();
-    s["dvk.gameUI.CloseButton"] = closeButton();
+    addButtonArt(s);
     s["dvk.gameUI.Panel"] = panel();
     s["dvk.gameUI.PanelFace"] = {{"kind", "bitmap"}, {"region", "panelFace"}};
     addPopupArt(s);

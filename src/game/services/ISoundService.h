@@ -1,6 +1,6 @@
 #pragma once
 // Sound groups with volumes saved in the local store, as the game root and
-// the world switches use them.
+// the world switches use them, and the interface effects the views play.
 // Default (no sound manager): no group exists, nothing is saved or played.
 
 #include <map>
@@ -43,6 +43,8 @@ public:
     }
     // Streams a music file into the music group.
     virtual void playMusic(const std::string& /*name*/, const std::string& /*url*/) {}
+    // Plays an interface effect by id ("BUTTON_CLICK"); false when it did not play.
+    virtual bool playSoundFX(const std::string& /*id*/) { return false; }
 };
 
 }  // namespace dvk

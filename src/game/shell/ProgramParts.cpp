@@ -70,7 +70,6 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     popupHost.stageWidth = setup.width;
     popupHost.stageHeight = setup.height;
     popupHost.stage = &stage;
-    popupHost.playSound = [this](const std::string& id) { sound.playSoundFX(id); };
     PopupManager::instance().attach(popupHost);
     DialogHost dialogHost;
     dialogHost.layer = rootView->dialogContainer;

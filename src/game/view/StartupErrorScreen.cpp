@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/view/popup/PopupButtons.h"
+#include "runtime/display/SymbolRegistry.h"
 
 namespace dvk {
 
@@ -43,7 +43,10 @@ void StartupErrorScreen::show(const std::string& reason, const std::string& retr
     if (retry_) removeChild(retry_.get());
     retry_.reset();
     if (retry) {
-        retry_ = makePopupButton(BUTTON_ART, retryLabel, std::move(retry));
+        // Without the art (the failure may be that it is missing) the
+        // reason still shows.
+        if (SymbolRegistry::global().has(BUTTON_ART))
+            retry_ = GameSkinButton::create(BUTTON_ART, retryLabel, std::move(retry));
         if (retry_) {
             retry_->setPosition((w_ - retry_->width()) / 2, h_ - 60 - BUTTON_HEIGHT - 20);
             addChild(retry_);

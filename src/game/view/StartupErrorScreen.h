@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/display/Clip.h"
+#include "game/view/components/ui/GameSkinButton.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/TextField.h"
 
@@ -24,14 +24,14 @@ public:
               std::function<void()> retry);
     void hide();
     const std::string& reason() const { return reason_; }
-    Clip* retryButton() const { return retry_.get(); }
+    GameSkinButton* retryButton() const { return retry_.get(); }
 
 private:
     StartupErrorScreen() = default;
     double w_ = 0, h_ = 0;
     std::string reason_;
     std::shared_ptr<TextField> text_;
-    ClipPtr retry_;
+    std::shared_ptr<GameSkinButton> retry_;
 };
 
 }  // namespace dvk

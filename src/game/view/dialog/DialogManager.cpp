@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/util/GameLog.h"
+#include "game/view/tooltip/HoverTooltip.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Stage.h"
 
@@ -61,7 +62,7 @@ void DialogManager::adddialog(const DialogPtr& dialog, bool modal, std::optional
 void DialogManager::showNext(bool force) {
     if (!active_.empty() && !force) return;
     if (!queue_.empty()) {
-        if (host_.hideHoverText) host_.hideHoverText();
+        HoverTooltip::getInstance().hide();
         if (host_.showCursor) host_.showCursor();
         DialogPtr next = queue_.front();
         queue_.pop_front();

@@ -29,7 +29,7 @@ struct DialogHost {
     SpritePtr layer;  // the dialog layer
     double stageWidth = 1024, stageHeight = 768;
     Stage* stage = nullptr;
-    std::function<void()> showCursor, hideCursor, hideHoverText;
+    std::function<void()> showCursor, hideCursor;
 };
 
 class DialogManager : public EventManager, public Singleton<DialogManager> {

@@ -1,9 +1,9 @@
 #include "game/view/popup/GeneralPopup.h"
 
 #include "game/util/AppConfig.h"
+#include "game/view/components/ui/BitmapClick.h"
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupButtons.h"
-#include "runtime/display/MouseEvent.h"
 #include "runtime/display/SymbolRegistry.h"
 
 namespace dvk {
@@ -71,7 +71,7 @@ TextField& GeneralPopup::titleText() {
 }
 
 namespace {
-SpritePtr clickArea(const Bitmap& bitmap) {
+SpritePtr childArea(const Bitmap& bitmap) {
     auto area = std::make_shared<Sprite>();
     Graphics& g = area->graphics();
     g.beginFill(0x000000, 0);
@@ -83,18 +83,12 @@ SpritePtr clickArea(const Bitmap& bitmap) {
 }  // namespace
 
 void GeneralPopup::addBitmapClick(const Bitmap& bitmap, std::function<void()> onClick) {
-    SpritePtr area = clickArea(bitmap);
-    area->setButtonMode(true);
-    // One call per click, whatever the callback does.
-    area->addEventListener(MouseEvent::CLICK, [fn = std::move(onClick)](Event&) {
-        if (fn) fn();
-    });
-    addChild(area);
+    dvk::addBitmapClick(*main_, bitmap, std::move(onClick));
 }
 
 void GeneralPopup::addBitmapChild(const Bitmap& bitmap, DisplayObjectPtr child, double x,
                                   double y) {
-    SpritePtr area = clickArea(bitmap);
+    SpritePtr area = childArea(bitmap);
     child->setPosition(x, y);
     area->addChild(std::move(child));
     addChild(area);

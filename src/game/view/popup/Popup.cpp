@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "game/view/popup/DefaultPanel.h"
+#include "game/view/components/shared/PanelBackground.h"
 #include "game/view/popup/PopupEvent.h"
 #include "game/view/popup/PopupManager.h"
-#include "runtime/Runtime.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Stage.h"
 
@@ -65,7 +64,7 @@ void Popup::setUseDefaultBackground(bool on) {
     }
     useDefaultBackground_ = on;
     if (!on) return;
-    defaultBackground_ = makeDefaultPanel(w_, h_);
+    defaultBackground_ = std::make_shared<PanelBackground>(w_, h_, 10, 2);
     main_->addChildAt(defaultBackground_, 0);
 }
 
@@ -113,20 +112,16 @@ void Popup::dispose() {
 }
 
 void Popup::runDeactivate() {
-    closeTimer_.dispose();
+    closeTimer_.stop();
     deactivate();
 }
 
 void Popup::setCloseTime(double ms) {
-    if (ms <= 0 || closeTimer_.pending()) return;
-    closeTimer_ = Runtime::scheduler().timeout(ms, [this] {
-        closeTimer_.dispose();
-        onClickClose();
-    });
+    closeTimer_.start(ms, [this] { onClickClose(); });
 }
 
 bool Popup::closeTimePending() const {
-    return closeTimer_.pending();
+    return closeTimer_.running();
 }
 
 void Popup::onClickClose() {

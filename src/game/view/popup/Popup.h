@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "game/view/components/ui/CloseTimer.h"
 #include "runtime/EventDispatcher.h"
-#include "runtime/Scheduler.h"
 #include "runtime/display/DisplayContainer.h"
 
 namespace dvk {
@@ -112,7 +112,7 @@ private:
     DisplayObjectPtr customBackground_;
     ListenerGroup ownListeners_;
     ListenerHandle fullScreen_;
-    TimerHandle closeTimer_;
+    CloseTimer closeTimer_;
 };
 
 using PopupPtr = std::shared_ptr<Popup>;

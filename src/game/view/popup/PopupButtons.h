@@ -1,6 +1,7 @@
 #pragma once
-// Art clips of a popup made into buttons: frame 1 normal, 2 under the
-// pointer; the caption goes into the clip's "ButtonText".
+// Button clips of a popup's art: registered with the button registry (hand
+// cursor, caption in "ButtonText", click function, click sound), and shown on
+// frame 2 while the pointer is over them, frame 1 otherwise.
 
 #include <functional>
 #include <string>
@@ -11,8 +12,5 @@ namespace dvk {
 
 void registerPopupButton(const ClipPtr& clip, std::function<void()> action,
                          const std::string& label);
-// A new button of the named skin; nullptr when the art has no such symbol.
-ClipPtr makePopupButton(const std::string& skin, const std::string& label,
-                        std::function<void()> action);
 
 }  // namespace dvk

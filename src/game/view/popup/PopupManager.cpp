@@ -5,6 +5,7 @@
 #include "game/util/GameLog.h"
 #include "game/view/popup/PopupEvent.h"
 #include "game/view/popup/transitions/PopupTransitionFactory.h"
+#include "game/view/tooltip/HoverTooltip.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Stage.h"
 
@@ -86,7 +87,7 @@ void PopupManager::addPopupInFront(const PopupPtr& popup, bool modal) {
 void PopupManager::showNext(bool force) {
     if (!active_.empty() && !force) return;
     if (!queue_.empty()) {
-        if (host_.hideHoverText) host_.hideHoverText();
+        HoverTooltip::getInstance().hide();
         if (host_.showCursor) host_.showCursor();
         PopupPtr next = queue_.front();
         queue_.pop_front();

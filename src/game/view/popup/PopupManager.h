@@ -32,13 +32,11 @@ class Stage;
 
 // What the manager needs of the program around it.
 struct PopupHost {
-    SpritePtr layer;                                    // the popup layer
-    double stageWidth = 1024, stageHeight = 768;        // the logical stage
-    Stage* stage = nullptr;                             // its full-screen changes
-    std::function<void()> showCursor;                   // the plain pointer while popups show
-    std::function<void()> hideCursor;                   // the map's cursors again
-    std::function<void()> hideHoverText;                // the hover tip goes when a popup shows
-    std::function<void(const std::string&)> playSound;  // an effect id
+    SpritePtr layer;                              // the popup layer
+    double stageWidth = 1024, stageHeight = 768;  // the logical stage
+    Stage* stage = nullptr;                       // its full-screen changes
+    std::function<void()> showCursor;             // the plain pointer while popups show
+    std::function<void()> hideCursor;             // the map's cursors again
 };
 
 class PopupManager : public EventManager, public Singleton<PopupManager> {

@@ -83,7 +83,7 @@ TEST_F(SmallStage, TheDefaultPanelFollowsTheDeclaredSize) {
     EXPECT_EQ(p->mainContainer()->getChildIndex(p->defaultBackground().get()), 0);
     p->setWidth(500);
     EXPECT_DOUBLE_EQ(p->width(), 500);
-    EXPECT_NEAR(p->defaultBackground()->width(), 510, 1);  // the line reaches 5 beyond each side
+    EXPECT_DOUBLE_EQ(p->defaultBackground()->width(), 500);
     p->setUseDefaultBackground(false);
     EXPECT_FALSE(p->defaultBackground());
     p->setWidth(600);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/services/GameServices.h"
+#include "game/services/ISoundService.h"
 #include "game/view/popup/Popup.h"
 #include "game/view/popup/PopupEvent.h"
 #include "game/view/popup/PopupManager.h"
@@ -44,6 +46,15 @@ protected:
     LoggingPopup(double w, double h, int align = 0) : Popup(w, h, align) {}
 };
 
+// Keeps the ids of the effects played.
+struct RecordingSound : ISoundService {
+    bool playSoundFX(const std::string& id) override {
+        played.push_back(id);
+        return true;
+    }
+    std::vector<std::string> played;
+};
+
 class PopupStage : public ::testing::Test {
 protected:
     explicit PopupStage(int w = 1024, int h = 768) : stage(w, h) {
@@ -58,10 +69,11 @@ protected:
         host.stage = &stage;
         host.showCursor = [this] { ++plainPointer; };
         host.hideCursor = [this] { ++mapCursors; };
-        host.playSound = [this](const std::string& id) { sounds.push_back(id); };
         manager().attach(host);
+        services().setSound(&sound);
     }
     ~PopupStage() override {
+        services().setSound(nullptr);
         Tween::killAll();
         SymbolRegistry::global().clear();
     }
@@ -84,7 +96,8 @@ protected:
     Stage stage;
     SpritePtr layer;
     Log log;
-    std::vector<std::string> sounds;
+    RecordingSound sound;
+    std::vector<std::string>& sounds = sound.played;
     int plainPointer = 0, mapCursors = 0;
 };
 

@@ -8,7 +8,7 @@ namespace dvk {
 void MapLoadErrorPopup::finishConstruction() {
     GenericPopup::finishConstruction();
     setTitle("ERROR LOADING ");
-    body_ = TextFieldFactory::getInstance().create(GameFontsEN().textFontFamily(), 18, 0x3A2410,
+    body_ = TextFieldFactory::getInstance().create(GameFontsEN().textFontFamily(), 18, 0xFFFFFF,
                                                    "center");
     body_->setText("Please try loading a different area.");
     body_->setY(10);

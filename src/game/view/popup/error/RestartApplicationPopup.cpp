@@ -6,8 +6,8 @@
 #include "game/util/TextConfigEnum.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/popup/PopupArtError.h"
-#include "game/view/popup/PopupButtons.h"
 #include "game/view/popup/PopupEvent.h"
+#include "runtime/display/SymbolRegistry.h"
 
 namespace dvk {
 
@@ -33,23 +33,23 @@ void RestartApplicationPopup::finishConstruction() {
     ConfigurablePopup::finishConstruction();
     const double w = _popupOptions.targetWidth(), h = _popupOptions.targetHeight();
     GameFontsEN fonts;
-    auto title = TextFieldFactory::getInstance().create(fonts.toolTipFontFamily(), 24, 0x3A2410,
+    auto title = TextFieldFactory::getInstance().create(fonts.toolTipFontFamily(), 24, 0xFFFFFF,
                                                         "center", w - 40);
     title->setName("titleField");
     title->setText(_titleValue);
     title->setPosition(20, 14);
     main_->addChild(title);
-    body_ = TextFieldFactory::getInstance().create(fonts.textFontFamily(), 16, 0x3A2410, "center",
+    body_ = TextFieldFactory::getInstance().create(fonts.textFontFamily(), 16, 0xFFFFFF, "center",
                                                    w - 40);
     body_->setName("bodyField");
     body_->setText(_bodyValue);
     body_->setPosition(20, 56);
     main_->addChild(body_);
+    if (!SymbolRegistry::global().has(OK_BUTTON_ART)) throw PopupArtError(OK_BUTTON_ART, "");
     std::weak_ptr<DisplayObject> self = ptr();
-    ok_ = makePopupButton(OK_BUTTON_ART, AppConfig::text.getText("ok"), [this, self] {
+    ok_ = GameSkinButton::create(OK_BUTTON_ART, AppConfig::text.getText("ok"), [this, self] {
         if (auto keep = self.lock()) onOkClick();
     });
-    if (!ok_) throw PopupArtError(OK_BUTTON_ART, "");
     ok_->setPosition((w - ok_->width()) / 2, h - ok_->height() - 16);
     main_->addChild(ok_);
     onOk_ = listen(PopupEvent::OK, [this](Event&) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "game/view/components/ui/GameSkinButton.h"
 #include "game/view/popup/shared/ConfigurablePopup.h"
 
 namespace dvk {
@@ -19,7 +20,7 @@ public:
     static std::pair<std::string, std::string> textKeys(const std::string& reason);
 
     const std::shared_ptr<TextField>& bodyField() const { return body_; }
-    const ClipPtr& okButton() const { return ok_; }
+    const std::shared_ptr<GameSkinButton>& okButton() const { return ok_; }
 
 protected:
     // `restart` empty: the home map's goHome, which logs in again.
@@ -29,7 +30,7 @@ protected:
 private:
     std::function<void()> restart_;
     std::shared_ptr<TextField> body_;
-    ClipPtr ok_;
+    std::shared_ptr<GameSkinButton> ok_;
     ListenerHandle onOk_;
 };
 

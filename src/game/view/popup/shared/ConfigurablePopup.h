@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/view/components/ui/HBox.h"
 #include "game/view/popup/shared/GenericPopup.h"
 #include "game/view/popup/shared/PopupOptions.h"
 
@@ -20,7 +21,7 @@ public:
     const std::string& bodyValue() const { return _bodyValue; }
     const PopupOptions& popupOptions() const { return _popupOptions; }
     // The row of buttons; none unless a subclass makes it.
-    const SpritePtr& buttonMenu() const { return buttonMenu_; }
+    const std::shared_ptr<HBox>& buttonMenu() const { return buttonMenu_; }
 
     void onOkClick();
     void onCancelClick();
@@ -33,7 +34,7 @@ protected:
 
     std::string _titleValue, _bodyValue;
     PopupOptions _popupOptions;
-    SpritePtr buttonMenu_;
+    std::shared_ptr<HBox> buttonMenu_;
 
 private:
     void answer(const char* type);

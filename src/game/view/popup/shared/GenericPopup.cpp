@@ -6,7 +6,7 @@
 #include "game/util/GameLog.h"
 #include "game/util/text/TextFieldFactory.h"
 #include "game/view/popup/PopupArtError.h"
-#include "game/view/popup/PopupButtons.h"
+#include "runtime/display/SymbolRegistry.h"
 
 namespace dvk {
 
@@ -24,11 +24,12 @@ void GenericPopup::init() {
     main_->addChild(_titleField);
     if (_userCloseBtn) {
         if (_closeBtn) _closeBtn->removeFromParent();
+        if (!SymbolRegistry::global().has(CLOSE_BUTTON_ART))
+            throw PopupArtError(CLOSE_BUTTON_ART, "");
         std::weak_ptr<DisplayObject> self = ptr();
-        _closeBtn = makePopupButton(CLOSE_BUTTON_ART, "", [this, self] {
+        _closeBtn = GameSkinButton::create(CLOSE_BUTTON_ART, "", [this, self] {
             if (auto keep = self.lock()) clickToClose();
         });
-        if (!_closeBtn) throw PopupArtError(CLOSE_BUTTON_ART, "");
         main_->addChild(_closeBtn);
     } else {
         hideCloseButton();

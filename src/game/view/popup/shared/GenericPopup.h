@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "game/view/components/ui/GameSkinButton.h"
 #include "game/view/popup/Popup.h"
-#include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 
 namespace dvk {
@@ -33,7 +33,7 @@ public:
 
     const SpritePtr& contentContainer() const { return _contentContainer; }
     const std::shared_ptr<TextField>& titleField() const { return _titleField; }
-    const ClipPtr& closeButton() const { return _closeBtn; }
+    const std::shared_ptr<GameSkinButton>& closeButton() const { return _closeBtn; }
 
 protected:
     GenericPopup(double w = DEFAULT_WIDTH, double h = DEFAULT_HEIGHT,
@@ -45,7 +45,7 @@ protected:
     SpritePtr _contentContainer;
     std::shared_ptr<TextField> _titleField;
     std::uint32_t _titleColor;
-    ClipPtr _closeBtn;
+    std::shared_ptr<GameSkinButton> _closeBtn;
     bool _userCloseBtn = true;
     int _gap = 10;
     double _closeButonOffsetX = 0, _closeButonOffsetY = 0;

@@ -1,5 +1,6 @@
 #include "game/view/popup/transitions/SlideTransition.h"
 
+#include "game/services/GameServices.h"
 #include "game/util/sound/GameSoundMap.h"
 #include "game/view/popup/Popup.h"
 #include "game/view/popup/PopupManager.h"
@@ -164,8 +165,7 @@ SlideTransition::Path SlideInDownOutDownTransition::path(double, double py, doub
 }
 
 void SlideInDownOutDownTransition::playCloseSound1() {
-    const auto& play = PopupManager::instance().host().playSound;
-    if (play) play(GameSoundMap::POPUP_CLOSE);
+    services().sound().playSoundFX(GameSoundMap::POPUP_CLOSE);
 }
 
 }  // namespace dvk
