@@ -3,7 +3,9 @@
 
 #include "PopupTestSupport.h"
 #include "game/view/popup/ConfirmPopup.h"
+#include "game/view/popup/GeneralPopup.h"
 #include "game/view/popup/PopupArtError.h"
+#include "runtime/display/MouseEvent.h"
 
 namespace dvk::test {
 namespace {
@@ -88,6 +90,56 @@ TEST_F(SmallStage, TheDefaultPanelFollowsTheDeclaredSize) {
     EXPECT_FALSE(p->defaultBackground());
     p->setWidth(600);
     EXPECT_FALSE(p->defaultBackground());
+}
+
+// A popup on a 600 by 400 art clip whose init adds a child of its own.
+class PanelPopup : public GeneralPopup {
+    friend class Popup;
+
+public:
+    SpritePtr fromInit;
+    std::string sawArt;
+
+protected:
+    PanelPopup(double w, double h, bool closeButton)
+        : GeneralPopup(w, h, "test.PanelArt", false, closeButton) {}
+    void init() override {
+        sawArt = _currentlyMC ? "art" : "none";
+        fromInit = std::make_shared<Sprite>();
+        addChild(fromInit);
+    }
+};
+
+TEST_F(SmallStage, AGeneralPopupTakesItsSizeFromItsArtUnlessGiven) {
+    const char* lib = R"({"pages": [], "symbols": {
+        "test.PanelArt": {"kind": "clip", "frames": [{"children": [
+            {"shape": {"type": "rect", "width": 600, "height": 400, "fill": "#ffffff"}},
+            {"symbol": "dvk.gameUI.CloseButton", "name": "CloseButton", "x": 570, "y": 30}]}]},
+        "test.BareArt": {"kind": "clip", "frames": [{"children": [
+            {"shape": {"type": "rect", "width": 60, "height": 40, "fill": "#ffffff"}}]}]}}})";
+    SymbolRegistry::global().add(
+        SymbolLibrary::parse(lib, ".", "panel.json",
+                             [](std::string_view n) { return SymbolRegistry::global().has(n); }));
+    struct Case {
+        double w, h;
+        double declaredW, declaredH;
+    };
+    for (const Case& c : {Case{-1, 0, 600, 400}, Case{700, -1, 700, 400}}) {
+        SCOPED_TRACE(c.w);
+        auto p = Popup::create<PanelPopup>(c.w, c.h, true);
+        EXPECT_DOUBLE_EQ(p->width(), c.declaredW);
+        EXPECT_DOUBLE_EQ(p->height(), c.declaredH);
+        EXPECT_DOUBLE_EQ(p->art()->width(), 600);
+        EXPECT_EQ(p->sawArt, "art");
+        EXPECT_FALSE(p->defaultBackground());
+        const auto& main = *p->mainContainer();
+        EXPECT_LT(main.getChildIndex(p->fromInit.get()), main.getChildIndex(p->art().get()));
+        ASSERT_TRUE(p->closeButton());
+        // The art's close button closes the popup.
+        manager().addPopup(p);
+        p->closeButton()->dispatchEvent(MouseEvent(MouseEvent::CLICK, Point{0, 0}));
+        EXPECT_FALSE(manager().holds(p.get()));
+    }
 }
 
 TEST_F(SmallStage, TheConfirmBoxPlacesItsButtons) {
