@@ -9,6 +9,7 @@
 #include "CoverArt.h"
 #include "PagerArrowArt.h"
 #include "Placements.h"
+#include "PopupArt.h"
 
 namespace dvk::artgen {
 
@@ -107,6 +108,7 @@ bool writeUiArt(const std::string& dir) {
     s["dvk.gameUI.PanelFace"] = {{"kind", "bitmap"}, {"region", "panelFace"}};
     addCoverUiArt(s);
     addPagerArrowArt(s);
+    addPopupArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

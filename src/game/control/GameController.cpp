@@ -124,7 +124,7 @@ void GameController::loadPlayerMap(Player& player) {
     auto done = [this, &player](bool ok) {
         if (!ok) {
             services().root().hideAreaLoading();
-            services().messages().showMessage(text("server_error"), {});
+            services().popups().showMapLoadError();
             return;
         }
         services().root().hideAreaLoading();

@@ -38,7 +38,11 @@ public:
                                  std::function<void()> onButton);
     virtual void showExpansionOffer(int /*type*/, GridPoint /*point*/,
                                     std::function<void()> /*callback*/) {}
+    // A map area's layout failed to load or to be set up.
+    virtual void showMapLoadError();
+    // Popups shown now; while there is one the map holds still.
     virtual std::size_t activeCount() const { return 0; }
+    bool isActive() const { return activeCount() > 0; }
     // Queued and shown boxes.
     virtual std::size_t queuedCount() const { return 0; }
     // Closes every box as its close button would.

@@ -47,6 +47,10 @@ void IPopupService::showServerError(const std::string& text, const std::string&,
     log::error("server error box: " + text);
 }
 
+void IPopupService::showMapLoadError() {
+    log::error("map load error box");
+}
+
 void IPopupService::showAccessWarning(const std::string& text) {
     log::info("access warning: " + text);
 }

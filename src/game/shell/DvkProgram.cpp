@@ -276,6 +276,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         parts.showPlayer();
         startedAtFrame = stage.frameCount();
         std::cerr << "dvk: start-up complete (gateway " << gateway << ")\n";
+        if (onStartupComplete) onStartupComplete(parts);
     });
 
     // 6. When to stop. Headless, the first frame after start-up is written

@@ -4,10 +4,13 @@
 // the game root and its services, runs the loop and stops it as asked.
 // The exit status is 0 when the start-up completed.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace dvk {
+
+class ProgramParts;
 
 class DvkProgram {
 public:
@@ -18,6 +21,10 @@ public:
     // `executable` is argv[0]: the local gateway and the install folder are
     // found from it when the build does not name them.
     int run(const std::string& executable, const std::vector<std::string>& args);
+
+    // Runs once the start-up has completed, before the next frame; a test
+    // drives the program from here.
+    std::function<void(ProgramParts&)> onStartupComplete;
 };
 
 }  // namespace dvk

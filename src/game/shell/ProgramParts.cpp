@@ -13,6 +13,8 @@
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
 #include "game/view/PlaceholderHomeView.h"
+#include "game/view/dialog/DialogManager.h"
+#include "game/view/popup/PopupManager.h"
 #include "proxy/ProtocolServices.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/MouseEvent.h"
@@ -32,10 +34,6 @@ DisplayDriver::Options driverOptions(const ProgramSetup& setup) {
     return o;
 }
 
-std::string text(const std::string& key) {
-    return AppConfig::text.getText(key);
-}
-
 }  // namespace
 
 ProgramParts::ProgramParts(const ProgramSetup& setup)
@@ -48,7 +46,6 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
       loader((std::filesystem::path(LocalStoreLocation::dataFolder()) / "asset-cache").string()),
       programSound(!setup.window, setup.store, setup.artFolder),
       sound(programSound.manager()),
-      popups(rootView->popupContainer, setup.width, setup.height, text),
       preBattle([this](const BattleWorldOption& o) {
           if (game) game->world().enterBattleWorld(o);
       }),
@@ -65,6 +62,21 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     rootView->hudContainer->addChild(statusBar);
     listeners_ += GameObjectManager::getInstance().listen(ActivePlayerUpdateEvent::UPDATE,
                                                           [this](Event&) { showPlayer(); });
+
+    // The popup and dialog queues show in the root's layers; while a popup
+    // is open the plain pointer shows.
+    PopupHost popupHost;
+    popupHost.layer = rootView->popupContainer;
+    popupHost.stageWidth = setup.width;
+    popupHost.stageHeight = setup.height;
+    popupHost.stage = &stage;
+    PopupManager::instance().attach(popupHost);
+    DialogHost dialogHost;
+    dialogHost.layer = rootView->dialogContainer;
+    dialogHost.stageWidth = setup.width;
+    dialogHost.stageHeight = setup.height;
+    dialogHost.stage = &stage;
+    DialogManager::instance().attach(dialogHost);
 
     // The game root over its parts.
     GameParts parts;

@@ -1,7 +1,7 @@
 #pragma once
 // What the program is made of, built and connected in one place: the run's
 // service context, the stage and its driver, the shell and root views, the
-// asset loader, the sound, the stand-in battle world, the popup queue, the game root and
+// asset loader, the sound, the stand-in battle world, the popups, the game root and
 // the home-map controller, and the ports they answer.
 
 #include <memory>
@@ -18,7 +18,7 @@
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramSound.h"
-#include "game/view/PopupQueue.h"
+#include "game/view/popup/PopupService.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/display/DisplayDriver.h"
 #include "runtime/display/Stage.h"
@@ -64,7 +64,7 @@ public:
     LoadServiceStarter loader;
     ProgramSound programSound;
     TavroSoundManager& sound;
-    PopupQueue popups;
+    PopupService popups;
     PlaceholderBattleWorld battleWorld;
     ModelWorld worldModel;
     DirectPreBattlePopup preBattle;

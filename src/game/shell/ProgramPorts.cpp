@@ -8,7 +8,12 @@
 #include "game/shell/HomeMapView.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameConfigEnum.h"
-#include "game/view/PopupQueue.h"
+#include "game/util/GameLog.h"
+#include "game/view/popup/PopupArtError.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/PopupService.h"
+#include "game/view/popup/error/RestartApplicationPopup.h"
+#include "game/view/popup/transitions/PopupTransitionType.h"
 #include "runtime/Runtime.h"
 
 namespace dvk {
@@ -53,7 +58,15 @@ void ProgramRootPort::showServerError(const StartupFailure& failure) {
 }
 
 void ProgramRootPort::showRestartPopup(const std::string& reason) {
-    popups_.showMessage(reason, [] { Runtime::loop().quit(DvkProgram::EXIT_STARTUP_FAILED); });
+    // Its OK logs in afresh, as the loading screen's Retry does.
+    try {
+        auto popup =
+            Popup::create<RestartApplicationPopup>(reason, [this] { controller_.goHome(); });
+        PopupManager::instance().addPopup(popup, true, std::nullopt, PopupPriorities::IMMEDIATE,
+                                          PopupTransitionType::SLIDE_IN_LEFT_OUT_RIGHT);
+    } catch (const PopupArtError& e) {
+        GameLog::printError("popup: the restart popup cannot be made: ", e.what());
+    }
 }
 
 void ProgramRootPort::addExpansionPopup(int type, GridPoint point, std::function<void()> bought) {

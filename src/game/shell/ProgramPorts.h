@@ -12,11 +12,11 @@ class Game;
 class GameController;
 class GameRootView;
 class HomeMapView;
-class PopupQueue;
+class PopupService;
 
 class ProgramRootPort : public IGameRootService {
 public:
-    ProgramRootPort(Game& game, PopupQueue& popups, GameController& controller)
+    ProgramRootPort(Game& game, PopupService& popups, GameController& controller)
         : game_(game), popups_(popups), controller_(controller) {}
     bool isStartupComplete() const override;
     void onStartupFailure(const StartupFailure& failure) override;
@@ -32,7 +32,7 @@ public:
 
 private:
     Game& game_;
-    PopupQueue& popups_;
+    PopupService& popups_;
     GameController& controller_;
 };
 

@@ -4,9 +4,7 @@
 #include <iterator>
 
 #include "game/control/GameLoop.h"
-#include "game/util/sound/GameSoundMap.h"
 #include "game/util/sound/GameSoundsForHome.h"
-#include "game/view/TextButton.h"
 #include "net/loader/TavroLoadService.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -18,12 +16,9 @@ ProgramSound::ProgramSound(bool headless, IShareObjectManager* store, std::strin
       mixer_(Runtime::loop(), audio::SdlAudioOptions{headless}),
       manager_(mixer_, store, TavroLoadService::getInstance(),
                [this](const std::string& name) { return embedded(name); }),
-      preloader_(GameLoop::getInstance(), TavroLoadService::getInstance(), manager_) {
-    TextButton::setClickSound([this] { manager_.playSoundFX(GameSoundMap::BUTTON_CLICK); });
-}
+      preloader_(GameLoop::getInstance(), TavroLoadService::getInstance(), manager_) {}
 
 ProgramSound::~ProgramSound() {
-    TextButton::setClickSound({});
     preloader_.stop();
 }
 

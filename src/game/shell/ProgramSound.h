@@ -1,7 +1,7 @@
 #pragma once
 // The program's sound: the audio output (SDL's dummy driver when headless)
 // and the sound manager over the local store, the load service and the
-// interface effects of the art folder. Buttons play the click while it lives.
+// interface effects of the art folder.
 
 #include <string>
 

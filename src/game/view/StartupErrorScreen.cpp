@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/display/SymbolRegistry.h"
+
 namespace dvk {
 
 std::shared_ptr<StartupErrorScreen> StartupErrorScreen::create(double stageWidth,
@@ -26,7 +28,7 @@ std::shared_ptr<StartupErrorScreen> StartupErrorScreen::create(double stageWidth
     s->text_->setSelectable(false);
     s->text_->setWordWrap(true);
     s->text_->setMultiline(true);
-    s->text_->setBoxSize(pw - 40, ph - TextButton::HEIGHT - 50);
+    s->text_->setBoxSize(pw - 40, ph - BUTTON_HEIGHT - 50);
     s->text_->setPosition(px + 20, py + 20);
     s->text_->setMouseEnabled(false);
     s->addChild(s->text_);
@@ -41,9 +43,14 @@ void StartupErrorScreen::show(const std::string& reason, const std::string& retr
     if (retry_) removeChild(retry_.get());
     retry_.reset();
     if (retry) {
-        retry_ = TextButton::create(retryLabel, std::move(retry));
-        retry_->setPosition((w_ - TextButton::WIDTH) / 2, h_ - 60 - TextButton::HEIGHT - 20);
-        addChild(retry_);
+        // Without the art (the failure may be that it is missing) the
+        // reason still shows.
+        if (SymbolRegistry::global().has(BUTTON_ART))
+            retry_ = GameSkinButton::create(BUTTON_ART, retryLabel, std::move(retry));
+        if (retry_) {
+            retry_->setPosition((w_ - retry_->width()) / 2, h_ - 60 - BUTTON_HEIGHT - 20);
+            addChild(retry_);
+        }
     }
     setVisible(true);
 }

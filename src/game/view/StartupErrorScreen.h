@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/view/TextButton.h"
+#include "game/view/components/ui/GameSkinButton.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/TextField.h"
 
@@ -14,6 +14,9 @@ namespace dvk {
 
 class StartupErrorScreen : public DisplayContainer {
 public:
+    static constexpr const char* BUTTON_ART = "dvk.gameUI.CommonButton";
+    static constexpr double BUTTON_HEIGHT = 44;
+
     static std::shared_ptr<StartupErrorScreen> create(double stageWidth, double stageHeight);
 
     // Without a retry action there is no button: trying again cannot help.
@@ -21,14 +24,14 @@ public:
               std::function<void()> retry);
     void hide();
     const std::string& reason() const { return reason_; }
-    TextButton* retryButton() const { return retry_.get(); }
+    GameSkinButton* retryButton() const { return retry_.get(); }
 
 private:
     StartupErrorScreen() = default;
     double w_ = 0, h_ = 0;
     std::string reason_;
     std::shared_ptr<TextField> text_;
-    std::shared_ptr<TextButton> retry_;
+    std::shared_ptr<GameSkinButton> retry_;
 };
 
 }  // namespace dvk

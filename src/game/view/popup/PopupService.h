@@ -1,0 +1,47 @@
+#pragma once
+// The root's popup port over the popup manager: confirm boxes, the one
+// server-error popup of the run (put at the head of the queue and shown at
+// once over every open popup), and the model's message boxes. A popup whose
+// art is broken is not queued; the error is logged.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/services/IMessageBoxService.h"
+#include "game/services/IPopupService.h"
+#include "game/view/popup/error/ServerErrorPopup.h"
+
+namespace dvk {
+
+class ConfirmPopup;
+
+class PopupService : public IPopupService, public IMessageBoxService {
+public:
+    PopupService() = default;
+    ~PopupService() override;
+
+    void showConfirm(ConfirmRequest request, bool modal = true,
+                     const std::string& priority = SEQUENTIAL) override;
+    void showServerError(const std::string& text, const std::string& buttonLabel,
+                         std::function<void()> onButton) override;
+    void showExpansionOffer(int type, GridPoint point, std::function<void()> callback) override;
+    void showMapLoadError() override;
+    std::size_t activeCount() const override;
+    std::size_t queuedCount() const override;
+    void closeAll() override;
+
+    void showMessage(const std::string& text, std::function<void()> ok) override;
+    void showConfirm(const std::string& text, std::function<void()> ok,
+                     std::function<void()> cancel, const std::string& okLabel,
+                     const std::string& cancelLabel) override;
+
+    // The run's server-error popup, once made.
+    const std::shared_ptr<ServerErrorPopup>& serverErrorPopup() const { return serverError_; }
+
+private:
+    std::shared_ptr<ServerErrorPopup> serverError_;
+    std::function<void()> serverErrorAction_;
+};
+
+}  // namespace dvk

@@ -1,0 +1,88 @@
+// The program's popups, driven in the running program after its start-up:
+// the back key's exit prompt from the generated art, and a server fault that
+// puts the server-error popup in front of the open prompt.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Screenshot.h"
+#include "game/Game.h"
+#include "game/GameRootView.h"
+#include "game/shell/DvkProgram.h"
+#include "game/shell/ProgramParts.h"
+#include "game/view/popup/ConfirmPopup.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/error/ServerErrorPopup.h"
+#include "proxy/ProtocolServices.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/KeyboardEvent.h"
+
+namespace dvk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's frame inside the box (the map around it is another area's).
+::testing::AssertionResult frameInsideLooksLike(Stage& stage, const Popup& box,
+                                                const std::string& name) {
+    stage.render();
+    const double inset = 12;
+    auto crop = stage.frameBuffer()->crop(
+        {box.x() + inset, box.y() + inset, box.width() - 2 * inset, box.height() - 2 * inset});
+    return testing::matchesScreenshot(Bitmap(crop), name);
+}
+
+TEST(ProgramPopups, TheBackKeyAsksAndAServerFaultShowsInFrontOfTheQuestion) {
+    fs::path root = fs::temp_directory_path() / ("dvk-popups-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+
+    bool reached = false;
+    DvkProgram program;
+    bool faulted = false;
+    TimerHandle fault;
+    program.onStartupComplete = [&](ProgramParts& parts) {
+        reached = true;
+        PopupManager& popups = PopupManager::instance();
+
+        KeyboardEvent back(KeyboardEvent::KEY_DOWN, Game::BACK_KEY);
+        parts.stage.dispatchEvent(back);
+        ASSERT_EQ(popups.activeCount(), 1u);
+        auto* prompt = dynamic_cast<ConfirmPopup*>(popups.currentPopup().get());
+        ASSERT_TRUE(prompt);
+        EXPECT_TRUE(prompt->cancelButton()->visible());
+        EXPECT_EQ(prompt->parent(), parts.rootView->popupContainer.get());
+        EXPECT_EQ(parts.services.popups().activeCount(), 1u);
+        EXPECT_TRUE(frameInsideLooksLike(parts.stage, *prompt, "program/exit_confirm"));
+
+        // Once the start-up has completed: what the request proxy does on an
+        // input/output error.
+        fault = Runtime::scheduler().timeout(0, [&parts, prompt, &faulted] {
+            faulted = true;
+            PopupManager& popups = PopupManager::instance();
+            ProtocolServices::current().showServerErrorPopup("input/output error");
+            ASSERT_EQ(popups.activeCount(), 2u);
+            auto* error = dynamic_cast<ServerErrorPopup*>(popups.currentPopup().get());
+            ASSERT_TRUE(error);
+            const auto& layer = *parts.rootView->popupContainer;
+            EXPECT_EQ(layer.getChildIndex(error), layer.numChildren() - 1);
+            EXPECT_LT(layer.getChildIndex(prompt), layer.getChildIndex(error));
+            EXPECT_TRUE(
+                frameInsideLooksLike(parts.stage, *prompt, "program/server_error_over_confirm"));
+        });
+    };
+    int status = program.run(DVK_EXE_PATH,
+                             {"--headless", "--root", root.string(), "--settings",
+                              (root / "assets/deploy/test.settings").string(), "--frames", "5"});
+    EXPECT_EQ(status, DvkProgram::EXIT_OK);
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(faulted);
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace dvk
