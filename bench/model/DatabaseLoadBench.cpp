@@ -1,7 +1,9 @@
 // Loading the game database (parse and read into the tables) beside a bare
 // parse of the same text, for the sample file and for a generated file ten
 // times its size. Bytes per second that stay level from 1x to 10x show that
-// loading is linear in the file size.
+// loading is linear in the file size. A parse followed by a bare visit of
+// every attribute shows the floor that reading the document through the
+// parser's tree sets for any loader.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -10,6 +12,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "game/model/GameDatabase.h"
 #include "game/model/RecordKey.h"
@@ -73,6 +76,25 @@ void BM_BareParse(benchmark::State& state) {
     state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
 }
 
+// The least any reader of the parsed document pays: the parse as the load
+// does it, then a look at every row's attribute names and value texts.
+void BM_ParseAndVisit(benchmark::State& state) {
+    const std::string& text = textOf(static_cast<int>(state.range(0)));
+    std::size_t seen = 0;
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        doc.load_buffer(text.data(), text.size());
+        for (pugi::xml_node group = doc.document_element().first_child(); group;
+             group = group.next_sibling())
+            for (pugi::xml_node row = group.first_child(); row; row = row.next_sibling())
+                for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute())
+                    seen += std::string_view(a.value()).size() + (a.name()[0] != '\0');
+        benchmark::DoNotOptimize(seen);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
+}
+
 void BM_LoadDatabase(benchmark::State& state) {
     const std::string& text = textOf(static_cast<int>(state.range(0)));
     std::size_t rows = 0;
@@ -90,6 +112,7 @@ void BM_LoadDatabase(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareParse)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseAndVisit)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadDatabase)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -100,6 +123,10 @@ int main(int argc, char** argv) {
     // mappings and the later ones do not.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Both texts are made before any timing, so that no first iteration
+    // pays for generating the larger one.
+    textOf(1);
+    textOf(10);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

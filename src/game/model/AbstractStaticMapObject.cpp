@@ -15,12 +15,12 @@ void AbstractStaticMapObject::setGrid(std::string value) {
 void AbstractStaticMapObject::setAngles(std::string value) {
     angles_ = std::move(value);
     ne_ = nw_ = se_ = sw_ = false;
-    for (const auto& a : recordformats::splitList(angles_)) {
+    recordformats::forEachEntry(angles_, ',', [this](std::string_view a) {
         if (a == "NE") ne_ = true;
         if (a == "NW") nw_ = true;
         if (a == "SE") se_ = true;
         if (a == "SW") sw_ = true;
-    }
+    });
 }
 
 std::vector<std::string> AbstractStaticMapObject::availableDirections() const {

@@ -3,64 +3,30 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <span>
 #include <sstream>
-#include <unordered_map>
 
+#include "game/model/DatabaseRows.h"
 #include "runtime/Log.h"
 
 namespace dvk {
 
 namespace {
 
-using RowsByKind = std::unordered_map<std::string_view, std::vector<pugi::xml_node>>;
+using Rows = std::span<const pugi::xml_node>;
 
-std::string keyText(std::int32_t v) {
-    return std::to_string(v);
-}
-const std::string& keyText(const std::string& v) {
-    return v;
-}
-
-// Rows of every kind, in document order: the children of the root's Group children.
-RowsByKind collectRows(const pugi::xml_document& document) {
-    RowsByKind rows;
-    pugi::xml_node root = document.document_element();
-    // Rows of one kind come in runs: the list of the last kind is tried first.
-    std::string_view lastKind;
-    std::vector<pugi::xml_node>* lastList = nullptr;
-    for (pugi::xml_node group = root.first_child(); group; group = group.next_sibling()) {
-        if (group.type() != pugi::node_element || std::strcmp(group.name(), "Group") != 0) continue;
-        for (pugi::xml_node row = group.first_child(); row; row = row.next_sibling()) {
-            if (row.type() != pugi::node_element) continue;
-            std::string_view kind = row.name();
-            if (!lastList || kind != lastKind) {
-                lastKind = kind;
-                lastList = &rows[kind];
-            }
-            lastList->push_back(row);
-        }
-    }
-    return rows;
-}
-
-const std::vector<pugi::xml_node>& rowsOf(const RowsByKind& rows, std::string_view kind) {
-    static const std::vector<pugi::xml_node> none;
-    auto it = rows.find(kind);
-    return it == rows.end() ? none : it->second;
-}
-
-// Reads every row of a kind into its table under its `id`; returns the rows in file order.
+// Reads every row of a kind into its table under its `id`; also appends the
+// rows, in file order, to `inOrder` when given.
 template <class T>
-std::vector<const T*> readKind(const RowsByKind& rows, std::string_view kind,
-                               RecordTable<T>& table) {
-    std::vector<const T*> read;
-    for (const auto& element : rowsOf(rows, kind)) {
-        T& row = table.add(T{});
+void readKind(Rows rows, RecordTable<T>& table, std::vector<const T*>* inOrder = nullptr) {
+    table.reserve(rows.size());
+    if (inOrder) inOrder->reserve(inOrder->size() + rows.size());
+    for (const auto& element : rows) {
+        T& row = table.emplace();
         applyAttributes(row, element);
-        table.put(keyText(row.id), &row);
-        read.push_back(&row);
+        table.put(row.id, &row);
+        if (inOrder) inOrder->push_back(&row);
     }
-    return read;
 }
 
 PlainRecord plainRecordOf(const pugi::xml_node& element) {
@@ -113,56 +79,58 @@ void GameDatabase::readTutorialStep(const pugi::xml_node& row) {
 }
 
 void GameDatabase::init(const pugi::xml_document& document) {
-    RowsByKind rows = collectRows(document);
-    std::size_t before = 0;
-    for (const auto& [kind, list] : rows) before += list.size();
+    DatabaseRows rows(document);
 
-    readKind(rows, "Building", buildings_);
-    readKind(rows, "Strengthen", strengthens_);
-    readKind(rows, "EquipmentQuality", equipmentQualities_);
-    readKind(rows, "Equipment", equipment_);
-    readKind(rows, "GambleGame", gambles_);
-    readKind(rows, "TimeQueue", timeQueues_);
-    readKind(rows, "GambleExchange", gambleExchanges_);
-    readKind(rows, "ActivityGiftbag", activityGiftbags_);
-    readKind(rows, "Tech", techs_);
-    for (const auto& element : rowsOf(rows, "Item")) {
-        Item& row = items_.add(Item{});
+    readKind(rows.of("Building"), buildings_);
+    readKind(rows.of("Strengthen"), strengthens_);
+    readKind(rows.of("EquipmentQuality"), equipmentQualities_);
+    readKind(rows.of("Equipment"), equipment_);
+    readKind(rows.of("GambleGame"), gambles_);
+    readKind(rows.of("TimeQueue"), timeQueues_);
+    readKind(rows.of("GambleExchange"), gambleExchanges_);
+    readKind(rows.of("ActivityGiftbag"), activityGiftbags_);
+    readKind(rows.of("Tech"), techs_);
+    // Items are found by name too.
+    items_.reserve(rows.of("Item").size(), 2);
+    for (const auto& element : rows.of("Item")) {
+        Item& row = items_.emplace();
         applyAttributes(row, element);
         items_.put(row.id, &row);
         items_.put(row.name, &row);
     }
-    for (const auto& element : rowsOf(rows, "Gift")) {
+    for (const auto& element : rows.of("Gift")) {
         PlainRecord& row = gifts_.add(plainRecordOf(element));
         gifts_.put(row.text("itemid"), &row);
     }
-    readKind(rows, "Prop", props_);
-    readKind(rows, "Garbage", garbages_);
-    for (const Pet* pet : readKind(rows, "Pet", pets_)) petList_.push_back(pet);
-    readKind(rows, "Product", products_);
-    readKind(rows, "BattleMap", battleMaps_);
-    for (const PVPMap* map : readKind(rows, "PvpMap", pvpMaps_)) pvpMapList_.push_back(map);
-    readKind(rows, "Island", islands_);
-    readKind(rows, "Level", levels_);
-    for (const auto& element : rowsOf(rows, "ShopItem")) {
-        ShopItem& row = shopItems_.add(ShopItem{});
+    readKind(rows.of("Prop"), props_);
+    readKind(rows.of("Garbage"), garbages_);
+    readKind(rows.of("Pet"), pets_, &petList_);
+    readKind(rows.of("Product"), products_);
+    readKind(rows.of("BattleMap"), battleMaps_);
+    readKind(rows.of("PvpMap"), pvpMaps_, &pvpMapList_);
+    readKind(rows.of("Island"), islands_);
+    readKind(rows.of("Level"), levels_);
+    shopItems_.reserve(rows.of("ShopItem").size(), 2);
+    shopItemsSingle_.reserve(rows.of("ShopItem").size());
+    for (const auto& element : rows.of("ShopItem")) {
+        ShopItem& row = shopItems_.emplace();
         applyAttributes(row, element);
         shopItems_.put(row.id, &row);
         shopItems_.put(row.item_id, &row);
         shopItemsSingle_.put(row.singleKey(), &row);
     }
-    readKind(rows, "AttackResult", attackResults_);
-    readKind(rows, "RewardMultiple", rewardMultiples_);
-    readKind(rows, "Gem", gems_);
-    readKind(rows, "GemWeight", gemWeights_);
-    readKind(rows, "Bonus", bonuses_);
-    readKind(rows, "SpeedUp", speedUps_);
-    readKind(rows, "TimeQueueSpeedUp", timeQueueSpeedUps_);
-    for (const auto& element : rowsOf(rows, "TutorialStep")) readTutorialStep(element);
-    readKind(rows, "Help", helps_);
-    for (const Skill* skill : readKind(rows, "Skill", skills_)) skillList_.push_back(skill);
-    readKind(rows, "CritSkill", critSkills_);
-    for (const auto& element : rowsOf(rows, "Home")) {
+    readKind(rows.of("AttackResult"), attackResults_);
+    readKind(rows.of("RewardMultiple"), rewardMultiples_);
+    readKind(rows.of("Gem"), gems_);
+    readKind(rows.of("GemWeight"), gemWeights_);
+    readKind(rows.of("Bonus"), bonuses_);
+    readKind(rows.of("SpeedUp"), speedUps_);
+    readKind(rows.of("TimeQueueSpeedUp"), timeQueueSpeedUps_);
+    for (const auto& element : rows.of("TutorialStep")) readTutorialStep(element);
+    readKind(rows.of("Help"), helps_);
+    readKind(rows.of("Skill"), skills_, &skillList_);
+    readKind(rows.of("CritSkill"), critSkills_);
+    for (const auto& element : rows.of("Home")) {
         HomeRecord h;
         h.id = element.attribute("id").value();
         h.x = recordformats::integer(element.attribute("x").value());
@@ -171,44 +139,47 @@ void GameDatabase::init(const pugi::xml_document& document) {
         h.base_cache_key = element.attribute("base_cache_key").value();
         home_ = std::move(h);
     }
-    readKind(rows, "ExtendMap", extendMaps_);
-    readKind(rows, "ExtendMapInfo", extendMapInfos_);
-    for (const auto& element : rowsOf(rows, "seamap"))
+    readKind(rows.of("ExtendMap"), extendMaps_);
+    readKind(rows.of("ExtendMapInfo"), extendMapInfos_);
+    for (const auto& element : rows.of("seamap"))
         seaMap_.push_back(&seaMapRows_.add(plainRecordOf(element)));
-    readKind(rows, "Corps", corps_);
-    readKind(rows, "PetUpgrade", petUpgrades_);
-    for (const PetUpgradeCost* cost : readKind(rows, "PetUpgradeCost", petUpgradeCosts_))
-        petUpgradeCostIndex_.put(cost->id, cost);
-    readKind(rows, "Raid", raids_);
-    readKind(rows, "RaidLevel", raidLevels_);
-    readKind(rows, "RaidPet", raidPets_);
-    for (const auto& element : rowsOf(rows, "PvpWinNumReward")) {
-        PvpWinNumReward& row = pvpWinNumRewards_.add(PvpWinNumReward{});
+    readKind(rows.of("Corps"), corps_);
+    readKind(rows.of("PetUpgrade"), petUpgrades_);
+    std::vector<const PetUpgradeCost*> costs;
+    readKind(rows.of("PetUpgradeCost"), petUpgradeCosts_, &costs);
+    petUpgradeCostIndex_.reserve(costs.size());
+    for (const PetUpgradeCost* cost : costs) petUpgradeCostIndex_.put(cost->id, cost);
+    readKind(rows.of("Raid"), raids_);
+    readKind(rows.of("RaidLevel"), raidLevels_);
+    readKind(rows.of("RaidPet"), raidPets_);
+    pvpWinNumRewards_.reserve(rows.of("PvpWinNumReward").size());
+    for (const auto& element : rows.of("PvpWinNumReward")) {
+        PvpWinNumReward& row = pvpWinNumRewards_.emplace();
         applyAttributes(row, element);
         pvpWinNumRewards_.put(row.num, &row);
     }
-    readKind(rows, "PvpReward", pvpRewards_);
-    readKind(rows, "LoginReward", loginRewards_);
-    readKind(rows, "ActivityLoginReward", activityLoginRewards_);
-    readKind(rows, "ActivityLevelReward", activityLevelRewards_);
-    readKind(rows, "DailyReward", dailyRewards_);
-    readKind(rows, "SwapItem", swapItems_);
-    readKind(rows, "VIPGoodyBag", vipGoodyBags_);
-    readKind(rows, "HorseRacingReward", horseRacingRewards_);
-    readKind(rows, "ZhenFa", zhenXings_);
-    readKind(rows, "ZhenFaEffect", zhenXingEffects_);
-    readKind(rows, "ZhenFaShengJi", zhenFaShengJis_);
-    readKind(rows, "PveWorldMap", worldMaps_);
-    readKind(rows, "PetLevel", petLevels_);
-    readKind(rows, "Init", inits_);
-    readKind(rows, "ZhenFaSkill", zhenfaSkills_);
-    readKind(rows, "BuildingUpgrade", buildingUpgrades_);
-    readKind(rows, "BuildingMaxNum", buildingMaxNums_);
-    readKind(rows, "PvePetLevel", pvePetLevels_);
-    readKind(rows, "SmeltEquipment", smeltEquipment_);
-    readKind(rows, "TrainingTime", trainingTimes_);
-    readKind(rows, "TrainingSlot", trainingSlots_);
-    rowsRead_ = before;
+    readKind(rows.of("PvpReward"), pvpRewards_);
+    readKind(rows.of("LoginReward"), loginRewards_);
+    readKind(rows.of("ActivityLoginReward"), activityLoginRewards_);
+    readKind(rows.of("ActivityLevelReward"), activityLevelRewards_);
+    readKind(rows.of("DailyReward"), dailyRewards_);
+    readKind(rows.of("SwapItem"), swapItems_);
+    readKind(rows.of("VIPGoodyBag"), vipGoodyBags_);
+    readKind(rows.of("HorseRacingReward"), horseRacingRewards_);
+    readKind(rows.of("ZhenFa"), zhenXings_);
+    readKind(rows.of("ZhenFaEffect"), zhenXingEffects_);
+    readKind(rows.of("ZhenFaShengJi"), zhenFaShengJis_);
+    readKind(rows.of("PveWorldMap"), worldMaps_);
+    readKind(rows.of("PetLevel"), petLevels_);
+    readKind(rows.of("Init"), inits_);
+    readKind(rows.of("ZhenFaSkill"), zhenfaSkills_);
+    readKind(rows.of("BuildingUpgrade"), buildingUpgrades_);
+    readKind(rows.of("BuildingMaxNum"), buildingMaxNums_);
+    readKind(rows.of("PvePetLevel"), pvePetLevels_);
+    readKind(rows.of("SmeltEquipment"), smeltEquipment_);
+    readKind(rows.of("TrainingTime"), trainingTimes_);
+    readKind(rows.of("TrainingSlot"), trainingSlots_);
+    rowsRead_ = rows.total();
 }
 
 std::string GameDatabase::describeParseError(std::string_view fileName, std::string_view text,

@@ -28,8 +28,9 @@ void Island::setMapids(std::string text) {
     mapids_ = std::move(text);
     mapIdsArray_.clear();
     std::int32_t index = 0;
-    for (auto& id : recordformats::splitList(mapids_))
-        mapIdsArray_.push_back({index++, std::move(id)});
+    recordformats::forEachEntry(mapids_, ',', [&](std::string_view id) {
+        mapIdsArray_.push_back({index++, std::string(id)});
+    });
 }
 
 std::string Island::lastMapId() const {

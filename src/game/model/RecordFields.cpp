@@ -4,7 +4,7 @@
 
 namespace dvk::recordfields {
 
-double xmlNumber(std::string_view name, std::string_view text, std::string_view className) {
+double xmlNumber(const char* name, std::string_view text, const char* className) {
     double d = stringToNumber(text);
     if (std::isnan(d) && text != "NaN") {
         std::string line = "Bad number = ";

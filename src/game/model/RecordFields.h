@@ -16,7 +16,7 @@ namespace dvk::recordfields {
 
 // The number of attribute text (0 for blank text, NaN for junk); logs
 // "Bad number = <text> for property = <name> on <class>" for junk.
-double xmlNumber(std::string_view name, std::string_view text, std::string_view className);
+double xmlNumber(const char* name, std::string_view text, const char* className);
 
 inline void storeNumber(double d, std::int32_t& m) {
     m = std::isnan(d) ? 0 : dvk::toInt32(d);
@@ -33,8 +33,9 @@ inline bool convertNumber(const Value& v, FillSource s, double& m) {
 }
 
 // Attribute text into the member; plain short whole numbers skip the grammar.
+// The names are only measured for a log line.
 template <class M>
-void storeText(std::string_view name, std::string_view text, std::string_view className, M& m) {
+void storeText(const char* name, std::string_view text, const char* className, M& m) {
     std::int32_t whole;
     bool negative;
     if (fieldconv::shortWhole(text, whole, negative)) {

@@ -117,22 +117,38 @@ std::vector<std::int32_t> parseCellList(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The first `n` entries of a list and the number of entries in all.
+template <std::size_t N>
+std::size_t firstEntries(std::string_view text, char separator, std::string_view (&out)[N]) {
+    std::size_t count = 0;
+    forEachEntry(text, separator, [&](std::string_view e) {
+        if (count < N) out[count] = e;
+        ++count;
+    });
+    return count;
+}
+
+}  // namespace
+
 std::vector<GarbagePlacement> parseGarbagePlacements(std::string_view text) {
     std::vector<GarbagePlacement> out;
     if (text.empty()) return out;
-    for (const auto& entry : splitList(text)) {
-        auto parts = splitList(entry, '_');
-        if (parts.size() < 3) continue;
+    forEachEntry(text, ',', [&out](std::string_view entry) {
+        std::string_view parts[3];
+        if (firstEntries(entry, '_', parts) < 3) return;
         out.push_back({integer(parts[0]), integer(parts[1]), integer(parts[2])});
-    }
+    });
     return out;
 }
 
 Footprint parseFootprint(std::string_view text) {
-    auto parts = splitList(text, '_');
+    std::string_view parts[2];
+    std::size_t count = firstEntries(text, '_', parts);
     Footprint f;
-    if (!parts.empty()) f.width = integer(parts[0]);
-    if (parts.size() > 1) f.length = integer(parts[1]);
+    if (count > 0) f.width = integer(parts[0]);
+    if (count > 1) f.length = integer(parts[1]);
     return f;
 }
 

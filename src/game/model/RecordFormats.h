@@ -17,6 +17,23 @@ namespace dvk::recordformats {
 // Splits at ","; the empty text gives no entries.
 std::vector<std::string> splitList(std::string_view text, char separator = ',');
 
+// The entries of splitList() as views, handed to `entry` one by one
+// (nothing is copied or allocated).
+template <class F>
+void forEachEntry(std::string_view text, char separator, F&& entry) {
+    if (text.empty()) return;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            entry(text.substr(start));
+            return;
+        }
+        entry(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 // Numbers in attribute text: integer() cuts toward zero and gives 0 for junk.
 std::int32_t integer(std::string_view text);
 double number(std::string_view text);

@@ -4,24 +4,47 @@
 // visit keys that are decimal integers in numeric order, then the other keys
 // in text order.
 
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace dvk {
 
 class RecordKey {
-  public:
+public:
+    // Text keys are viewed, not copied: a key lives only as long as the
+    // text it was made from (a lookup argument, as a rule).
     RecordKey(std::string_view text) : text_(text) {}
     RecordKey(const std::string& text) : text_(text) {}
     RecordKey(const char* text) : text_(text ? text : "") {}
-    RecordKey(std::int32_t n) : text_(std::to_string(n)) {}
-    RecordKey(std::int64_t n) : text_(std::to_string(n)) {}
+    // Numbers are written into the key itself.
+    RecordKey(std::int32_t n) { setNumber(n); }
+    RecordKey(std::int64_t n) { setNumber(n); }
+    RecordKey(const RecordKey& other) { *this = other; }
+    RecordKey& operator=(const RecordKey& other) {
+        if (this == &other) return *this;
+        if (other.ownsText()) {
+            std::memcpy(digits_, other.digits_, sizeof digits_);
+            text_ = std::string_view(digits_, other.text_.size());
+        } else {
+            text_ = other.text_;
+        }
+        return *this;
+    }
 
-    const std::string& text() const { return text_; }
+    std::string_view text() const { return text_; }
 
-  private:
-    std::string text_;
+private:
+    bool ownsText() const { return text_.data() == digits_; }
+    void setNumber(std::int64_t n) {
+        auto end = std::to_chars(digits_, digits_ + sizeof digits_, n).ptr;
+        text_ = std::string_view(digits_, static_cast<std::size_t>(end - digits_));
+    }
+
+    std::string_view text_;
+    char digits_[20];  // "-9223372036854775808"
 };
 
 // The scan order of table keys.

@@ -7,17 +7,46 @@
 // threads at once).
 
 #include <cstddef>
-#include <deque>
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "game/model/RecordKey.h"
 
 namespace dvk {
+
+namespace recordtable_detail {
+
+// A fast hash of short key texts, eight bytes at a time.
+inline std::uint64_t keyHash(std::string_view key) {
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = kMul ^ key.size();
+    const char* p = key.data();
+    std::size_t n = key.size();
+    while (n >= 8) {
+        std::uint64_t w = 0;
+        for (int i = 0; i < 8; ++i) w |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+        p += 8;
+        n -= 8;
+    }
+    if (n > 0) {
+        std::uint64_t w = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            w |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+        h = (h ^ w) * 0x94D049BB133111EBull;
+        h ^= h >> 29;
+    }
+    h *= kMul;
+    return h ^ (h >> 32);
+}
+
+}  // namespace recordtable_detail
 
 template <class T>
 class RecordIndex {
@@ -27,45 +56,102 @@ public:
 
     // The row under the key, or nullptr.
     const T* find(const RecordKey& key) const {
-        auto it = rows_.find(std::string_view(key.text()));
-        return it == rows_.end() ? nullptr : it->second;
+        if (count_ == 0) return nullptr;
+        std::string_view text = key.text();
+        const Slot& slot = slots_[slotOf(text, recordtable_detail::keyHash(text))];
+        return slot.used() ? slot.row : nullptr;
     }
     bool contains(const RecordKey& key) const {
-        return rows_.find(std::string_view(key.text())) != rows_.end();
+        if (count_ == 0) return false;
+        std::string_view text = key.text();
+        return slots_[slotOf(text, recordtable_detail::keyHash(text))].used();
     }
     // Files a row under a key, replacing the row there.
     void put(const RecordKey& key, const T* row) {
-        auto [it, added] = rows_.try_emplace(key.text(), row);
-        if (!added) it->second = row;
-        if (ordered_) (*ordered_)[key.text()] = row;
+        std::string_view text = key.text();
+        if ((count_ + 1) * 2 > slots_.size()) grow((count_ + 1) * 2);
+        std::uint64_t hash = recordtable_detail::keyHash(text);
+        Slot& slot = slots_[slotOf(text, hash)];
+        if (!slot.used()) {
+            slot.hash = hash;
+            slot.keyAt = static_cast<std::uint32_t>(keys_.size());
+            slot.keyLength = static_cast<std::uint32_t>(text.size());
+            keys_.append(text);
+            ++count_;
+        }
+        slot.row = row;
+        if (ordered_) (*ordered_)[std::string(text)] = row;
+    }
+    // Room for `rows` more keys without rehashing.
+    void reserve(std::size_t rows) {
+        if ((count_ + rows) * 2 > slots_.size()) grow((count_ + rows) * 2);
+        keys_.reserve(keys_.size() + rows * 8);  // most keys are short ids
     }
 
-    std::size_t size() const { return rows_.size(); }
-    bool empty() const { return rows_.empty(); }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
     const_iterator begin() const { return ordered().begin(); }
     const_iterator end() const { return ordered().end(); }
     // The first and last rows in scan order; nullptr when empty.
     const T* first() const { return empty() ? nullptr : ordered().begin()->second; }
     const T* last() const { return empty() ? nullptr : ordered().rbegin()->second; }
     void clear() {
-        rows_.clear();
+        slots_.clear();
+        keys_.clear();
+        count_ = 0;
         ordered_.reset();
     }
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
+    // Open addressing with linear probing, at most half full; key texts
+    // live back to back in one buffer, so filing a key allocates nothing
+    // once the table is reserved.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t keyAt = kFree;
+        std::uint32_t keyLength = 0;
+        const T* row = nullptr;
+        bool used() const { return keyAt != kFree; }
     };
+    static constexpr std::uint32_t kFree = 0xFFFFFFFFu;
+
+    std::vector<Slot> slots_;  // a power of two in size, or empty
+    std::string keys_;
+    std::size_t count_ = 0;
     // Lookups go through the hash; the scan order is sorted on the first
     // scan and kept up to date from then on (loading never pays for it).
-    std::unordered_map<std::string, const T*, KeyHash, std::equal_to<>> rows_;
     mutable std::optional<Map> ordered_;
 
+    std::string_view keyOf(const Slot& slot) const {
+        return std::string_view(keys_.data() + slot.keyAt, slot.keyLength);
+    }
+    // The slot holding the key, or the free slot where it would go.
+    std::size_t slotOf(std::string_view text, std::uint64_t hash) const {
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (!slot.used() || (slot.hash == hash && keyOf(slot) == text)) return i;
+        }
+    }
+    void grow(std::size_t atLeast) {
+        std::size_t size = 16;
+        while (size < atLeast) size *= 2;
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(size, Slot{});
+        for (const Slot& slot : old) {
+            if (!slot.used()) continue;
+            std::size_t i = static_cast<std::size_t>(slot.hash) & (size - 1);
+            while (slots_[i].used()) i = (i + 1) & (size - 1);
+            slots_[i] = slot;
+        }
+    }
+
     const Map& ordered() const {
-        if (!ordered_) ordered_.emplace(rows_.begin(), rows_.end());
+        if (!ordered_) {
+            ordered_.emplace();
+            for (const Slot& slot : slots_)
+                if (slot.used()) ordered_->emplace(std::string(keyOf(slot)), slot.row);
+        }
         return *ordered_;
     }
 };
@@ -74,15 +160,35 @@ template <class T>
 class RecordTable : public RecordIndex<T> {
 public:
     // Takes a new row; the caller files it under its keys.
-    T& add(T row) {
-        storage_.push_back(std::move(row));
-        return storage_.back();
+    T& add(T row) { return emplace(std::move(row)); }
+    // Makes a new row in place.
+    template <class... Args>
+    T& emplace(Args&&... args) {
+        if (chunks_.empty() || chunks_.back().size() == chunks_.back().capacity()) {
+            chunks_.emplace_back();
+            chunks_.back().reserve(nextChunk_);
+            nextChunk_ = nextChunk_ < 256 ? nextChunk_ * 2 : nextChunk_;
+        }
+        ++stored_;
+        return chunks_.back().emplace_back(std::forward<Args>(args)...);
+    }
+    // Room for `rows` more rows, each filed under `keysPerRow` keys, made at once.
+    void reserve(std::size_t rows, std::size_t keysPerRow = 1) {
+        RecordIndex<T>::reserve(rows * keysPerRow);
+        std::size_t room = chunks_.empty() ? 0 : chunks_.back().capacity() - chunks_.back().size();
+        if (room >= rows) return;
+        chunks_.emplace_back();
+        chunks_.back().reserve(rows);
     }
     // Rows ever added, replaced ones included.
-    std::size_t storedRows() const { return storage_.size(); }
+    std::size_t storedRows() const { return stored_; }
 
 private:
-    std::deque<T> storage_;
+    // Rows keep their addresses: a chunk never grows past the room it was
+    // made with, and a full one is followed by a new chunk.
+    std::vector<std::vector<T>> chunks_;
+    std::size_t nextChunk_ = 8;
+    std::size_t stored_ = 0;
 };
 
 }  // namespace dvk

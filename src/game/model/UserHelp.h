@@ -52,10 +52,11 @@ void applyAttributes(T& target, const pugi::xml_node& element) {
         const char* name = attr.name();
         if (i == lastRow.size()) lastRow.emplace_back();
         Seen& seen = lastRow[i];
-        // Compared without measuring the name first.
-        std::size_t n = 0;
-        while (n < seen.name.size() && name[n] == seen.name[n]) ++n;
-        if (n != seen.name.size() || name[n] != '\0') {
+        // Compared in place: names are short, a library call costs more.
+        const char* a = name;
+        const char* b = seen.name.c_str();
+        while (*a == *b && *a != '\0') ++a, ++b;
+        if (*a != *b) {
             seen.name.assign(name);
             seen.text = table.findText(seen.name);
             seen.set = seen.text ? nullptr : table.find(seen.name);

@@ -21,7 +21,7 @@ public:
     }
     // Files a help under an id, replacing the whole help there.
     UserHelp& put(const RecordKey& helpId, std::shared_ptr<UserHelp> help) {
-        auto& slot = helps_[helpId.text()];
+        auto& slot = helps_[std::string(helpId.text())];
         slot = std::move(help);
         return *slot;
     }

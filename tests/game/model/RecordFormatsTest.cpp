@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "game/model/RecordFormats.h"
 
 namespace dvk::recordformats {
@@ -70,6 +74,22 @@ TEST(RecordFormats, CellsPlacementsFootprintsAndOrePrices) {
     EXPECT_EQ(ore->count, 5);
     EXPECT_FALSE(parseOrePrice("0"));
     EXPECT_FALSE(parseOrePrice("gem1:5:1"));
+}
+
+TEST(RecordFormats, EntriesSeenInPlaceAreThoseOfTheSplitList) {
+    for (std::string_view text : {"", "a", "a,b", ",a,,b,", ",", "100001:20,gem0:3", "SW,SE"}) {
+        std::vector<std::string> seen;
+        recordformats::forEachEntry(text, ',',
+                                    [&seen](std::string_view e) { seen.emplace_back(e); });
+        EXPECT_EQ(seen, recordformats::splitList(text)) << text;
+    }
+    // Placements and footprints read from views keep their rules: short
+    // entries are skipped, a missing length is 0.
+    EXPECT_EQ(recordformats::parseGarbagePlacements("250001_10_10,bad_1,250002_3_4_9"),
+              (std::vector<recordformats::GarbagePlacement>{{250001, 10, 10}, {250002, 3, 4}}));
+    auto f = recordformats::parseFootprint("3");
+    EXPECT_EQ(f.width, 3);
+    EXPECT_EQ(f.length, 0);
 }
 
 TEST(RecordFormats, PerLevelListsGiveEntryNMinusOne) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/model/RecordKey.h"
 #include "game/model/RecordTable.h"
@@ -42,6 +45,46 @@ TEST(RecordKey, LaterRowsReplaceAndTwoKeyRowsAreMetTwice) {
     EXPECT_EQ(table.storedRows(), 2u);  // the replaced row stays alive
     EXPECT_EQ(*table.first(), "second");
     EXPECT_EQ(*table.last(), "second");
+}
+
+TEST(RecordKey, ANumberKeyKeepsItsTextWhenCopied) {
+    std::optional<RecordKey> original(std::int32_t{-2147483647 - 1});
+    RecordKey copy = *original;
+    original.reset();
+    EXPECT_EQ(copy.text(), "-2147483648");
+    RecordKey assigned("x");
+    assigned = copy;
+    EXPECT_EQ(assigned.text(), "-2147483648");
+}
+
+TEST(RecordKey, RowsKeepTheirAddressesAndKeysAsTheTableGrows) {
+    // Past the reserved room, past several rehashes, with replaced keys.
+    RecordTable<std::string> table;
+    table.reserve(3);
+    std::vector<const std::string*> rows;
+    for (int i = 0; i < 1000; ++i) rows.push_back(&table.add("row" + std::to_string(i)));
+    for (int i = 0; i < 1000; ++i) table.put(i % 700, rows[static_cast<std::size_t>(i)]);
+    table.put("name", rows[5]);
+    EXPECT_EQ(table.size(), 701u);
+    EXPECT_EQ(table.storedRows(), 1000u);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(*rows[static_cast<std::size_t>(i)], "row" + std::to_string(i));
+    EXPECT_EQ(*table.find(3), "row703");  // replaced by the later row
+    EXPECT_EQ(*table.find(699), "row699");
+    EXPECT_EQ(table.find(700), nullptr);
+    EXPECT_EQ(table.find("nam"), nullptr);
+    EXPECT_TRUE(table.contains("name"));
+    // A copy answers alike; the scan order is numbers first.
+    RecordIndex<std::string> copy = table;
+    EXPECT_EQ(copy.find("699"), rows[699]);
+    EXPECT_EQ(*copy.first(), "row700");
+    EXPECT_EQ(*copy.last(), "row5");
+    // A row filed after the first scan is met by the next one.
+    table.put(-1, rows[1]);
+    EXPECT_EQ(table.first(), rows[1]);
+    table.clear();
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(table.find(3), nullptr);
 }
 
 TEST(RecordKey, EmptyTablesHaveNoFirstOrLast) {
