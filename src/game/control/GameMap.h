@@ -28,6 +28,7 @@ public:
 
     // Entities placed through the map that stand on expanded land.
     std::vector<iso::IsoMapEntity*>& expandedIsoMapEntities() { return expanded_; }
+    void noteExpandedEntity(iso::IsoMapEntity* entity) override;
 
 protected:
     void initializeTiles() override;
