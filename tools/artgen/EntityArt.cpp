@@ -256,7 +256,8 @@ void addPets(const pugi::xml_node& root, std::map<std::string, SkinSpec>& skins)
         int w = 1, l = 1;
         footprintOf(p, w, l);
         for (const std::string& f : facingsOf(p))
-            for (int lv = 1; lv <= std::max(1, levels); ++lv) {
+            // A bought pet starts at level 0.
+            for (int lv = 0; lv <= std::max(1, levels); ++lv) {
                 SkinSpec s;
                 s.folder = "pet";
                 s.key = base + "_" + std::to_string(lv) + "_" + f;
