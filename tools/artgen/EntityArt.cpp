@@ -131,9 +131,10 @@ bool writeSkin(const std::string& dir, const SkinSpec& s) {
             cairo_translate(cr, 0.5, 2.5);
             paintBox(cr, s, f);
         });
+        // A whole-pixel anchor keeps the pictures on whole pixels.
         frames.push_back({{"children", json::array({{{"name", "grid"},
-                                                     {"x", 32 * s.length + 0.5},
-                                                     {"y", s.height + 2.5},
+                                                     {"x", 32 * s.length},
+                                                     {"y", s.height + 2},
                                                      {"shape", {{"type", "rect"}}}},
                                                     {{"name", "skin"}, {"region", region}}})}});
     }
