@@ -33,6 +33,9 @@ public:
     virtual bool inShowingQuest(const std::string& /*questId*/) const { return false; }
     // The guided help and the new-player tutorial.
     virtual void stopHelp() {}
+    // What the running tutorial step waits for ("expansion" for buying land);
+    // empty while no step runs, which is always until the tutorial exists.
+    virtual std::string currentHelpStepAction() const { return {}; }
     virtual bool inHelpingForNewUser() const { return false; }
     virtual void doNextStep() {}
 };
