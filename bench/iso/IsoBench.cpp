@@ -11,10 +11,15 @@
 #include "astar/AStar.h"
 #include "game/control/GameIsoStage.h"
 #include "game/control/HomeMapLayout.h"
+#include "game/control/render/IsoMapObjectSkinRenderManager.h"
+#include "game/services/GameServices.h"
 #include "iso/IsoMapEntity.h"
+#include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
+#include "iso/MapEntityCache.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/SymbolRegistry.h"
 
 namespace dvk {
 namespace {
@@ -97,6 +102,105 @@ void BM_CairoPrecomputedOrder300(benchmark::State& state) {
     cairo_surface_destroy(frame);
 }
 BENCHMARK(BM_CairoPrecomputedOrder300)->Unit(benchmark::kMillisecond);
+
+// The same 300 places shown by static entities whose skins come from the
+// skin cache (three keys of the generated art), a third of them animating
+// on every frame; each frame is drawn whole. Compare with the cairo case.
+class SkinnedEntity : public iso::IsoStaticEntity {
+public:
+    using IsoStaticEntity::IsoStaticEntity;
+    std::string assetURL() const override { return "bench"; }
+    int animationDelay() const override { return 1; }
+};
+
+// The 300 skinned entities on bought land, in a run of their own (a fresh
+// skin cache, so the first entity of each key builds its skin).
+struct SkinnedCrowd {
+    GameServices run;
+    std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
+    HomeMapLayout home{*iso};
+    std::vector<std::shared_ptr<SkinnedEntity>> entities;
+    long rasterisations = 0;
+    SkinnedCrowd() {
+        const std::string art = DVK_ART_DIR;
+        for (const char* lib :
+             {"/building/House_1_SW.anim", "/building/Farm_1_SW.anim", "/pet/p910101_1_SW.anim"})
+            SymbolRegistry::global().load(art + lib);
+        home.layout(kHome);
+        iso->floorBackGroundScene()->container()->setVisible(false);
+        for (const auto& t : iso->gameMap().tiles()) t->setExpaned(true);
+        for (int i = 0; i < kSprites; ++i) {
+            const char* key = i % 3 == 0 ? "p910101_1_SW" : i % 3 == 1 ? "House_1_SW" : "Farm_1_SW";
+            auto e = iso::IsoStaticEntity::create<SkinnedEntity>(key);
+            e->setActive(i % 3 == 0);
+            e->setFootprint(1, 1);
+            iso->gameMap().addObject(e);
+            e->moveToGrid((i * 7) % 24, (i * 13 / 7) % 24);
+            entities.push_back(e);
+        }
+        iso->update(true);
+        rasterisations = iso::MapEntityCache::getInstance().rasterisations;
+    }
+    ~SkinnedCrowd() { SymbolRegistry::global().clear(); }
+};
+
+void BM_StageFullRedraw300Skinned(benchmark::State& state) {
+    SkinnedCrowd c;
+    Stage stage(1024, 768);
+    stage.addChild(c.iso);
+    auto& renderer = IsoMapObjectSkinRenderManager::getInstance();
+    for (auto _ : state) {
+        renderer.onFrame();
+        benchmark::DoNotOptimize(stage.render());
+    }
+    state.counters["rasterisations"] = double(c.rasterisations);
+    state.counters["skin_keys"] = 3;
+}
+BENCHMARK(BM_StageFullRedraw300Skinned)->Unit(benchmark::kMillisecond);
+
+// Its baseline: the frames those entities show drawn with plain cairo at the
+// same device places, in the stage's final order; the animated third swap
+// their frame on every pass as the renderer makes them.
+void BM_CairoPrecomputedOrder300Skinned(benchmark::State& state) {
+    SkinnedCrowd c;
+    Stage stage(1024, 768);
+    stage.addChild(c.iso);
+    stage.render();
+    struct Draw {
+        const std::vector<SkinFrame>* frames;
+        double x, y;
+        bool animated;
+    };
+    std::vector<Draw> order;
+    for (const auto& child : c.iso->scene()->children()) {
+        auto* e = dynamic_cast<SkinnedEntity*>(child.get());
+        if (!e) continue;
+        Point p = e->displayObject()->localToGlobal({0, 0});
+        order.push_back({&e->frames(), p.x - e->frames()[e->frameIndex()].x,
+                         p.y - e->frames()[e->frameIndex()].y, e->active()});
+    }
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
+    std::size_t tick = 0;
+    for (auto _ : state) {
+        ++tick;
+        cairo_t* cr = cairo_create(frame);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        for (const auto& d : order) {
+            const SkinFrame& f = (*d.frames)[d.animated ? tick % d.frames->size() : 0];
+            cairo_set_source_surface(cr, f.bitmap->surface(), d.x + f.x, d.y + f.y);
+            cairo_paint(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(frame);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(frame));
+    }
+    cairo_surface_destroy(frame);
+}
+
+BENCHMARK(BM_CairoPrecomputedOrder300Skinned)->Unit(benchmark::kMillisecond);
 
 // Frames without a change: counts the depth sorts they ran (should be 0).
 void BM_IdleFramesDepthSorts(benchmark::State& state) {

@@ -54,6 +54,8 @@ public:
                            std::string_view layer = {});
     virtual bool removeMapObject(IsoMapEntity* entity, bool dispose = true);
     const std::vector<std::shared_ptr<IsoMapEntity>>& objects() const { return objects_; }
+    // An entity of the map now stands on bought land (the home map lists them).
+    virtual void noteExpandedEntity(IsoMapEntity* /*entity*/) {}
     void removeObjectsAndTileGrids();
     virtual void dispose();
 

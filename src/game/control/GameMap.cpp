@@ -56,6 +56,11 @@ bool GameMap::removeMapObject(iso::IsoMapEntity* entity, bool dispose) {
     return Map::removeMapObject(entity, dispose);
 }
 
+void GameMap::noteExpandedEntity(iso::IsoMapEntity* entity) {
+    if (std::find(expanded_.begin(), expanded_.end(), entity) == expanded_.end())
+        expanded_.push_back(entity);
+}
+
 void GameMap::initializeTiles() {
     Map::initializeTiles();
     expanded_.clear();

@@ -29,6 +29,7 @@ public:
 
     // Entities placed through the map that stand on expanded land.
     std::vector<iso::IsoMapEntity*>& expandedIsoMapEntities() { return expanded_; }
+    void noteExpandedEntity(iso::IsoMapEntity* entity) override;
 
     // The land covers and the expansion state of the tiles.
     GameMapCovers& covers() { return *covers_; }

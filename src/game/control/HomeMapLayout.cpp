@@ -1,6 +1,7 @@
 #include "game/control/HomeMapLayout.h"
 
 #include "game/control/GameIsoStage.h"
+#include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "iso/MapEvents.h"
 
 namespace dvk {
@@ -21,7 +22,9 @@ HomeMapLayout::HomeMapLayout(GameIsoStage& stage) : stage_(stage) {
             stage_.renderIsoFlooring();
             stage_.centerOnPt({kCentreX, kCentreY, 0}, false);
             stage_.startAreaRenderer();
+            // The player's entities are made in done; then their skins animate.
             if (auto done = done_) done(true);
+            IsoMapObjectSkinRenderManager::getInstance().start();
         },
         kControllerReadyPriority);
     failed_ = map.listen(iso::MapLoadEvent::LAYOUT_LOAD_ERROR, [this](Event&) {
@@ -38,6 +41,7 @@ void HomeMapLayout::clearManagersAndMap() {
     stage_.stopAreaRenderer();
     stage_.dispose();
     stage_.gameMap().dispose();
+    IsoMapObjectSkinRenderManager::getInstance().dispose();
 }
 
 }  // namespace dvk

@@ -35,6 +35,7 @@ void GameServices::restoreDefaults() {
     shop_ = &defaults_.shop;
     petEquipment_ = &defaults_.petEquipment;
     analytics_ = &defaults_.analytics;
+    hoverTip_ = &defaults_.hoverTip;
 }
 
 GameServices& GameServices::active() {

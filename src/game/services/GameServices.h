@@ -18,6 +18,7 @@
 #include "game/services/IFormationScreenService.h"
 #include "game/services/IGameRootService.h"
 #include "game/services/IHomeMapService.h"
+#include "game/services/IHoverTipService.h"
 #include "game/services/IHudService.h"
 #include "game/services/ILootService.h"
 #include "game/services/IMessageBoxService.h"
@@ -66,6 +67,7 @@ public:
     DVK_PORT(IShopService, shop, setShop)
     DVK_PORT(IPetEquipmentService, petEquipment, setPetEquipment)
     DVK_PORT(IAnalyticsService, analytics, setAnalytics)
+    DVK_PORT(IHoverTipService, hoverTip, setHoverTip)
 #undef DVK_PORT
 
     // Puts every port back to its default (before the installed services end).
@@ -98,6 +100,7 @@ private:
         IShopService shop;
         IPetEquipmentService petEquipment;
         IAnalyticsService analytics;
+        IHoverTipService hoverTip;
     };
     struct ProcessTag {};
     explicit GameServices(ProcessTag);
@@ -119,6 +122,7 @@ private:
     IShopService* shop_ = &defaults_.shop;
     IPetEquipmentService* petEquipment_ = &defaults_.petEquipment;
     IAnalyticsService* analytics_ = &defaults_.analytics;
+    IHoverTipService* hoverTip_ = &defaults_.hoverTip;
     GameServices* outer_ = nullptr;
     bool process_ = false;
     // Last, so that the run's instances end first, while the ports still live.

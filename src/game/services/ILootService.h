@@ -6,16 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace dvk {
+#include "game/services/IIsoMapEntity.h"
 
-// A map entity as a loot drop needs it: its isometric position.
-class IIsoMapEntity {
-public:
-    virtual ~IIsoMapEntity() = default;
-    virtual double x() const = 0;
-    virtual double y() const = 0;
-    virtual double z() const = 0;
-};
+namespace dvk {
 
 struct LootItem {
     std::int32_t quantity = 0;

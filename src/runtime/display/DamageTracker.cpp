@@ -56,6 +56,13 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
         Rect r = wholePixels(grown(d, kMargin)).intersection(view);
         if (!r.empty()) out.push_back(r);
     }
+    // Far too many (a crowd of animations) become one at once: merging them
+    // pairwise first would cost more than the redraw it saves.
+    if (out.size() > 4 * kMaxRects) {
+        Rect all;
+        for (const Rect& r : out) all = all.united(r);
+        out = {all};
+    }
     // Overlapping rectangles merge; too many become one.
     for (bool merged = true; merged;) {
         merged = false;

@@ -9,7 +9,7 @@ namespace dvk::test {
 namespace {
 
 class GameUtilsTest : public PlayerModelTest {
-  protected:
+protected:
     void SetUp() override {
         PlayerModelTest::SetUp();
         GameUtils::lootsNum = 0;
@@ -22,10 +22,29 @@ class GameUtilsTest : public PlayerModelTest {
     std::shared_ptr<Player> player_;
 };
 
+// A loot source as the loot drop sees it: only its position is read.
 struct Entity : IIsoMapEntity {
     double x() const override { return 1; }
     double y() const override { return 2; }
     double z() const override { return 3; }
+    int gridX() const override { return 0; }
+    int gridY() const override { return 0; }
+    int gridWidth() const override { return 1; }
+    int gridLength() const override { return 1; }
+    void moveToGrid(int, int) override {}
+    std::string cacheKey() const override { return "Source"; }
+    bool isType(const std::string&) const override { return false; }
+    std::string toString() const override { return "[Source]"; }
+    double assetX() const override { return 0; }
+    double assetY() const override { return 0; }
+    double currentScreenX() const override { return 0; }
+    double currentScreenY() const override { return 0; }
+    bool isInViewableArea() const override { return true; }
+    bool mouseEnabled() const override { return false; }
+    void setMouseEvents(bool) override {}
+    bool isWalkable() const override { return true; }
+    bool isBuildable() const override { return true; }
+    bool isDrivable() const override { return false; }
 };
 
 TEST_F(GameUtilsTest, AccountChangesRaiseFieldsAndPowerGoesThroughEnergy) {

@@ -1,0 +1,306 @@
+#include "iso/IsoMapEntity.h"
+
+#include <algorithm>
+
+#include "game/services/GameServices.h"
+#include "iso/EntityLooks.h"
+#include "iso/IsoMapEntityEvents.h"
+#include "iso/IsoStage.h"
+#include "iso/IsoStageConstants.h"
+#include "iso/Map.h"
+#include "iso/Tile.h"
+#include "runtime/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+#include "runtime/tween/Tween.h"
+
+namespace dvk::iso {
+
+namespace {
+constexpr double kTile = IsoStageConstants::TILE_SIZE;
+constexpr double kFlickerSeconds = 0.5;
+}  // namespace
+
+IsoMapEntity::IsoMapEntity(std::string cacheKey)
+    : cacheKey_(std::move(cacheKey)), spritesContainer_(std::make_shared<DisplayContainer>()) {
+    setMouseEvents(false);
+    IsoSprite::setSprites({spritesContainer_});
+    own_ += listen(IsoMapEntityEvent::ADDED_TO_MAP, [this](Event&) { onAddedToMap(); });
+    own_ += listen(IsoMapEntityEvent::ADDED_TO_ISO_STAGE, [this](Event&) { onAddedToIsoStage(); });
+}
+
+IsoMapEntity::~IsoMapEntity() {
+    if (displayObject_) Tween::killTweensOf(displayObject_.get());
+}
+
+bool IsoMapEntity::isType(const std::string& text) const {
+    return !cacheKey_.empty() && cacheKey_.find(text) != std::string::npos;
+}
+
+std::string IsoMapEntity::toString() const {
+    return "[" + cacheKey_ + ": " + gridPoint().toString() + "]";
+}
+
+void IsoMapEntity::logInvalidPoint(const std::string& setter) const {
+    log::debug("INVALID_GRID_POINT " + setter + ": Invalid grid point for " + cacheKey_ + " = (" +
+               std::to_string(gridX_) + ", " + std::to_string(gridY_) + ")");
+}
+
+void IsoMapEntity::moveToGrid(int x, int y) {
+    setGridPoint({x, y});
+}
+
+void IsoMapEntity::setGridPoint(const GridPoint& p) {
+    IsoMapEntityMoveEvent move(gridPoint(), p);
+    gridX_ = p.x;
+    gridY_ = p.y;
+    if (gridX_ > kMaxGrid || gridY_ > kMaxGrid) logInvalidPoint("set gridPoint");
+    initTiles();
+    moveTo(gridX_ * kTile, gridY_ * kTile, 0);
+    dispatchEvent(move);
+}
+
+void IsoMapEntity::setGridX(int x) {
+    gridX_ = x;
+    if (x > kMaxGrid) logInvalidPoint("set gridX");
+}
+
+void IsoMapEntity::setGridY(int y) {
+    gridY_ = y;
+    if (y > kMaxGrid) logInvalidPoint("set gridY");
+}
+
+bool IsoMapEntity::hitTestGridPoint(const GridPoint& p) const {
+    return gridX_ <= p.x && p.x < gridX_ + gridWidth_ && gridY_ <= p.y &&
+           p.y < gridY_ + gridLength_;
+}
+
+Pt3 IsoMapEntity::centerPoint() const {
+    return {x() + gridWidth_ * kTile / 2, y() + gridLength_ * kTile / 2, z()};
+}
+
+void IsoMapEntity::initTiles() {
+    if (!map_) return;
+    clearTiles();
+    setMapTileOwnership();
+}
+
+void IsoMapEntity::setMapTileOwnership() {
+    if (gridX_ > kMaxGrid || gridY_ > kMaxGrid) {
+        logInvalidPoint("setMapTileOwnership");
+        return;
+    }
+    if (!map_) return;
+    long visits = 0;
+    for (int x = gridX_; x < gridX_ + gridWidth_; ++x) {
+        for (int y = gridY_; y < gridY_ + gridLength_; ++y) {
+            if (++visits > kMaxTileVisits) {
+                log::error("INVALID_GRID_POINT setMapTileOwnership: Invalid grid point for " +
+                           cacheKey_ + " = (" + std::to_string(gridX_) + ", " +
+                           std::to_string(gridY_) + ")");
+                return;
+            }
+            Tile* t = map_->getTileAt(x, y);
+            if (!t) continue;
+            try {
+                t->setOwner(this);
+            } catch (const std::exception& e) {
+                log::error(e.what());
+            }
+            tiles_.push_back(t);
+        }
+    }
+}
+
+void IsoMapEntity::clearTiles() {
+    for (Tile* t : tiles_) {
+        if (t->uper() == this) t->setUper(nullptr);
+        if (t->owner() == this) t->setOwner(nullptr);
+    }
+    tiles_.clear();
+}
+
+void IsoMapEntity::setDirection(const std::string& d) {
+    direction_ = d;
+    dispatch(IsoMapEntityEvent::CHANGE_DIRECTION);
+}
+
+void IsoMapEntity::setScene(std::string s) {
+    scene_ = std::move(s);
+    dispatch(IsoMapEntityEvent::ADDED_TO_SCENE);
+}
+
+void IsoMapEntity::setIsoStage(IsoStage* s) {
+    stage_ = s;
+    dispatch(s ? IsoMapEntityEvent::ADDED_TO_ISO_STAGE : IsoMapEntityEvent::REMOVED_FROM_ISO_STAGE);
+}
+
+void IsoMapEntity::setMap(Map* m) {
+    if (!m) return;
+    map_ = m;
+    dispatch(IsoMapEntityEvent::ADDED_TO_MAP);
+}
+
+double IsoMapEntity::currentScreenX() const {
+    if (!stage_) return screenX();
+    return stage_->viewWidth() * 0.5 + (screenX() - stage_->currentX()) * stage_->currentZoom();
+}
+
+double IsoMapEntity::currentScreenY() const {
+    if (!stage_) return screenY();
+    return stage_->viewHeight() * 0.5 + (screenY() - stage_->currentY()) * stage_->currentZoom();
+}
+
+double IsoMapEntity::currentScreenHeight() const {
+    return (stage_ ? stage_->currentZoom() : 1) * assetY_;
+}
+
+bool IsoMapEntity::isInViewableArea() const {
+    if (!displayObject_ || !stage_) return false;
+    const Stage* st = displayObject_->stage();
+    if (!st) return false;
+    Rect b = displayObject_->getBounds(nullptr);
+    Rect screen{0, 0, double(st->stageWidth()), double(st->stageHeight())};
+    return b.intersects(screen);
+}
+
+void IsoMapEntity::setSprites(std::vector<DisplayObjectPtr> sprites) {
+    spritesContainer_->removeChildren();
+    spriteList_.clear();
+    for (auto& s : sprites) {
+        if (!s) continue;
+        spritesContainer_->addChild(s);
+        spriteList_.push_back(std::move(s));
+    }
+    invalidateContent();
+}
+
+void IsoMapEntity::setMouseEvents(bool on) {
+    mouseEnabled_ = on;
+    spritesContainer_->setMouseEnabled(on);
+    IsoGridObjectMouseEvent e(
+        on ? IsoGridObjectMouseEvent::MOUSE_ENABLED : IsoGridObjectMouseEvent::MOUSE_DISABLED,
+        this);
+    dispatchEvent(e);
+}
+
+bool IsoMapEntity::isOverMyContent() {
+    bool over = false;
+    auto* bmp = dynamic_cast<Bitmap*>(displayObject_.get());
+    if (bmp && bmp->bitmapData() && bmp->stage()) {
+        Point local = bmp->globalToLocal(bmp->stage()->mousePosition());
+        const auto& data = *bmp->bitmapData();
+        // Threshold 0: any point inside the bitmap's rectangle counts.
+        over = local.x >= 0 && local.y >= 0 && local.x < data.width() && local.y < data.height();
+    }
+    isOver_ = over;
+    return over;
+}
+
+void IsoMapEntity::setBeingMoved(bool v) {
+    if (v == beingMoved_) return;
+    beingMoved_ = v;
+    container()->setAlpha(v ? 0.5 : 1);
+}
+
+void IsoMapEntity::setInWorkOrder(bool v) {
+    inWorkOrder_ = v;
+    spritesContainer_->setAlpha(v ? 0.5 : 1);
+}
+
+void IsoMapEntity::setFilterOnPicture(std::optional<Filter> f) {
+    if (!displayObject_) return;
+    displayObject_->setFilters(f ? FilterList{*f} : FilterList{});
+}
+
+void IsoMapEntity::highLighted(bool on) {
+    if (displayObject_ && !isInvaded())
+        setFilterOnPicture(on ? std::optional<Filter>(looks::highlight()) : std::nullopt);
+    doHighLighted(on);
+    IsoMapEntityHighLightedEvent e(this);
+    dispatchEvent(e);
+}
+
+void IsoMapEntity::onHighLighted(bool on) {
+    if (on) showHoverTip();
+}
+
+void IsoMapEntity::invadedLighted() {
+    setFilterOnPicture(looks::invaded());
+}
+void IsoMapEntity::invadingLighted() {
+    setFilterOnPicture(looks::invading());
+}
+void IsoMapEntity::beDefensedLighted() {
+    setFilterOnPicture(looks::beDefensed());
+}
+void IsoMapEntity::helpedLighted(bool on) {
+    setFilterOnPicture(on ? std::optional<Filter>(looks::helped()) : std::nullopt);
+}
+void IsoMapEntity::clearInvadedLighted() {
+    setFilterOnPicture(std::nullopt);
+}
+void IsoMapEntity::clearBeDefensedLighted() {
+    setFilterOnPicture(std::nullopt);
+}
+
+void IsoMapEntity::setInvadingUser(const std::string& uid) {
+    if (uid == invadingUser_) return;
+    invadingUser_ = uid;
+    if (isRoad()) return;
+    if (uid.empty())
+        clearInvadedLighted();
+    else
+        invadedLighted();
+}
+
+void IsoMapEntity::flickerTo(double alpha) {
+    if (!displayObject_) return;
+    std::weak_ptr<DisplayObject> pic = displayObject_;
+    TweenVars vars;
+    vars.to("alpha", alpha).overwrite(true);
+    if (flickering_)
+        vars.onComplete([this, pic, alpha] {
+            if (pic.lock() == displayObject_ && flickering_) flickerTo(alpha < 1 ? 1 : 0.5);
+        });
+    Tween::to(displayObject_, kFlickerSeconds, std::move(vars));
+}
+
+void IsoMapEntity::flicker(bool on) {
+    flickering_ = on;
+    flickerTo(on ? 0.5 : 1);
+}
+
+bool IsoMapEntity::inExpandedArea() const {
+    return tiles_.empty() ? inExpandedAreaFlag_ : tiles_.front()->expaned();
+}
+
+void IsoMapEntity::setInExpandedArea(bool v) {
+    inExpandedAreaFlag_ = v;
+    onExpandedAreaChange(v);
+}
+
+void IsoMapEntity::onExpandedAreaChange(bool on) {
+    container()->setColorTransform(on ? looks::clearTransform() : looks::darkerTransform());
+    if (on && map_) map_->noteExpandedEntity(this);
+}
+
+void IsoMapEntity::showHoverTip() {
+    std::string text = getHoverTipText();
+    if (text.empty()) return;
+    IHoverTipService& tip = services().hoverTip();
+    tip.updateLabel(text);
+    tip.show();
+}
+
+void IsoMapEntity::dispose() {
+    stage_ = nullptr;
+    clearTiles();
+    invadingUser_.clear();
+    flickering_ = false;
+    if (displayObject_) Tween::killTweensOf(displayObject_.get());
+    own_.dispose();
+    disposed_ = true;
+}
+
+}  // namespace dvk::iso
