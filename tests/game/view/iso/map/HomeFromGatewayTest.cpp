@@ -85,6 +85,9 @@ protected:
                                                    std::make_shared<TavroBandwidthProfiler>());
         TavroLoadItem::setAssetHost(gateway.url(""));
         SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/entities.json");
+        // The covers of the unbought land come from the UI and map art.
+        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/map.json");
         loadSampleDatabase();
         resetCommandState();
         ports = std::make_unique<RecordingPorts>(services());

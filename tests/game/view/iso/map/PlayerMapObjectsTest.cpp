@@ -12,6 +12,8 @@
 #include "../../../../support/GatewayProcess.h"
 #include "Screenshot.h"
 #include "game/control/GameIsoStage.h"
+#include "game/control/GameMapCovers.h"
+#include "iso/IsoExtendCover.h"
 #include "game/control/HomeMapLayout.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
@@ -62,8 +64,13 @@ protected:
                                                    std::make_shared<TavroBandwidthProfiler>());
         TavroLoadItem::setAssetHost(gateway.url(""));
         SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/entities.json");
+        // The covers of the unbought land come from the UI and map art.
+        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/map.json");
         player = std::make_shared<Player>();
         GameObjectManager::getInstance().setActivePlayer(player);
+        // The new player's block, bought before the map is laid out.
+        player->setExpanedMapPoints({{8, 8}});
         home.layout(kHome);
         stage.addChild(iso);
     }
@@ -151,6 +158,15 @@ TEST_F(PlayerMapObjectsTest, PlaceholdersFirstThenSkinsFromOneBatch) {
 TEST_F(PlayerMapObjectsTest, AHomeWithAnObjectOfEveryKind) {
     newPlayersHome();
     player->setExpanedMapPoints({{8, 8}, {16, 8}});
+    // The map was laid out with one block bought; the second is bought now,
+    // as a purchase does: its tiles join the land and its cover goes.
+    GameMapCovers& covers = iso->gameMap().covers();
+    for (const auto& cover : covers.extendCovers())
+        if (cover->gridPoint == GridPoint{16, 8}) {
+            covers.removeIsoExtendCover(cover.get());
+            break;
+        }
+    covers.clearPlayerExpansionMapLayout({16, 8});
     player->addPlayerBuilding(record<PlayerBuilding>("210001", 16, 10));  // finished house
     player->buildings().back()->setConstruct_step(3);
     player->addPlayerBuilding(record<PlayerBuilding>("220001", 19, 13));  // farm being built
