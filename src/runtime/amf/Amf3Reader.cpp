@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/amf/Amf3.h"
+#include "runtime/amf/NodeAllocator.h"
 
 namespace dvk::amf {
 
@@ -200,7 +201,7 @@ Value Amf3Reader::readObject(int depth) {
     std::uint32_t ref = readU29();
     if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     Traits& t = readTraits(ref, at);
-    Value obj(std::make_shared<Object>());
+    Value obj(std::allocate_shared<Object>(NodeAllocator<Object>()));
     Object& members = obj.asObject();
     if (!t.className.empty()) members.className = t.className;
     members.reserve(t.lastSize);
