@@ -221,6 +221,9 @@ Value Amf3Reader::readObject(int depth) {
 void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
     const std::size_t base = keys_.size();
     const std::uint32_t version = t.keysVersion;
+    // the last object's keys, valid while the version is unchanged
+    const std::string_view* lastKeys = t.lastKeys.data();
+    const std::size_t lastCount = t.lastKeys.size();
     bool known = true;   // every key so far is the last object's, in its order
     bool record = true;  // this object's keys are at hand in keys_ or lastKeys
     bool fresh = true;   // no key twice
@@ -229,8 +232,7 @@ void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
         const std::size_t i = count++;
         if (known) {
             // a view at the same place is the same text
-            if (t.keysVersion == version && i < t.lastKeys.size() &&
-                t.lastKeys[i].data() == key.data()) {
+            if (i < lastCount && t.keysVersion == version && lastKeys[i].data() == key.data()) {
                 members.appendKey(key, readValue(depth + 1));
                 continue;
             }

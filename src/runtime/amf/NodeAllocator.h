@@ -47,7 +47,7 @@ struct FreeBlocks {
     }
     bool keep(void* p) noexcept;
     void drain() noexcept {
-        while (void* p = take()) ::operator delete(p, Size);
+        while (void* p = take()) ::operator delete(p);
         closed = true;
     }
 };
@@ -100,7 +100,7 @@ public:
     }
     void deallocate(T* p, std::size_t n) noexcept {
         if (n == 1 && detail::freeBlocks<sizeof(T)>().keep(p)) return;
-        ::operator delete(p, n * sizeof(T));
+        ::operator delete(p);
     }
 
     template <class U>

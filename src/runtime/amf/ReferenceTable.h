@@ -73,6 +73,14 @@ public:
 
 private:
     struct Entry {
+        Entry(const Value& v, bool done, int levels, std::size_t count, std::size_t countAt,
+              int enclosingDeepest)
+            : value(v),
+              complete(done),
+              height(levels),
+              nodes(count),
+              nodesAt(countAt),
+              savedDeepest(enclosingDeepest) {}
         Value value;
         bool complete;
         int height;           // levels below the value
