@@ -395,7 +395,7 @@ Value& Object::append(std::string&& key, Value&& v) {
 
 Value& Object::appendKey(std::string_view key, Value&& v) {
     const bool reallocates = members_.size() == members_.capacity();
-    if (key.size() >= kShortKey) {
+    if (key.size() > kShortKey) {
         members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
                               std::forward_as_tuple(std::move(v)));
     } else {

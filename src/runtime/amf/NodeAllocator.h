@@ -86,6 +86,7 @@ inline constexpr bool kKeepsFreedBlocks = !detail::kSanitized;
 template <class T>
 class NodeAllocator {
     static_assert(sizeof(T) >= sizeof(void*));
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 public:
     using value_type = T;
