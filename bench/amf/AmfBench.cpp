@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -76,8 +77,29 @@ void BM_DecodeLoadGamePacket(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeLoadGamePacket)->Unit(benchmark::kMicrosecond);
 
+// Microseconds per call of `op`, timed as the node script times its side:
+// after a warm-up, for at least a second and 20 calls. `op` returns what it
+// built, freed outside the timed part.
+template <class Op>
+double timePerCallUs(Op op) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < 50; ++i) benchmark::DoNotOptimize(op());
+    Clock::duration spent{};
+    int calls = 0;
+    while (spent < std::chrono::seconds(1) || calls < 20) {
+        const auto start = Clock::now();
+        auto built = op();
+        spent += Clock::now() - start;
+        benchmark::DoNotOptimize(built);
+        ++calls;
+    }
+    return std::chrono::duration<double, std::micro>(spent).count() / calls;
+}
+
 // bytearray-node on the same bytes, timed by node itself (process start and
-// warm-up excluded); reported as the per-operation time of each side.
+// warm-up excluded), and ours right after it, timed the same way: the ratios
+// (node time over ours) are taken side by side. Decoding excludes freeing the
+// tree, which BM_DestroyLoadGameValue measures.
 void BM_BytearrayNodeLoadGame(benchmark::State& state) {
 #ifndef DVK_NODE
     state.SkipWithError("node is not installed");
@@ -98,13 +120,15 @@ void BM_BytearrayNodeLoadGame(benchmark::State& state) {
                static_cast<std::streamsize>(bodyBytes().size()));
     std::string cmd = "NODE_PATH='" DVK_NODE_MODULES "' '" DVK_NODE "' '" DVK_BENCH_SCRIPT "' '" +
                       std::string(path) + "'";
-    double decodeUs = -1, encodeUs = -1;
+    double decodeUs = -1, encodeUs = -1, ourDecodeUs = 0, ourEncodeUs = 0;
     for (auto _ : state) {
         FILE* out = popen(cmd.c_str(), "r");
         if (!out) break;
         if (std::fscanf(out, "decode_us %lf encode_us %lf", &decodeUs, &encodeUs) != 2)
             decodeUs = -1;
         pclose(out);
+        ourDecodeUs = timePerCallUs([] { return amf::decodeAmf3(bodyBytes()); });
+        ourEncodeUs = timePerCallUs([] { return amf::encodeAmf3(body()); });
     }
     std::remove(path);
     if (decodeUs < 0) {
@@ -114,6 +138,10 @@ void BM_BytearrayNodeLoadGame(benchmark::State& state) {
     }
     state.counters["node_decode_us"] = decodeUs;
     state.counters["node_encode_us"] = encodeUs;
+    state.counters["dvk_decode_us"] = ourDecodeUs;
+    state.counters["dvk_encode_us"] = ourEncodeUs;
+    state.counters["decode_ratio"] = decodeUs / ourDecodeUs;
+    state.counters["encode_ratio"] = encodeUs / ourEncodeUs;
 #endif
 }
 BENCHMARK(BM_BytearrayNodeLoadGame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
 namespace dvk {
 
@@ -312,21 +314,51 @@ bool Value::deepEquals(const Value& o) const {
     }
 }
 
+namespace {
+
+// Keys that fit a string's own room (no allocation).
+constexpr std::size_t kShortKey = 15;
+
+// Copies up to kShortKey bytes into `to` with overlapping fixed-size moves.
+void copyShort(char* to, std::string_view from) {
+    const std::size_t n = from.size();
+    const char* p = from.data();
+    if (n >= 8) {
+        std::memcpy(to, p, 8);
+        std::memcpy(to + n - 8, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, p, 4);
+        std::memcpy(to + n - 4, p + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = p[0];
+        to[n / 2] = p[n / 2];
+        to[n - 1] = p[n - 1];
+    }
+}
+
+}  // namespace
+
 Object::Object(std::initializer_list<Member> members) {
     for (const auto& m : members) set(m.first, m.second);
 }
 
 void Object::buildIndex() {
-    index_.clear();
-    if (members_.size() < kIndexFrom) return;
-    index_.reserve(members_.size() * 2);
-    for (std::size_t i = 0; i < members_.size(); ++i) index_.emplace(members_[i].first, i);
+    if (members_.size() < kIndexFrom) {
+        index_.reset();
+        return;
+    }
+    if (index_)
+        index_->clear();
+    else
+        index_ = std::make_unique<Index>();
+    index_->reserve(members_.size() * 2);
+    for (std::size_t i = 0; i < members_.size(); ++i) index_->emplace(members_[i].first, i);
 }
 
 const Value* Object::find(std::string_view key) const {
-    if (!index_.empty()) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &members_[it->second].second;
+    if (index_) {
+        auto it = index_->find(key);
+        return it == index_->end() ? nullptr : &members_[it->second].second;
     }
     for (const auto& m : members_)
         if (m.first == key) return &m.second;
@@ -357,14 +389,34 @@ Value& Object::put(std::string&& key, Value&& v) {
 Value& Object::append(std::string&& key, Value&& v) {
     const bool reallocates = members_.size() == members_.capacity();
     members_.emplace_back(std::move(key), std::move(v));
-    if (members_.size() >= kIndexFrom) {
-        // Growing the vector may move the short keys' storage: re-point then.
-        if (reallocates || index_.empty())
-            buildIndex();
-        else
-            index_.emplace(members_.back().first, members_.size() - 1);
-    }
+    indexLast(reallocates);
     return members_.back().second;
+}
+
+Value& Object::appendKey(std::string_view key, Value&& v) {
+    const bool reallocates = members_.size() == members_.capacity();
+    if (key.size() > kShortKey) {
+        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple(std::move(v)));
+    } else {
+        // Most keys are short: copied with moves of a fixed size, they cost
+        // less than a call to copy a few bytes.
+        char text[kShortKey] = {};
+        copyShort(text, key);
+        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(text, kShortKey),
+                              std::forward_as_tuple(std::move(v)));
+        members_.back().first.resize(key.size());
+    }
+    indexLast(reallocates);
+    return members_.back().second;
+}
+
+void Object::indexLarge(bool reallocated) {
+    // Growing the vector may move the short keys' storage: re-point then.
+    if (reallocated || !index_)
+        buildIndex();
+    else
+        index_->emplace(members_.back().first, members_.size() - 1);
 }
 
 bool Object::erase(std::string_view key) {

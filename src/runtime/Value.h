@@ -181,6 +181,9 @@ public:
     Value& put(std::string&& key, Value&& v);   // as set, taking the key's storage
     // Appends a member the caller knows is not there yet (no search).
     Value& append(std::string&& key, Value&& v);
+    // The same with the key built in place: decoders add members without key
+    // temporaries.
+    Value& appendKey(std::string_view key, Value&& v);
     void reserve(std::size_t n) { members_.reserve(n); }
     bool erase(std::string_view key);
     std::size_t size() const { return members_.size(); }
@@ -198,8 +201,16 @@ private:
     // index keeps lookups and decoding of large objects linear overall.
     static constexpr std::size_t kIndexFrom = 16;
     void buildIndex();
+    // Indexes the member just appended (all of them when the vector moved).
+    void indexLast(bool reallocated) {
+        if (members_.size() >= kIndexFrom) indexLarge(reallocated);
+    }
+    void indexLarge(bool reallocated);
     std::vector<Member> members_;
-    std::unordered_map<std::string_view, std::size_t> index_;  // views into members_ keys
+    // Views into members_ keys, built only for large objects: the small ones
+    // stay small enough for the allocator's quickest bins.
+    using Index = std::unordered_map<std::string_view, std::size_t>;
+    std::unique_ptr<Index> index_;
 };
 
 inline bool Value::holdsLastTree() const noexcept {

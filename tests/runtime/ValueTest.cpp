@@ -195,6 +195,35 @@ TEST(ValueObject, LargeObjectsKeepOrderAndLookupsThroughCopiesAndErase) {
     EXPECT_EQ(assigned.find("extra")->toInt32(), 1);
 }
 
+TEST(ValueObject, AppendedKeysOfEveryLengthKeepTheirTextOrderAndLookups) {
+    // Keys cut from one text, every length around the short-key room; with
+    // and without room reserved, across the size where lookups are indexed.
+    const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+    for (bool reserved : {false, true}) {
+        SCOPED_TRACE(reserved ? "reserved" : "growing");
+        Object o;
+        if (reserved) o.reserve(40);
+        for (std::size_t n = 1; n <= 40; ++n) {
+            const std::string_view key(text.data() + n % 3, n);
+            Value& slot = o.appendKey(key, Value(static_cast<int>(n)));
+            EXPECT_EQ(slot.toInt32(), static_cast<int>(n));
+        }
+        ASSERT_EQ(o.size(), 40u);
+        for (std::size_t n = 1; n <= 40; ++n) {
+            const std::string key = text.substr(n % 3, n);
+            EXPECT_EQ(o.members()[n - 1].first, key);
+            EXPECT_EQ(o.members()[n - 1].first.size(), n);
+            const Value* v = o.find(key);
+            ASSERT_NE(v, nullptr) << key;
+            EXPECT_EQ(v->toInt32(), static_cast<int>(n));
+        }
+        EXPECT_EQ(o.find(text.substr(0, 41)), nullptr);
+    }
+    Object empty;
+    empty.appendKey("", Value("e"));
+    EXPECT_EQ(empty.find("")->asString(), "e");
+}
+
 namespace dvk {
 namespace {
 

@@ -25,7 +25,9 @@ void writeValue(std::vector<std::uint8_t>& out, std::uint16_t version, const Val
 Value readValue(ByteReader& in, bool allowSwitch, const Limits& limits) {
     if (allowSwitch && in.peek() == AMFPacket::AVMPLUS_TYPE_MARKER) {
         in.u8();
-        return Amf3Reader(in, limits).read();
+        Amf3Reader reader(in, limits);
+        reader.reserveFor(in.remaining());
+        return reader.read();
     }
     return Amf0Reader(in, limits).read();
 }
@@ -98,7 +100,9 @@ std::vector<std::uint8_t> encodeAmf0(const Value& v) {
 
 Value decodeAmf3(const std::uint8_t* data, std::size_t size, Limits limits) {
     ByteReader in(data, size);
-    Value v = Amf3Reader(in, limits).read();
+    Amf3Reader reader(in, limits);
+    reader.reserveFor(size);
+    Value v = reader.read();
     requireEnd(in);
     return v;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/amf/Amf3.h"
+#include "runtime/amf/NodeAllocator.h"
 
 namespace dvk::amf {
 
@@ -34,23 +35,19 @@ std::uint32_t Amf3Reader::readU29Tail(std::uint8_t first) {
     return v << 8 | in_.u8();
 }
 
-std::string_view Amf3Reader::readStringView() {
-    std::size_t at = in_.position();
-    std::uint32_t ref = readU29();
-    if (!(ref & 1)) {
-        std::uint32_t index = ref >> 1;
-        if (index >= strings_.size()) throw AmfError("string reference out of range", at);
-        spendText(strings_[index].size(), at);
-        return strings_[index];
-    }
-    std::string_view s = in_.bytes(ref >> 1, "string");
+std::string_view Amf3Reader::readInlineString(std::uint32_t size, std::size_t at) {
+    std::string_view s = in_.bytes(size, "string");
     spendText(s.size(), at);
     if (!s.empty()) strings_.push_back(s);
     return s;
 }
 
-void Amf3Reader::spendText(std::size_t n, std::size_t at) {
-    if (in_.addText(n) > limits_.maxTextBytes) throw AmfError("text expands beyond the limit", at);
+void Amf3Reader::badStringRef(std::size_t at) {
+    throw AmfError("string reference out of range", at);
+}
+
+void Amf3Reader::textBeyondLimit(std::size_t at) {
+    throw AmfError("text expands beyond the limit", at);
 }
 
 Value Amf3Reader::objectRef(std::uint32_t index, int depth, std::size_t at) {
@@ -169,9 +166,8 @@ Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t ref, std::size_t at) {
         std::uint32_t index = ref >> 2;
         if (index >= traits_.size()) throw AmfError("traits reference out of range", at);
         lastShape_ = traits_[index];
-        Traits& t = shapes_[lastShape_];
-        spendText(t.textBytes, at);
-        return t;
+        spendText(lastShape_->textBytes, at);
+        return *lastShape_;
     }
     if (ref & 4) throw AmfError("externalizable objects are not supported", at);
     bool dynamic = (ref & 8) != 0;
@@ -180,13 +176,11 @@ Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t ref, std::size_t at) {
     std::string_view className = readStringView();
     names_.clear();
     for (std::uint32_t i = 0; i < sealedCount; ++i) names_.push_back(readStringView());
-    if (!shapes_.empty()) {
-        const Traits& last = shapes_[lastShape_];
-        if (last.dynamic == dynamic && last.className == className &&
-            std::equal(last.sealed.begin(), last.sealed.end(), names_.begin(), names_.end())) {
-            traits_.push_back(static_cast<std::uint32_t>(lastShape_));
-            return shapes_[lastShape_];
-        }
+    if (Traits* last = lastShape_;
+        last && last->dynamic == dynamic && last->className == className &&
+        std::equal(last->sealed.begin(), last->sealed.end(), names_.begin(), names_.end())) {
+        traits_.push_back(last);
+        return *last;
     }
     Traits t;
     t.dynamic = dynamic;
@@ -196,10 +190,10 @@ Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t ref, std::size_t at) {
     for (const std::string& name : t.sealed) t.textBytes += name.size();
     t.sealedDistinct = distinct(t.sealed);
     t.lastSize = t.sealed.size();
-    lastShape_ = shapes_.size();
     shapes_.push_back(std::move(t));
-    traits_.push_back(static_cast<std::uint32_t>(lastShape_));
-    return shapes_.back();
+    lastShape_ = &shapes_.back();
+    traits_.push_back(lastShape_);
+    return *lastShape_;
 }
 
 Value Amf3Reader::readObject(int depth) {
@@ -207,14 +201,14 @@ Value Amf3Reader::readObject(int depth) {
     std::uint32_t ref = readU29();
     if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     Traits& t = readTraits(ref, at);
-    Value obj(std::make_shared<Object>());
+    Value obj(std::allocate_shared<Object>(NodeAllocator<Object>()));
     Object& members = obj.asObject();
     if (!t.className.empty()) members.className = t.className;
     members.reserve(t.lastSize);
     std::size_t slot = objects_.open(obj, depth);
     for (const std::string& name : t.sealed) {
         if (t.sealedDistinct)
-            members.append(std::string(name), readValue(depth + 1));
+            members.appendKey(name, readValue(depth + 1));
         else
             members.set(name, readValue(depth + 1));
     }
@@ -227,6 +221,9 @@ Value Amf3Reader::readObject(int depth) {
 void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
     const std::size_t base = keys_.size();
     const std::uint32_t version = t.keysVersion;
+    // the last object's keys, valid while the version is unchanged
+    const std::string_view* lastKeys = t.lastKeys.data();
+    const std::size_t lastCount = t.lastKeys.size();
     bool known = true;   // every key so far is the last object's, in its order
     bool record = true;  // this object's keys are at hand in keys_ or lastKeys
     bool fresh = true;   // no key twice
@@ -235,9 +232,8 @@ void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
         const std::size_t i = count++;
         if (known) {
             // a view at the same place is the same text
-            if (t.keysVersion == version && i < t.lastKeys.size() &&
-                t.lastKeys[i].data() == key.data()) {
-                members.append(std::string(key), readValue(depth + 1));
+            if (i < lastCount && t.keysVersion == version && lastKeys[i].data() == key.data()) {
+                members.appendKey(key, readValue(depth + 1));
                 continue;
             }
             known = false;
@@ -253,7 +249,7 @@ void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
             fresh = false;
             *existing = readValue(depth + 1);
         } else {
-            members.append(std::string(key), readValue(depth + 1));
+            members.appendKey(key, readValue(depth + 1));
         }
     }
     if (known) {

@@ -26,6 +26,8 @@ public:
         : in_(in), limits_(limits), objects_(in_, limits_) {}
     // One value, with this reader's reference tables.
     Value read() { return readValue(0); }
+    // Sizes the tables for a value that fills most of the `bytes` left.
+    void reserveFor(std::size_t bytes) { objects_.reserveFor(bytes); }
     // One value nested `depth` levels inside a value of another reader.
     Value readAt(int depth) { return readValue(depth); }
     // The deepest level reached by what was read.
@@ -37,7 +39,17 @@ public:
     }
     std::string readString() { return std::string(readStringView()); }
     // The same text as a view into the input, valid while the input is.
-    std::string_view readStringView();
+    std::string_view readStringView() {
+        const std::size_t at = in_.position();
+        const std::uint32_t ref = readU29();
+        if (ref == 1) return {};  // the empty text, never a reference
+        if (ref & 1) return readInlineString(ref >> 1, at);
+        // a repeated text, the common case for member names
+        const std::uint32_t index = ref >> 1;
+        if (index >= strings_.size()) badStringRef(at);
+        spendText(strings_[index].size(), at);
+        return strings_[index];
+    }
 
 private:
     struct Traits {
@@ -67,18 +79,23 @@ private:
     // Resolves an object reference; refuses out-of-range indices, cycles and
     // what the bounds refuse.
     Value objectRef(std::uint32_t index, int depth, std::size_t at);
+    std::string_view readInlineString(std::uint32_t size, std::size_t at);
+    [[noreturn]] static void badStringRef(std::size_t at);
     // Counts decoded text against the limit shared by the whole input.
-    void spendText(std::size_t n, std::size_t at);
+    void spendText(std::size_t n, std::size_t at) {
+        if (in_.addText(n) > limits_.maxTextBytes) textBeyondLimit(at);
+    }
+    [[noreturn]] static void textBeyondLimit(std::size_t at);
 
     ByteReader& in_;
     Limits limits_;
     ReferenceTable objects_;
     std::vector<std::string_view> strings_;  // views into the input
-    // Traits as the input numbers them, each an index into shapes_: writers
-    // that send the same traits inline with every object share one shape.
-    std::vector<std::uint32_t> traits_;
+    // Traits as the input numbers them, each one of shapes_: writers that
+    // send the same traits inline with every object share one shape.
+    std::vector<Traits*> traits_;
     std::deque<Traits> shapes_;  // stays in place while an object's members are read
-    std::size_t lastShape_ = 0;
+    Traits* lastShape_ = nullptr;
     std::vector<std::string_view> names_;  // scratch: inline sealed names
     std::vector<std::string_view> keys_;   // dynamic keys of the objects being read
 };

@@ -5,6 +5,7 @@
 // it stands for: nesting through references is nesting, and a value built of
 // references is as large as its expansion.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,8 +30,8 @@ public:
     }
     // A list or object at `depth` whose items follow; references to it are
     // refused as cycles until it is closed.
-    std::size_t open(Value v, int depth) {
-        entries_.push_back({std::move(v), false, 0, 0, in_.nodes(), deepest_});
+    std::size_t open(const Value& v, int depth) {
+        entries_.emplace_back(v, false, 0, 0, in_.nodes(), deepest_);
         deepest_ = depth;
         return entries_.size() - 1;
     }
@@ -42,7 +43,12 @@ public:
         e.complete = true;
     }
     // A value without items (a date, XML, bytes), complete at once.
-    void leaf(Value v) { entries_.push_back({std::move(v), true, 0, 1, 0, 0}); }
+    void leaf(const Value& v) { entries_.emplace_back(v, true, 0, 1, 0, 0); }
+    // Room for the values of an input of `bytes`, so that a large reply does
+    // not move the table as it grows; far fewer than the input could hold.
+    void reserveFor(std::size_t bytes) {
+        entries_.reserve(std::min<std::size_t>(bytes / 24, std::size_t{1} << 16));
+    }
 
     // The value `index` refers to, met at `depth`; `at` is where the
     // reference starts.
@@ -67,6 +73,14 @@ public:
 
 private:
     struct Entry {
+        Entry(const Value& v, bool done, int levels, std::size_t count, std::size_t countAt,
+              int enclosingDeepest)
+            : value(v),
+              complete(done),
+              height(levels),
+              nodes(count),
+              nodesAt(countAt),
+              savedDeepest(enclosingDeepest) {}
         Value value;
         bool complete;
         int height;           // levels below the value
