@@ -14,6 +14,7 @@
 #include "iso/Map.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Shape.h"
 #include "runtime/tween/Tween.h"
 
 namespace dvk::iso {
@@ -182,6 +183,74 @@ TEST_F(CharacterFixture, WalksOffTheMapAreRefused) {
     TestCharacter loose;  // on no map at all
     loose.walkToGrid(1, 1);
     EXPECT_TRUE(lines.contains("without a map"));
+}
+
+std::shared_ptr<Shape> square(double size) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0x808080);
+    s->graphics().drawRect(-size / 2, -size / 2, size, size);
+    s->graphics().endFill();
+    return s;
+}
+
+struct RoadPiece : testing::TestEntity {
+    RoadPiece() : TestEntity("Road_1_SW", TileRole::PlayerProp) {}
+    bool isRoad() const override { return true; }
+};
+
+// What stands on the tiles around the character and covers it is faded
+// while it passes; a road met on the way ends the look-around.
+TEST_F(CharacterFixture, ObjectsThatHideTheCharacterAreFadedWhileItPasses) {
+    struct Case {
+        const char* what;
+        bool roadFirst, covers;
+        double buildingAlpha;
+    };
+    const std::vector<Case> cases = {
+        {"a building that covers the character", false, true, 0.5},
+        {"a building beside it that covers nothing of it", false, false, 1},
+        {"a road on the tile looked at before it", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = std::make_shared<DisplayContainer>();
+        auto walker = std::make_shared<TestCharacter>();
+        map.addObject(walker);
+        walker->moveToGrid(2, 2);
+        walker->setSprites({square(20)});
+        auto house = testing::building();
+        house->setGridWidth(1);
+        house->setGridLength(1);
+        map.addObject(house);
+        house->moveToGrid(2, 3);
+        auto picture = square(c.covers ? 400 : 10);
+        if (!c.covers) picture->setX(300);
+        house->setSprites({picture});
+        std::shared_ptr<testing::TestEntity> way;
+        if (c.roadFirst) {
+            way = std::make_shared<RoadPiece>();
+            way->setGridWidth(1);
+            way->setGridLength(1);
+            map.addObject(way);
+            way->moveToGrid(3, 3);
+            way->setSprites({square(400)});
+        }
+        for (IsoMapEntity* e : std::vector<IsoMapEntity*>{walker.get(), house.get(), way.get()}) {
+            if (!e) continue;
+            root->addChild(e->container());
+            e->render();
+        }
+        walker->walkToGrid(8, 2);
+        EXPECT_DOUBLE_EQ(house->spritesContainer()->alpha(), c.buildingAlpha);
+        if (way) EXPECT_DOUBLE_EQ(way->spritesContainer()->alpha(), 1);
+        EXPECT_EQ(walker->fadedCount(), c.buildingAlpha < 1 ? 1u : 0u);
+        walkFor(2000);  // two tiles on, the house is no longer looked at
+        EXPECT_DOUBLE_EQ(house->spritesContainer()->alpha(), 1);
+        Tween::killAll();
+        map.removeMapObject(walker.get());
+        map.removeMapObject(house.get());
+        if (way) map.removeMapObject(way.get());
+    }
 }
 
 TEST_F(CharacterFixture, TheTextNamesTheCharacterAndItsTile) {
