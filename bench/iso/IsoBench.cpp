@@ -11,10 +11,14 @@
 #include "astar/AStar.h"
 #include "game/control/GameIsoStage.h"
 #include "game/control/HomeMapLayout.h"
+#include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "iso/IsoMapEntity.h"
+#include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
+#include "iso/MapEntityCache.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/SymbolRegistry.h"
 
 namespace dvk {
 namespace {
@@ -97,6 +101,51 @@ void BM_CairoPrecomputedOrder300(benchmark::State& state) {
     cairo_surface_destroy(frame);
 }
 BENCHMARK(BM_CairoPrecomputedOrder300)->Unit(benchmark::kMillisecond);
+
+// The same 300 places shown by static entities whose skins come from the
+// skin cache (three keys of the generated art), a third of them animating
+// on every frame; each frame is drawn whole. Compare with the cairo case.
+class SkinnedEntity : public iso::IsoStaticEntity {
+public:
+    using IsoStaticEntity::IsoStaticEntity;
+    std::string assetURL() const override { return "bench"; }
+    int animationDelay() const override { return 1; }
+};
+
+void BM_StageFullRedraw300Skinned(benchmark::State& state) {
+    const std::string art = DVK_ART_DIR;
+    for (const char* lib :
+         {"/building/House_1_SW.anim", "/building/Farm_1_SW.anim", "/pet/p910101_1_SW.anim"})
+        SymbolRegistry::global().load(art + lib);
+    auto iso = std::make_shared<GameIsoStage>(1024, 768);
+    HomeMapLayout home{*iso};
+    home.layout(kHome);
+    iso->floorBackGroundScene()->container()->setVisible(false);
+    const long before = iso::MapEntityCache::getInstance().rasterisations;
+    std::vector<std::shared_ptr<SkinnedEntity>> entities;
+    for (int i = 0; i < kSprites; ++i) {
+        const char* key = i % 3 == 0 ? "p910101_1_SW" : i % 3 == 1 ? "House_1_SW" : "Farm_1_SW";
+        auto e = iso::IsoStaticEntity::create<SkinnedEntity>(key);
+        e->setActive(i % 3 == 0);
+        e->setFootprint(1, 1);
+        iso->gameMap().addObject(e);
+        e->moveToGrid((i * 7) % 24, (i * 13 / 7) % 24);
+        entities.push_back(e);
+    }
+    iso->update(true);
+    Stage stage(1024, 768);
+    stage.addChild(iso);
+    auto& renderer = IsoMapObjectSkinRenderManager::getInstance();
+    for (auto _ : state) {
+        renderer.onFrame();
+        benchmark::DoNotOptimize(stage.render());
+    }
+    state.counters["rasterisations"] =
+        double(iso::MapEntityCache::getInstance().rasterisations - before);
+    state.counters["skin_keys"] = 3;
+    SymbolRegistry::global().clear();
+}
+BENCHMARK(BM_StageFullRedraw300Skinned)->Unit(benchmark::kMillisecond);
 
 // Frames without a change: counts the depth sorts they ran (should be 0).
 void BM_IdleFramesDepthSorts(benchmark::State& state) {

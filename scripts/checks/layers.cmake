@@ -9,10 +9,10 @@
 # and the program (everything else in src/game). The protocol never sees the
 # game. Beside the model stand the asset loader and sound (with the sound ids,
 # text and icon helpers of the utilities), which see only the runtime, the
-# utilities, the local store and the ports, and the iso engine, which sees
-# those and the model; the commands may start sounds, the control and the
-# views use both. The grid point of the engine is a plain value below the
-# model.
+# utilities, the local store and the ports, and the iso engine (with the
+# bitmap drawing of utils/), which sees those and the model; the commands may
+# start sounds, the control and the views use both. The grid point of the
+# engine is a plain value below the model.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -44,7 +44,7 @@ function(layer_of path out)
     set(l control)
   elseif(path MATCHES "^(net|ds|sound)/")
     set(l loader)
-  elseif(path MATCHES "^(iso|astar)/")
+  elseif(path MATCHES "^(iso|astar|utils)/")
     set(l engine)
   elseif(path MATCHES "^game/")
     set(l views)

@@ -15,6 +15,7 @@
 #include "game/util/GameLog.h"
 #include "game/util/MapConfig.h"
 #include "game/util/sound/GameSoundMap.h"
+#include "iso/IsoStaticEntity.h"
 #include "proxy/GameSession.h"
 #include "so/LocalStoreLocation.h"
 
@@ -75,6 +76,7 @@ void Game::initialize(const GameConfiguration& config) {
     p_.loader->initialize(loadCacheEnabled ? IAssetLoaderService::CacheKind::Caching
                                            : IAssetLoaderService::CacheKind::None);
     mapCacheEnabled = AppConfig::game.getBooleanValue(GameConfigEnum::MAP_CACHE_ENABLED_KEY);
+    iso::IsoStaticEntity::setCacheEnabled(mapCacheEnabled);
 
     p_.sound->setDefaultGroupVolume(
         ISoundService::MUSIC_GROUP,

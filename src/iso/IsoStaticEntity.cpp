@@ -187,8 +187,8 @@ bool IsoStaticEntity::skinFromSymbol() {
 }
 
 void IsoStaticEntity::skinMissing(const std::string& why) {
-    log::error("Couldn't find a definition for symbol: " + cacheKey() + " in " + assetURL() +
-               (why.empty() ? std::string() : " (" + why + ")"));
+    log::info("Couldn't find a definition for symbol: " + cacheKey() + " in " + assetURL() +
+              (why.empty() ? std::string() : " (" + why + ")"));
     initPreShowSkin(std::max(gridWidth(), gridLength()));
     dispatch(EntityReadyEvent::READY);
 }

@@ -217,6 +217,12 @@ TEST_F(SkinFixture, ThePictureSitsOnTheAnchor) {
     EXPECT_EQ(e->displayObject()->x(), -32);
     EXPECT_EQ(e->displayObject()->y(), -40);
     EXPECT_EQ(e->sprites().size(), 1u);
+    // The frames are the library's own pictures: nothing is drawn again.
+    auto lib = SymbolRegistry::global().library("mem://skins.json");
+    ASSERT_TRUE(lib);
+    const AtlasRegion* region = lib->region("Still_1_SW#0");
+    ASSERT_TRUE(region);
+    EXPECT_EQ(e->frames()[0].bitmap, lib->regionBitmap(*region));
 }
 
 TEST_F(SkinFixture, DisposeLeavesTheRendererAndTheTiles) {

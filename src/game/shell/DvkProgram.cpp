@@ -52,6 +52,8 @@ namespace {
 
 // How long a start-up may take before the program says it is stuck.
 constexpr double kStartupWatchdogMs = 60000;
+// Headless, frames the first picture waits at most for the home's skins.
+constexpr std::uint64_t kSkinWaitFrames = 350;
 
 // An interrupt or a termination ends the loop, so that the local gateway is
 // stopped and the reason said like every other way out.
@@ -134,6 +136,8 @@ void loadSymbols(const std::string& root) {
             // The map art lies beside the UI art.
             const fs::path mapArt = fs::path(path).parent_path() / "map.json";
             if (fs::exists(mapArt)) SymbolRegistry::global().load(mapArt.string());
+            const fs::path entityArt = fs::path(path).parent_path() / "entities.json";
+            if (fs::exists(entityArt)) SymbolRegistry::global().load(entityArt.string());
             return;
         } catch (const std::exception& e) {
             log::error(std::string("dvk: symbol library: ") + e.what());
@@ -315,8 +319,11 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         if (!started) return;
         // Frames count from the end of the start-up.
         const std::uint64_t since = stage.frameCount() - startedAtFrame;
-        // Headless without a limit: the first frame drawn after start-up.
-        if (untilStarted && since > 0) return finish(EXIT_OK);
+        // Headless without a limit: the first frame drawn after start-up once
+        // the home's skins have arrived (or a few seconds of frames later).
+        if (untilStarted && since > 0 &&
+            (!parts.homeMap.objects().loading() || since > kSkinWaitFrames))
+            return finish(EXIT_OK);
         if (options.frames && since >= static_cast<std::uint64_t>(*options.frames))
             return finish(EXIT_OK);
     };

@@ -9,7 +9,9 @@
 namespace dvk {
 
 HomeMapView::HomeMapView(double width, double height)
-    : stage_(std::make_shared<GameIsoStage>(width, height)), layout_(*stage_) {}
+    : stage_(std::make_shared<GameIsoStage>(width, height)),
+      layout_(*stage_),
+      objects_(stage_->gameMap()) {}
 
 void HomeMapView::layoutHome(const std::string& zoomLevels, std::function<void(bool)> done) {
     if (!camera_)

@@ -1,6 +1,7 @@
 #pragma once
 // The home map as the program shows it: the game's iso stage, the layout of
-// the built-in home, and the camera (drag to pan, wheel to zoom).
+// the built-in home, the player's objects on it, and the camera (drag to
+// pan, wheel to zoom).
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "game/control/CameraController.h"
 #include "game/control/GameIsoStage.h"
 #include "game/control/HomeMapLayout.h"
+#include "game/view/iso/map/PlayerMapObjects.h"
 
 namespace dvk {
 
@@ -20,11 +22,19 @@ public:
     // Lays out the built-in home; `zoomLevels` is the setting's text
     // ("0.5,0.75,1"), read once for the camera.
     void layoutHome(const std::string& zoomLevels, std::function<void(bool)> done);
-    void clear() { layout_.clearManagersAndMap(); }
+    void clear() {
+        objects_.clear();
+        layout_.clearManagersAndMap();
+    }
+    // Makes the views of the player's objects (once the map is laid out).
+    void createObjects(Player& player) { objects_.create(player); }
+    const PlayerMapObjects& objects() const { return objects_; }
+    bool isDragging() const { return camera_ && camera_->isDragging(); }
 
 private:
     std::shared_ptr<GameIsoStage> stage_;
     HomeMapLayout layout_;
+    PlayerMapObjects objects_;
     std::unique_ptr<CameraController> camera_;
 };
 

@@ -5,6 +5,7 @@
 #include "game/GameRootView.h"
 #include "game/control/GameController.h"
 #include "game/control/proxy/PendingUpdateController.h"
+#include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "game/model/player/ActivePlayerUpdateEvent.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
@@ -61,6 +62,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     shellView->setGame(rootView);
     stage.addChild(shellView);
     rootView->setIsoStage(homeMap.stage());
+    connectSkinRenderer();
     statusBar->setVisible(false);
     rootView->hudContainer->addChild(statusBar);
     listeners_ += GameObjectManager::getInstance().listen(ActivePlayerUpdateEvent::UPDATE,
@@ -127,6 +129,20 @@ ProgramParts::~ProgramParts() {
     services.restoreDefaults();
     services.instances().clear();
     ProtocolServices::current() = ProtocolServices{};
+}
+
+void ProgramParts::connectSkinRenderer() {
+    // The skins animate on the display frames, except while a battle or a
+    // drag holds the screen (a popup is asked of the popup port); the world
+    // switches start and stop it with the map's managers.
+    auto& renderer = IsoMapObjectSkinRenderManager::getInstance();
+    renderer.setFrameSource(&stage);
+    renderer.battleShown = [this] { return rootView->worldStage().battleWorldInLayer(); };
+    renderer.dragging = [this] { return homeMap.isDragging(); };
+    rootView->onMapManagers = [](bool on) {
+        auto& r = IsoMapObjectSkinRenderManager::getInstance();
+        on ? r.start() : r.stop();
+    };
 }
 
 void ProgramParts::showPlayer() {

@@ -51,6 +51,7 @@ public:
 
     // Shows the active player in the status bar.
     void showPlayer();
+    void connectSkinRenderer();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.

@@ -76,6 +76,18 @@ void ProgramHomeMapPort::clearMap() {
     homeMap_.clear();
 }
 
+void ProgramHomeMapPort::createObjects(Player& player) {
+    homeMap_.createObjects(player);
+}
+
+std::vector<MapObjectRefPtr> ProgramHomeMapPort::roadViews() const {
+    return homeMap_.objects().roadViews();
+}
+
+std::vector<MapObjectRefPtr> ProgramHomeMapPort::wallViews() const {
+    return homeMap_.objects().wallViews();
+}
+
 void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
     homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS), std::move(done));
 }

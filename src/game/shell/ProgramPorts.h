@@ -45,8 +45,8 @@ private:
     GameRootView& view_;
 };
 
-// The home-map controller's side; the shown map is still the placeholder
-// ground, so its lookups keep their defaults.
+// The home-map controller's side and the player's objects on the shown map;
+// the other lookups keep their defaults.
 class ProgramHomeMapPort : public IHomeMapService {
 public:
     ProgramHomeMapPort(GameController& controller, HomeMapView& homeMap)
@@ -55,6 +55,9 @@ public:
     void goHome() override;
     void clearMap() override;
     void layoutHome(Player&, std::function<void(bool)> done) override;
+    void createObjects(Player& player) override;
+    std::vector<MapObjectRefPtr> roadViews() const override;
+    std::vector<MapObjectRefPtr> wallViews() const override;
 
 private:
     GameController& controller_;

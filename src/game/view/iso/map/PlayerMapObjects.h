@@ -1,0 +1,69 @@
+#pragma once
+// The player's objects on the home map: the bought land is marked, the skin
+// libraries the objects need are asked of the loader as one batch, then the
+// views are made and put on the map (roads and walls on the road layer). A
+// view whose library is not there yet shows its placeholder and is skinned
+// again when the library arrives.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/services/MapObjectRef.h"
+#include "net/loader/ITavroLoadItem.h"
+#include "runtime/EventDispatcher.h"
+
+namespace dvk {
+
+class GameMap;
+class Player;
+namespace iso {
+class IsoStaticEntity;
+}
+
+class PlayerMapObjects {
+public:
+    explicit PlayerMapObjects(GameMap& map) : map_(map) {}
+    ~PlayerMapObjects();
+    PlayerMapObjects(const PlayerMapObjects&) = delete;
+    PlayerMapObjects& operator=(const PlayerMapObjects&) = delete;
+
+    void create(Player& player);
+    // Forgets the views and stops waiting for libraries (the map disposes
+    // the views).
+    void clear();
+
+    const std::vector<MapObjectRefPtr>& views() const { return views_; }
+    std::vector<MapObjectRefPtr> roadViews() const { return ofKind(MapObjectRef::Kind::Road); }
+    std::vector<MapObjectRefPtr> wallViews() const { return ofKind(MapObjectRef::Kind::Wall); }
+    // The libraries asked for by the last create (empty: all were there).
+    const std::vector<std::string>& requestedLibraries() const { return requested_; }
+    // Libraries asked for that have neither arrived nor failed.
+    bool loading() const { return pending_ > 0; }
+    // Views skinned again after their library arrived.
+    int reskinned() const { return reskinned_; }
+
+    // The land bought by the player: the 8 by 8 blocks from its points.
+    static void markBoughtLand(GameMap& map, const Player& player);
+
+private:
+    struct Need {
+        std::string key, url;
+    };
+    std::vector<Need> needs(const Player& player) const;
+    void loadLibraries(const std::vector<Need>& needs);
+    void onLibrary(const std::string& url);
+    void add(const MapObjectRefPtr& view, const std::shared_ptr<iso::IsoStaticEntity>& entity);
+    std::vector<MapObjectRefPtr> ofKind(MapObjectRef::Kind k) const;
+
+    GameMap& map_;
+    std::vector<MapObjectRefPtr> views_;
+    std::vector<std::weak_ptr<iso::IsoStaticEntity>> entities_;
+    std::vector<std::string> requested_;
+    LoadItemPtr batch_;
+    ListenerGroup listeners_;
+    int reskinned_ = 0;
+    int pending_ = 0;
+};
+
+}  // namespace dvk

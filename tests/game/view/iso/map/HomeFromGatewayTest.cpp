@@ -1,0 +1,221 @@
+// A player's home as dvk-gateway keeps it: a new player's start, then a
+// home with a building under construction, a finished one and a pet bought
+// through the real commands, laid out and skinned from the art the gateway
+// serves.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "../../../../support/GatewayProcess.h"
+#include "../../../business/CommandTestSupport.h"
+#include "Screenshot.h"
+#include "game/business/BuildBuildingCommand.h"
+#include "game/business/BuyBuildingCommand.h"
+#include "game/business/BuyPetCommand.h"
+#include "game/control/GameController.h"
+#include "game/control/GameIsoStage.h"
+#include "game/control/HomeMapLayout.h"
+#include "game/model/Building.h"
+#include "game/model/InitialGameArea.h"
+#include "game/util/MapConfig.h"
+#include "game/view/iso/map/PlayerMapObjects.h"
+#include "iso/IsoStaticEntity.h"
+#include "net/loader/TavroLoadItem.h"
+#include "net/loader/TavroLoadService.h"
+#include "net/loader/bandwidth/TavroBandwidthProfiler.h"
+#include "net/loader/cache/TavroCacheManager.h"
+#include "proxy/DeploymentSettings.h"
+#include "proxy/SpecialGameServerProxy.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/SymbolRegistry.h"
+#include "runtime/net/CurlHttpTransport.h"
+
+namespace dvk::test {
+namespace {
+
+// The map port of the program: the built-in home on the game stage and the
+// player's objects on it.
+class HomeMapPort : public IHomeMapService {
+public:
+    HomeMapPort(GameIsoStage& stage, HomeMapLayout& layout, PlayerMapObjects& objects)
+        : stage_(stage), layout_(layout), objects_(objects) {}
+    void clearMap() override {
+        objects_.clear();
+        layout_.clearManagersAndMap();
+    }
+    void layoutHome(Player&, std::function<void(bool)> done) override {
+        layout_.layout(InitialGameArea::layoutText(), std::move(done));
+    }
+    void createObjects(Player& player) override {
+        objects_.create(player);
+        ++made;
+    }
+    std::vector<MapObjectRefPtr> roadViews() const override { return objects_.roadViews(); }
+    std::vector<MapObjectRefPtr> wallViews() const override { return objects_.wallViews(); }
+    int made = 0;
+
+private:
+    GameIsoStage& stage_;
+    HomeMapLayout& layout_;
+    PlayerMapObjects& objects_;
+};
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class HomeFromGatewayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GT(gateway.port(), 0) << "dvk-gateway did not start";
+        DeploymentSettings::install(
+            DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"));
+        AppConfig::text.populate(
+            "server_error=Server error\nerrorMsg=Message:\ngohome=Going home\nloading=Loading\n");
+        Config env;
+        env.populate(fileText(std::string(DVK_SOURCE_DIR) + "/assets/game_env"));
+        MapConfig::getInstance().populate(env.getAllProperties());
+        TavroLoadService::getInstance().initialize(std::make_shared<TavroCacheManager>(),
+                                                   std::make_shared<TavroBandwidthProfiler>());
+        TavroLoadItem::setAssetHost(gateway.url(""));
+        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/entities.json");
+        loadSampleDatabase();
+        resetCommandState();
+        ports = std::make_unique<RecordingPorts>(services());
+        services().setCommands(&sender);
+        services().setMap(&map);
+        GameController::installProtocolServices();
+        session = std::make_shared<GameSession>(
+            Value::object({{"uid", "device-home"},
+                           {"gateway", gateway.url("/dvk/ipad_server/www/amf/gateway.php")}}));
+        GameSession::setActiveSession(session);
+        proxy = std::make_shared<SpecialGameServerProxy>(
+            gateway.url("/dvk/ipad_server/www/amf/gateway.php"));
+        CommandController::createInstance(proxy);
+        stage.addChild(iso);
+    }
+    void TearDown() override {
+        GameController::getInstance().dispose();
+        services().setMap(nullptr);
+        ports.reset();
+        resetCommandState();
+        GameSession::setActiveSession(nullptr);
+        DateUtil::reset();
+        TavroLoadService::destroyInstance();
+        TavroLoadItem::setAssetHost("");
+        SymbolRegistry::global().clear();
+    }
+    bool runUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Runtime::loop().turn();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
+    // Logs in (or loads the game again) and waits for the skinned home.
+    Player& home() {
+        const int before = map.made;
+        GameController::getInstance().startGame();
+        EXPECT_TRUE(runUntil([&] { return map.made > before && idle() && !objects.loading(); }));
+        return *GameObjectManager::getInstance().activePlayer();
+    }
+    void settle() {
+        ASSERT_TRUE(runUntil([this] { return idle(); }));
+    }
+    void render() {
+        iso->update(true);
+        stage.render();
+    }
+
+    GatewayProcess gateway{{"--assets", DVK_ART_DIR}};
+    net::CurlHttpTransport curl{Runtime::loop()};
+    net::HttpTransport::Scoped transport{curl};
+    Stage stage{1024, 768};
+    std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
+    HomeMapLayout layout{*iso};
+    PlayerMapObjects objects{iso->gameMap()};
+    HomeMapPort map{*iso, layout, objects};
+    std::unique_ptr<RecordingPorts> ports;
+    CommandControllerSender sender;
+    ScopedProtocolServices protocol;
+    std::shared_ptr<GameSession> session;
+    std::shared_ptr<SpecialGameServerProxy> proxy;
+};
+
+TEST_F(HomeFromGatewayTest, ANewPlayerThenBoughtBuildingsAndAPet) {
+    Player& fresh = home();
+    EXPECT_EQ(fresh.road_walls().size(), 5u);
+    EXPECT_EQ(objects.roadViews().size(), 3u);
+    EXPECT_EQ(objects.wallViews().size(), 2u);
+    for (const auto& v : objects.views())
+        EXPECT_TRUE(dynamic_cast<iso::IsoStaticEntity&>(*v).hasSkin());
+    render();
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "home_gateway_new_player"));
+
+    Player& p = fresh;
+    // A farm left under construction, a house built to the end and a pet.
+    auto farm = std::make_shared<PlayerBuilding>();
+    farm->setItemid("220001");
+    farm->setIso_x(13);
+    farm->setIso_y(9);
+    p.addPlayerBuilding(farm);
+    std::make_shared<BuyBuildingCommand>("700002", "industry",
+                                         viewOf(MapObjectRef::Kind::Building, farm))
+        ->execute();
+    auto house = std::make_shared<PlayerBuilding>();
+    house->setItemid("210001");
+    house->setIso_x(9);
+    house->setIso_y(13);
+    p.addPlayerBuilding(house);
+    std::make_shared<BuyBuildingCommand>("700001", "house",
+                                         viewOf(MapObjectRef::Kind::Building, house))
+        ->execute();
+    settle();
+    ASSERT_GT(house->dataid(), 0);
+    const Building* rec = house->building();
+    ASSERT_TRUE(rec);
+    for (int step = 1; step <= rec->total_construct_step; ++step) {
+        house->setConstruct_step(step);
+        std::make_shared<BuildBuildingCommand>(*house, [] {})->execute();
+        settle();
+    }
+    auto pet = std::make_shared<PlayerPet>();
+    pet->setItemid("910101");
+    pet->setIso_x(14);
+    pet->setIso_y(13);
+    GameObjectManager::getInstance().addUserPet(pet);
+    std::make_shared<BuyPetCommand>("700201", viewOf(MapObjectRef::Kind::Pet, pet))->execute();
+    settle();
+
+    Player& again = home();
+    EXPECT_EQ(again.buildings().size(), 2u);
+    EXPECT_EQ(again.pets().size(), 1u);
+    std::vector<std::string> keys;
+    for (const auto& v : objects.views()) {
+        auto& e = dynamic_cast<iso::IsoStaticEntity&>(*v);
+        EXPECT_TRUE(e.hasSkin()) << e.cacheKey();
+        keys.push_back(e.cacheKey());
+    }
+    auto has = [&](const std::string& k) {
+        return std::find(keys.begin(), keys.end(), k) != keys.end();
+    };
+    std::string all;
+    for (const auto& k : keys) all += k + " ";
+    EXPECT_TRUE(has("Building_2_2_0_SW")) << "the farm under construction: " << all;
+    EXPECT_TRUE(has("House_1_SW"));
+    EXPECT_TRUE(has("p910101_0_SW")) << "a bought pet has level 0";
+    render();
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "home_gateway_every_kind"));
+}
+
+}  // namespace
+}  // namespace dvk::test
