@@ -5,9 +5,9 @@
 #include "iso/IsoCharacterActions.h"
 #include "iso/IsoMovableEntityEvent.h"
 #include "iso/Map.h"
-#include "iso/SpriteOverlap.h"
 #include "iso/Tile.h"
 #include "runtime/Log.h"
+#include "utils/Collision.h"
 
 namespace dvk::iso {
 
@@ -126,7 +126,9 @@ void IsoCharacter::fadeHidingObjects() {
         Tile* t = m->getTileAt(p[0], p[1]);
         IsoMapEntity* owner = t ? t->owner() : nullptr;
         if (!owner || owner == this) continue;
-        if (!spritesOverlap(*owner->spritesContainer(), *spritesContainer())) continue;
+        // Only what covers some of the character's pixels hides it.
+        if (!utils::Collision::getCollision(*owner->spritesContainer(), *spritesContainer()))
+            continue;
         if (owner->isRoad()) break;
         owner->spritesContainer()->setAlpha(0.5);
         faded_.push_back(owner->spritesContainer());
