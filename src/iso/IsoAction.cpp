@@ -70,7 +70,10 @@ void IsoAction::onBatchComplete(ITavroLoadItem* batch, Event& e) {
     forget(batch);
     if (!loading_.empty()) return;
     update();
-    dispatchEvent(e);
+    // A copy: the batch is still sending the original.
+    auto* done = e.as<TavroLoadEvent>();
+    TavroLoadEvent copy(e.type(), done ? done->url : std::string(), done ? done->progress : 1);
+    dispatchEvent(copy);
     dispatch(EntityReadyEvent::READY);
 }
 

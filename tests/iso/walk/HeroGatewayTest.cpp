@@ -135,6 +135,9 @@ TEST_F(HeroFromGateway, LoadsItsThreeLibrariesAtCharacterPriorityAsOneBatch) {
         // Each library keeps its symbols to itself.
         EXPECT_FALSE(SymbolRegistry::global().has(std::string(c.name) + "_Idle_S"));
         EXPECT_DOUBLE_EQ(hero->speed(), 300);
+        int late = 0;  // a listener added once ready hears it at once
+        auto h = hero->listenReady([&](Event&) { ++late; });
+        EXPECT_EQ(late, 1);
         hero->dispose();
     }
 }
