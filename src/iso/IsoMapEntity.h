@@ -182,6 +182,8 @@ protected:
     virtual void onHighLighted(bool on);
     virtual void onExpandedAreaChange(bool on);
     void setFilterOnPicture(std::optional<Filter> f);
+    // Stores the facing without announcing it.
+    void storeDirection(const std::string& d) { direction_ = d; }
 
 private:
     std::string cacheKey_, scene_, direction_ = "SE", invadingUser_;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "AvatarArt.h"
 #include "DigitArt.h"
 #include "EntityArt.h"
 #include "IconArt.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeMapArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the map art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeAvatarArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the avatar art into %s\n", argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {
