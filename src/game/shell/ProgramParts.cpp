@@ -16,6 +16,7 @@
 #include "game/view/PlaceholderHomeView.h"
 #include "game/view/dialog/DialogManager.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/tooltip/FloatingTextLayers.h"
 #include "proxy/ProtocolServices.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/MouseEvent.h"
@@ -80,6 +81,14 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     dialogHost.stage = &stage;
     DialogManager::instance().attach(dialogHost);
 
+    // Rising and floating texts go to the tooltip layer and follow the home
+    // map's pan and zoom.
+    FloatingTextLayers& floating = FloatingTextLayers::getInstance();
+    floating.tooltipLayer = rootView->tooltipContainer;
+    floating.isoStage = homeMap.stage();
+    floating.stageWidth = setup.width;
+    floating.stageHeight = setup.height;
+
     // The game root over its parts.
     GameParts parts;
     parts.controller = &controller;
@@ -109,6 +118,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setMessages(&popups);
     services.setHud(hudPort.get());
     services.setMap(mapPort.get());
+    services.setHoverTip(&hoverTipPort);
     services.setSound(&sound);
     services.setLoader(&loader);
     services.setBattle(&battleWorld);

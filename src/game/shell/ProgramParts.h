@@ -74,6 +74,7 @@ public:
     std::unique_ptr<ProgramRootPort> rootPort;
     std::unique_ptr<ProgramHudPort> hudPort;
     std::unique_ptr<ProgramHomeMapPort> mapPort;
+    ProgramHoverTipPort hoverTipPort;
     CommandControllerSender commandSender;
     FileStartFileSource files;
     std::unique_ptr<GameShell> shell;

@@ -14,6 +14,7 @@
 #include "game/view/popup/PopupService.h"
 #include "game/view/popup/error/RestartApplicationPopup.h"
 #include "game/view/popup/transitions/PopupTransitionType.h"
+#include "game/view/tooltip/HoverTooltip.h"
 #include "runtime/Runtime.h"
 
 namespace dvk {
@@ -111,6 +112,21 @@ void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
 
 void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {
     homeMap_.stage()->gameMap().clearPlayerExpansionMapLayout(origin);
+}
+
+void ProgramHoverTipPort::updateLabel(const std::string& text) {
+    IHoverTipService::updateLabel(text);
+    HoverTooltip::getInstance().updateLabel(text);
+}
+
+void ProgramHoverTipPort::show() {
+    IHoverTipService::show();
+    HoverTooltip::getInstance().show();
+}
+
+void ProgramHoverTipPort::hide() {
+    IHoverTipService::hide();
+    HoverTooltip::getInstance().hide();
 }
 
 }  // namespace dvk

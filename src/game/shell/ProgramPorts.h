@@ -4,6 +4,7 @@
 
 #include "game/services/IGameRootService.h"
 #include "game/services/IHomeMapService.h"
+#include "game/services/IHoverTipService.h"
 #include "game/services/IHudService.h"
 
 namespace dvk {
@@ -64,6 +65,14 @@ public:
 private:
     GameController& controller_;
     HomeMapView& homeMap_;
+};
+
+// The map entities' hover text goes to the root's one hover tooltip.
+class ProgramHoverTipPort : public IHoverTipService {
+public:
+    void updateLabel(const std::string& text) override;
+    void show() override;
+    void hide() override;
 };
 
 }  // namespace dvk
