@@ -242,7 +242,9 @@ TEST_F(CharacterFixture, ObjectsThatHideTheCharacterAreFadedWhileItPasses) {
         }
         walker->walkToGrid(8, 2);
         EXPECT_DOUBLE_EQ(house->spritesContainer()->alpha(), c.buildingAlpha);
-        if (way) EXPECT_DOUBLE_EQ(way->spritesContainer()->alpha(), 1);
+        if (way) {
+            EXPECT_DOUBLE_EQ(way->spritesContainer()->alpha(), 1);
+        }
         EXPECT_EQ(walker->fadedCount(), c.buildingAlpha < 1 ? 1u : 0u);
         walkFor(2000);  // two tiles on, the house is no longer looked at
         EXPECT_DOUBLE_EQ(house->spritesContainer()->alpha(), 1);
