@@ -181,57 +181,59 @@ TEST_F(GameControllerTest, GoingHomeBeforeAVisitsReplyDropsThatReply) {
 
 // The initial roads and walls: placed at home for a new player only, after
 // the player's own objects, and the kept LoadWallRoad ids come after them.
-TEST_F(GameControllerTest, InitialRoadsComeAfterTheObjectsAndTakeTheKeptIds) {
-    struct Case {
-        const char* name;
-        int isNew;
-        bool visit;
-        bool placed;
+struct InitialRoadsCase {
+    const char* name;
+    int isNew;
+    bool visit;  // the map checked is a friend's, after the home
+    bool placed;
+};
+
+class InitialRoadsTest : public GameControllerTest,
+                         public ::testing::WithParamInterface<InitialRoadsCase> {};
+
+TEST_P(InitialRoadsTest, ComeAfterTheObjectsAndTakeTheKeptIds) {
+    const InitialRoadsCase& c = GetParam();
+    auto road = std::make_shared<PlayerProp>();
+    road->setIso_x(10);
+    road->setIso_y(12);
+    std::vector<MapObjectRefPtr> roads;
+    ports.addInitialRoadsAndWalls = [&] {
+        log.push_back("initial");
+        roads = {viewOf(MapObjectRef::Kind::Road, road)};
+        return 1;
     };
-    for (const Case& c :
-         {Case{"new player at home", 1, false, true}, Case{"old player at home", 0, false, false},
-          Case{"new player on a friend's island", 1, true, false}}) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        auto road = std::make_shared<PlayerProp>();
-        road->setIso_x(10);
-        road->setIso_y(12);
-        std::vector<MapObjectRefPtr> roads;
-        ports.addInitialRoadsAndWalls = [&] {
-            log.push_back("initial");
-            roads = {viewOf(MapObjectRef::Kind::Road, road)};
-            return 1;
-        };
-        ports.roadViews = [&] { return roads; };
-        auto& gc = GameController::getInstance();
-        gc.startGame();
-        proxy->reply(0, login(c.isNew));
-        std::size_t load = 1;
-        if (c.isNew) {
-            proxy->reply(
-                1, Value::object({{"road", Value::array({Value::object(
-                                               {{"iso_x", 10}, {"iso_y", 12}, {"dataid", 77}})})},
-                                  {"wall", Value::array()}}));
-            load = 2;
-        }
-        if (c.visit) {
-            // The visit clears the new-player flag for the rest of the run.
-            gc.visitNeighbor(Value::object({{"gameuid", "9"}, {"uid", "u9"}}));
-            proxy->replyLast(Value::object({{"gameuid", "9"}}));
-        }
-        log.clear();
-        proxy->reply(load, player());
-        if (c.visit) {
-            EXPECT_TRUE(log.empty()) << "the home's reply came after the visit was asked for";
-            continue;
-        }
-        std::vector<std::string> want = {"layout", "hide", "map-complete", "objects"};
-        if (c.placed) want.push_back("initial");
-        EXPECT_EQ(log, want);
-        EXPECT_EQ(road->dataid(), c.placed ? 77 : -1);
+    ports.roadViews = [&] { return roads; };
+    auto& gc = GameController::getInstance();
+    gc.startGame();
+    proxy->reply(0, login(c.isNew));
+    std::size_t load = 1;
+    if (c.isNew) {
+        Value kept = Value::array({Value::object({{"iso_x", 10}, {"iso_y", 12}, {"dataid", 77}})});
+        proxy->reply(1, Value::object({{"road", kept}, {"wall", Value::array()}}));
+        load = 2;
     }
+    log.clear();
+    proxy->reply(load, player());
+    if (c.visit) {
+        log.clear();
+        gc.visitNeighbor(Value::object({{"gameuid", "9"}, {"uid", "u9"}}));
+        proxy->replyLast(Value::object({{"gameuid", "9"}}));
+        EXPECT_EQ(log, (std::vector<std::string>{"loading:Loading", "layout", "hide",
+                                                 "map-complete", "objects"}));
+        return;
+    }
+    std::vector<std::string> want = {"layout", "hide", "map-complete", "objects"};
+    if (c.placed) want.push_back("initial");
+    EXPECT_EQ(log, want);
+    EXPECT_EQ(road->dataid(), c.placed ? 77 : -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, InitialRoadsTest,
+                         ::testing::Values(InitialRoadsCase{"NewPlayerAtHome", 1, false, true},
+                                           InitialRoadsCase{"OldPlayerAtHome", 0, false, false},
+                                           InitialRoadsCase{"NewPlayerOnAFriendsIsland", 1, true,
+                                                            false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // After a refused command the next load rebuilds the player from the reply,
 // and that fresh player is the one laid out.

@@ -57,15 +57,22 @@ std::vector<PlayerMapObjects::Need> PlayerMapObjects::needs(const Player& player
     auto need = [&](const std::string& key, const char* envKey) {
         if (!key.empty()) out.push_back({key, address(envKey, key)});
     };
+    // Only what create makes: known kinds on the map.
+    auto shown = [&](const auto& m, const void* kind) {
+        return m && kind && placed(*m) && map_.getTileAt(m->gridX(), m->gridY());
+    };
     for (const auto& b : player.buildings())
-        if (b && placed(*b)) need(iso::IsoBuilding::cacheKeyFor(*b), "building_assets_url");
+        if (shown(b, b ? b->building() : nullptr))
+            need(iso::IsoBuilding::cacheKeyFor(*b), "building_assets_url");
     for (const auto* list : {&player.props(), &player.road_walls()})
         for (const auto& p : *list)
-            if (p && placed(*p)) need(iso::IsoProp::cacheKeyFor(*p), "prop_assets_url");
+            if (shown(p, p ? p->prop() : nullptr))
+                need(iso::IsoProp::cacheKeyFor(*p), "prop_assets_url");
     for (const auto& p : player.pets())
-        if (p && placed(*p)) need(iso::IsoPet::cacheKeyFor(*p), "pet_assets_url");
+        if (shown(p, p ? p->pet() : nullptr)) need(iso::IsoPet::cacheKeyFor(*p), "pet_assets_url");
     for (const auto& g : player.garbages())
-        if (g && placed(*g)) need(iso::IsoProp::cacheKeyFor(*g), "others_assets_url");
+        if (shown(g, g ? g->garbage() : nullptr))
+            need(iso::IsoProp::cacheKeyFor(*g), "others_assets_url");
     return out;
 }
 
