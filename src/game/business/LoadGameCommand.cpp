@@ -20,8 +20,18 @@ Value loadParams() {
 LoadGameCommand::LoadGameCommand(std::function<void(Player*)> callback)
     : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), loadParams()), callback_(std::move(callback)) {}
 
+bool LoadGameCommand::holdsPlayer(const Value& data) {
+    return data.isObject() && data.has("gameuid") && !data["gameuid"].toString().empty();
+}
+
 void LoadGameCommand::onSuccess(const Value& data) {
     auto& gom = GameObjectManager::getInstance();
+    if (!holdsPlayer(data)) {
+        // Nothing to lay out: the caller treats it as a failed load.
+        GameLog::printError("LoadGame: the reply holds no player (no gameuid)");
+        if (callback_) callback_(nullptr);
+        return;
+    }
     if (!gom.activePlayer() || PlayerResync::isStale()) {
         const bool rebuild = gom.activePlayer() != nullptr;
         auto player = std::make_shared<Player>();

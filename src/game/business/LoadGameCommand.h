@@ -16,6 +16,8 @@ public:
     static constexpr const char* WIRE = "LoadGame";
     static constexpr const char* GREETING = "你好";
     explicit LoadGameCommand(std::function<void(Player*)> callback);
+    // A player reply names its game user; one that does not holds no player.
+    static bool holdsPlayer(const Value& data);
 
 protected:
     void onSuccess(const Value& data) override;

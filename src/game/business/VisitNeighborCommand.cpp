@@ -1,9 +1,11 @@
 #include "game/business/VisitNeighborCommand.h"
 
+#include "game/business/LoadGameCommand.h"
 #include "game/business/TaskActions.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/services/GameServices.h"
+#include "game/util/GameLog.h"
 #include "proxy/GameSession.h"
 
 namespace dvk {
@@ -19,6 +21,11 @@ VisitNeighborCommand::VisitNeighborCommand(const Value& friendInfo,
 }
 
 void VisitNeighborCommand::onSuccess(const Value& data) {
+    if (!LoadGameCommand::holdsPlayer(data)) {
+        GameLog::printError("GetFriendInfo: the reply holds no player (no gameuid)");
+        if (callback_) callback_(nullptr);
+        return;
+    }
     auto neighbor = std::make_shared<Player>();
     applyProperties(*neighbor, data);
     auto& gom = GameObjectManager::getInstance();

@@ -13,13 +13,13 @@
 #include "game/control/proxy/PendingUpdateController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
-#include "game/model/player/TestFactory.h"
 #include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
 #include "game/util/GameLog.h"
 #include "proxy/GameSession.h"
 #include "proxy/ProtocolServices.h"
+#include "runtime/Log.h"
 
 namespace dvk {
 
@@ -88,18 +88,25 @@ void GameController::startGame() {
 
 void GameController::goHome() {
     setState(HOME);
+    const int request = ++mapRequest_;
     services().root().showAreaLoading(text("gohome"));
     GameSession* session = GameSession::activeSession();
     if (!session || session->gameuid.empty()) {
-        std::make_shared<UserLoginCommand>([this] { onLoginComplete(); })->execute();
+        std::make_shared<UserLoginCommand>([this, request] {
+            onLoginComplete(request);
+        })->execute();
     } else {
-        std::make_shared<LoadGameCommand>([this](Player* p) { onPlayerLoaded(p); })->execute();
+        std::make_shared<LoadGameCommand>([this, request](Player* p) {
+            onPlayerLoaded(request, p);
+        })->execute();
     }
 }
 
-void GameController::onLoginComplete() {
+void GameController::onLoginComplete(int request) {
     events_.dispatch(PLAYER_LOGIN_COMPLETE);
-    std::make_shared<LoadGameCommand>([this](Player* p) { onPlayerLoaded(p); })->execute();
+    std::make_shared<LoadGameCommand>([this, request](Player* p) {
+        onPlayerLoaded(request, p);
+    })->execute();
     GameLoop::getInstance().start();
     std::make_shared<LoadNecessaryCommand>()->execute();
     std::make_shared<CleanTimeQueueCommand>(CleanTimeQueueCommand::GETALL, 1, 0, [](const Value&) {
@@ -107,42 +114,71 @@ void GameController::onLoginComplete() {
     })->execute();
 }
 
-void GameController::onPlayerLoaded(Player* player) {
-    if (!player) {
-        // No player in the reply: the home is laid out for the fixture player.
-        fixturePlayer_ = TestFactory::getTestPlayer();
-        GameObjectManager::getInstance().setActivePlayer(fixturePlayer_);
-        player = fixturePlayer_.get();
+void GameController::onPlayerLoaded(int request, Player* player) {
+    if (request != mapRequest_) {
+        // A later map was asked for; its reply decides what is shown, and the
+        // loading screen stays until then.
+        log::info("GameController: the reply to map request " + std::to_string(request) +
+                  " is dropped; request " + std::to_string(mapRequest_) + " is the latest");
+        return;
     }
-    loadPlayerMap(*player);
+    if (!player) {
+        log::error("GameController: the reply of map request " + std::to_string(request) +
+                   " holds no player; the map is not loaded");
+        services().root().hideAreaLoading();
+        services().popups().showServerError(text("server_error"), "Retry", [this] { goHome(); });
+        return;
+    }
+    loadPlayerMap(player, request);
 }
 
 void GameController::loadPlayerMap(Player& player) {
+    loadPlayerMap(&player, ++mapRequest_);
+}
+
+bool GameController::checkInitRoadWall() const {
+    GameSession* session = GameSession::activeSession();
+    return !session || session->isNewUser == 0;
+}
+
+void GameController::loadPlayerMap(Player* target, int request) {
+    GameLog::print("Clearing managers and map...");
     services().map().clearMap();
-    targetPlayer_ = &player;
+    targetPlayer_ = target;
+    events_.dispatch(AREA_SERVER_LOAD_COMPLETE);
     GameLog::print("Initializing home area layout...");
-    auto done = [this, &player](bool ok) {
+    auto done = [this, request](bool ok) {
+        if (request != mapRequest_ || !targetPlayer_) return;
+        services().root().hideAreaLoading();
         if (!ok) {
-            services().root().hideAreaLoading();
             services().popups().showMapLoadError();
             return;
         }
-        services().root().hideAreaLoading();
+        firstMapReady_ = true;
         events_.dispatch(AREA_MAP_LOAD_COMPLETE);
-        services().map().createObjects(player);
-        // Roads and walls made from the database's initial rows come after
-        // the LoadWallRoad reply; they take its ids now.
-        LoadWallRoadCommand::applyPending(services().map().roadViews(),
-                                          services().map().wallViews());
+        // A listener may have asked for another map.
+        if (request != mapRequest_) return;
+        initGameIsoObject();
     };
-    services().map().layoutHome(player, done);
+    services().map().layoutHome(*target, done);
+}
+
+void GameController::initGameIsoObject() {
+    Player& player = *targetPlayer_;
+    services().map().createObjects(player);
+    // The initial roads and walls only at home, for a new player, and only
+    // those missing; the kept LoadWallRoad ids are applied after them.
+    if (state_ == HOME && !checkInitRoadWall() && player.gameuid != "1")
+        services().map().addInitialRoadsAndWalls();
+    LoadWallRoadCommand::applyPending(services().map().roadViews(), services().map().wallViews());
 }
 
 void GameController::visit(const Value& friendInfo, const std::string& mode) {
     setState(mode);
+    const int request = ++mapRequest_;
     services().root().showAreaLoading(text("loading"));
-    std::make_shared<VisitNeighborCommand>(friendInfo, [this](Player* p) {
-        if (p) loadPlayerMap(*p);
+    std::make_shared<VisitNeighborCommand>(friendInfo, [this, request](Player* p) {
+        onPlayerLoaded(request, p);
     })->execute();
 }
 

@@ -5,6 +5,9 @@
 // the map port, returns home, and loads a friend's home for a visit.
 // Requests leave: Login, (LoadWallRoad for a new player), LoadGame,
 // LoadNecessary, CleanTimeQueueCommand "getall", then GambleGame.
+// Map requests are numbered: a reply that is not the latest is dropped and the
+// loading screen stays until the latest map shows. A reply without a player is
+// a load failure: the error box's Retry goes home.
 
 #include <string>
 
@@ -48,12 +51,25 @@ public:
     void setState(const std::string& s);
     Player* targetPlayer() const { return targetPlayer_; }
 
-    // The login and load callbacks of the sequence.
-    void onLoginComplete();
-    void onPlayerLoaded(Player* player);
+    static constexpr const char* AREA_SERVER_LOAD_COMPLETE =
+        "GameControllerEvent.AREA_SERVER_LOAD_COMPLETE";
+
+    // Rebuilds the map for `player` at once, without a server call; a reply
+    // of an earlier request that comes after it is dropped.
     void loadPlayerMap(Player& player);
+    // The number of the latest map asked for (a load, a visit, a return
+    // home); only the reply of that request is laid out.
+    int mapRequest() const { return mapRequest_; }
+    bool firstMapReady() const { return firstMapReady_; }
+    // True when the initial roads and walls need not be placed: the session
+    // is not a new player's.
+    bool checkInitRoadWall() const;
 
 private:
+    void onLoginComplete(int request);
+    void onPlayerLoaded(int request, Player* player);
+    void loadPlayerMap(Player* player, int request);
+    void initGameIsoObject();
     void visit(const Value& friendInfo, const std::string& mode);
     void wireCommandLayer();
     std::string text(const std::string& key) const;
@@ -62,7 +78,8 @@ private:
     std::string state_ = HOME;
     std::string oldState_;
     Player* targetPlayer_ = nullptr;
-    std::shared_ptr<Player> fixturePlayer_;
+    int mapRequest_ = 0;
+    bool firstMapReady_ = false;
     ListenerHandle reloadListener_;
     bool started_ = false;
 };

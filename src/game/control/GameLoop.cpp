@@ -10,7 +10,7 @@ double GameLoop::getTime() {
 }
 
 void GameLoop::start() {
-    if (running()) return;
+    timer_.dispose();
     timer_ = Runtime::scheduler().interval(TICK_MILLIS, [this] { tick(); });
 }
 
@@ -18,9 +18,30 @@ void GameLoop::stop() {
     timer_.dispose();
 }
 
+ListenerId GameLoop::addEventListener(std::string_view type, Listener listener, int priority) {
+    if (isTimerEventType(type)) throw GameLoopError();
+    return EventDispatcher::addEventListener(type, std::move(listener), priority);
+}
+
+ListenerHandle GameLoop::listen(std::string_view type, Listener listener, int priority) {
+    if (isTimerEventType(type)) throw GameLoopError();
+    return EventDispatcher::listen(type, std::move(listener), priority);
+}
+
+void GameLoop::removeEventListener(std::string_view type, ListenerId id) {
+    EventDispatcher::removeEventListener(id);
+    if (isTimerEventType(type)) throw GameLoopError();
+}
+
 void GameLoop::tick() {
-    GameTickEvent e(getTime());
+    const double time = getTime();
+    GameTickEvent e(time);
     dispatchEvent(e);
+    if (time - lastSlowTick_ > SLOW_TICK_MILLIS) {
+        lastSlowTick_ = time;
+        SlowGameTickEvent slow(time);
+        dispatchEvent(slow);
+    }
 }
 
 }  // namespace dvk

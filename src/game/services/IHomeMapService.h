@@ -54,6 +54,9 @@ public:
         if (done) done(true);
     }
     virtual void createObjects(Player&) {}
+    // Places the database's initial roads and walls that do not stand on the
+    // shown map yet; returns how many.
+    virtual int addInitialRoadsAndWalls() { return 0; }
 };
 
 }  // namespace dvk

@@ -29,6 +29,7 @@ public:
     // Makes the views of the player's objects (once the map is laid out).
     void createObjects(Player& player) { objects_.create(player); }
     const PlayerMapObjects& objects() const { return objects_; }
+    PlayerMapObjects& objects() { return objects_; }
     bool isDragging() const { return camera_ && camera_->isDragging(); }
 
 private:

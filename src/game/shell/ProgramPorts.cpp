@@ -4,6 +4,7 @@
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
 #include "game/control/GameController.h"
+#include "game/model/player/GameObjectManager.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"
 #include "game/util/AppConfig.h"
@@ -96,6 +97,11 @@ void ProgramHomeMapPort::clearMap() {
 
 void ProgramHomeMapPort::createObjects(Player& player) {
     homeMap_.createObjects(player);
+}
+
+int ProgramHomeMapPort::addInitialRoadsAndWalls() {
+    return homeMap_.objects().addInitialRoadsAndWalls(
+        GameObjectManager::getInstance().getWallRoadInInit());
 }
 
 std::vector<MapObjectRefPtr> ProgramHomeMapPort::roadViews() const {

@@ -59,6 +59,7 @@ public:
     void layoutHome(Player&, std::function<void(bool)> done) override;
     void clearPlayerExpansionMapLayout(GridPoint origin) override;
     void createObjects(Player& player) override;
+    int addInitialRoadsAndWalls() override;
     std::vector<MapObjectRefPtr> roadViews() const override;
     std::vector<MapObjectRefPtr> wallViews() const override;
 

@@ -27,6 +27,7 @@ struct RecordingPorts {
     Fn<void()> hideAreaLoading;
     // Popups.
     Fn<void(const std::string&, std::function<void()>)> showConfirm;
+    Fn<void(const std::string&, const std::string&, std::function<void()>)> showErrorBox;
     Fn<void()> closeAllPopups, closeGiftBag, initGambleExchange, updataGamble;
     Fn<void(const std::string&)> showAccessWarning, finishActivity;
     Fn<void(const Value&)> queueArenaRankReward, queuePromotion;
@@ -54,6 +55,8 @@ struct RecordingPorts {
     Fn<std::vector<MapObjectRefPtr>()> roadViews, wallViews;
     Fn<void(Player&, std::function<void(bool)>)> layoutHome;
     Fn<void(Player&)> createObjects;
+    Fn<void()> clearMap;
+    Fn<int()> addInitialRoadsAndWalls;
     // Battle.
     Fn<void(const Value&)> setBattleWinner;
     Fn<int()> battleType;
@@ -115,6 +118,11 @@ private:
             call(p.showConfirm, r.message, std::move(r.onOk));
         }
         void closeAll() override { call(p.closeAllPopups); }
+        void showServerError(const std::string& text, const std::string& button,
+                             std::function<void()> onButton) override {
+            if (p.showErrorBox) return p.showErrorBox(text, button, std::move(onButton));
+            IPopupService::showServerError(text, button, std::move(onButton));
+        }
         void closeGiftBag() override { call(p.closeGiftBag); }
         void initGambleExchange() override { call(p.initGambleExchange); }
         void updataGamble() override { call(p.updataGamble); }
@@ -194,6 +202,10 @@ private:
             IHomeMapService::layoutHome(pl, std::move(done));
         }
         void createObjects(Player& pl) override { call(p.createObjects, pl); }
+        void clearMap() override { call(p.clearMap); }
+        int addInitialRoadsAndWalls() override {
+            return p.addInitialRoadsAndWalls ? p.addInitialRoadsAndWalls() : 0;
+        }
     };
     struct Battle : IBattleWorldService {
         RecordingPorts& p;

@@ -1,8 +1,10 @@
 // The log-in and state-loading order of the home-map controller.
 
 #include "../business/CommandTestSupport.h"
+#include "game/business/PlayerResync.h"
 #include "game/control/GameController.h"
 #include "game/control/GameTickEvent.h"
+#include "game/model/player/PlayerProp.h"
 
 namespace dvk::test {
 namespace {
@@ -112,6 +114,142 @@ TEST_F(GameControllerTest, AReloadRequestBeforeStartUpEndsTheStartUp) {
     EXPECT_FALSE(GameObjectManager::getInstance().isSessionValid());
 }
 
+// The rebuild of a map: the tear-down first, then the server-load event, the
+// layout, and the map-ready event before any entity exists.
+TEST_F(GameControllerTest, TheMapIsClearedThenLaidOutAndAnnouncedBeforeItsEntities) {
+    ports.clearMap = [this] { log.push_back("clear"); };
+    auto handle = GameController::getInstance().events().listen(
+        GameController::AREA_SERVER_LOAD_COMPLETE,
+        [this](Event&) { log.push_back("server-complete"); });
+    GameController::getInstance().startGame();
+    proxy->reply(0, login(0));
+    log.clear();
+    proxy->reply(1, player());
+    EXPECT_EQ(log, (std::vector<std::string>{"clear", "server-complete", "layout", "hide",
+                                             "map-complete", "objects"}));
+    EXPECT_TRUE(GameController::getInstance().firstMapReady());
+}
+
+// A reply that holds no player is a failed load: nothing is laid out, no
+// stand-in player is made, and the box's Retry asks for the home again.
+TEST_F(GameControllerTest, AReplyWithoutAPlayerShowsTheErrorBoxWithRetry) {
+    std::function<void()> retry;
+    ports.showErrorBox = [&](const std::string& text, const std::string& button,
+                             std::function<void()> onButton) {
+        log.push_back("error-box:" + text + "|" + button);
+        retry = std::move(onButton);
+    };
+    GameController::getInstance().startGame();
+    proxy->reply(0, login(0));
+    log.clear();
+    proxy->reply(1, Value::object({{"coin", 5}}));
+    EXPECT_EQ(log, (std::vector<std::string>{"hide", "error-box:Server error|Retry"}));
+    EXPECT_EQ(GameController::getInstance().targetPlayer(), nullptr);
+    EXPECT_EQ(GameObjectManager::getInstance().activePlayer(), nullptr);
+    ASSERT_TRUE(retry);
+    std::size_t before = proxy->sent.size();
+    retry();
+    ASSERT_EQ(proxy->sent.size(), before + 1);
+    EXPECT_EQ(proxy->names().back(), "LoadGame");
+    proxy->replyLast(player());
+    EXPECT_EQ(GameController::getInstance().targetPlayer(),
+              GameObjectManager::getInstance().activePlayer());
+}
+
+// Going home while a visit loads: the visit's reply comes first and is
+// dropped, the loading screen stays, and the home's reply is laid out.
+TEST_F(GameControllerTest, GoingHomeBeforeAVisitsReplyDropsThatReply) {
+    auto& c = GameController::getInstance();
+    c.startGame();
+    proxy->reply(0, login(0));
+    proxy->reply(1, player());
+    Player* home = GameObjectManager::getInstance().activePlayer();
+    c.visitNeighbor(Value::object({{"gameuid", "9"}, {"uid", "u9"}}));
+    const std::size_t visit = proxy->sent.size() - 1;
+    c.goHome();
+    const std::size_t back = proxy->sent.size() - 1;
+    ASSERT_EQ(proxy->names()[back], "LoadGame");
+    log.clear();
+    proxy->reply(visit, Value::object({{"gameuid", "9"}}));
+    EXPECT_TRUE(log.empty()) << "nothing laid out, the loading screen stays";
+    EXPECT_EQ(c.targetPlayer(), home);
+    proxy->reply(back, player());
+    EXPECT_EQ(log, (std::vector<std::string>{"layout", "hide", "map-complete", "objects"}));
+    EXPECT_EQ(c.state(), "HOME");
+    EXPECT_EQ(c.targetPlayer(), GameObjectManager::getInstance().activePlayer());
+}
+
+// The initial roads and walls: placed at home for a new player only, after
+// the player's own objects, and the kept LoadWallRoad ids come after them.
+struct InitialRoadsCase {
+    const char* name;
+    int isNew;
+    bool visit;  // the map checked is a friend's, after the home
+    bool placed;
+};
+
+class InitialRoadsTest : public GameControllerTest,
+                         public ::testing::WithParamInterface<InitialRoadsCase> {};
+
+TEST_P(InitialRoadsTest, ComeAfterTheObjectsAndTakeTheKeptIds) {
+    const InitialRoadsCase& c = GetParam();
+    auto road = std::make_shared<PlayerProp>();
+    road->setIso_x(10);
+    road->setIso_y(12);
+    std::vector<MapObjectRefPtr> roads;
+    ports.addInitialRoadsAndWalls = [&] {
+        log.push_back("initial");
+        roads = {viewOf(MapObjectRef::Kind::Road, road)};
+        return 1;
+    };
+    ports.roadViews = [&] { return roads; };
+    auto& gc = GameController::getInstance();
+    gc.startGame();
+    proxy->reply(0, login(c.isNew));
+    std::size_t load = 1;
+    if (c.isNew) {
+        Value kept = Value::array({Value::object({{"iso_x", 10}, {"iso_y", 12}, {"dataid", 77}})});
+        proxy->reply(1, Value::object({{"road", kept}, {"wall", Value::array()}}));
+        load = 2;
+    }
+    log.clear();
+    proxy->reply(load, player());
+    if (c.visit) {
+        log.clear();
+        gc.visitNeighbor(Value::object({{"gameuid", "9"}, {"uid", "u9"}}));
+        proxy->replyLast(Value::object({{"gameuid", "9"}}));
+        EXPECT_EQ(log, (std::vector<std::string>{"loading:Loading", "layout", "hide",
+                                                 "map-complete", "objects"}));
+        return;
+    }
+    std::vector<std::string> want = {"layout", "hide", "map-complete", "objects"};
+    if (c.placed) want.push_back("initial");
+    EXPECT_EQ(log, want);
+    EXPECT_EQ(road->dataid(), c.placed ? 77 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InitialRoadsTest,
+                         ::testing::Values(InitialRoadsCase{"NewPlayerAtHome", 1, false, true},
+                                           InitialRoadsCase{"OldPlayerAtHome", 0, false, false},
+                                           InitialRoadsCase{"NewPlayerOnAFriendsIsland", 1, true,
+                                                            false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// After a refused command the next load rebuilds the player from the reply,
+// and that fresh player is the one laid out.
+TEST_F(GameControllerTest, TheReloadAfterARefusedCommandLaysOutTheFreshPlayer) {
+    auto& c = GameController::getInstance();
+    c.startGame();
+    proxy->reply(0, login(0));
+    proxy->reply(1, player());
+    Player* stale = GameObjectManager::getInstance().activePlayer();
+    PlayerResync::markStale();
+    c.goHome();
+    proxy->replyLast(player());
+    Player* fresh = GameObjectManager::getInstance().activePlayer();
+    EXPECT_NE(fresh, stale);
+    EXPECT_EQ(c.targetPlayer(), fresh);
+}
 }  // namespace
 }  // namespace dvk::test
 
@@ -134,6 +272,81 @@ TEST(GameLoopTest, TicksEveryThirtyMillisecondsOnceStarted) {
     rt.advance(100);
     EXPECT_EQ(ticks.size(), 3u);
     handle.dispose();
+}
+
+// Slow ticks follow a tick when more than 50 ms have passed since the last.
+TEST(GameLoopTest, SlowTicksFollowTicksMoreThanFiftyMillisecondsApart) {
+    struct Case {
+        const char* name;
+        double startAt, runFor;
+        std::vector<double> slow;
+    };
+    const std::vector<Case> cases = {
+        // Started with the clock: the first tick, at 30, is not more than 50
+        // after 0; gaps of 60 give one, gaps of 30 do not.
+        {"started with the clock", 0, 130, {60, 120}},
+        {"the first tick after a late start", 100, 125, {130, 190}},
+        {"a gap of exactly 50 gives none", 20, 120, {80, 140}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedVirtualRuntime rt;
+        GameServices context;
+        std::vector<std::string> seen;
+        std::vector<double> slow;
+        auto ticks = GameLoop::getInstance().listen(GameTickEvent::TICK,
+                                                    [&](Event&) { seen.push_back("tick"); });
+        auto slows = GameLoop::getInstance().listen(SlowGameTickEvent::SLOW_TICK, [&](Event& e) {
+            seen.push_back("slow");
+            slow.push_back(e.as<GameTickEvent>()->tickTime);
+        });
+        rt.advance(c.startAt);
+        GameLoop::getInstance().start();
+        rt.advance(c.runFor);
+        EXPECT_EQ(slow, c.slow);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front(), "tick") << "a slow tick follows its tick";
+        GameLoop::getInstance().stop();
+    }
+}
+
+// A second start replaces the timer: ticks stay 30 ms apart.
+TEST(GameLoopTest, StartingAgainReplacesTheTimer) {
+    ScopedVirtualRuntime rt;
+    GameServices context;
+    std::vector<double> ticks;
+    auto handle = GameLoop::getInstance().listen(
+        GameTickEvent::TICK, [&](Event& e) { ticks.push_back(e.as<GameTickEvent>()->tickTime); });
+    GameLoop::getInstance().start();
+    rt.advance(45);
+    GameLoop::getInstance().start();
+    rt.advance(61);
+    EXPECT_EQ(ticks, (std::vector<double>{30, 75, 105}));
+    GameLoop::getInstance().stop();
+}
+
+// The timer's own event types are refused with the loop's message.
+TEST(GameLoopTest, TheTimersEventTypesAreRefused) {
+    ScopedVirtualRuntime rt;
+    GameServices context;
+    auto& loop = GameLoop::getInstance();
+    const std::string message =
+        "The game loop dispatches GameTickEvent.TICK events, not timer events!";
+    for (const char* type : {GameLoop::TIMER, GameLoop::TIMER_COMPLETE}) {
+        SCOPED_TRACE(type);
+        try {
+            loop.addEventListener(type, [](Event&) {});
+            ADD_FAILURE() << "no failure";
+        } catch (const GameLoopError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        EXPECT_THROW((void)loop.listen(type, [](Event&) {}), GameLoopError);
+        EXPECT_FALSE(loop.hasEventListener(type)) << "nothing registered";
+        EXPECT_THROW(loop.removeEventListener(type, 1), GameLoopError);
+    }
+    ListenerId id = loop.addEventListener(GameTickEvent::TICK, [](Event&) {});
+    EXPECT_NO_THROW(loop.removeEventListener(GameTickEvent::TICK, id));
+    EXPECT_FALSE(loop.hasEventListener(GameTickEvent::TICK));
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 
 namespace dvk {
 
+class AbstractGamePlayerAssectObject;
 class GameMap;
 class Player;
+struct Init;
 namespace iso {
 class IsoStaticEntity;
 }
@@ -28,7 +30,18 @@ public:
     PlayerMapObjects(const PlayerMapObjects&) = delete;
     PlayerMapObjects& operator=(const PlayerMapObjects&) = delete;
 
+    // Objects of an unknown kind or off the map are logged with their list,
+    // id and field, and left out.
     void create(Player& player);
+    // Places the initial roads and walls that do not stand yet (by tile);
+    // returns how many were placed. They have no server id until the kept
+    // LoadWallRoad reply is applied.
+    int addInitialRoadsAndWalls(const std::vector<const Init*>& inits);
+    // The views made and those that have sent their first ready signal; once
+    // all have, the map's scenes are marked for drawing.
+    int entityTotal() const { return static_cast<int>(readyListeners_.size()); }
+    int readyCount() const { return readyCount_; }
+    bool allReady() const { return allReadyMarked_; }
     // Forgets the views and stops waiting for libraries (the map disposes
     // the views).
     void clear();
@@ -55,6 +68,10 @@ private:
     void onLibrary(const std::string& url);
     void add(const MapObjectRefPtr& view, const std::shared_ptr<iso::IsoStaticEntity>& entity);
     std::vector<MapObjectRefPtr> ofKind(MapObjectRef::Kind k) const;
+    bool onMap(const char* list, const AbstractGamePlayerAssectObject& m) const;
+    static void unknownKind(const char* list, const AbstractGamePlayerAssectObject& m);
+    void onReady();
+    void checkAllReady();
 
     GameMap& map_;
     std::vector<MapObjectRefPtr> views_;
@@ -62,6 +79,9 @@ private:
     std::vector<std::string> requested_;
     LoadItemPtr batch_;
     ListenerGroup listeners_;
+    std::vector<ListenerHandle> readyListeners_;
+    int readyCount_ = 0;
+    bool allReadyMarked_ = false;
     int reskinned_ = 0;
     int pending_ = 0;
 };

@@ -53,9 +53,16 @@ public:
         objects_.create(player);
         ++made;
     }
+    int addInitialRoadsAndWalls() override {
+        int n =
+            objects_.addInitialRoadsAndWalls(GameObjectManager::getInstance().getWallRoadInInit());
+        initialAdded += n;
+        return n;
+    }
     std::vector<MapObjectRefPtr> roadViews() const override { return objects_.roadViews(); }
     std::vector<MapObjectRefPtr> wallViews() const override { return objects_.wallViews(); }
     int made = 0;
+    int initialAdded = 0;
 
 private:
     GameIsoStage& stage_;
@@ -157,6 +164,7 @@ protected:
 TEST_F(HomeFromGatewayTest, ANewPlayerThenBoughtBuildingsAndAPet) {
     Player& fresh = home();
     EXPECT_EQ(fresh.road_walls().size(), 5u);
+    EXPECT_EQ(map.initialAdded, 0) << "the server's starting roads stand; none is doubled";
     EXPECT_EQ(objects.roadViews().size(), 3u);
     EXPECT_EQ(objects.wallViews().size(), 2u);
     for (const auto& v : objects.views())

@@ -13,7 +13,6 @@
 #include "Screenshot.h"
 #include "game/control/GameIsoStage.h"
 #include "game/control/GameMapCovers.h"
-#include "iso/IsoExtendCover.h"
 #include "game/control/HomeMapLayout.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
@@ -25,6 +24,7 @@
 #include "game/util/MapConfig.h"
 #include "game/view/iso/map/GameIsoPlayerViews.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
+#include "iso/IsoExtendCover.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageConstants.h"
 #include "iso/MapEntityCache.h"
@@ -33,6 +33,7 @@
 #include "net/loader/TavroLoadService.h"
 #include "net/loader/bandwidth/TavroBandwidthProfiler.h"
 #include "net/loader/cache/TavroCacheManager.h"
+#include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolRegistry.h"
@@ -263,6 +264,71 @@ TEST_F(PlayerMapObjectsTest, HighlightedDarkenedAndPlaceholderEntities) {
     EXPECT_TRUE(missing->showsPlaceholder());
     render();
     EXPECT_TRUE(testing::matchesScreenshot(stage, "entity_looks"));
+}
+
+// Entries the map leaves out: each is either skipped by rule or logged with
+// its list, id and field; the views made are the ones counted, so the ready
+// count still comes to its end.
+TEST_F(PlayerMapObjectsTest, EntriesLeftOutAndTheReadyCount) {
+    struct Case {
+        const char* name;
+        std::function<void()> add;
+        const char* logged;  // nullptr: left out without a line
+    };
+    const std::vector<Case> cases = {
+        {"no building kind",
+         [&] { player->addPlayerBuilding(record<PlayerBuilding>("999999", 10, 10)); },
+         "buildings[dataid 101]: itemid \"999999\" names no kind"},
+        {"a -1 position", [&] { player->addProps(record<PlayerProp>("260001", -1, 4)); }, nullptr},
+        {"off the map", [&] { player->addGarbages(record<PlayerGarbage>("250001", 30, 3)); },
+         "garbages[dataid 101]: iso_x 30, iso_y 3 lies off the map"},
+        {"a kind-300 prop but the signpost",
+         [&] { player->addProps(record<PlayerProp>("241004", 12, 12)); }, nullptr},
+        {"no prop kind", [&] { player->addRoad_walls(record<PlayerProp>("777", 12, 13)); },
+         "road_walls[dataid 101]: itemid \"777\" names no kind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        objects.clear();
+        home.clearManagersAndMap();
+        home.layout(kHome);
+        player = std::make_shared<Player>();
+        GameObjectManager::getInstance().setActivePlayer(player);
+        player->setExpanedMapPoints({{8, 8}});
+        serial = 100;
+        c.add();
+        player->addProps(record<PlayerProp>("241005", 14, 14));  // the signpost stands
+        log::Capture lines;
+        objects.create(*player);
+        ASSERT_EQ(objects.views().size(), 1u);
+        EXPECT_EQ(objects.entityTotal(), 1);
+        if (c.logged) EXPECT_TRUE(lines.contains(c.logged)) << lines.text();
+        ASSERT_TRUE(runUntil([&] { return !objects.loading(); }));
+        EXPECT_EQ(objects.readyCount(), 1);
+        EXPECT_TRUE(objects.allReady());
+    }
+}
+
+// A new player's initial roads and walls: only the rows whose tile has no
+// road or wall yet are placed, and a second pass adds nothing.
+TEST_F(PlayerMapObjectsTest, OnlyTheMissingInitialRoadsAndWallsArePlaced) {
+    player->addRoad_walls(record<PlayerProp>("230001", 10, 12));
+    player->addRoad_walls(record<PlayerProp>("240001", 9, 9));
+    objects.create(*player);
+    ASSERT_EQ(objects.views().size(), 2u);
+    auto inits = GameObjectManager::getInstance().getWallRoadInInit();
+    ASSERT_EQ(inits.size(), 5u) << "three roads and two walls in the sample database";
+    EXPECT_EQ(objects.addInitialRoadsAndWalls(inits), 3);
+    EXPECT_EQ(objects.roadViews().size(), 3u);
+    EXPECT_EQ(objects.wallViews().size(), 2u);
+    EXPECT_EQ(objects.entityTotal(), 5);
+    EXPECT_EQ(objects.addInitialRoadsAndWalls(inits), 0) << "all of them stand now";
+    for (const auto& v : objects.roadViews())
+        EXPECT_EQ(
+            dynamic_cast<MapObjectRef*>(iso->gameMap().getTileAt(v->gridX(), v->gridY())->owner()),
+            v.get());
+    ASSERT_TRUE(runUntil([&] { return !objects.loading(); }));
+    EXPECT_TRUE(objects.allReady());
 }
 
 }  // namespace
