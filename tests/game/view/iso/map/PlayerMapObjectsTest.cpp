@@ -302,7 +302,9 @@ TEST_F(PlayerMapObjectsTest, EntriesLeftOutAndTheReadyCount) {
         objects.create(*player);
         ASSERT_EQ(objects.views().size(), 1u);
         EXPECT_EQ(objects.entityTotal(), 1);
-        if (c.logged) EXPECT_TRUE(lines.contains(c.logged)) << lines.text();
+        if (c.logged) {
+            EXPECT_TRUE(lines.contains(c.logged)) << lines.text();
+        }
         ASSERT_TRUE(runUntil([&] { return !objects.loading(); }));
         EXPECT_EQ(objects.readyCount(), 1);
         EXPECT_TRUE(objects.allReady());
