@@ -4,6 +4,7 @@
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
 #include "game/control/GameController.h"
+#include "game/control/GameIsoStage.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"
 #include "game/util/AppConfig.h"
@@ -14,6 +15,7 @@
 #include "game/view/popup/PopupService.h"
 #include "game/view/popup/error/RestartApplicationPopup.h"
 #include "game/view/popup/transitions/PopupTransitionType.h"
+#include "iso/IsoMapEntity.h"
 #include "runtime/Runtime.h"
 
 namespace dvk {
@@ -97,12 +99,51 @@ void ProgramHomeMapPort::createObjects(Player& player) {
     homeMap_.createObjects(player);
 }
 
+namespace {
+
+std::vector<MapObjectRefPtr> refsOf(const GameMap::EntityList& list) {
+    std::vector<MapObjectRefPtr> out;
+    for (const auto& e : list)
+        if (auto ref = std::dynamic_pointer_cast<MapObjectRef>(e)) out.push_back(std::move(ref));
+    return out;
+}
+
+void registerView(GameMap& map, MapObjectRef& view) {
+    if (auto* entity = dynamic_cast<iso::IsoMapEntity*>(&view)) map.pushContainDataid(*entity);
+}
+
+}  // namespace
+
 std::vector<MapObjectRefPtr> ProgramHomeMapPort::roadViews() const {
-    return homeMap_.objects().roadViews();
+    return refsOf(homeMap_.stage()->gameMap().roadProps());
 }
 
 std::vector<MapObjectRefPtr> ProgramHomeMapPort::wallViews() const {
-    return homeMap_.objects().wallViews();
+    return refsOf(homeMap_.stage()->gameMap().wallProps());
+}
+
+void ProgramHomeMapPort::pushContainDataid(MapObjectRef& view) {
+    registerView(homeMap_.stage()->gameMap(), view);
+}
+
+// The reply has given the record this id already.
+void ProgramHomeMapPort::putPropLookup(int, MapObjectRef& view) {
+    registerView(homeMap_.stage()->gameMap(), view);
+}
+
+void ProgramHomeMapPort::putGarbageLookup(int, MapObjectRef& view) {
+    registerView(homeMap_.stage()->gameMap(), view);
+}
+
+MapObjectRefPtr ProgramHomeMapPort::tileOwner(int x, int y) const {
+    GameMap& map = homeMap_.stage()->gameMap();
+    const iso::Tile* tile = map.getTileAt(x, y);
+    if (!tile || !tile->owner()) return nullptr;
+    return std::dynamic_pointer_cast<MapObjectRef>(map.find(tile->owner()));
+}
+
+GridPoint ProgramHomeMapPort::idleGridPoint(int width, int length) const {
+    return homeMap_.stage()->gameMap().getIdleGridPoint(width, length);
 }
 
 void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
