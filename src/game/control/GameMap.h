@@ -4,6 +4,7 @@
 // tile and the placement test of a dragged object, the world background on
 // the floor background layer, and the land covers.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,9 @@ public:
     // Entities placed through the map that stand on expanded land.
     std::vector<iso::IsoMapEntity*>& expandedIsoMapEntities() { return expanded_; }
     void noteExpandedEntity(iso::IsoMapEntity* entity) override;
+    void removeExpandedIsoMapEntity(iso::IsoMapEntity* entity) {
+        expanded_.erase(std::remove(expanded_.begin(), expanded_.end(), entity), expanded_.end());
+    }
 
     // The invasion covers and markers, and the clearing of invaded areas.
     GameMapInvasions& invasions() { return invasions_; }

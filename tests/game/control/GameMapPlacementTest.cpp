@@ -155,5 +155,25 @@ TEST_F(GameMapPlacementTest, HidingDropsTheCoverAndAFootprintWithoutArtIsBlocked
     EXPECT_FALSE(map().addIsoMoveCover(*huge, {0, 0, 0}, {2, 2}));
 }
 
+TEST_F(GameMapPlacementTest, TheArtHasACoverForEachSizeUpToFiveWithAFreeAndABlockedCell) {
+    for (int w = 1; w <= 5; ++w)
+        for (int l = 1; l <= 5; ++l) {
+            const std::string name = "Move_Cover_" + std::to_string(w) + "_" + std::to_string(l);
+            SCOPED_TRACE(name);
+            auto art =
+                std::dynamic_pointer_cast<DisplayContainer>(SymbolRegistry::global().create(name));
+            ASSERT_TRUE(art);
+            EXPECT_EQ(art->numChildren(), w * l);
+            for (int x = 1; x <= w; ++x)
+                for (int y = 1; y <= l; ++y) {
+                    auto cell =
+                        art->getChild<Clip>("grid_" + std::to_string(x) + "_" + std::to_string(y));
+                    ASSERT_TRUE(cell);
+                    EXPECT_EQ(cell->totalFrames(), 2);
+                }
+        }
+    EXPECT_TRUE(SymbolRegistry::global().has("ExpasionTargetInfo"));
+}
+
 }  // namespace
 }  // namespace dvk
