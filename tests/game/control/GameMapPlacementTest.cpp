@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "MapTestViews.h"
+#include "Screenshot.h"
 #include "game/control/GameIsoStage.h"
 #include "game/model/player/GameObjectManager.h"
 #include "iso/Tile.h"
@@ -173,6 +174,31 @@ TEST_F(GameMapPlacementTest, TheArtHasACoverForEachSizeUpToFiveWithAFreeAndABloc
                 }
         }
     EXPECT_TRUE(SymbolRegistry::global().has("ExpasionTargetInfo"));
+}
+
+// A 3 x 3 cover as the test leaves it over free land and over a road, and
+// the expansion target info.
+TEST_F(GameMapPlacementTest, ThePictureOfAFreeAndABlockedCover) {
+    openAll();
+    auto road = views.prop("6", 13, 1001, 13, 13);
+    map().addObject(road);
+    auto building = views.building("1", 12, 0, 0, 3);
+    auto picture = std::make_shared<DisplayContainer>();
+    const GridPoint places[] = {{5, 5}, {12, 12}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(map().addIsoMoveCover(*building, {0, 0, 0}, places[i]), i == 0);
+        auto art = map().moveCover()->sprites().front();
+        art->setX(110 + 220 * i);
+        art->setY(10);
+        picture->addChild(art);
+    }
+    auto info = SymbolRegistry::global().create("ExpasionTargetInfo");
+    ASSERT_TRUE(info);
+    info->setX(460);
+    info->setY(90);
+    picture->addChild(info);
+    EXPECT_TRUE(testing::matchesScreenshot(*picture, "iso/move_cover_free_blocked",
+                                           {520, 120, 0xFF305030}));
 }
 
 }  // namespace
