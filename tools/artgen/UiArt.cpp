@@ -7,6 +7,7 @@
 #include "AtlasPage.h"
 #include "ButtonArt.h"
 #include "CoverArt.h"
+#include "MoveCoverArt.h"
 #include "PagerArrowArt.h"
 #include "Placements.h"
 #include "PopupArt.h"
@@ -107,6 +108,7 @@ bool writeUiArt(const std::string& dir) {
     s["dvk.gameUI.Panel"] = panel();
     s["dvk.gameUI.PanelFace"] = {{"kind", "bitmap"}, {"region", "panelFace"}};
     addCoverUiArt(s);
+    addMoveCoverArt(s);
     addPagerArrowArt(s);
     addPopupArt(s);
 

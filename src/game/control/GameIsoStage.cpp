@@ -1,8 +1,14 @@
 #include "game/control/GameIsoStage.h"
 
+#include "iso/IsoExtendCover.h"
+#include "iso/IsoMapEntity.h"
+#include "iso/IsoStageConstants.h"
 #include "iso/MapEvents.h"
 #include "iso/OptimizedIsoScene.h"
+#include "runtime/Log.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/SymbolRegistry.h"
 #include "runtime/iso/DefaultSceneLayoutRenderer.h"
 
 namespace dvk {
@@ -10,6 +16,7 @@ namespace dvk {
 namespace {
 // The stage's ready handler runs before the controller's (priority 5).
 constexpr int kStageReadyPriority = 10;
+constexpr const char* kTargetInfoSymbol = "ExpasionTargetInfo";
 }  // namespace
 
 GameIsoStage::GameIsoStage(double width, double height)
@@ -26,11 +33,17 @@ GameIsoStage::GameIsoStage(double width, double height)
     auto none = std::make_shared<iso::NoStyleRenderer>();
     for (const auto& layer : {scene(), overlayScene(), floorBackGroundScene()})
         layer->setStyleRenderers({none});
+    if (SymbolRegistry::global().has(kTargetInfoSymbol))
+        targetInfoArt_ = SymbolRegistry::global().create(kTargetInfoSymbol);
+    if (!targetInfoArt_)
+        log::debug(std::string("GameIsoStage: no art \"") + kTargetInfoSymbol + "\"");
 }
 
 GameIsoStage::~GameIsoStage() {
     stopAreaRenderer();
     ready_.dispose();
+    infoOver_.dispose();
+    infoOut_.dispose();
     // Entities still listed point at the map; let them go before it does.
     dispose();
 }
@@ -42,6 +55,42 @@ void GameIsoStage::startAreaRenderer() {
 
 void GameIsoStage::stopAreaRenderer() {
     frames_.dispose();
+}
+
+iso::IsoSprite* GameIsoStage::getExpansionTargetInfo(const iso::IsoMapEntity& entity) {
+    if (!targetInfo_) {
+        if (!targetInfoArt_)
+            log::error(std::string("GameIsoStage: no art \"") + kTargetInfoSymbol +
+                       "\"; the expansion target info shows nothing");
+        targetInfo_ = std::make_shared<iso::IsoSprite>();
+        if (targetInfoArt_) targetInfo_->setSprites({targetInfoArt_});
+    }
+    const GridPoint at = entity.gridPoint();
+    const iso::Pt3 p = iso::Map::gridToIso(at.x, at.y);
+    targetInfo_->moveTo(p.x, p.y, entity.height());
+    if (!overlayScene()->contains(targetInfo_.get()))
+        addObject(targetInfo_, iso::IsoStageConstants::OVERLAY_SCENE);
+    overlaySceneDirty = true;
+    if (targetInfoArt_ && !infoOver_.active())
+        infoOver_ = targetInfoArt_->listen(MouseEvent::ROLL_OVER, [this](Event&) {
+            if (onOverSpecialUI) onOverSpecialUI(true);
+            if (infoOut_.active()) return;
+            infoOut_ = targetInfoArt_->listen(MouseEvent::ROLL_OUT, [this](Event&) {
+                infoOut_.dispose();
+                if (onOverSpecialUI) onOverSpecialUI(false);
+                hideExpansionTargetInfo();
+            });
+        });
+    expansionTargetInfoIsShowing = true;
+    if (auto cover = iso::IsoExtendCover::currentIsoExtedCover()) cover->hideExpansionInfo();
+    return targetInfo_.get();
+}
+
+void GameIsoStage::hideExpansionTargetInfo() {
+    if (targetInfo_) removeObject(targetInfo_.get(), false);
+    infoOut_.dispose();
+    expansionTargetInfoIsShowing = false;
+    if (auto cover = iso::IsoExtendCover::currentIsoExtedCover()) cover->showExpasionInfo();
 }
 
 }  // namespace dvk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/control/GameIsoStage.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageConstants.h"
@@ -47,29 +48,26 @@ void GameMap::showWorldBackGround() {
     layer->render();
 }
 
-void GameMap::addObject(const std::shared_ptr<iso::IsoMapEntity>& entity, std::string_view layer) {
-    Map::addObject(entity, layer);
-}
-
-bool GameMap::removeMapObject(iso::IsoMapEntity* entity, bool dispose) {
-    expanded_.erase(std::remove(expanded_.begin(), expanded_.end(), entity), expanded_.end());
-    return Map::removeMapObject(entity, dispose);
-}
-
 void GameMap::noteExpandedEntity(iso::IsoMapEntity* entity) {
     if (std::find(expanded_.begin(), expanded_.end(), entity) == expanded_.end())
         expanded_.push_back(entity);
 }
 
+GameMap::~GameMap() = default;
+
 void GameMap::initializeTiles() {
     Map::initializeTiles();
     expanded_.clear();
+    clearRegistries();
 }
 
 void GameMap::dispose() {
     Map::dispose();
     expanded_.clear();
+    clearRegistries();
     covers_->dispose();
+    if (auto* stage = dynamic_cast<GameIsoStage*>(isoStage()))
+        stage->expansionTargetInfoIsShowing = false;
 }
 
 }  // namespace dvk

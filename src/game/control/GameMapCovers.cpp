@@ -95,8 +95,7 @@ void GameMapCovers::createPlayerExpansionMapLayout(bool home) {
                 const iso::Pt3 corner = iso::Map::gridToIso(origin.x, origin.y);
                 cover->moveTo(corner.x, corner.y, 0);
                 cover->gridPoint = origin;
-                covers_.push_back(cover);
-                if (stage) stage->addObject(cover, IsoStageConstants::OVERLAY_SCENE);
+                addIsoExtendCover(cover, IsoStageConstants::OVERLAY_SCENE);
             }
         }
     coversMade_ = true;
@@ -144,6 +143,13 @@ void GameMapCovers::clearPlayerExpansionMapLayout(const GridPoint& origin) {
         for (int y = origin.y; y < origin.y + kBlock; ++y)
             if (iso::Tile* t = map_.getTileAt(x, y)) t->setExpaned(true);
     createPlayerExpansionMapLayout(home_);
+}
+
+void GameMapCovers::addIsoExtendCover(const std::shared_ptr<iso::IsoExtendCover>& cover,
+                                      std::string_view layer) {
+    if (!cover) return;
+    if (iso::IsoStage* stage = coverStage()) stage->addObject(cover, layer);
+    covers_.push_back(cover);
 }
 
 void GameMapCovers::removeIsoExtendCover(iso::IsoExtendCover* cover) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "iso/ILandCoverMap.h"
@@ -34,6 +35,9 @@ public:
     // Marks the block's 64 tiles bought and runs the layout pass again.
     void clearPlayerExpansionMapLayout(const GridPoint& origin) override;
     bool checkExpasioned(const GridPoint& origin) const override;
+    // Puts a block cover into a stage layer and lists it.
+    void addIsoExtendCover(const std::shared_ptr<iso::IsoExtendCover>& cover,
+                           std::string_view layer);
     void removeIsoExtendCover(iso::IsoExtendCover* cover) override;
     void changeIsoExpansionInfoText(const std::string& text) override;
     // Forgets the covers of the map (they are disposed).

@@ -17,8 +17,7 @@ HomeMapLayout::HomeMapLayout(GameIsoStage& stage) : stage_(stage) {
         iso::kMapReadyEvent,
         [this](Event&) {
             GameMap& m = stage_.gameMap();
-            m.showWorldBackGround();
-            m.createPlayerExpansionMapLayout();
+            m.createPlayerMapLayout();
             stage_.renderIsoFlooring();
             stage_.centerOnPt({kCentreX, kCentreY, 0}, false);
             stage_.startAreaRenderer();

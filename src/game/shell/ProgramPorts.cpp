@@ -4,6 +4,7 @@
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
 #include "game/control/GameController.h"
+#include "game/control/GameIsoStage.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"
@@ -16,6 +17,7 @@
 #include "game/view/popup/error/RestartApplicationPopup.h"
 #include "game/view/popup/transitions/PopupTransitionType.h"
 #include "game/view/tooltip/HoverTooltip.h"
+#include "iso/IsoMapEntity.h"
 #include "runtime/Runtime.h"
 
 namespace dvk {
@@ -104,35 +106,69 @@ int ProgramHomeMapPort::addInitialRoadsAndWalls() {
         GameObjectManager::getInstance().getWallRoadInInit());
 }
 
-std::vector<MapObjectRefPtr> ProgramHomeMapPort::roadViews() const {
-    return homeMap_.objects().roadViews();
-}
+namespace {
+std::vector<MapObjectRefPtr> refsOf(const GameMap::EntityList& list) {
+    std::vector<MapObjectRefPtr> out;
+    for (const auto& e : list)
+        if (auto ref = std::dynamic_pointer_cast<MapObjectRef>(e)) out.push_back(std::move(ref));
+    return out;
+    void registerView(GameMap & map, MapObjectRef & view) {
+        if (auto* entity = dynamic_cast<iso::IsoMapEntity*>(&view)) map.pushContainDataid(*entity);
+    }  // namespace
+    std::vector<MapObjectRefPtr> ProgramHomeMapPort::roadViews() const {
+        return refsOf(homeMap_.stage()->gameMap().roadProps());
+    }
 
-std::vector<MapObjectRefPtr> ProgramHomeMapPort::wallViews() const {
-    return homeMap_.objects().wallViews();
-}
+    std::vector<MapObjectRefPtr> ProgramHomeMapPort::wallViews() const {
+        return refsOf(homeMap_.stage()->gameMap().wallProps());
+    }
 
-void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
-    homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS), std::move(done));
-}
+    void ProgramHomeMapPort::pushContainDataid(MapObjectRef & view) {
+        registerView(homeMap_.stage()->gameMap(), view);
+    }
 
-void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {
-    homeMap_.stage()->gameMap().clearPlayerExpansionMapLayout(origin);
-}
+    // The reply has given the record this id already.
+    void ProgramHomeMapPort::putPropLookup(int, MapObjectRef& view) {
+        registerView(homeMap_.stage()->gameMap(), view);
+    }
 
-void ProgramHoverTipPort::updateLabel(const std::string& text) {
-    IHoverTipService::updateLabel(text);
-    HoverTooltip::getInstance().updateLabel(text);
-}
+    void ProgramHomeMapPort::putGarbageLookup(int, MapObjectRef& view) {
+        registerView(homeMap_.stage()->gameMap(), view);
+    }
 
-void ProgramHoverTipPort::show() {
-    IHoverTipService::show();
-    HoverTooltip::getInstance().show();
-}
+    MapObjectRefPtr ProgramHomeMapPort::tileOwner(int x, int y) const {
+        GameMap& map = homeMap_.stage()->gameMap();
+        const iso::Tile* tile = map.getTileAt(x, y);
+        if (!tile || !tile->owner()) return nullptr;
+        return std::dynamic_pointer_cast<MapObjectRef>(map.find(tile->owner()));
+    }
 
-void ProgramHoverTipPort::hide() {
-    IHoverTipService::hide();
-    HoverTooltip::getInstance().hide();
-}
+    GridPoint ProgramHomeMapPort::idleGridPoint(int width, int length) const {
+        return homeMap_.stage()->gameMap().getIdleGridPoint(width, length);
+    }
+
+    void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
+        homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS),
+                            std::move(done));
+    }
+
+    void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {
+        homeMap_.stage()->gameMap().clearPlayerExpansionMapLayout(origin);
+    }
+
+    void ProgramHoverTipPort::updateLabel(const std::string& text) {
+        IHoverTipService::updateLabel(text);
+        HoverTooltip::getInstance().updateLabel(text);
+    }
+
+    void ProgramHoverTipPort::show() {
+        IHoverTipService::show();
+        HoverTooltip::getInstance().show();
+    }
+
+    void ProgramHoverTipPort::hide() {
+        IHoverTipService::hide();
+        HoverTooltip::getInstance().hide();
+    }
 
 }  // namespace dvk

@@ -62,6 +62,11 @@ public:
     int addInitialRoadsAndWalls() override;
     std::vector<MapObjectRefPtr> roadViews() const override;
     std::vector<MapObjectRefPtr> wallViews() const override;
+    void pushContainDataid(MapObjectRef& view) override;
+    void putPropLookup(int dataid, MapObjectRef& view) override;
+    void putGarbageLookup(int dataid, MapObjectRef& view) override;
+    MapObjectRefPtr tileOwner(int x, int y) const override;
+    GridPoint idleGridPoint(int width, int length) const override;
 
 private:
     GameController& controller_;
