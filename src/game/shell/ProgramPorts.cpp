@@ -107,68 +107,73 @@ int ProgramHomeMapPort::addInitialRoadsAndWalls() {
 }
 
 namespace {
+
 std::vector<MapObjectRefPtr> refsOf(const GameMap::EntityList& list) {
     std::vector<MapObjectRefPtr> out;
     for (const auto& e : list)
         if (auto ref = std::dynamic_pointer_cast<MapObjectRef>(e)) out.push_back(std::move(ref));
     return out;
-    void registerView(GameMap & map, MapObjectRef & view) {
-        if (auto* entity = dynamic_cast<iso::IsoMapEntity*>(&view)) map.pushContainDataid(*entity);
-    }  // namespace
-    std::vector<MapObjectRefPtr> ProgramHomeMapPort::roadViews() const {
-        return refsOf(homeMap_.stage()->gameMap().roadProps());
-    }
+}
 
-    std::vector<MapObjectRefPtr> ProgramHomeMapPort::wallViews() const {
-        return refsOf(homeMap_.stage()->gameMap().wallProps());
-    }
+void registerView(GameMap& map, MapObjectRef& view) {
+    if (auto* entity = dynamic_cast<iso::IsoMapEntity*>(&view)) map.pushContainDataid(*entity);
+}
 
-    void ProgramHomeMapPort::pushContainDataid(MapObjectRef & view) {
-        registerView(homeMap_.stage()->gameMap(), view);
-    }
+}  // namespace
 
-    // The reply has given the record this id already.
-    void ProgramHomeMapPort::putPropLookup(int, MapObjectRef& view) {
-        registerView(homeMap_.stage()->gameMap(), view);
-    }
+std::vector<MapObjectRefPtr> ProgramHomeMapPort::roadViews() const {
+    return refsOf(homeMap_.stage()->gameMap().roadProps());
+}
 
-    void ProgramHomeMapPort::putGarbageLookup(int, MapObjectRef& view) {
-        registerView(homeMap_.stage()->gameMap(), view);
-    }
+std::vector<MapObjectRefPtr> ProgramHomeMapPort::wallViews() const {
+    return refsOf(homeMap_.stage()->gameMap().wallProps());
+}
 
-    MapObjectRefPtr ProgramHomeMapPort::tileOwner(int x, int y) const {
-        GameMap& map = homeMap_.stage()->gameMap();
-        const iso::Tile* tile = map.getTileAt(x, y);
-        if (!tile || !tile->owner()) return nullptr;
-        return std::dynamic_pointer_cast<MapObjectRef>(map.find(tile->owner()));
-    }
+void ProgramHomeMapPort::pushContainDataid(MapObjectRef& view) {
+    registerView(homeMap_.stage()->gameMap(), view);
+}
 
-    GridPoint ProgramHomeMapPort::idleGridPoint(int width, int length) const {
-        return homeMap_.stage()->gameMap().getIdleGridPoint(width, length);
-    }
+// The reply has given the record this id already.
+void ProgramHomeMapPort::putPropLookup(int, MapObjectRef& view) {
+    registerView(homeMap_.stage()->gameMap(), view);
+}
 
-    void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
-        homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS),
-                            std::move(done));
-    }
+void ProgramHomeMapPort::putGarbageLookup(int, MapObjectRef& view) {
+    registerView(homeMap_.stage()->gameMap(), view);
+}
 
-    void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {
-        homeMap_.stage()->gameMap().clearPlayerExpansionMapLayout(origin);
-    }
+MapObjectRefPtr ProgramHomeMapPort::tileOwner(int x, int y) const {
+    GameMap& map = homeMap_.stage()->gameMap();
+    const iso::Tile* tile = map.getTileAt(x, y);
+    if (!tile || !tile->owner()) return nullptr;
+    return std::dynamic_pointer_cast<MapObjectRef>(map.find(tile->owner()));
+}
 
-    void ProgramHoverTipPort::updateLabel(const std::string& text) {
-        IHoverTipService::updateLabel(text);
-        HoverTooltip::getInstance().updateLabel(text);
-    }
+GridPoint ProgramHomeMapPort::idleGridPoint(int width, int length) const {
+    return homeMap_.stage()->gameMap().getIdleGridPoint(width, length);
+}
 
-    void ProgramHoverTipPort::show() {
-        IHoverTipService::show();
-        HoverTooltip::getInstance().show();
-    }
+void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
+    homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS), std::move(done));
+}
 
-    void ProgramHoverTipPort::hide() {
-        IHoverTipService::hide();
-        HoverTooltip::getInstance().hide();
-    }
+void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {
+    homeMap_.stage()->gameMap().clearPlayerExpansionMapLayout(origin);
+}
+
+void ProgramHoverTipPort::updateLabel(const std::string& text) {
+    IHoverTipService::updateLabel(text);
+    HoverTooltip::getInstance().updateLabel(text);
+}
+
+void ProgramHoverTipPort::show() {
+    IHoverTipService::show();
+    HoverTooltip::getInstance().show();
+}
+
+void ProgramHoverTipPort::hide() {
+    IHoverTipService::hide();
+    HoverTooltip::getInstance().hide();
+}
 
 }  // namespace dvk
