@@ -32,6 +32,8 @@ struct GameService::Context {
 // A player name as kept: at most kMaxNameCharacters characters of UTF-8.
 constexpr std::size_t kMaxNameCharacters = 32;
 std::string boundedName(const std::string& name);
+// A fresh log-in code (six digits).
+std::int64_t newAuthcode();
 // Splits "a,b,c" into numbers (junk reads 0).
 std::vector<std::int64_t> numberList(const std::string& text);
 // "coin:150,exp:8" into pairs; "0" and "" give none.

@@ -1,5 +1,4 @@
-// Log-in and state loading: a new identity becomes a new player with the
-// starting roads and walls of the database's Init rows.
+// Log-in and state loading: a new identity becomes a new player.
 
 #include <random>
 
@@ -7,20 +6,11 @@
 
 namespace dvk::gateway {
 
-namespace {
-
 std::int64_t newAuthcode() {
     std::random_device rd;
     std::uniform_int_distribution<std::int64_t> dist(100000, 999999);
     return dist(rd);
 }
-
-Value defaultGamble() {
-    return Value::array({Value::object({{"gambleid", 1}, {"reward_num", 0}, {"times", 1}}),
-                         Value::object({{"gambleid", 2}, {"reward_num", 0}, {"times", 1}})});
-}
-
-}  // namespace
 
 std::string boundedName(const std::string& name) {
     std::size_t chars = 0, end = 0;
@@ -31,39 +21,6 @@ std::string boundedName(const std::string& name) {
         ++chars;
     }
     return name.substr(0, end);
-}
-
-void GameService::createStartingState(Context& c) {
-    PlayerRecord& p = c.player;
-    for (const RuleRow* r : rules_.rows("Init")) {
-        std::string type = RuleData::attr(*r, "type");
-        if (type != "road" && type != "wall") continue;
-        ObjectRecord o;
-        o.gameuid = p.gameuid;
-        o.kind = "road_wall";
-        o.itemid = RuleData::attr(*r, "item_id");
-        o.iso_x = RuleData::attrInt(*r, "iso_x", -1);
-        o.iso_y = RuleData::attrInt(*r, "iso_y", -1);
-        o.updatetime = c.now;
-        store_.insertObject(o);
-    }
-    for (const auto& [x, y] : settings_.startBlocks) store_.addBlock(p.gameuid, x, y);
-    for (std::int64_t q = 1; q <= 4; ++q) store_.saveTimeQueue(p.gameuid, {q, 0, 0, c.now});
-    store_.saveRecord(p.gameuid, "gamble", defaultGamble());
-    auto formations = rules_.rows("ZhenFa");
-    std::string firstFormation =
-        formations.empty() ? "1" : RuleData::attr(*formations[0], "id", "1");
-    store_.saveRecord(
-        p.gameuid, "zhenfa",
-        Value::array({Value::object({{"zhenfaid", static_cast<int>(ruleInt(firstFormation, 1))},
-                                     {"status", 1},
-                                     {"positioninfo", "0,0,0,0,0,0,0,0,0"},
-                                     {"level", 1}})}));
-    auto islands = rules_.rows("Island");
-    int island = islands.empty() ? 1 : static_cast<int>(RuleData::attrInt(*islands[0], "id", 1));
-    store_.saveRecord(
-        p.gameuid, "pve",
-        Value::object({{"nowislandid", island}, {"nowmapindex", 0}, {"content", ""}}));
 }
 
 GameResult GameService::login(Context& c) {

@@ -343,10 +343,6 @@ GameResult GameService::extendMap(Context& c) {
     auto blocks = store_.blocks(c.player.gameuid);
     for (const auto& [bx, by] : blocks)
         if (bx == x && by == y) return GameResult::fail(kErrInvalidState, "Block already open");
-    const RuleRow* info = nullptr;
-    for (const RuleRow* r : rules_.rows("ExtendMapInfo"))
-        if (RuleData::attrInt(*r, "iso_x", -1) == x && RuleData::attrInt(*r, "iso_y", -1) == y)
-            info = r;
     // The n-th bought block costs the n-th ExtendMap row (the last one after).
     std::int64_t bought = store_.record(c.player.gameuid, "blocks_bought", Value(0)).toInt32();
     auto prices = rules_.rows("ExtendMap");
@@ -358,25 +354,7 @@ GameResult GameService::extendMap(Context& c) {
     c.player.coin -= cost;
     store_.addBlock(c.player.gameuid, x, y);
     store_.saveRecord(c.player.gameuid, "blocks_bought", num(bought + 1));
-    Value extendInfo = Value::array();
-    if (info) {
-        for (const auto& entry : splitText(RuleData::attr(*info, "info"), ',')) {
-            auto parts = splitText(entry, '_');
-            if (parts.size() != 3) continue;
-            ObjectRecord g;
-            g.gameuid = c.player.gameuid;
-            g.kind = "garbage";
-            g.itemid = parts[0];
-            g.iso_x = ruleInt(parts[1], -1);
-            g.iso_y = ruleInt(parts[2], -1);
-            g.updatetime = c.now;
-            std::int64_t id = store_.insertObject(g);
-            extendInfo.push(Value::object({{"type", "garbage"},
-                                           {"iso_x", num(g.iso_x)},
-                                           {"iso_y", num(g.iso_y)},
-                                           {"dataid", num(id)}}));
-        }
-    }
+    Value extendInfo = placeBlockGarbage(c.player.gameuid, x, y, c.now);
     GameResult r;
     r.data = Value::object({{"extend_info", extendInfo}});
     return r;

@@ -98,6 +98,7 @@ GameService::GameService(GameStore& store, const RuleData& rules, GameSettings s
         {"FightByCash", &GameService::fightByCash},
         {"battle/UpdateZhenFa", &GameService::updateZhenFa},
     };
+    ensureNeighbour();
 }
 
 bool GameService::knows(const std::string& commandName) const {
@@ -121,7 +122,7 @@ std::optional<std::int64_t> GameService::authcodeOf(const std::string& gameuid) 
     std::int64_t id = ruleInt(gameuid, 0);
     if (id <= 0) return std::nullopt;
     auto p = store_.player(id);
-    if (!p) return std::nullopt;
+    if (!p || p->uid.empty()) return std::nullopt;
     return p->authcode;
 }
 

@@ -58,9 +58,13 @@ struct GameSettings {
     std::string version = "1.0.0";
     // The land blocks a new player starts with (first tiles).
     std::vector<std::pair<std::int64_t, std::int64_t>> startBlocks = {{8, 8}, {0, 8}, {8, 0}};
+    std::string neighbourName = "npc";
     // Seconds of server time; the gateway's clock unless a test sets one.
     std::function<std::int64_t()> now;
 };
+
+// The game uid of the NPC neighbour every state holds; players count from 2.
+constexpr std::int64_t kNeighbourGameuid = 1;
 
 class GameService {
 public:
@@ -70,7 +74,8 @@ public:
     std::vector<std::string> commandNames() const;
     GameResult handle(const GameRequest& request);
 
-    // The authcode the log-in handed to a game user, for the envelope check.
+    // The authcode the log-in handed to a game user, for the envelope check;
+    // none for the NPC neighbour, whom no one logs in as.
     std::optional<std::int64_t> authcodeOf(const std::string& gameuid);
     std::int64_t now() const;
 
@@ -157,6 +162,15 @@ private:
     bool isWall(const std::string& propId) const;
     bool onHome(std::int64_t x, std::int64_t y) const;
     void createStartingState(Context& c);
+    // The NPC neighbour (game uid 1), made once in a state that has none.
+    void ensureNeighbour();
+    void createNeighbourObjects(PlayerRecord& npc, std::int64_t now);
+    // A building at its last construction step, its first product started.
+    void placeFinishedBuilding(PlayerRecord& p, const std::string& itemid, std::int64_t x,
+                               std::int64_t y, std::int64_t now);
+    // The garbage of the ExtendMapInfo row of the block at (x, y) as objects;
+    // the extend_info entries of the new objects.
+    Value placeBlockGarbage(std::int64_t gameuid, std::int64_t x, std::int64_t y, std::int64_t now);
     Value timeQueueObject(const TimeQueueRecord& q) const;
     GameResult fight(Context& c, const std::string& mode);
 

@@ -174,11 +174,18 @@ std::optional<PlayerRecord> GameStore::player(std::int64_t gameuid) {
 }
 
 std::int64_t GameStore::insertPlayer(const PlayerRecord& p) {
-    db_.run(
-        "INSERT INTO players (uid, uname, authcode, coin, wood, essence, points, exp, power, "
-        "pwupdatetime, population, populationmax, socialxpbad, reserve1, level, tutorial_stepid, "
-        "createtime, selfore) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        playerValues(p));
+    auto values = playerValues(p);
+    std::string columns =
+        "uid, uname, authcode, coin, wood, essence, points, exp, power, "
+        "pwupdatetime, population, populationmax, socialxpbad, reserve1, level, "
+        "tutorial_stepid, createtime, selfore";
+    std::string marks = "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?";
+    if (p.gameuid > 0) {
+        columns += ", gameuid";
+        marks += ",?";
+        values.push_back(p.gameuid);
+    }
+    db_.run("INSERT INTO players (" + columns + ") VALUES (" + marks + ")", values);
     return db_.lastInsertId();
 }
 

@@ -57,7 +57,8 @@ public:
 
     std::optional<PlayerRecord> playerByUid(const std::string& uid);
     std::optional<PlayerRecord> player(std::int64_t gameuid);
-    std::int64_t insertPlayer(const PlayerRecord& p);  // returns the new gameuid
+    // Returns the new gameuid: the record's own when above 0, else the next free.
+    std::int64_t insertPlayer(const PlayerRecord& p);
     void savePlayer(const PlayerRecord& p);
 
     std::vector<ObjectRecord> objects(std::int64_t gameuid, const std::string& kind = "");

@@ -46,6 +46,7 @@ TEST_F(GameServiceTest, ALogInMakesOnePlayerPerIdentity) {
 
 TEST_F(GameServiceTest, RefusedRequestsAnswerAnErrorAndChangeNothing) {
     auto before = player();
+    auto buildingsBefore = store.objects(before.gameuid, "building").size();
     struct Case {
         const char* name;
         Value params;
@@ -73,7 +74,7 @@ TEST_F(GameServiceTest, RefusedRequestsAnswerAnErrorAndChangeNothing) {
     auto after = player();
     EXPECT_EQ(after.coin, before.coin);
     EXPECT_EQ(after.points, before.points);
-    EXPECT_EQ(store.objects(after.gameuid, "building").size(), 0u);
+    EXPECT_EQ(store.objects(after.gameuid, "building").size(), buildingsBefore);
     EXPECT_EQ(service->handle({"device-9", "", "LoadGame", Value::array()}).errorCode,
               kErrNotLoggedIn);
 }
@@ -273,7 +274,7 @@ TEST_F(GameServiceTest, AStateFileKeepsThePlayerAcrossServices) {
         EXPECT_EQ(login.data["gameuid"].toString(), gid);
         auto load = second.handle({"device-10", gid, "LoadGame", Value::array()});
         ASSERT_TRUE(load.ok);
-        EXPECT_EQ(load.data["buildings"].size(), 1u);
+        EXPECT_EQ(load.data["buildings"].size(), 2u) << "the main building and the house";
         EXPECT_EQ(load.account["coin"].toInt32(), 5000 - 80);
     }
     unlink(path);

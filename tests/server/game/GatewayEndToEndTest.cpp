@@ -383,9 +383,9 @@ TEST_F(GatewayEndToEndTest, ThePlayerOutlivesAGatewayRestart) {
     EXPECT_EQ(session->gameuid, gameuid);
     EXPECT_EQ(session->isNewUser, 0);
     EXPECT_EQ(again.coin, coin);
-    ASSERT_EQ(again.buildings().size(), 1u);
-    EXPECT_EQ(again.buildings()[0]->dataid(), house->dataid());
-    EXPECT_EQ(again.buildings()[0]->iso_x(), 12);
+    ASSERT_EQ(again.buildings().size(), 2u) << "the starting main building and the house";
+    EXPECT_EQ(again.buildings()[1]->dataid(), house->dataid());
+    EXPECT_EQ(again.buildings()[1]->iso_x(), 12);
 }
 
 }  // namespace

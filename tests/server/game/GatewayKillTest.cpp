@@ -52,10 +52,16 @@ protected:
             3000));
     }
 
+    // The farms bought so far (the player starts with other buildings).
+    static int farms(gateway::GameStore& store, std::int64_t gameuid) {
+        int n = 0;
+        for (const auto& o : store.objects(gameuid, "building")) n += o.itemid == "220001";
+        return n;
+    }
     int buildingsNow() {
         gateway::GameStore store(statePath);
         auto p = store.playerByUid("kill-test-user");
-        return p ? static_cast<int>(store.objects(p->gameuid, "building").size()) : 0;
+        return p ? farms(store, p->gameuid) : 0;
     }
 
     std::string statePath;
@@ -138,8 +144,7 @@ TEST_F(GatewayKillTest, APurchaseIsAppliedOnceWhereverTheGatewayIsKilled) {
     gateway::GameStore store(statePath);
     auto player = store.playerByUid("kill-test-user");
     ASSERT_TRUE(player);
-    auto buildings = store.objects(player->gameuid, "building");
-    EXPECT_EQ(static_cast<int>(buildings.size()), bought);
+    EXPECT_EQ(farms(store, player->gameuid), bought);
     EXPECT_EQ(bought, purchases) << "every purchase was affordable";
     EXPECT_EQ(player->coin, 5000 - 100 * bought);
     std::printf(

@@ -208,7 +208,7 @@ TEST_F(HomeFromGatewayTest, ANewPlayerThenBoughtBuildingsAndAPet) {
     settle();
 
     Player& again = home();
-    EXPECT_EQ(again.buildings().size(), 2u);
+    EXPECT_EQ(again.buildings().size(), 3u) << "the starting main building, the farm and the house";
     EXPECT_EQ(again.pets().size(), 1u);
     std::vector<std::string> keys;
     for (const auto& v : objects.views()) {
