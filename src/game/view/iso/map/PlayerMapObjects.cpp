@@ -108,7 +108,16 @@ void PlayerMapObjects::onLibrary(const std::string& url) {
         e->initialize();
         ++reskinned_;
     }
-    if (map_.isoStage()) map_.isoStage()->markRoadSceneDirty(true);
+    markScenesDirty();
+}
+
+// New skins change the entities' boxes, so the main layer sorts its depths
+// again and the road layer redraws.
+void PlayerMapObjects::markScenesDirty() {
+    iso::IsoStage* stage = map_.isoStage();
+    if (!stage) return;
+    stage->markRoadSceneDirty(true);
+    stage->sceneDirty = true;
 }
 
 void PlayerMapObjects::add(const MapObjectRefPtr& view,
@@ -240,7 +249,7 @@ void PlayerMapObjects::onReady() {
 void PlayerMapObjects::checkAllReady() {
     if (readyCount_ < static_cast<int>(readyListeners_.size()) || allReadyMarked_) return;
     allReadyMarked_ = true;
-    if (map_.isoStage()) map_.isoStage()->markRoadSceneDirty(true);
+    markScenesDirty();
 }
 
 void PlayerMapObjects::clear() {

@@ -72,6 +72,7 @@ private:
     static void unknownKind(const char* list, const AbstractGamePlayerAssectObject& m);
     void onReady();
     void checkAllReady();
+    void markScenesDirty();
 
     GameMap& map_;
     std::vector<MapObjectRefPtr> views_;

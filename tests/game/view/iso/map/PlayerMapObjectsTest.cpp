@@ -197,6 +197,31 @@ TEST_F(PlayerMapObjectsTest, AHomeWithAnObjectOfEveryKind) {
     EXPECT_TRUE(testing::matchesScreenshot(stage, "home_every_kind"));
 }
 
+// A small object beside a big building and behind it is drawn before it,
+// whatever the order they were made in.
+TEST_F(PlayerMapObjectsTest, AnObjectBehindABuildingIsDrawnBeforeIt) {
+    player->addPlayerBuilding(record<PlayerBuilding>("200001", 12, 0));  // 4 by 4
+    player->buildings().back()->setConstruct_step(3);
+    player->addGarbages(record<PlayerGarbage>("250001", 10, 2));  // behind, to the west
+    player->addGarbages(record<PlayerGarbage>("600001", 13, 5));  // in front
+    objects.create(*player);
+    render();  // with the placeholders, before the skins arrive
+    ASSERT_TRUE(runUntil([&] { return !objects.loading(); }));
+    render();
+    const auto& order = iso->scene()->children();
+    auto at = [&](const MapObjectRefPtr& v) {
+        auto* e = dynamic_cast<iso::IsoMapEntity*>(v.get());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (order[i].get() == e) return int(i);
+        return -1;
+    };
+    const int building = at(objects.views()[0]), behind = at(objects.views()[1]),
+              front = at(objects.views()[2]);
+    ASSERT_GE(building, 0);
+    EXPECT_LT(behind, building);
+    EXPECT_GT(front, building);
+}
+
 TEST_F(PlayerMapObjectsTest, TheViewsKindsAndTheirListsOnRemoval) {
     newPlayersHome();
     player->addPlayerBuilding(record<PlayerBuilding>("224", 16, 16));
