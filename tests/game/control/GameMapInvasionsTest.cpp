@@ -17,12 +17,6 @@
 namespace dvk {
 namespace {
 
-constexpr const char* kDatabase = R"(<dvk:database xmlns:dvk="urn:test">
-<Group id="Building">
-  <Building id="1" type="industry" total_construct_step="3" base_cache_key="Mill" grid="1_1"/>
-</Group>
-</dvk:database>)";
-
 Value invasion(const char* invader, const char* helper, int x, int y) {
     return Value::object(
         {{"invadegameuid", invader}, {"helpgameuid", helper}, {"iso_x", x}, {"iso_y", y}});
@@ -32,7 +26,7 @@ class GameMapInvasionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_string(kDatabase));
+        ASSERT_TRUE(doc.load_string(testing::kMapTestDatabase));
         GameObjectManager::getInstance().init(doc);
         ASSERT_TRUE(map().initializeLayout(R"(<Map width="24" height="24"/>)"));
         player.user_beinvade =

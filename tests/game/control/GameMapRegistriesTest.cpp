@@ -13,20 +13,11 @@
 namespace dvk {
 namespace {
 
-constexpr const char* kDatabase = R"(<dvk:database xmlns:dvk="urn:test">
-<Group id="Building">
-  <Building id="1" type="industry" total_construct_step="3" base_cache_key="Mill" grid="1_1"/>
-</Group>
-<Group id="Pet">
-  <Pet id="9" base_cache_key="Wolf" defence_grid_width="0" grid="1_1"/>
-</Group>
-</dvk:database>)";
-
 class GameMapRegistriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_string(kDatabase));
+        ASSERT_TRUE(doc.load_string(testing::kMapTestDatabase));
         GameObjectManager::getInstance().init(doc);
         ASSERT_TRUE(map.initializeLayout(R"(<Map width="24" height="24"/>)"));
     }

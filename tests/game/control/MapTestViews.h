@@ -16,6 +16,16 @@
 
 namespace dvk::testing {
 
+// The two kinds the home map tests make: a 1 by 1 mill and a wolf.
+inline constexpr const char* kMapTestDatabase = R"(<dvk:database xmlns:dvk="urn:test">
+<Group id="Building">
+  <Building id="1" type="industry" total_construct_step="3" base_cache_key="Mill" grid="1_1"/>
+</Group>
+<Group id="Pet">
+  <Pet id="9" base_cache_key="Wolf" defence_grid_width="0" grid="1_1"/>
+</Group>
+</dvk:database>)";
+
 class TypedProp : public iso::IsoProp {
 public:
     TypedProp(PlayerProp& record, int type) : IsoProp(record), type_(type) {}

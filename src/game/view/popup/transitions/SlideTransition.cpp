@@ -64,27 +64,34 @@ bool SlideTransition::setTweenValue(std::string_view name, double value) {
     return true;
 }
 
-void SlideTransition::transitionIn(const std::shared_ptr<Popup>& popup, PopupCallback done) {
-    if (!popup) return;
+// Both slides: the popup's path, its snapshot in its place with the popup
+// hidden under it, and a full-screen change that moves the snapshot with it.
+SlideTransition::Path SlideTransition::beginSlide(const std::shared_ptr<Popup>& popup) {
     popup_ = popup;
-    inDone_ = std::move(done);
     const double m = MARGIN;
     const double sw = popup->width() + 2 * m, sh = popup->height() + 2 * m;
-    Path pa = path(popup->x(), popup->y(), sw, sh, PopupManager::instance().stageWidth());
+    const Path pa = path(popup->x(), popup->y(), sw, sh, PopupManager::instance().stageWidth());
     axis_ = pa.axis;
     takeSnapshot();
     popup->setVisible(false);
-    target_ = axisOf(*popup) - m;
     startAxis_ = axisOf(*popup);
     offset_ = 0;
-    setSnapshotPosition(pa.inStart);
-    auto shot = snapshot();
-    shot->setVisible(pa.shownDuringDelay);
     if (Stage* st = popup->stage())
         fullScreen_ = st->listen(display_event::FULL_SCREEN, [this](Event&) {
             if (popup_) offset_ = axisOf(*popup_) - startAxis_;
             setSnapshotPosition(position_);
         });
+    return pa;
+}
+
+void SlideTransition::transitionIn(const std::shared_ptr<Popup>& popup, PopupCallback done) {
+    if (!popup) return;
+    inDone_ = std::move(done);
+    const Path pa = beginSlide(popup);
+    target_ = startAxis_ - MARGIN;
+    setSnapshotPosition(pa.inStart);
+    auto shot = snapshot();
+    shot->setVisible(pa.shownDuringDelay);
     std::weak_ptr<Bitmap> weakShot = shot;
     tween_ = Tween::to(shared_from_this(), DURATION,
                        TweenVars()
@@ -99,23 +106,10 @@ void SlideTransition::transitionIn(const std::shared_ptr<Popup>& popup, PopupCal
 
 void SlideTransition::transitionOut(const std::shared_ptr<Popup>& popup, PopupCallback done) {
     if (!popup) return;
-    popup_ = popup;
     outDone_ = std::move(done);
-    const double m = MARGIN;
-    const double sw = popup->width() + 2 * m, sh = popup->height() + 2 * m;
-    Path pa = path(popup->x(), popup->y(), sw, sh, PopupManager::instance().stageWidth());
-    axis_ = pa.axis;
-    takeSnapshot();
-    popup->setVisible(false);
+    const Path pa = beginSlide(popup);
     target_ = pa.outEnd;
-    startAxis_ = axisOf(*popup);
-    offset_ = 0;
-    setSnapshotPosition(startAxis_ - m);
-    if (Stage* st = popup->stage())
-        fullScreen_ = st->listen(display_event::FULL_SCREEN, [this](Event&) {
-            if (popup_) offset_ = axisOf(*popup_) - startAxis_;
-            setSnapshotPosition(position_);
-        });
+    setSnapshotPosition(startAxis_ - MARGIN);
     onOutStart();
     tween_ = Tween::to(
         shared_from_this(), DURATION,

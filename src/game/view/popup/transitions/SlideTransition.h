@@ -55,6 +55,7 @@ protected:
 
 private:
     void takeSnapshot();
+    Path beginSlide(const std::shared_ptr<Popup>& popup);
     void finish(bool in);
     double axisOf(const Popup& p) const;
 
