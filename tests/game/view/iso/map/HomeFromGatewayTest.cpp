@@ -11,6 +11,7 @@
 
 #include "../../../../support/GatewayProcess.h"
 #include "../../../business/CommandTestSupport.h"
+#include "MapArtSetup.h"
 #include "Screenshot.h"
 #include "game/business/BuildBuildingCommand.h"
 #include "game/business/BuyBuildingCommand.h"
@@ -70,13 +71,6 @@ private:
     PlayerMapObjects& objects_;
 };
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class HomeFromGatewayTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,16 +79,7 @@ protected:
             DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"));
         AppConfig::text.populate(
             "server_error=Server error\nerrorMsg=Message:\ngohome=Going home\nloading=Loading\n");
-        Config env;
-        env.populate(fileText(std::string(DVK_SOURCE_DIR) + "/assets/game_env"));
-        MapConfig::getInstance().populate(env.getAllProperties());
-        TavroLoadService::getInstance().initialize(std::make_shared<TavroCacheManager>(),
-                                                   std::make_shared<TavroBandwidthProfiler>());
-        TavroLoadItem::setAssetHost(gateway.url(""));
-        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/entities.json");
-        // The covers of the unbought land come from the UI and map art.
-        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
-        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/map.json");
+        testing::useSampleMapSettingsAndArt(gateway.url(""));
         loadSampleDatabase();
         resetCommandState();
         ports = std::make_unique<RecordingPorts>(services());

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "../../../../support/GatewayProcess.h"
+#include "MapArtSetup.h"
 #include "Screenshot.h"
 #include "game/control/GameIsoStage.h"
 #include "game/control/GameMapCovers.h"
@@ -44,30 +45,14 @@ namespace {
 
 constexpr const char* kHome = R"(<Map title="QOV" width="24" height="24"/>)";
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class PlayerMapObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto r = GameObjectManager::getInstance().load(std::string(DVK_SOURCE_DIR) +
                                                        "/assets/database.local.xml");
         ASSERT_TRUE(r.ok) << r.error;
-        Config env;
-        env.populate(fileText(std::string(DVK_SOURCE_DIR) + "/assets/game_env"));
-        MapConfig::getInstance().populate(env.getAllProperties());
         ASSERT_GT(gateway.port(), 0) << "dvk-gateway did not start";
-        TavroLoadService::getInstance().initialize(std::make_shared<TavroCacheManager>(),
-                                                   std::make_shared<TavroBandwidthProfiler>());
-        TavroLoadItem::setAssetHost(gateway.url(""));
-        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/entities.json");
-        // The covers of the unbought land come from the UI and map art.
-        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
-        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/map.json");
+        testing::useSampleMapSettingsAndArt(gateway.url(""));
         player = std::make_shared<Player>();
         GameObjectManager::getInstance().setActivePlayer(player);
         // The new player's block, bought before the map is laid out.
