@@ -1,0 +1,222 @@
+// A visit to the NPC neighbour that dvk-gateway keeps, through the real game
+// controller and map objects: the new player's island, the neighbour's in
+// NEIGHBOR mode, the way home, and a visit's reply that comes after the
+// return home.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <set>
+#include <thread>
+
+#include "../../../../support/GatewayProcess.h"
+#include "../../../business/CommandTestSupport.h"
+#include "MapArtSetup.h"
+#include "game/control/GameController.h"
+#include "game/control/GameIsoStage.h"
+#include "game/control/HomeMapLayout.h"
+#include "game/model/InitialGameArea.h"
+#include "game/view/iso/map/PlayerMapObjects.h"
+#include "iso/IsoStaticEntity.h"
+#include "net/loader/TavroLoadItem.h"
+#include "net/loader/TavroLoadService.h"
+#include "proxy/DeploymentSettings.h"
+#include "proxy/SpecialGameServerProxy.h"
+#include "runtime/display/SymbolRegistry.h"
+#include "runtime/net/CurlHttpTransport.h"
+
+namespace dvk::test {
+namespace {
+
+// The program's map port: the built-in home on the game stage and the shown
+// player's objects on it.
+class VisitMapPort : public IHomeMapService {
+public:
+    VisitMapPort(HomeMapLayout& layout, PlayerMapObjects& objects)
+        : layout_(layout), objects_(objects) {}
+    std::string controllerState() const override { return GameController::getInstance().state(); }
+    void clearMap() override {
+        objects_.clear();
+        layout_.clearManagersAndMap();
+    }
+    void layoutHome(Player& player, std::function<void(bool)> done) override {
+        asked.push_back(player.gameuid);
+        layout_.layout(InitialGameArea::layoutText(), std::move(done));
+    }
+    void createObjects(Player& player) override {
+        objects_.create(player);
+        shown.push_back(player.gameuid);
+    }
+    int addInitialRoadsAndWalls() override {
+        return objects_.addInitialRoadsAndWalls(
+            GameObjectManager::getInstance().getWallRoadInInit());
+    }
+    std::vector<MapObjectRefPtr> roadViews() const override { return objects_.roadViews(); }
+    std::vector<MapObjectRefPtr> wallViews() const override { return objects_.wallViews(); }
+    // The game uid of each player whose map was begun, and of each whose
+    // objects were laid out, in order.
+    std::vector<std::string> asked, shown;
+
+private:
+    HomeMapLayout& layout_;
+    PlayerMapObjects& objects_;
+};
+
+// A fresh SQLite state for each run.
+std::string freshStatePath() {
+    const std::string path =
+        ::testing::TempDir() + "visit_gateway_" + std::to_string(getpid()) + ".sqlite";
+    std::remove(path.c_str());
+    return path;
+}
+
+class VisitFromGatewayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GT(gateway.port(), 0) << "dvk-gateway did not start";
+        DeploymentSettings::install(
+            DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"));
+        AppConfig::text.populate(
+            "server_error=Server error\nerrorMsg=Message:\ngohome=Going home\nloading=Loading\n");
+        testing::useSampleMapSettingsAndArt(gateway.url(""));
+        loadSampleDatabase();
+        resetCommandState();
+        ports = std::make_unique<RecordingPorts>(services());
+        services().setCommands(&sender);
+        services().setMap(&map);
+        GameController::installProtocolServices();
+        session = std::make_shared<GameSession>(
+            Value::object({{"uid", "device-visit"},
+                           {"gateway", gateway.url("/dvk/ipad_server/www/amf/gateway.php")}}));
+        GameSession::setActiveSession(session);
+        proxy = std::make_shared<SpecialGameServerProxy>(
+            gateway.url("/dvk/ipad_server/www/amf/gateway.php"));
+        CommandController::createInstance(proxy);
+    }
+    void TearDown() override {
+        GameController::getInstance().dispose();
+        services().setMap(nullptr);
+        ports.reset();
+        resetCommandState();
+        GameSession::setActiveSession(nullptr);
+        DateUtil::reset();
+        TavroLoadService::destroyInstance();
+        TavroLoadItem::setAssetHost("");
+        SymbolRegistry::global().clear();
+        std::remove(statePath.c_str());
+    }
+    bool runUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Runtime::loop().turn();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
+    // Runs `ask` and waits until every request is answered and the island
+    // it lays out is skinned.
+    void showAfter(const std::function<void()>& ask) {
+        const std::size_t before = map.shown.size();
+        ask();
+        ASSERT_TRUE(
+            runUntil([&] { return map.shown.size() > before && idle() && !objects.loading(); }));
+    }
+    std::size_t viewsOf(MapObjectRef::Kind k) const {
+        return static_cast<std::size_t>(
+            std::count_if(objects.views().begin(), objects.views().end(),
+                          [k](const MapObjectRefPtr& v) { return v->kind() == k; }));
+    }
+    std::set<int> buildingViewIds() const {
+        std::set<int> ids;
+        for (const auto& v : objects.views())
+            if (v->kind() == MapObjectRef::Kind::Building) ids.insert(v->record().dataid());
+        return ids;
+    }
+    static std::set<int> buildingIds(const Player& p) {
+        std::set<int> ids;
+        for (const auto& b : p.buildings()) ids.insert(b->dataid());
+        return ids;
+    }
+    // The own island of a new player: every object of his start has a view.
+    void expectOwnIsland(const Player& own) {
+        GameController& game = GameController::getInstance();
+        EXPECT_EQ(game.state(), GameController::HOME);
+        ASSERT_TRUE(game.targetPlayer());
+        EXPECT_EQ(game.targetPlayer()->gameuid, own.gameuid);
+        EXPECT_EQ(viewsOf(MapObjectRef::Kind::Road), 3u);
+        EXPECT_EQ(viewsOf(MapObjectRef::Kind::Wall), 2u);
+        EXPECT_EQ(viewsOf(MapObjectRef::Kind::Decoration), own.props().size()) << "the tree";
+        EXPECT_EQ(viewsOf(MapObjectRef::Kind::Garbage), own.garbages().size());
+        EXPECT_EQ(buildingViewIds(), buildingIds(own)) << "the main building";
+    }
+
+    std::string statePath = freshStatePath();
+    GatewayProcess gateway{{"--assets", DVK_ART_DIR, "--state", statePath}};
+    net::CurlHttpTransport curl{Runtime::loop()};
+    net::HttpTransport::Scoped transport{curl};
+    std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
+    HomeMapLayout layout{*iso};
+    PlayerMapObjects objects{iso->gameMap()};
+    VisitMapPort map{layout, objects};
+    std::unique_ptr<RecordingPorts> ports;
+    CommandControllerSender sender;
+    ScopedProtocolServices protocol;
+    std::shared_ptr<GameSession> session;
+    std::shared_ptr<SpecialGameServerProxy> proxy;
+};
+
+TEST_F(VisitFromGatewayTest, TheNeighboursIslandThenHomeAndAStaleVisitReplyIsDropped) {
+    GameController& game = GameController::getInstance();
+    const Value npc = Value::object({{"gameuid", "1"}, {"uid", ""}});
+
+    showAfter([&] { game.startGame(); });
+    Player* ownPtr = GameObjectManager::getInstance().activePlayer();
+    ASSERT_TRUE(ownPtr);
+    const Player& own = *ownPtr;
+    // The registry's player is replaced by each load; keep his id.
+    const std::string ownUid = own.gameuid;
+    EXPECT_GE(std::stoi(ownUid), 2) << "players get ids from 2";
+    EXPECT_EQ(own.props().size(), 1u) << "a new player starts with the tree";
+    EXPECT_FALSE(own.garbages().empty()) << "and the garbage of his starting blocks";
+    ASSERT_EQ(own.buildings().size(), 1u) << "and a finished main building";
+    expectOwnIsland(own);
+
+    showAfter([&] { game.visitNeighbor(npc); });
+    EXPECT_EQ(game.state(), GameController::NEIGHBOR);
+    EXPECT_EQ(game.oldState(), GameController::HOME);
+    Player* neighbour = game.targetPlayer();
+    ASSERT_TRUE(neighbour);
+    EXPECT_EQ(neighbour->gameuid, "1");
+    EXPECT_EQ(neighbour, GameObjectManager::getInstance().neighborPlayer.get());
+    EXPECT_GT(neighbour->buildings().size(), 1u) << "a building of each shop kind";
+    EXPECT_EQ(buildingViewIds(), buildingIds(*neighbour)) << "only his buildings are shown";
+    EXPECT_EQ(viewsOf(MapObjectRef::Kind::Road) + viewsOf(MapObjectRef::Kind::Wall),
+              neighbour->road_walls().size());
+    EXPECT_EQ(viewsOf(MapObjectRef::Kind::Garbage), 0u) << "the neighbour owns no garbage";
+    for (const auto& v : objects.views())
+        EXPECT_TRUE(dynamic_cast<iso::IsoStaticEntity&>(*v).hasSkin()) << v->record().itemid();
+
+    showAfter([&] { game.goHome(); });
+    expectOwnIsland(*GameObjectManager::getInstance().activePlayer());
+
+    // A visit, then home before its reply: the visit's reply is dropped, and
+    // only the own island is laid out.
+    const int before = game.mapRequest();
+    const std::size_t askedBefore = map.asked.size();
+    const std::size_t shownBefore = map.shown.size();
+    game.visitNeighbor(npc);
+    showAfter([&] { game.goHome(); });
+    EXPECT_EQ(game.mapRequest(), before + 2);
+    ASSERT_EQ(map.asked.size(), askedBefore + 1) << "the visit's reply tore nothing down";
+    EXPECT_EQ(map.asked.back(), ownUid);
+    ASSERT_EQ(map.shown.size(), shownBefore + 1) << "the visit's reply laid nothing out";
+    EXPECT_EQ(map.shown.back(), ownUid);
+    expectOwnIsland(*GameObjectManager::getInstance().activePlayer());
+}
+
+}  // namespace
+}  // namespace dvk::test
