@@ -11,6 +11,7 @@
 
 #include "../../../../support/GatewayProcess.h"
 #include "../../../business/CommandTestSupport.h"
+#include "GatewayMapPort.h"
 #include "MapArtSetup.h"
 #include "Screenshot.h"
 #include "game/business/BuildBuildingCommand.h"
@@ -36,40 +37,6 @@
 
 namespace dvk::test {
 namespace {
-
-// The map port of the program: the built-in home on the game stage and the
-// player's objects on it.
-class HomeMapPort : public IHomeMapService {
-public:
-    HomeMapPort(GameIsoStage& stage, HomeMapLayout& layout, PlayerMapObjects& objects)
-        : stage_(stage), layout_(layout), objects_(objects) {}
-    void clearMap() override {
-        objects_.clear();
-        layout_.clearManagersAndMap();
-    }
-    void layoutHome(Player&, std::function<void(bool)> done) override {
-        layout_.layout(InitialGameArea::layoutText(), std::move(done));
-    }
-    void createObjects(Player& player) override {
-        objects_.create(player);
-        ++made;
-    }
-    int addInitialRoadsAndWalls() override {
-        int n =
-            objects_.addInitialRoadsAndWalls(GameObjectManager::getInstance().getWallRoadInInit());
-        initialAdded += n;
-        return n;
-    }
-    std::vector<MapObjectRefPtr> roadViews() const override { return objects_.roadViews(); }
-    std::vector<MapObjectRefPtr> wallViews() const override { return objects_.wallViews(); }
-    int made = 0;
-    int initialAdded = 0;
-
-private:
-    GameIsoStage& stage_;
-    HomeMapLayout& layout_;
-    PlayerMapObjects& objects_;
-};
 
 class HomeFromGatewayTest : public ::testing::Test {
 protected:
@@ -118,9 +85,10 @@ protected:
     bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
     // Logs in (or loads the game again) and waits for the skinned home.
     Player& home() {
-        const int before = map.made;
+        const std::size_t before = map.shown.size();
         GameController::getInstance().startGame();
-        EXPECT_TRUE(runUntil([&] { return map.made > before && idle() && !objects.loading(); }));
+        EXPECT_TRUE(
+            runUntil([&] { return map.shown.size() > before && idle() && !objects.loading(); }));
         return *GameObjectManager::getInstance().activePlayer();
     }
     void settle() {
@@ -138,7 +106,7 @@ protected:
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
     HomeMapLayout layout{*iso};
     PlayerMapObjects objects{iso->gameMap()};
-    HomeMapPort map{*iso, layout, objects};
+    testing::GatewayMapPort map{layout, objects};
     std::unique_ptr<RecordingPorts> ports;
     CommandControllerSender sender;
     ScopedProtocolServices protocol;

@@ -13,6 +13,7 @@
 
 #include "../../../../support/GatewayProcess.h"
 #include "../../../business/CommandTestSupport.h"
+#include "GatewayMapPort.h"
 #include "MapArtSetup.h"
 #include "game/control/GameController.h"
 #include "game/control/GameIsoStage.h"
@@ -29,40 +30,6 @@
 
 namespace dvk::test {
 namespace {
-
-// The program's map port: the built-in home on the game stage and the shown
-// player's objects on it.
-class VisitMapPort : public IHomeMapService {
-public:
-    VisitMapPort(HomeMapLayout& layout, PlayerMapObjects& objects)
-        : layout_(layout), objects_(objects) {}
-    std::string controllerState() const override { return GameController::getInstance().state(); }
-    void clearMap() override {
-        objects_.clear();
-        layout_.clearManagersAndMap();
-    }
-    void layoutHome(Player& player, std::function<void(bool)> done) override {
-        asked.push_back(player.gameuid);
-        layout_.layout(InitialGameArea::layoutText(), std::move(done));
-    }
-    void createObjects(Player& player) override {
-        objects_.create(player);
-        shown.push_back(player.gameuid);
-    }
-    int addInitialRoadsAndWalls() override {
-        return objects_.addInitialRoadsAndWalls(
-            GameObjectManager::getInstance().getWallRoadInInit());
-    }
-    std::vector<MapObjectRefPtr> roadViews() const override { return objects_.roadViews(); }
-    std::vector<MapObjectRefPtr> wallViews() const override { return objects_.wallViews(); }
-    // The game uid of each player whose map was begun, and of each whose
-    // objects were laid out, in order.
-    std::vector<std::string> asked, shown;
-
-private:
-    HomeMapLayout& layout_;
-    PlayerMapObjects& objects_;
-};
 
 // A fresh SQLite state for each run.
 std::string freshStatePath() {
@@ -161,7 +128,7 @@ protected:
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
     HomeMapLayout layout{*iso};
     PlayerMapObjects objects{iso->gameMap()};
-    VisitMapPort map{layout, objects};
+    testing::GatewayMapPort map{layout, objects};
     std::unique_ptr<RecordingPorts> ports;
     CommandControllerSender sender;
     ScopedProtocolServices protocol;
