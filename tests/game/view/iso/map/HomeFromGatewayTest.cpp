@@ -1,11 +1,14 @@
 // A player's home as dvk-gateway keeps it: a new player's start, then a
 // home with a building under construction, a finished one and a pet bought
 // through the real commands, laid out and skinned from the art the gateway
-// serves.
+// serves; and a visit to the NPC neighbour through the real game controller,
+// the way home, and a visit's reply that comes after the return home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -179,6 +182,96 @@ TEST_F(HomeFromGatewayTest, ANewPlayerThenBoughtBuildingsAndAPet) {
     EXPECT_TRUE(has("p910101_0_SW")) << "a bought pet has level 0";
     render();
     EXPECT_TRUE(testing::matchesScreenshot(stage, "home_gateway_every_kind"));
+}
+
+// A visit to the NPC neighbour and the way home, on the same gateway.
+class VisitFromGatewayTest : public HomeFromGatewayTest {
+protected:
+    // Runs `ask` and waits until every request is answered and the island
+    // it lays out is skinned.
+    void showAfter(const std::function<void()>& ask) {
+        const std::size_t before = map.shown.size();
+        ask();
+        ASSERT_TRUE(
+            runUntil([&] { return map.shown.size() > before && idle() && !objects.loading(); }));
+    }
+    std::size_t viewsOf(MapObjectRef::Kind k) const {
+        return static_cast<std::size_t>(
+            std::count_if(objects.views().begin(), objects.views().end(),
+                          [k](const MapObjectRefPtr& v) { return v->kind() == k; }));
+    }
+    std::set<int> buildingViewIds() const {
+        std::set<int> ids;
+        for (const auto& v : objects.views())
+            if (v->kind() == MapObjectRef::Kind::Building) ids.insert(v->record().dataid());
+        return ids;
+    }
+    static std::set<int> buildingIds(const Player& p) {
+        std::set<int> ids;
+        for (const auto& b : p.buildings()) ids.insert(b->dataid());
+        return ids;
+    }
+    // The own island of a new player: every object of his start has a view.
+    void expectOwnIsland(const Player& own) {
+        GameController& game = GameController::getInstance();
+        EXPECT_EQ(game.state(), GameController::HOME);
+        ASSERT_TRUE(game.targetPlayer());
+        EXPECT_EQ(game.targetPlayer()->gameuid, own.gameuid);
+        EXPECT_EQ(viewsOf(MapObjectRef::Kind::Road), 3u);
+        EXPECT_EQ(viewsOf(MapObjectRef::Kind::Wall), 2u);
+        EXPECT_EQ(viewsOf(MapObjectRef::Kind::Decoration), own.props().size()) << "the tree";
+        EXPECT_EQ(viewsOf(MapObjectRef::Kind::Garbage), own.garbages().size());
+        EXPECT_EQ(buildingViewIds(), buildingIds(own)) << "the main building";
+    }
+};
+
+TEST_F(VisitFromGatewayTest, TheNeighboursIslandThenHomeAndAStaleVisitReplyIsDropped) {
+    GameController& game = GameController::getInstance();
+    const Value npc = Value::object({{"gameuid", "1"}, {"uid", ""}});
+
+    showAfter([&] { game.startGame(); });
+    Player* ownPtr = GameObjectManager::getInstance().activePlayer();
+    ASSERT_TRUE(ownPtr);
+    const Player& own = *ownPtr;
+    // The registry's player is replaced by each load; keep his id.
+    const std::string ownUid = own.gameuid;
+    EXPECT_GE(std::stoi(ownUid), 2) << "players get ids from 2";
+    EXPECT_EQ(own.props().size(), 1u) << "a new player starts with the tree";
+    EXPECT_FALSE(own.garbages().empty()) << "and the garbage of his starting blocks";
+    ASSERT_EQ(own.buildings().size(), 1u) << "and a finished main building";
+    expectOwnIsland(own);
+
+    showAfter([&] { game.visitNeighbor(npc); });
+    EXPECT_EQ(game.state(), GameController::NEIGHBOR);
+    EXPECT_EQ(game.oldState(), GameController::HOME);
+    Player* neighbour = game.targetPlayer();
+    ASSERT_TRUE(neighbour);
+    EXPECT_EQ(neighbour->gameuid, "1");
+    EXPECT_EQ(neighbour, GameObjectManager::getInstance().neighborPlayer.get());
+    EXPECT_GT(neighbour->buildings().size(), 1u) << "a building of each shop kind";
+    EXPECT_EQ(buildingViewIds(), buildingIds(*neighbour)) << "only his buildings are shown";
+    EXPECT_EQ(viewsOf(MapObjectRef::Kind::Road) + viewsOf(MapObjectRef::Kind::Wall),
+              neighbour->road_walls().size());
+    EXPECT_EQ(viewsOf(MapObjectRef::Kind::Garbage), 0u) << "the neighbour owns no garbage";
+    for (const auto& v : objects.views())
+        EXPECT_TRUE(dynamic_cast<iso::IsoStaticEntity&>(*v).hasSkin()) << v->record().itemid();
+
+    showAfter([&] { game.goHome(); });
+    expectOwnIsland(*GameObjectManager::getInstance().activePlayer());
+
+    // A visit, then home before its reply: the visit's reply is dropped, and
+    // only the own island is laid out.
+    const int before = game.mapRequest();
+    const std::size_t askedBefore = map.asked.size();
+    const std::size_t shownBefore = map.shown.size();
+    game.visitNeighbor(npc);
+    showAfter([&] { game.goHome(); });
+    EXPECT_EQ(game.mapRequest(), before + 2);
+    ASSERT_EQ(map.asked.size(), askedBefore + 1) << "the visit's reply tore nothing down";
+    EXPECT_EQ(map.asked.back(), ownUid);
+    ASSERT_EQ(map.shown.size(), shownBefore + 1) << "the visit's reply laid nothing out";
+    EXPECT_EQ(map.shown.back(), ownUid);
+    expectOwnIsland(*GameObjectManager::getInstance().activePlayer());
 }
 
 }  // namespace
