@@ -86,10 +86,7 @@ void GameMapCovers::createPlayerExpansionMapLayout(bool home) {
         for (int n = 0; n < kCells; ++n) {
             const GridPoint origin(i * kCell, n * kCell);
             if (!player || player->checkPointInExpanedMapPoints(origin)) {
-                for (int dx = 0; dx < kCell; ++dx)
-                    for (int dy = 0; dy < kCell; ++dy)
-                        if (iso::Tile* t = map_.getTileAt(origin.x + dx, origin.y + dy))
-                            t->setExpaned(true);
+                markBought(origin, kCell);
             } else if (layCovers && i % kCellsPerBlock == 0 && n % kCellsPerBlock == 0) {
                 auto cover = std::make_shared<iso::IsoExtendCover>(this);
                 const iso::Pt3 corner = iso::Map::gridToIso(origin.x, origin.y);
@@ -139,10 +136,14 @@ void GameMapCovers::placeInfoPanel() {
 }
 
 void GameMapCovers::clearPlayerExpansionMapLayout(const GridPoint& origin) {
-    for (int x = origin.x; x < origin.x + kBlock; ++x)
-        for (int y = origin.y; y < origin.y + kBlock; ++y)
-            if (iso::Tile* t = map_.getTileAt(x, y)) t->setExpaned(true);
+    markBought(origin, kBlock);
     createPlayerExpansionMapLayout(home_);
+}
+
+void GameMapCovers::markBought(const GridPoint& origin, int size) {
+    for (int x = origin.x; x < origin.x + size; ++x)
+        for (int y = origin.y; y < origin.y + size; ++y)
+            if (iso::Tile* t = map_.getTileAt(x, y)) t->setExpaned(true);
 }
 
 void GameMapCovers::addIsoExtendCover(const std::shared_ptr<iso::IsoExtendCover>& cover,

@@ -57,6 +57,8 @@ public:
 private:
     const Player* owner(bool home) const;
     void placeInfoPanel();
+    // The tiles of the size by size square at `origin` join the bought land.
+    void markBought(const GridPoint& origin, int size);
     void pair(iso::IsoExtendCover& cover);
 
     GameMap& map_;
