@@ -1,5 +1,6 @@
 #include "server/GatewayCore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -146,8 +147,12 @@ HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& reque
         return statusReply("Server.Authentication", "bad authkey");
     double sentSeconds =
         envelope["time"].isString() ? stringToNumber(envelope["time"].asString()) : NAN;
+    if (!std::isfinite(sentSeconds))
+        return statusReply("Server.Authentication", "request time out of range");
     double nowSeconds = std::floor(nowMs_() / 1000.0);
-    if (!std::isfinite(sentSeconds) || std::fabs(sentSeconds - nowSeconds) > toleranceSeconds_)
+    if (requestClock_)
+        nowSeconds = advanceRequestClock(sentSeconds);
+    else if (std::fabs(sentSeconds - nowSeconds) > toleranceSeconds_)
         return statusReply("Server.Authentication", "request time out of range");
     if (sessionCheck_) {
         if (auto refused = sessionCheck_(envelope))
@@ -163,15 +168,24 @@ HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& reque
                           : "u:" + envelope["uid"].toString();
     std::lock_guard player(playerLock(who));
     std::string recordKey = requestKey.empty() ? "" : who + "\n" + requestKey;
-    return HttpReply{200, "application/x-amf", resultPacket(dispatch(envelope, recordKey))};
+    return HttpReply{200, "application/x-amf",
+                     resultPacket(dispatch(envelope, recordKey, nowSeconds))};
 }
 
-Value GatewayCore::dispatch(const Value& envelope, const std::string& recordKey) {
+double GatewayCore::advanceRequestClock(double sentSeconds) {
+    std::lock_guard lock(clockLock_);
+    requestClockSeconds_ = std::max(requestClockSeconds_, std::floor(sentSeconds));
+    return requestClockSeconds_;
+}
+
+Value GatewayCore::dispatch(const Value& envelope, const std::string& recordKey,
+                            double nowSeconds) {
     CommandContext ctx(envelope);
     ctx.uid = envelope["uid"].toString();
     ctx.gameuid = envelope["gameuid"].isNullish() ? "" : envelope["gameuid"].toString();
     ctx.authcode = envelope["authcode"].toInt32();
-    ctx.serverTimeSeconds = std::floor(nowMs_() / 1000.0);
+    // The system clock is read once the player's turn has come.
+    ctx.serverTimeSeconds = requestClock_ ? nowSeconds : std::floor(nowMs_() / 1000.0);
     Value response = Value::array();
     Value metadata = Value::object({{"server_time", ctx.serverTimeSeconds}});
     const Value& data = envelope["data"];

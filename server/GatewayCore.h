@@ -102,6 +102,13 @@ public:
     // the handlers and the session check before serving.
     void setLedger(std::shared_ptr<RequestLedger> ledger);
 
+    // The test clock: the time of each signed request becomes now, but now
+    // never goes back (a request sent at an earlier time is served at the
+    // latest time seen). The time-range check is off meanwhile, so a test on
+    // a virtual clock can move hours on between two requests.
+    void useRequestClock() { requestClock_ = true; }
+    bool requestClock() const { return requestClock_; }
+
     // One HTTP request body; `requestKey` is the client's request key (the
     // `rid` query parameter, may be empty). Safe to call from several threads.
     HttpReply handle(const Bytes& body, const std::string& requestKey = "");
@@ -115,7 +122,9 @@ public:
 
 private:
     HttpReply handleChecked(const Bytes& body, const std::string& requestKey);
-    Value dispatch(const Value& envelope, const std::string& recordKey);
+    Value dispatch(const Value& envelope, const std::string& recordKey, double nowSeconds);
+    // Now for a request sent at `sentSeconds` under the test clock.
+    double advanceRequestClock(double sentSeconds);
     Value runCommand(const Value& command, CommandContext& ctx);
     std::mutex& playerLock(const std::string& player);
     static HttpReply statusReply(const std::string& code, const std::string& description);
@@ -124,6 +133,9 @@ private:
     std::string key_;
     double toleranceSeconds_ = 600;
     std::function<double()> nowMs_;
+    bool requestClock_ = false;
+    std::mutex clockLock_;
+    double requestClockSeconds_ = 0;
     std::map<std::string, Handler> handlers_;
     std::function<std::optional<std::string>(const Value&)> sessionCheck_;
     std::shared_ptr<RequestLedger> ledger_;

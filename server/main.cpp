@@ -25,7 +25,7 @@ int usage(const char* why) {
     std::cerr << "dvk-gateway: " << why << "\n"
               << "usage: dvk-gateway [--host ADDR] [--port N] --settings FILE\n"
                  "                   [--head-timeout MS] [--body-timeout MS]\n"
-                 "                   [--connections-per-address N]\n"
+                 "                   [--connections-per-address N] [--clock requests]\n"
                  "                   [--assets DIR[:DIR...]] [--assets-max-bytes N]\n"
                  "                   [--name value ...]\n";
     return 2;
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     using namespace dvk;
     gateway::GatewayOptions options;
     gateway::HttpLimits limits;
+    bool requestClock = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.rfind("--", 0) != 0 || i + 1 >= argc) return usage(("bad argument " + arg).c_str());
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
             long n = boundedNumber(value, 1, 100000);
             if (n < 0) return usage("bad connection bound");
             limits.connectionsPerAddress = static_cast<std::size_t>(n);
+        } else if (arg == "--clock") {
+            if (value != "requests") return usage("bad clock (the one test clock is \"requests\")");
+            requestClock = true;
         } else if (arg == "--settings") {
             options.settingsPath = value;
         } else {
@@ -83,6 +87,11 @@ int main(int argc, char** argv) {
     try {
         core =
             std::make_unique<gateway::GatewayCore>(DeploymentSettings::load(options.settingsPath));
+        if (requestClock) {
+            core->useRequestClock();
+            std::cerr << "dvk-gateway: test clock: the time of each signed request is now "
+                         "(for tests only)\n";
+        }
         gateway::registerDevelopmentHandlers(*core);
 #ifdef DVK_GATEWAY_WITH_GAME
         gateway::registerGameHandlers(*core, options);

@@ -208,8 +208,7 @@ GameResult GameService::harvest(Context& c) {
         return GameResult::fail(kErrInvalidState, "Nothing to harvest");
     if (c.now < o->updatetime + RuleData::attrInt(*product, "second_to_output"))
         return GameResult::fail(kErrNotReady, "Not ready yet");
-    if (!spendEnergy(c.player, RuleData::attrInt(*b, "harvest_energy_cost")))
-        return GameResult::fail(kErrNotEnough, "Not enough energy");
+    // A harvest takes no energy: the client neither tests nor takes any.
     for (const char* slot : {"1", "2"}) {
         std::string id = RuleData::attr(*product, std::string("output_item") + slot + "_id", "0");
         if (id == "0" || id.empty()) continue;

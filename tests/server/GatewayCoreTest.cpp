@@ -340,5 +340,37 @@ TEST(GatewaySettings, RefusesSettingsWithoutAKey) {
     EXPECT_THROW(GatewayCore(DeploymentSettings{}), std::runtime_error);
 }
 
+TEST_F(GatewayTest, TheRequestClockTakesEachRequestsTimeAndNeverGoesBack) {
+    core.useRequestClock();
+    struct Step {
+        const char* what;
+        double sentMs;
+        double serverSeconds;
+    } steps[] = {
+        {"the first request sets the clock", kNow, kNow / 1000},
+        {"two hours on, beyond the time check", kNow + 7200000, kNow / 1000 + 7200},
+        {"a fraction of a second is cut", kNow + 7200999, kNow / 1000 + 7200},
+        {"an earlier request is served at the latest time", kNow + 60000, kNow / 1000 + 7200},
+        {"a day on", kNow + 86400000, kNow / 1000 + 86400},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        auto m = answer(core.handle(request({{"Echo", Value::array()}}, step.sentMs)));
+        ASSERT_EQ(m.targetURI, "/0/onResult");
+        EXPECT_EQ(m.body["metadata"]["server_time"].toNumber(), step.serverSeconds);
+    }
+    // The signature is still checked.
+    auto forged = answer(core.handle(
+        request({{"Echo", Value::array()}}, kNow, "WRONG-signing-key-0000000000000000")));
+    EXPECT_EQ(forged.targetURI, "/0/onStatus");
+}
+
+TEST_F(GatewayTest, WithoutTheRequestClockTheGatewaysOwnTimeHolds) {
+    auto m = answer(core.handle(request({{"Echo", Value::array()}}, kNow + 300000)));
+    EXPECT_EQ(m.body["metadata"]["server_time"].toNumber(), kNow / 1000);
+    auto late = answer(core.handle(request({{"Echo", Value::array()}}, kNow + 7200000)));
+    EXPECT_EQ(late.targetURI, "/0/onStatus");
+}
+
 }  // namespace
 }  // namespace dvk::gateway

@@ -8,6 +8,7 @@
 #include "AvatarArt.h"
 #include "DigitArt.h"
 #include "EntityArt.h"
+#include "HarvestArt.h"
 #include "IconArt.h"
 #include "MapArt.h"
 #include "PictureArt.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeEntityArt(argv[1], argc == 3 ? argv[2] : "")) {
             std::fprintf(stderr, "dvk_artgen: cannot write the map entity art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeHarvestArt(argv[1], argc == 3 ? argv[2] : "")) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the harvest art into %s\n", argv[1]);
             return 1;
         }
         if (!dvk::artgen::writeMapArt(argv[1])) {

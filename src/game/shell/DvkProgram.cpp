@@ -138,6 +138,11 @@ void loadSymbols(const std::string& root) {
             if (fs::exists(mapArt)) SymbolRegistry::global().load(mapArt.string());
             const fs::path entityArt = fs::path(path).parent_path() / "entities.json";
             if (fs::exists(entityArt)) SymbolRegistry::global().load(entityArt.string());
+            // The icons of plates and bars, and the construction and harvest art.
+            for (const char* more : {"icons.json", "harvest.json"}) {
+                const fs::path art = fs::path(path).parent_path() / more;
+                if (fs::exists(art)) SymbolRegistry::global().load(art.string());
+            }
             return;
         } catch (const std::exception& e) {
             log::error(std::string("dvk: symbol library: ") + e.what());

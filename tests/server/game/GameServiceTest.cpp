@@ -95,10 +95,12 @@ TEST_F(GameServiceTest, ConstructionAndHarvestFollowTheDatabaseTimings) {
     EXPECT_EQ(call("building/Harvest", Value::object({{"dataid", dataid}})).errorCode,
               kErrNotReady);
     clock += 1;
+    const std::int64_t energyBefore = service->energy(player());
     auto harvested = call("building/Harvest", Value::object({{"dataid", dataid}}));
     ASSERT_TRUE(harvested.ok);
     EXPECT_EQ(player().coin, 4900 + 50);
     EXPECT_EQ(player().exp, 17);
+    EXPECT_EQ(service->energy(player()), energyBefore) << "a harvest takes no energy";
 }
 
 TEST_F(GameServiceTest, TechnologiesLowerBuildingPricesAndRaiseYieldsAsTheClientDoes) {

@@ -262,8 +262,7 @@ TEST_F(GatewayEndToEndTest, APurchaseAConstructionAndAHarvestAgree) {
     farm->setUpdatetimeMs(farm->updatetime() - (product->second_to_output + 5) * 1000.0);
     farm->setProductionTimePeriod(std::nullopt);
     ASSERT_TRUE(farm->isReadyToHarvest());
-    bool harvested = false;
-    spendEnergy(rec->harvest_energy_cost);
+    bool harvested = false;  // a harvest takes no energy on either side
     std::make_shared<HarvestBuildingCommand>(view, [&](PlayerBuilding& b, bool) {
         gain("coin", product->output_item1_qty);
         gain("exp", product->output_exp);

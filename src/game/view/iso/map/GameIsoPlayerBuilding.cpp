@@ -1,6 +1,7 @@
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 
 #include "game/model/Building.h"
+#include "game/view/effect/BuildingConstruct2x2.h"
 
 namespace dvk {
 
@@ -12,6 +13,10 @@ GameIsoPlayerBuilding::GameIsoPlayerBuilding(std::shared_ptr<PlayerBuilding> mod
 void GameIsoPlayerBuilding::upgrade() {
     setCacheKey(cacheKeyFor(*modelPtr()));
     initialize();
+}
+
+void GameIsoPlayerBuilding::showMoveEffect() {
+    BuildingConstruct2x2::shared().playUnder(*this);
 }
 
 void GameIsoPlayerBuilding::removeModelFromPlayer(int dataid) {

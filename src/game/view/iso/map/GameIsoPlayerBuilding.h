@@ -12,6 +12,7 @@ public:
     explicit GameIsoPlayerBuilding(std::shared_ptr<PlayerBuilding> model);
     Kind kind() const override { return Kind::Building; }
     void upgrade() override;
+    void showMoveEffect() override;
 
 protected:
     void removeModelFromPlayer(int dataid) override;

@@ -32,7 +32,8 @@ inline void useSampleMapSettingsAndArt(const std::string& assetHost) {
     TavroLoadService::getInstance().initialize(std::make_shared<TavroCacheManager>(),
                                                std::make_shared<TavroBandwidthProfiler>());
     TavroLoadItem::setAssetHost(assetHost);
-    for (const char* library : {"/entities.json", "/ui.json", "/map.json"})
+    for (const char* library :
+         {"/entities.json", "/ui.json", "/map.json", "/icons.json", "/harvest.json"})
         SymbolRegistry::global().load(std::string(DVK_ART_DIR) + library);
 }
 
