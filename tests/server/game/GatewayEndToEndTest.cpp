@@ -25,6 +25,7 @@
 #include "game/model/player/PlayerGamble.h"
 #include "game/model/player/PlayerPVEStatus.h"
 #include "game/model/player/PlayerTimeQueue.h"
+#include "game/util/DateUtil.h"
 #include "proxy/DeploymentSettings.h"
 #include "proxy/SpecialGameServerProxy.h"
 #include "runtime/net/CurlHttpTransport.h"
@@ -61,12 +62,14 @@ protected:
         ASSERT_TRUE(rules.load(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml"));
         AppConfig::text.populate(
             "server_error=Server error\nerrorMsg=Message:\ngohome=Going home\nloading=Loading\n");
-        gateway.start(statePath);
+        gateway.start(statePath, gatewayArguments());
         curl = std::make_unique<net::CurlHttpTransport>(Runtime::loop());
         transport = std::make_unique<net::HttpTransport::Scoped>(*curl);
         GameController::installProtocolServices();
         startClient("device-e2e");
     }
+
+    virtual std::vector<std::string> gatewayArguments() const { return {}; }
 
     void TearDown() override {
         endClient();
@@ -385,6 +388,93 @@ TEST_F(GatewayEndToEndTest, ThePlayerOutlivesAGatewayRestart) {
     ASSERT_EQ(again.buildings().size(), 2u) << "the starting main building and the house";
     EXPECT_EQ(again.buildings()[1]->dataid(), house->dataid());
     EXPECT_EQ(again.buildings()[1]->iso_x(), 12);
+}
+
+// The gateway on its test clock: the client's clock moves, and the
+// gateway's now moves with the requests.
+class GatewayOnTheTestClock : public GatewayEndToEndTest {
+protected:
+    std::vector<std::string> gatewayArguments() const override { return {"--clock", "requests"}; }
+    // Server time on the client moves by `ms`.
+    void moveClock(double ms) {
+        DateUtil::setLocalTimeOffsetFromDatabase(DateUtil::getDatabaseMillisForRightNow() + ms);
+    }
+};
+
+TEST_F(GatewayOnTheTestClock, AProductionRunsOutWhenTheClientsClockMovesOn) {
+    Player& p = startUp();
+    auto& gom = GameObjectManager::getInstance();
+    pay(*gom.getShopItemById("700002"));
+    auto farm = std::make_shared<PlayerBuilding>();
+    farm->setItemid("220001");
+    farm->setIso_x(14);
+    farm->setIso_y(10);
+    auto view = viewOf(MapObjectRef::Kind::Building, farm);
+    p.addPlayerBuilding(farm);
+    std::make_shared<BuyBuildingCommand>("700002", "industry", view)->execute();
+    settle();
+    ASSERT_GT(farm->dataid(), 0);
+    const Building* rec = farm->building();
+    ASSERT_TRUE(rec);
+    for (int step = 1; step <= rec->total_construct_step; ++step) {
+        farm->setConstruct_step(step);
+        spendEnergy(rec->build_energy_cost);
+        std::make_shared<BuildBuildingCommand>(*farm, [&] {
+            gain("exp", rec->buildExpForStep(step));
+        })->execute();
+        settle();
+    }
+    const Product* product = gom.getProductById("320001");
+    farm->startProduce("320001");
+    spendEnergy(product->power_cost);
+    std::make_shared<ProduceBuildingCommand>(*product, view)->execute();
+    settle();
+    expectAgreement(p);
+
+    // Too early: the gateway refuses the harvest.
+    bool harvested = false;
+    auto harvest = [&] {
+        std::make_shared<HarvestBuildingCommand>(view, [&](PlayerBuilding& b, bool) {
+            gain("coin", product->output_item1_qty);
+            gain("exp", product->output_exp);
+            b.harvest();
+            harvested = true;
+        })->execute();
+        settle();
+    };
+    harvest();
+    EXPECT_FALSE(harvested);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_NE(popups[0].find("Not ready yet"), std::string::npos) << popups[0];
+    popups.clear();
+
+    // The production's time passes on the client's clock only.
+    moveClock((product->second_to_output + 5) * 1000.0);
+    farm->setProductionTimePeriod(std::nullopt);
+    ASSERT_TRUE(farm->isReadyToHarvest());
+    harvest();
+    EXPECT_TRUE(harvested);
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(farm->product_id(), "0");
+    expectAgreement(p);
+
+    // A request sent at an earlier time is served at the latest: the farm
+    // does not become younger than its harvest.
+    moveClock(-3600000.0);
+    harvested = false;
+    farm->startProduce("320001");
+    spendEnergy(product->power_cost);
+    std::make_shared<ProduceBuildingCommand>(*product, view)->execute();
+    settle();
+    {
+        gateway::GameStore store(statePath);
+        auto o = store.object(serverPlayer().gameuid, farm->dataid());
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->product_id, "320001");
+        EXPECT_GE(o->updatetime * 1000.0, farm->updatetime() + 3600000.0 - 2000)
+            << "the gateway kept its later time";
+    }
+    EXPECT_TRUE(popups.empty());
 }
 
 }  // namespace
