@@ -12,8 +12,13 @@
 #include "game/view/tooltip/BitmapNumberScrollingTextSprite.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
 #include "iso/IsoStage.h"
+#include "net/loader/ITavroLoadService.h"
+#include "net/loader/LoadData.h"
+#include "net/loader/TavroLoadEvent.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/tween/Tween.h"
@@ -26,6 +31,27 @@ constexpr const char* kCoin = "100001";
 constexpr const char* kEssence = "100003";
 constexpr const char* kWood = "100002";
 constexpr const char* kRuby = "100090";
+
+// Keeps the pictures asked for; tests complete or fail them.
+struct Pictures : ITavroLoadService {
+    void initialize(std::shared_ptr<ITavroCacheManager>,
+                    std::shared_ptr<ITavroBandwidthProfiler>) override {}
+    ClassDefinition getClassDefinition(const std::string&) const override { return {}; }
+    ClassDefinition getDomainClassDefinition(const std::string&,
+                                             const std::string&) const override {
+        return {};
+    }
+    bool hasDomainClassDefinition(const std::string&, const std::string&) const override {
+        return false;
+    }
+    bool hasClassDefinition(const std::string&) const override { return false; }
+    void load(const LoadItemPtr& item) override { items.push_back(item); }
+    void precache(const std::string&) override {}
+    std::shared_ptr<ITavroCacheManager> cacheManager() const override { return nullptr; }
+    std::shared_ptr<ITavroBandwidthProfiler> bandwidthProfiler() const override { return nullptr; }
+    std::string toString() const override { return "Pictures"; }
+    std::vector<LoadItemPtr> items;
+};
 
 struct Sounds : ISoundService {
     std::vector<std::string> played;
@@ -76,6 +102,7 @@ struct LootDrops : ::testing::Test {
         manager.setRandom([] { return 0.25; });
     }
     void TearDown() override {
+        LootAssetLoader::setLoadService(nullptr);
         manager.clear();
         Tween::killAll();
         SymbolRegistry::global().clear();
@@ -248,6 +275,48 @@ TEST_F(LootDrops, ClearingTheMapEndsDropsInFlightOnTheMapAndStillPending) {
     EXPECT_TRUE(manager.drops().empty());
     EXPECT_EQ(onMap(), 0u);
     EXPECT_EQ(sounds.count("LOOT_PICKUP_coin"), 0);
+}
+
+TEST_F(LootDrops, ADropWithoutABarFadesWhereItWasPickedUp) {
+    Pictures pictures;
+    LootAssetLoader::setLoadService(&pictures);
+    GameUtils::addLootIcon(1, "", nullptr, "77");  // a collection piece: no HUD bar
+    until(200);
+    ASSERT_EQ(pictures.items.size(), 1u);
+    LootItemIcon& d = drop(0);
+    EXPECT_EQ(d.type(), "COLLECTION_TYPE");
+    EXPECT_EQ(d.phase(), LootItemIcon::Phase::Waiting);  // on the map, no picture yet
+    until(300);
+    auto picture = std::make_shared<Bitmap>(BitmapData::create(20, 16, 0xFFFF0000), true);
+    pictures.items[0]->setData(LoadData::ofBitmap(picture));
+    EXPECT_EQ(d.phase(), LootItemIcon::Phase::Bouncing);
+    MouseEvent over(MouseEvent::ROLL_OVER, Point{});
+    d.container()->dispatchEvent(over);
+    EXPECT_EQ(d.phase(), LootItemIcon::Phase::Fading);
+    const Point at{d.icon()->x(), d.icon()->y()};
+    until(500);
+    EXPECT_DOUBLE_EQ(d.icon()->x(), at.x);
+    EXPECT_DOUBLE_EQ(d.icon()->y(), at.y);
+    EXPECT_LT(d.icon()->alpha(), 1);
+    EXPECT_TRUE(asked.empty());
+    until(800);
+    EXPECT_TRUE(manager.drops().empty());
+}
+
+TEST_F(LootDrops, ADropWhosePictureFailsEndsAtOnceWithALogLine) {
+    Pictures pictures;
+    LootAssetLoader::setLoadService(&pictures);
+    GameUtils::addLootIcon(1, "", nullptr, "78");
+    until(200);
+    ASSERT_EQ(manager.drops().size(), 1u);
+    ASSERT_EQ(pictures.items.size(), 1u);
+    log::Capture capture;
+    pictures.items[0]->failWith(
+        TavroLoadErrorEvent(TavroLoadErrorEvent::LOAD_ERROR, pictures.items[0]->url(), 0, "gone"));
+    EXPECT_TRUE(capture.contains("LOOT_ICON_LOAD_FAILURE")) << capture.text();
+    EXPECT_TRUE(manager.drops().empty());
+    EXPECT_EQ(onMap(), 0u);
+    EXPECT_EQ(sounds.count("LOOT_SPAWNED"), 0);
 }
 
 TEST_F(LootDrops, ADropInFlight) {
