@@ -12,6 +12,8 @@
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
@@ -314,7 +316,15 @@ TEST_F(ActionBar, UpgradePriceByLevelAndAnEntryNamingNoRow) {
 }
 
 TEST_F(ActionBar, OverAProducingBuilding) {
-    tips->show(building("229901", 1, "320001", 240));
+    // The selected building's picture under the bar.
+    auto picture =
+        BitmapData::loadPng(std::string(DVK_ART_DIR) + "/building/Lumberyard_1_SW_0.png");
+    ASSERT_TRUE(picture);
+    auto skin = std::make_shared<Bitmap>(picture, true);
+    skin->setPosition(512 - picture->width() / 2.0, 300 - picture->height() / 2.0);
+    hud->addChild(skin);
+    auto mill = building("229901", 1, "320001", 240);
+    tips->show(mill);
     until(150);
     testing::ScreenshotOptions opts;
     opts.width = 1024;
