@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/TavroReadyEvent.h"
 #include "game/services/GameServices.h"
 #include "game/services/ISoundService.h"
 #include "game/util/GameLog.h"
@@ -72,6 +73,8 @@ void LootItemIcon::setIcon(DisplayObjectPtr picture) {
     icon_->setUseHandCursor(true);
     setSprites({icon_});
     container()->setMouseEnabled(true);
+    TavroReadyEvent ready;
+    dispatchEvent(ready);
     if (onMap_ && phase_ == Phase::Waiting) startBounce();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Screenshot.h"
+#include "game/TavroReadyEvent.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/GameUtils.h"
 #include "game/services/GameServices.h"
@@ -286,9 +287,12 @@ TEST_F(LootDrops, ADropWithoutABarFadesWhereItWasPickedUp) {
     LootItemIcon& d = drop(0);
     EXPECT_EQ(d.type(), "COLLECTION_TYPE");
     EXPECT_EQ(d.phase(), LootItemIcon::Phase::Waiting);  // on the map, no picture yet
+    int ready = 0;
+    auto r = d.listen(TavroReadyEvent::READY, [&](Event&) { ++ready; });
     until(300);
     auto picture = std::make_shared<Bitmap>(BitmapData::create(20, 16, 0xFFFF0000), true);
     pictures.items[0]->setData(LoadData::ofBitmap(picture));
+    EXPECT_EQ(ready, 1);
     EXPECT_EQ(d.phase(), LootItemIcon::Phase::Bouncing);
     MouseEvent over(MouseEvent::ROLL_OVER, Point{});
     d.container()->dispatchEvent(over);
