@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "AtlasPage.h"
+#include "BuildingClickArt.h"
 #include "ButtonArt.h"
 #include "CoverArt.h"
 #include "MoveCoverArt.h"
@@ -111,6 +112,7 @@ bool writeUiArt(const std::string& dir) {
     addMoveCoverArt(s);
     addPagerArrowArt(s);
     addPopupArt(s);
+    addBuildingClickArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

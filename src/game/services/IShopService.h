@@ -1,12 +1,13 @@
 #pragma once
 // The shop and spending as the model reaches them: the offer to buy missing
 // resources for points.
-// Default (no shop screens yet): the offer is not shown; its completion
-// never runs.
+// Default (no shop screens yet): the offer is not shown, its completion
+// never runs, and the shop and production screens do not open.
 
 #include <functional>
 #include <vector>
 
+#include "game/services/MapObjectRef.h"
 #include "game/services/ResourceShortfall.h"
 
 namespace dvk {
@@ -21,6 +22,10 @@ public:
         (void)shortfalls;
         (void)completion;
     }
+    // The shop of the HUD's build button.
+    virtual void openShop() {}
+    // The production (or recruiting) screen of a building.
+    virtual void openProduce(MapObjectRefPtr /*building*/) {}
 };
 
 }  // namespace dvk

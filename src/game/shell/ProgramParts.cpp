@@ -15,6 +15,7 @@
 #include "game/util/GameLog.h"
 #include "game/view/PlaceholderHomeView.h"
 #include "game/view/dialog/DialogManager.h"
+#include "game/view/loot/LootManager.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/tooltip/FloatingTextLayers.h"
 #include "proxy/ProtocolServices.h"
@@ -122,6 +123,11 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setSound(&sound);
     services.setLoader(&loader);
     services.setBattle(&battleWorld);
+    // Loot drops bounce on the home map and fly in the top-most layer; until
+    // the HUD says where its bars are they end their flight at a fixed point.
+    LootManager& loot = LootManager::getInstance();
+    loot.attach(homeMap.stage(), rootView->cursorContainer);
+    services.setLoot(&loot);
     GameController::installProtocolServices();
 
     // The root view's states drive the controller and the iso stage; the

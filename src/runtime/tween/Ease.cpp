@@ -37,6 +37,12 @@ double quintInOut(double t) {
     t -= 2;
     return 0.5 * (t * t * t * t * t + 2);
 }
+double sineIn(double t) {
+    return 1 - std::cos(std::numbers::pi / 2 * t);
+}
+double sineOut(double t) {
+    return std::sin(std::numbers::pi / 2 * t);
+}
 double sineInOut(double t) {
     return -0.5 * (std::cos(std::numbers::pi * t) - 1);
 }

@@ -16,6 +16,8 @@ double quartOut(double t);
 double quintIn(double t);
 double quintOut(double t);
 double quintInOut(double t);
+double sineIn(double t);
+double sineOut(double t);
 double sineInOut(double t);
 double bounceOut(double t);
 }  // namespace ease

@@ -20,6 +20,8 @@ TEST(Ease, EndpointsAndKnownPoints) {
         {"quintIn", ease::quintIn, 0.0009765625, 0.03125},
         {"quintOut", ease::quintOut, 1 - 0.2373046875, 0.96875},
         {"quintInOut", ease::quintInOut, 0.015625, 0.5},
+        {"sineIn", ease::sineIn, 0.07612046748871326, 0.2928932188134524},
+        {"sineOut", ease::sineOut, 0.3826834323650898, 0.7071067811865476},
         {"sineInOut", ease::sineInOut, 0.14644660940672627, 0.5},
         {"bounceOut", ease::bounceOut, 0.47265625, 0.765625},
     };

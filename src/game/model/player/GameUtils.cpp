@@ -1,6 +1,8 @@
 #include "game/model/player/GameUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
@@ -119,7 +121,10 @@ void GameUtils::addReward(const Value& reward) {
 void GameUtils::addLootIcon(std::int32_t amount, const std::string& itemId,
                             const IIsoMapEntity* source, const std::string& collectionItemId) {
     if (amount <= 0) return;
-    LootItem item{amount, itemId, collectionItemId};
+    LootDrop drop{amount, itemId, collectionItemId};
+    // A drop that cannot be shown is only logged by the service; the
+    // caller's pay-out goes on.
+    if (!services().loot().canDrop(drop)) return;
     double x = source ? source->x() : 0;
     double y = source ? source->y() : 0;
     double z = source ? source->z() : 0;
@@ -129,10 +134,24 @@ void GameUtils::addLootIcon(std::int32_t amount, const std::string& itemId,
         quests.updateQuestsTasks(kRedHeartCollection, itemId, false, amount, true);
     if (itemId == kBlackHeartItem)
         quests.updateQuestsTasks(kBlackHeartCollection, itemId, false, amount, true);
-    Runtime::scheduler().setTimeout(LOOT_STAGGER_MS * lootsNum, [item, x, y, z] {
+    auto id = std::make_shared<TimerId>(0);
+    *id = Runtime::scheduler().setTimeout(LOOT_STAGGER_MS * lootsNum, [drop, x, y, z, id] {
+        std::erase(pendingLoot(), *id);
         --lootsNum;
-        services().loot().showLootIcon(item, x, y, z);
+        services().loot().showLootIcon(drop, x, y, z);
     });
+    pendingLoot().push_back(*id);
+}
+
+void GameUtils::cancelPendingLoot() {
+    for (TimerId id : pendingLoot()) Runtime::scheduler().cancel(id);
+    pendingLoot().clear();
+    lootsNum = 0;
+}
+
+std::vector<TimerId>& GameUtils::pendingLoot() {
+    static std::vector<TimerId> timers;
+    return timers;
 }
 
 bool GameUtils::validatePlayer(std::string_view field, double change) {

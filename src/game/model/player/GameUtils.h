@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/Scheduler.h"
 #include "runtime/Value.h"
 
 namespace dvk {
@@ -35,6 +36,8 @@ public:
     // LOOT_STAGGER_MS apart.
     static void addLootIcon(std::int32_t amount, const std::string& itemId,
                             const IIsoMapEntity* source, const std::string& collectionItemId = {});
+    // Drops the drops not yet placed (the map they were raised on goes).
+    static void cancelPendingLoot();
     // Whether the active player can take the change of a field.
     static bool validatePlayer(std::string_view field, double change);
     // Uniform in [start, end).
@@ -59,6 +62,9 @@ public:
     static std::int32_t arraySearch(double sought, const std::vector<double>& list,
                                     std::int32_t first, std::int32_t last);
     static int sortOnbyInt(const Value& a, const Value& b, std::string_view field);
+
+private:
+    static std::vector<TimerId>& pendingLoot();
 };
 
 }  // namespace dvk

@@ -114,6 +114,35 @@ TEST_F(GameUtilsTest, LootDropsAppearOneAfterAnotherAndHeartsReportAtOnce) {
     EXPECT_EQ(GameUtils::lootsNum, 0);
 }
 
+TEST_F(GameUtilsTest, ADropTheLootCannotShowIsNeitherCountedNorReported) {
+    Entity source;
+    loot_.refusedItem = "100023";
+    GameUtils::addLootIcon(1, "100023", &source);
+    EXPECT_EQ(GameUtils::lootsNum, 0);
+    EXPECT_TRUE(quests_.calls.empty());
+    GameUtils::addLootIcon(5, "100001", &source);
+    EXPECT_EQ(GameUtils::lootsNum, 1);
+    advanceMs(200);
+    ASSERT_EQ(loot_.shown.size(), 1u);
+    EXPECT_EQ(loot_.shown[0].first.itemId, "100001");
+}
+
+TEST_F(GameUtilsTest, CancellingPendingDropsDropsTheirTimersAndCount) {
+    Entity source;
+    GameUtils::addLootIcon(5, "100001", &source);
+    GameUtils::addLootIcon(2, "100003", &source);
+    advanceMs(200);
+    EXPECT_EQ(GameUtils::lootsNum, 1);
+    GameUtils::cancelPendingLoot();
+    EXPECT_EQ(GameUtils::lootsNum, 0);
+    advanceMs(1000);
+    EXPECT_EQ(loot_.shown.size(), 1u);
+    // A later drop is timed from an empty count again.
+    GameUtils::addLootIcon(3, "100001", &source);
+    advanceMs(200);
+    EXPECT_EQ(loot_.shown.size(), 2u);
+}
+
 TEST_F(GameUtilsTest, PlannedChanges) {
     player_->population = 8;
     player_->populationmax = 10;

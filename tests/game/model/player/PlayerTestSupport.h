@@ -92,8 +92,10 @@ struct FakeFormations : IFormationScreenService {
 };
 
 struct FakeLoot : ILootService {
-    std::vector<std::pair<LootItem, double>> shown;  // item and the time it appeared
-    void showLootIcon(const LootItem& item, double, double, double) override {
+    std::vector<std::pair<LootDrop, double>> shown;  // item and the time it appeared
+    std::string refusedItem;                         // a drop of this item cannot be shown
+    bool canDrop(const LootDrop& drop) override { return drop.itemId != refusedItem; }
+    void showLootIcon(const LootDrop& item, double, double, double) override {
         shown.emplace_back(item, Runtime::scheduler().now());
     }
 };

@@ -21,11 +21,12 @@
 #include "game/business/BuyBuildingCommand.h"
 #include "game/business/BuyPetCommand.h"
 #include "game/control/GameController.h"
-#include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/model/Building.h"
 #include "game/model/InitialGameArea.h"
+#include "game/standins/shop/InterimShopService.h"
 #include "game/util/MapConfig.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "iso/IsoStaticEntity.h"
 #include "net/loader/TavroLoadItem.h"
@@ -272,6 +273,48 @@ TEST_F(VisitFromGatewayTest, TheNeighboursIslandThenHomeAndAStaleVisitReplyIsDro
     ASSERT_EQ(map.shown.size(), shownBefore + 1) << "the visit's reply laid nothing out";
     EXPECT_EQ(map.shown.back(), ownUid);
     expectOwnIsland(*GameObjectManager::getInstance().activePlayer());
+}
+
+// A lumberyard bought and built through the real commands, then set to work
+// through the interim production screen: the gateway keeps the product.
+TEST_F(HomeFromGatewayTest, AProductStartedOnTheInterimProductionScreen) {
+    Player& p = home();
+    std::vector<std::string> errors;
+    ports->showServerErrorPopup = [&](const std::string& t) { errors.push_back(t); };
+    p.coin = std::max(p.coin, 1000);
+    p.setEnergy(std::max(p.energy(), 10));
+    auto mill = std::make_shared<PlayerBuilding>();
+    mill->setItemid("220007");
+    mill->setIso_x(13);
+    mill->setIso_y(13);
+    p.addPlayerBuilding(mill);
+    auto view = viewOf(MapObjectRef::Kind::Building, mill);
+    std::make_shared<BuyBuildingCommand>("700003", "industry", view)->execute();
+    settle();
+    ASSERT_GT(mill->dataid(), 0);
+    for (int step = 1; step <= mill->building()->total_construct_step; ++step) {
+        mill->setConstruct_step(step);
+        std::make_shared<BuildBuildingCommand>(*mill, [] {})->execute();
+        settle();
+    }
+    ASSERT_TRUE(mill->isWaittingProducing());
+    InterimShopService shop;
+    ASSERT_EQ(shop.produceRows(view).size(), 1u);
+    const std::int32_t coins = p.coin;
+    ASSERT_TRUE(InterimShopService::produce(view, "320010"));
+    EXPECT_EQ(p.coin, coins - 20);
+    settle();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(mill->isProducing());
+
+    Player& again = home();
+    bool found = false;
+    for (const auto& b : again.buildings())
+        if (b->dataid() == mill->dataid()) {
+            found = true;
+            EXPECT_EQ(b->product_id(), "320010");
+        }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+#include "game/standins/shop/InterimShopService.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/business/ProduceBuildingCommand.h"
+#include "game/model/Building.h"
+#include "game/model/Product.h"
+#include "game/model/Prop.h"
+#include "game/model/ShopItem.h"
+#include "game/model/player/GameObjectManager.h"
+#include "game/model/player/GameUtils.h"
+#include "game/model/player/ModelLookups.h"
+#include "game/model/player/PlayerBuilding.h"
+#include "game/services/GameServices.h"
+#include "game/services/IHomeMapService.h"
+#include "game/util/AppConfig.h"
+#include "game/util/GameLog.h"
+#include "game/view/popup/PopupManager.h"
+
+namespace dvk {
+
+namespace {
+
+constexpr const char* kShopSymbol = "dvk.gameUI.InterimShopPanel";
+constexpr const char* kProduceSymbol = "dvk.gameUI.InterimProducePanel";
+
+// "150 coin, 3 points": each price above 0 with the text of its name.
+std::string priceText(const AbstractStaticGameObject& row, std::int32_t energy = 0) {
+    std::string out;
+    auto add = [&](std::int32_t amount, const char* key) {
+        if (amount <= 0) return;
+        if (!out.empty()) out += ", ";
+        out += std::to_string(amount) + " " + AppConfig::text.getValue(key);
+    };
+    add(row.coin_cost, "coin");
+    add(row.essence_cost, "essence");
+    add(row.wood_cost, "wood");
+    add(row.cash_cost, "points");
+    add(energy, "energy");
+    return out;
+}
+
+std::vector<std::string> splitIds(const std::string& text) {
+    std::vector<std::string> out;
+    std::string part;
+    for (char c : text + ",") {
+        if (c != ',') {
+            part += c;
+            continue;
+        }
+        bool seen = false;
+        for (const auto& o : out) seen = seen || o == part;
+        if (!part.empty() && part != "0" && !seen) out.push_back(part);
+        part.clear();
+    }
+    return out;
+}
+
+void footprint(const std::string& grid, int& width, int& length) {
+    Value parts = GameUtils::parseGrid(grid);
+    width = std::max(1, parts[0].toInt32());
+    length = std::max(1, parts[1].toInt32());
+}
+
+}  // namespace
+
+std::vector<InterimRow> InterimShopService::shopRows() {
+    std::vector<InterimRow> rows;
+    std::vector<const ShopItem*> seen;  // the table files each offer under two keys
+    for (const auto& entry : GameObjectManager::getInstance().shopItemMap()) {
+        const ShopItem* offer = entry.second;
+        if (std::find(seen.begin(), seen.end(), offer) != seen.end()) continue;
+        seen.push_back(offer);
+        if (offer->type() != ShopItem::BUILDING && offer->type() != ShopItem::PROP) continue;
+        if (offer->in_store == "0") continue;
+        rows.push_back({AppConfig::text.getValue(offer->name), priceText(*offer),
+                        [this, offer] { place(*offer); }});
+    }
+    return rows;
+}
+
+void InterimShopService::place(const ShopItem& offer) {
+    const std::string itemId = std::to_string(offer.item_id);
+    const bool building = offer.type() == ShopItem::BUILDING;
+    std::string grid;
+    if (building) {
+        if (const Building* b = lookups::building(itemId)) grid = b->grid;
+    } else if (const Prop* p = lookups::prop(itemId)) {
+        grid = p->grid;
+    }
+    int width = 1, length = 1;
+    footprint(grid, width, length);
+    GridPoint tile = host_.idleGridPoint ? host_.idleGridPoint(width, length)
+                                         : services().map().idleGridPoint(width, length);
+    auto& add = building ? host_.addBuildingToMap : host_.addPropToMap;
+    if (!add) {
+        GameLog::printError("interim shop: nothing places offer ", offer.id);
+        return;
+    }
+    add(offer, tile);
+}
+
+void InterimShopService::openShop() {
+    show(
+        Popup::create<InterimListPopup>(kShopSymbol, AppConfig::text.getValue("shop"), shopRows()));
+}
+
+std::vector<InterimRow> InterimShopService::produceRows(const MapObjectRefPtr& view) {
+    std::vector<InterimRow> rows;
+    auto* record = view ? dynamic_cast<PlayerBuilding*>(&view->record()) : nullptr;
+    const Building* building = record ? record->building() : nullptr;
+    if (!building) {
+        GameLog::printError("interim production: the view shows no building");
+        return rows;
+    }
+    for (const std::string& id : splitIds(building->input_id)) {
+        const Product* product = lookups::product(id);
+        if (!product) {
+            GameLog::printError("interim production: building ", building->id, " lists product ",
+                                id, ", which is no row");
+            continue;
+        }
+        rows.push_back({AppConfig::text.getValue(product->name),
+                        priceText(*product, product->power_cost),
+                        [view, id] { produce(view, id); }});
+    }
+    return rows;
+}
+
+void InterimShopService::openProduce(MapObjectRefPtr building) {
+    show(Popup::create<InterimListPopup>(kProduceSymbol, AppConfig::text.getValue("produce"),
+                                         produceRows(building)));
+}
+
+bool InterimShopService::produce(const MapObjectRefPtr& view, const std::string& productId) {
+    auto* record = view ? dynamic_cast<PlayerBuilding*>(&view->record()) : nullptr;
+    const Product* product = lookups::product(productId);
+    if (!record || !product) {
+        GameLog::printError("interim production: no building or no product ", productId);
+        return false;
+    }
+    auto& registry = GameObjectManager::getInstance();
+    ResourceChange cost = registry.getProductCost(productId);
+    if (product->power_cost > 0) cost.add("energy", -product->power_cost);
+    if (!registry.reducePlayerResource(cost)) return false;
+    std::make_shared<ProduceBuildingCommand>(*product, view)->execute();
+    record->startProduce(productId);
+    return true;
+}
+
+void InterimShopService::show(const std::shared_ptr<InterimListPopup>& popup) {
+    last_ = popup;
+    if (host_.show) {
+        host_.show(popup);
+    } else {
+        PopupManager::instance().addPopup(popup);
+    }
+}
+
+}  // namespace dvk

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../business/CommandTestSupport.h"
+#include "Screenshot.h"
+#include "game/model/ShopItem.h"
+#include "game/standins/shop/InterimShopService.h"
+#include "runtime/display/SymbolRegistry.h"
+
+namespace dvk::test {
+namespace {
+
+struct InterimScreens : CommandTest {
+    std::vector<std::string> placed;
+    std::vector<std::pair<int, int>> footprints;
+    std::shared_ptr<Popup> shown;
+    InterimShopService shop;
+
+    void SetUp() override {
+        CommandTest::SetUp();
+        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+        InterimShopHost host;
+        host.addBuildingToMap = [this](const ShopItem& offer, GridPoint at) {
+            placed.push_back("building " + offer.id + " at " + std::to_string(at.x) + "," +
+                             std::to_string(at.y));
+        };
+        host.addPropToMap = [this](const ShopItem& offer, GridPoint at) {
+            placed.push_back("prop " + offer.id + " at " + std::to_string(at.x) + "," +
+                             std::to_string(at.y));
+        };
+        host.idleGridPoint = [this](int w, int l) {
+            footprints.emplace_back(w, l);
+            return GridPoint(5, 6);
+        };
+        host.show = [this](const PopupPtr& p) { shown = p; };
+        shop.setHost(host);
+    }
+    void TearDown() override {
+        SymbolRegistry::global().clear();
+        CommandTest::TearDown();
+    }
+    std::size_t rowNamed(const std::string& name) {
+        const auto& rows = shop.lastScreen()->rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].name == name) return i;
+        ADD_FAILURE() << "no row " << name;
+        return rows.size();
+    }
+};
+
+TEST_F(InterimScreens, TheShopListsBuildingAndPropOffersAndHandsThePickedOneOn) {
+    shop.openShop();
+    ASSERT_TRUE(shown);
+    const auto& rows = shop.lastScreen()->rows();
+    EXPECT_EQ(rows.size(), 16u);  // the sample shop's 9 buildings and 7 props
+    const std::size_t lumberyard = rowNamed("Lumberyard");
+    ASSERT_LT(lumberyard, rows.size());
+    EXPECT_EQ(rows[lumberyard].price, "150 coin, 3 points");
+    shop.lastScreen()->pick(lumberyard);
+    const std::size_t tree = rowNamed("Tree");
+    shop.lastScreen()->pick(tree);
+    EXPECT_EQ(placed, (std::vector<std::string>{"building 700003 at 5,6", "prop 700101 at 5,6"}));
+    ASSERT_EQ(footprints.size(), 2u);
+    EXPECT_EQ(footprints[0], std::make_pair(2, 2));
+}
+
+TEST_F(InterimScreens, TheProductionScreenTakesThePriceAndEnergyAndSendsProduce) {
+    Player& p = makePlayer();
+    p.coin = 100;
+    p.setEnergy(5);
+    auto mill = std::make_shared<PlayerBuilding>();
+    mill->setItemid("220007");
+    mill->setDataid(42);
+    mill->setGridX(9);
+    mill->setGridY(9);
+    mill->setConstruct_step(2);
+    p.addPlayerBuilding(mill);
+    auto view = viewOf(MapObjectRef::Kind::Building, mill);
+    shop.openProduce(view);
+    ASSERT_TRUE(shown);
+    const auto& rows = shop.lastScreen()->rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].price, "20 coin, 1 energy");
+    shop.lastScreen()->pick(0);
+    EXPECT_EQ(p.coin, 80);
+    EXPECT_EQ(p.energy(), 4);
+    ASSERT_FALSE(proxy->names().empty());
+    EXPECT_EQ(proxy->names().back(), "building/Produce");
+    const Value params = proxy->command(proxy->sent.size() - 1)->params()[0];
+    EXPECT_EQ(params["itemid"].toInt32(), 320010);
+    EXPECT_EQ(params["dataid"].toInt32(), 42);
+    EXPECT_EQ(mill->product_id(), "320010");
+    EXPECT_TRUE(mill->isProducing());
+}
+
+TEST_F(InterimScreens, AProductThePlayerCannotPayForTakesAndSendsNothing) {
+    Player& p = makePlayer();
+    p.coin = 5;
+    auto mill = std::make_shared<PlayerBuilding>();
+    mill->setItemid("220007");
+    mill->setDataid(43);
+    mill->setGridX(9);
+    mill->setGridY(9);
+    mill->setConstruct_step(2);
+    p.addPlayerBuilding(mill);
+    EXPECT_FALSE(InterimShopService::produce(viewOf(MapObjectRef::Kind::Building, mill), "320010"));
+    EXPECT_EQ(p.coin, 5);
+    EXPECT_EQ(mill->product_id(), "0");
+    for (const auto& n : proxy->names()) EXPECT_NE(n, "building/Produce");
+    EXPECT_FALSE(InterimShopService::produce(viewOf(MapObjectRef::Kind::Building, mill), "999"));
+}
+
+TEST_F(InterimScreens, TheShopScreen) {
+    shop.openShop();
+    ASSERT_TRUE(shown);
+    testing::ScreenshotOptions opts;
+    opts.background = 0xFF3A6A2A;
+    EXPECT_TRUE(testing::matchesScreenshot(*shown, "interim_shop", opts));
+}
+
+}  // namespace
+}  // namespace dvk::test
