@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/business/DestroyCommand.h"
 #include "game/control/area/AvatarController.h"
+#include "game/services/GameServices.h"
+#include "proxy/IAmfCommand.h"
 #include "runtime/Runtime.h"
 
 namespace dvk {
@@ -87,6 +90,38 @@ TEST_F(AvatarControllerTest, AnOrderWhoseObjectIsGoneIsSkipped) {
     avatar().goToFinishedCurrentOrderAndDoNextOrder(*first);
     EXPECT_EQ(jobs, (std::vector<std::string>{"house BUILD", "well HARVEST"}));
     EXPECT_EQ(avatar().neededToFinishedWorkOderQueue().size(), 1u);
+}
+
+// A job that ends when its command is answered also ends when the command
+// fails, so the orders behind it run.
+TEST_F(AvatarControllerTest, AJobWhoseCommandFailsEndsItsOrder) {
+    struct Sender : ICommandSender {
+        std::vector<std::shared_ptr<IAmfCommand>> sent;
+        void sendCommand(std::shared_ptr<IAmfCommand> c) override { sent.push_back(std::move(c)); }
+    } sender;
+    services().setCommands(&sender);
+    struct Clearing : IWorkOrderTarget {
+        std::vector<std::string>* log;
+        void heroDoJob(AvartarWorkOrder& order) override {
+            log->push_back("clear");
+            auto command = std::make_shared<DestroyCommand>("12", "300001", "garbage");
+            AvartarWorkOrder* ended = &order;
+            command->setAfterFailure([ended] {
+                AvatarController::getInstance().goToFinishedCurrentOrderAndDoNextOrder(*ended);
+            });
+            command->execute();
+        }
+        void setInWorkOrder(bool) override {}
+    };
+    auto garbage = std::make_shared<Clearing>();
+    garbage->log = &jobs;
+    auto mill = worker("mill");
+    avatar().pushWorkOrder(std::make_shared<AvartarWorkOrder>(garbage, AvartarWorkOrder::CLEAR, 2));
+    avatar().pushWorkOrder(order(mill, AvartarWorkOrder::HARVEST));
+    ASSERT_EQ(sender.sent.size(), 1u);
+    sender.sent[0]->responder()->fault(Value::object({{"code", Value("refused")}}));
+    EXPECT_EQ(jobs, (std::vector<std::string>{"clear", "mill HARVEST"}));
+    services().setCommands(nullptr);
 }
 
 TEST_F(AvatarControllerTest, OrdersAreFoundByTheirWorkPlace) {

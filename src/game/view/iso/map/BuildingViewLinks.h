@@ -8,8 +8,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "game/model/player/ResourceChange.h"
 #include "game/services/MapObjectRef.h"
 #include "game/util/Singleton.h"
 #include "runtime/iso/IsoDisplayObject.h"
@@ -27,6 +29,13 @@ public:
     virtual void dispose() = 0;
 };
 using BuildingOverlayPtr = std::shared_ptr<IBuildingOverlay>;
+
+// A production chosen with the cursor for buildings of one kind.
+struct ProduceChoice {
+    std::string productId;
+    ResourceChange cost;
+    std::string itemid;  // the kind it was chosen for
+};
 
 class BuildingViewLinks : public Singleton<BuildingViewLinks, SingletonFailure::Plain> {
 public:
@@ -54,6 +63,8 @@ public:
     std::function<void(GameIsoPlayerBuilding&)> markUnderPointer;
     // The tutorial hears of a finished construction step.
     std::function<void(GameIsoPlayerBuilding&)> onBuildObject;
+    // The production choice the cursor holds, if any.
+    std::function<std::optional<ProduceChoice>()> produceChoice;
     // Loads a file ahead at the lowest priority.
     std::function<void(const std::string& url)> preload;
 };

@@ -25,12 +25,7 @@ GameIsoPlayerBuilding::GameIsoPlayerBuilding(std::shared_ptr<PlayerBuilding> mod
     // Each skin made registers the record and refreshes the farm overlay;
     // the first one after creation also redraws from the current state.
     readyListener_ = listenReady([this](Event&) { onSkinReady(); });
-    if (bound_) {
-        if (const Building* b = bound_->building()) {
-            takeFootprint(*this, b);
-            if (!hasSkin()) initPreShowSkin(b->iso_width);
-        }
-    }
+    if (bound_) takeFootprint(*this, bound_->building());
     listenToRecord();
     setMouseEvents(true);
 }

@@ -79,6 +79,8 @@ public:
     void showScrollingText(const std::string& text);
     // Offered for removal; nothing calls it.
     void removeBuilding();
+    // A click in WAITTING_PRODUCING with the cursor's production choice.
+    void quickProduce(const ProduceChoice& choice);
     // The key of the construction site of step k, or empty.
     std::string constructionSkinKey(int step) const;
     bool helpStatus() const { return helpStatus_; }

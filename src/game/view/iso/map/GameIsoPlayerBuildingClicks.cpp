@@ -3,6 +3,9 @@
 
 #include "game/business/BuildBuildingCommand.h"
 #include "game/business/DestroyCommand.h"
+#include "game/business/ProduceBuildingCommand.h"
+#include "game/model/Product.h"
+#include "game/model/player/ModelLookups.h"
 #include "game/control/area/AvatarController.h"
 #include "game/model/Building.h"
 #include "game/model/player/GameObjectManager.h"
@@ -59,9 +62,12 @@ void GameIsoPlayerBuilding::onClick() {
     }
     const std::string& state = r->state();
     if (state == PlayerBuilding::WAITTING_PRODUCING) {
-        // No production choice is ever held by the cursor, so the quick
-        // production never applies here.
-        if (isIndustry() || isMilitary()) showActionBar(*this);
+        auto& choice = BuildingViewLinks::getInstance().produceChoice;
+        std::optional<ProduceChoice> held = choice ? choice() : std::nullopt;
+        if (isIndustry() && held && held->itemid == r->itemid())
+            quickProduce(*held);
+        else if (isIndustry() || isMilitary())
+            showActionBar(*this);
     } else if (state == PlayerBuilding::PRODUCING) {
         if (isGoverment() || isHouse() || isIndustry()) showActionBar(*this);
     } else if (state == PlayerBuilding::HALF_PRODUCTING) {
@@ -262,6 +268,35 @@ void GameIsoPlayerBuilding::showScrollingText(const std::string& line) {
     shared->addObject(sprite, iso::IsoStageConstants::OVERLAY_SCENE);
     shared->overlaySceneDirty = true;
     sprite->showAndDestroy();
+}
+
+void GameIsoPlayerBuilding::quickProduce(const ProduceChoice& choice) {
+    PlayerBuilding& r = *bound_;
+    auto& objects = GameObjectManager::getInstance();
+    if (!objects.checkUserStatus(choice.cost)) return;
+    if (r.product_id() != "0") return;
+    const Product* product = lookups::product(choice.productId);
+    if (!product) {
+        log::error("building " + r.itemid() + " [dataid " + std::to_string(r.dataid()) +
+                   "] production choice field productId: \"" + choice.productId +
+                   "\" names no product; nothing started");
+        return;
+    }
+    if (r.level() < product->building_level) {
+        ConfirmRequest ask;
+        ask.message = AppConfig::text.getText("requiresBuildingLevel", nameText(),
+                                              product->building_level);
+        services().popups().showConfirm(std::move(ask), true, IPopupService::IMMEDIATE);
+        return;
+    }
+    try {
+        objects.updatePlayerMulit(objects.getModifyValue(choice.cost));
+    } catch (const std::exception& e) {
+        log::error(std::string("GameIsoPlayerBuilding: the production's cost: ") + e.what());
+        return;
+    }
+    r.startProduce(choice.productId);
+    std::make_shared<ProduceBuildingCommand>(*product, asMapObject())->execute();
 }
 
 void GameIsoPlayerBuilding::removeBuilding() {

@@ -178,3 +178,44 @@ TEST_F(BuildingConstructionTest, APurchaseReplyShowsTheConstructionSiteAtOnce) {
 
 }  // namespace
 }  // namespace dvk::testing
+
+namespace dvk::testing {
+namespace {
+
+TEST_F(BuildingConstructionTest, AHeldProductionChoiceStartsAWaitingMillAtOnce) {
+    struct Case {
+        const char* name;
+        int coin;
+        std::string forKind;
+        bool starts;
+        std::size_t offers;
+    };
+    const Case cases[] = {
+        {"paid", 50, "211", true, 0},
+        {"too poor", 10, "211", false, 1},
+        {"chosen for another kind", 50, "212", false, 0},
+    };
+    int bars = 0;
+    BuildingViewLinks::getInstance().showActionBar = [&](GameIsoPlayerBuilding&) { ++bars; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->coin = c.coin;
+        shop.offers.clear();
+        sender.sent.clear();
+        BuildingViewLinks::getInstance().produceChoice = [&] {
+            return std::optional<ProduceChoice>(ProduceChoice{"323", {{"coin", -20}}, c.forKind});
+        };
+        auto mill = building("211", 1);
+        ASSERT_EQ(mill->playerBuilding()->state(), PlayerBuilding::WAITTING_PRODUCING);
+        mill->onClick();
+        EXPECT_EQ(mill->playerBuilding()->product_id(), c.starts ? "323" : "0");
+        EXPECT_EQ(player->coin, c.starts ? 30 : c.coin);
+        EXPECT_EQ(sender.names(),
+                  c.starts ? std::vector<std::string>{"building/Produce"} : std::vector<std::string>{});
+        EXPECT_EQ(shop.offers.size(), c.offers);
+    }
+    EXPECT_EQ(bars, 1) << "only the other kind's click shows the action bar";
+}
+
+}  // namespace
+}  // namespace dvk::testing
