@@ -4,12 +4,12 @@
 #include "game/business/BuildBuildingCommand.h"
 #include "game/business/DestroyCommand.h"
 #include "game/business/ProduceBuildingCommand.h"
-#include "game/model/Product.h"
-#include "game/model/player/ModelLookups.h"
 #include "game/control/area/AvatarController.h"
 #include "game/model/Building.h"
+#include "game/model/Product.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/GameUtils.h"
+#include "game/model/player/ModelLookups.h"
 #include "game/model/player/ModelText.h"
 #include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
@@ -284,8 +284,8 @@ void GameIsoPlayerBuilding::quickProduce(const ProduceChoice& choice) {
     }
     if (r.level() < product->building_level) {
         ConfirmRequest ask;
-        ask.message = AppConfig::text.getText("requiresBuildingLevel", nameText(),
-                                              product->building_level);
+        ask.message =
+            AppConfig::text.getText("requiresBuildingLevel", nameText(), product->building_level);
         services().popups().showConfirm(std::move(ask), true, IPopupService::IMMEDIATE);
         return;
     }

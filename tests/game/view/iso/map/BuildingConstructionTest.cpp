@@ -210,8 +210,8 @@ TEST_F(BuildingConstructionTest, AHeldProductionChoiceStartsAWaitingMillAtOnce) 
         mill->onClick();
         EXPECT_EQ(mill->playerBuilding()->product_id(), c.starts ? "323" : "0");
         EXPECT_EQ(player->coin, c.starts ? 30 : c.coin);
-        EXPECT_EQ(sender.names(),
-                  c.starts ? std::vector<std::string>{"building/Produce"} : std::vector<std::string>{});
+        EXPECT_EQ(sender.names(), c.starts ? std::vector<std::string>{"building/Produce"}
+                                           : std::vector<std::string>{});
         EXPECT_EQ(shop.offers.size(), c.offers);
     }
     EXPECT_EQ(bars, 1) << "only the other kind's click shows the action bar";
