@@ -78,6 +78,17 @@ TEST_F(BuildingHarvestTest, AnOutputItemWithoutDefinitionEndsThePayOutButNotTheH
     EXPECT_FALSE(avatar().isWorking());
 }
 
+TEST_F(BuildingHarvestTest, AProductIdNamingNoProductPaysNothingAndEndsTheProduct) {
+    auto b = ready("211", "323");
+    b->playerBuilding()->setProduct_id("777");  // the state is held until the next pass
+    b->onClick();
+    advance(1000);
+    EXPECT_EQ(player->coin, 0);
+    EXPECT_EQ(player->exp, 0);
+    EXPECT_EQ(b->playerBuilding()->product_id(), "0");
+    EXPECT_FALSE(avatar().isWorking());
+}
+
 TEST_F(BuildingHarvestTest, AHouseRestartsAtOnceAtTheNextWholeSecond) {
     auto house = ready("224", "330");
     runtime.advance(250);
