@@ -17,7 +17,10 @@ AbstractAmfCommand::AbstractAmfCommand(std::string name, std::string command, Va
       synchronous_(synchronous) {
     // The responder lives in the command, so `this` outlives it.
     responder_ = Responder::make([this](const Value& data) { onSuccess(data); },
-                                 [this](const Value& info) { onFailure(info); });
+                                 [this](const Value& info) {
+                                     onFailure(info);
+                                     if (auto after = std::move(afterFailure_)) after();
+                                 });
 }
 
 void AbstractAmfCommand::updateQuestPush(const Value& list) {

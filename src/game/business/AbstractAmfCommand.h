@@ -36,6 +36,9 @@ public:
         onConnectionOpen_ = std::move(fn);
     }
     void onRequestSendStarted() override;
+    // Runs once after the failure handling: a work order waiting for this
+    // command ends there, so the avatar's queue goes on.
+    void setAfterFailure(std::function<void()> fn) { afterFailure_ = std::move(fn); }
 
     // The parameter object (an empty object for an empty list).
     Value paramObject() const { return params_.size() > 0 ? params_[0] : Value::object(); }
@@ -65,6 +68,7 @@ private:
     Value updateQuest_ = Value::array();
     bool synchronous_;
     std::function<void()> onConnectionOpen_;
+    std::function<void()> afterFailure_;
     std::shared_ptr<Responder> responder_;
 };
 

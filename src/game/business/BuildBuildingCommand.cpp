@@ -8,6 +8,11 @@ namespace dvk {
 
 BuildBuildingCommand::BuildBuildingCommand(const PlayerBuilding& b, std::function<void()> callback)
     : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), Value()), callback_(std::move(callback)) {
+    fill(b);
+}
+
+void BuildBuildingCommand::fill(const PlayerBuilding& b) {
+    step_ = b.construct_step();
     if (b.isConstructionComplete()) {
         pushQuest(TaskActions::FINISH_BUILDING, b.itemid(), 1);
         pushQuest(TaskActions::ADD_BUILDING, b.itemid(), mapcmd::playerBuildingsOfKind(b.itemid()));

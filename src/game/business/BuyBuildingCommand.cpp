@@ -42,6 +42,7 @@ void BuyBuildingCommand::onSuccess(const Value& data) {
         if (auto* b = dynamic_cast<PlayerBuilding*>(&record))
             b->setProduct_id(data["product_id"].toString());
     services().map().pushContainDataid(*view_);
+    view_->onDataIdArrived();
 }
 
 void BuyBuildingCommand::onFailure(const Value& info) {

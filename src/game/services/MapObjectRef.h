@@ -25,6 +25,9 @@ public:
     virtual void upgrade() {}
     // Plays the move effect under the building's skin.
     virtual void showMoveEffect() {}
+    // The purchase reply gave the record its server id (a building then
+    // shows its construction site).
+    virtual void onDataIdArrived() {}
     // Finishes a harvest that waited for a recruited pet to be placed.
     virtual void reayDoHarverst() {}
     // Sets the footprint of a view (pets take their record's grid).

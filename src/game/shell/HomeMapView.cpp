@@ -3,7 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "game/control/area/PlayerBuildingManager.h"
 #include "game/model/InitialGameArea.h"
+#include "game/view/context/MapProgressBars.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -11,7 +13,16 @@ namespace dvk {
 HomeMapView::HomeMapView(double width, double height)
     : stage_(std::make_shared<GameIsoStage>(width, height)),
       layout_(*stage_),
-      objects_(stage_->gameMap()) {}
+      objects_(stage_->gameMap()) {
+    stage_->setProgressBarFactory(makeMapProgressBar);
+    // No building state pass while the map is dragged.
+    PlayerBuildingManager::getInstance().setDragging([this] { return isDragging(); });
+}
+
+HomeMapView::~HomeMapView() {
+    if (PlayerBuildingManager::hasInstance())
+        PlayerBuildingManager::getInstance().setDragging(nullptr);
+}
 
 void HomeMapView::layoutHome(const std::string& zoomLevels, std::function<void(bool)> done) {
     if (!camera_)

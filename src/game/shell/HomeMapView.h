@@ -17,6 +17,7 @@ namespace dvk {
 class HomeMapView {
 public:
     HomeMapView(double width, double height);
+    ~HomeMapView();
 
     const std::shared_ptr<GameIsoStage>& stage() const { return stage_; }
     // Lays out the built-in home; `zoomLevels` is the setting's text

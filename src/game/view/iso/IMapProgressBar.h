@@ -18,7 +18,8 @@ class IsoMapEntity;
 
 enum class MapProgressBarKind { Harvest, Clear, Construction, HelpFriend };
 
-class MapProgressBar : public iso::IsoSprite {
+// The sprite is a virtual base: the real bars are also overlay sprites.
+class MapProgressBar : public virtual iso::IsoSprite {
 public:
     using Hide = std::function<void()>;
     // Starts again from 0 over a new target with a new hide callback.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/GameMap.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/GameMap.h"
 #include "iso/IsoExpansionCover.h"
 #include "iso/IsoExtendCover.h"
 #include "iso/IsoStageConstants.h"

@@ -1,7 +1,7 @@
 #include "game/view/iso/map/GameMapInvasions.h"
 
-#include "game/view/iso/map/GameMap.h"
 #include "game/model/player/Player.h"
+#include "game/view/iso/map/GameMap.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageConstants.h"

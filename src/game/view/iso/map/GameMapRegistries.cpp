@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "game/view/iso/map/GameMap.h"
 #include "game/model/player/AbstractGamePlayerAssectObject.h"
+#include "game/view/iso/map/GameMap.h"
 #include "iso/IsoAssetEntity.h"
 #include "iso/IsoBuilding.h"
 #include "iso/IsoPet.h"

@@ -1,7 +1,7 @@
 #include "game/view/iso/map/HomeMapLayout.h"
 
-#include "game/view/iso/GameIsoStage.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "iso/MapEvents.h"
 
 namespace dvk {

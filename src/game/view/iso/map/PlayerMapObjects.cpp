@@ -4,7 +4,6 @@
 #include <exception>
 #include <set>
 
-#include "game/view/iso/map/GameMap.h"
 #include "game/model/Init.h"
 #include "game/model/Prop.h"
 #include "game/model/player/Player.h"
@@ -14,6 +13,7 @@
 #include "game/model/player/PlayerProp.h"
 #include "game/util/MapConfig.h"
 #include "game/view/iso/map/GameIsoPlayerViews.h"
+#include "game/view/iso/map/GameMap.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageConstants.h"
 #include "iso/Tile.h"
