@@ -108,8 +108,8 @@ struct RecordingSender : ICommandSender {
 };
 
 struct RecordingLoot : ILootService {
-    std::vector<LootItem> drops;
-    void showLootIcon(const LootItem& item, double, double, double) override {
+    std::vector<LootDrop> drops;
+    void showLootIcon(const LootDrop& item, double, double, double) override {
         drops.push_back(item);
     }
 };
