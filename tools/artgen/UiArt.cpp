@@ -6,6 +6,7 @@
 
 #include "AtlasPage.h"
 #include "ButtonArt.h"
+#include "ConfirmTipArt.h"
 #include "CoverArt.h"
 #include "MoveCoverArt.h"
 #include "PagerArrowArt.h"
@@ -105,6 +106,7 @@ bool writeUiArt(const std::string& dir) {
     json& s = doc["symbols"];
     s["dvk.gameUI.AreaLoadingScreen"] = loadingScreen();
     addButtonArt(s);
+    addConfirmTipArt(s);
     s["dvk.gameUI.Panel"] = panel();
     s["dvk.gameUI.PanelFace"] = {{"kind", "bitmap"}, {"region", "panelFace"}};
     addCoverUiArt(s);
