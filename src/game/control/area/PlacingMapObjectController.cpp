@@ -64,7 +64,7 @@ void PlacingMapObjectController::enter(Event* trigger) {
 
     if (!owned())
         ShopBuildingConfirmTip::getInstance().show(
-            *object_, [this] { confirm(); }, [this] { cancel(); });
+            object_, [this] { confirm(); }, [this] { cancel(); });
 }
 
 void PlacingMapObjectController::toLayer(const char* layer) {

@@ -13,7 +13,7 @@ namespace dvk {
 ShopBuildingConfirmTip::ShopBuildingConfirmTip(Guard g) : Singleton(g) {}
 
 ShopBuildingConfirmTip::~ShopBuildingConfirmTip() {
-    sprite_->removeFromParent();
+    hide();
 }
 
 void ShopBuildingConfirmTip::makeButtons() {
@@ -47,8 +47,10 @@ void ShopBuildingConfirmTip::makeButtons() {
     }
 }
 
-void ShopBuildingConfirmTip::show(iso::IsoMapEntity& object, std::function<void()> yesBackFunction,
+void ShopBuildingConfirmTip::show(const std::shared_ptr<iso::IsoMapEntity>& object,
+                                  std::function<void()> yesBackFunction,
                                   std::function<void()> noBackFunction) {
+    if (!object) return;
     onYes_ = std::move(yesBackFunction);
     onNo_ = std::move(noBackFunction);
     sprite_->graphics().clear();
@@ -56,8 +58,9 @@ void ShopBuildingConfirmTip::show(iso::IsoMapEntity& object, std::function<void(
     sprite_->graphics().drawRoundRect(0, 0, kBodyWidth, kBodyHeight, 5, 5);
     sprite_->graphics().endFill();
     if (!yes_ && !no_) makeButtons();
-    sprite_->removeFromParent();
-    object.container()->addChild(sprite_);
+    hide();
+    object_ = object;
+    object->attachOverlay(sprite_);
     // The body's size with both buttons in it.
     const double width = std::max(kBodyWidth, sprite_->width());
     const double height = std::max(kBodyHeight, sprite_->height());
@@ -66,6 +69,8 @@ void ShopBuildingConfirmTip::show(iso::IsoMapEntity& object, std::function<void(
 }
 
 void ShopBuildingConfirmTip::hide() {
+    if (auto object = object_.lock()) object->detachOverlay(sprite_.get());
+    object_.reset();
     sprite_->removeFromParent();
 }
 

@@ -26,8 +26,8 @@ public:
     explicit ShopBuildingConfirmTip(Guard g);
     ~ShopBuildingConfirmTip();
 
-    void show(iso::IsoMapEntity& object, std::function<void()> yesBackFunction,
-              std::function<void()> noBackFunction);
+    void show(const std::shared_ptr<iso::IsoMapEntity>& object,
+              std::function<void()> yesBackFunction, std::function<void()> noBackFunction);
     // Detaches the tip from its object.
     void hide();
     bool confirmStatus() const { return confirmStatus_; }
@@ -42,6 +42,7 @@ private:
     void answer(bool yes);
 
     std::shared_ptr<DisplayContainer> sprite_ = std::make_shared<DisplayContainer>();
+    std::weak_ptr<iso::IsoMapEntity> object_;
     DisplayObjectPtr yes_, no_;
     ListenerGroup clicks_;
     std::function<void()> onYes_, onNo_;
