@@ -140,7 +140,10 @@ void PlacingMapObjectController::onMouseUp(MouseEvent&) {
 }
 
 void PlacingMapObjectController::hideTips() {
-    if (ShopBuildingConfirmTip::hasInstance()) ShopBuildingConfirmTip::getInstance().hide();
+    // The tip may stand by the next placement's object already.
+    if (ShopBuildingConfirmTip::hasInstance() &&
+        ShopBuildingConfirmTip::getInstance().attachedTo(object_.get()))
+        ShopBuildingConfirmTip::getInstance().hide();
     if (ports_.actionBar) ports_.actionBar->hide();
 }
 

@@ -51,14 +51,14 @@ void ShopBuildingConfirmTip::show(const std::shared_ptr<iso::IsoMapEntity>& obje
                                   std::function<void()> yesBackFunction,
                                   std::function<void()> noBackFunction) {
     if (!object) return;
-    onYes_ = std::move(yesBackFunction);
-    onNo_ = std::move(noBackFunction);
     sprite_->graphics().clear();
     sprite_->graphics().beginFill(0x000000, 0);
     sprite_->graphics().drawRoundRect(0, 0, kBodyWidth, kBodyHeight, 5, 5);
     sprite_->graphics().endFill();
     if (!yes_ && !no_) makeButtons();
     hide();
+    onYes_ = std::move(yesBackFunction);
+    onNo_ = std::move(noBackFunction);
     object_ = object;
     object->attachOverlay(sprite_);
     // The body's size with both buttons in it.
@@ -72,6 +72,8 @@ void ShopBuildingConfirmTip::hide() {
     if (auto object = object_.lock()) object->detachOverlay(sprite_.get());
     object_.reset();
     sprite_->removeFromParent();
+    onYes_ = nullptr;
+    onNo_ = nullptr;
 }
 
 void ShopBuildingConfirmTip::answer(bool yes) {

@@ -28,8 +28,11 @@ public:
 
     void show(const std::shared_ptr<iso::IsoMapEntity>& object,
               std::function<void()> yesBackFunction, std::function<void()> noBackFunction);
-    // Detaches the tip from its object.
+    // Detaches the tip from its object and forgets the answers' callbacks.
     void hide();
+    bool attachedTo(const iso::IsoMapEntity* object) const {
+        return object && object_.lock().get() == object;
+    }
     bool confirmStatus() const { return confirmStatus_; }
 
     const std::shared_ptr<DisplayContainer>& sprite() const { return sprite_; }

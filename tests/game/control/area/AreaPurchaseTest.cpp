@@ -166,6 +166,8 @@ TEST_F(AreaPurchaseTest, ALaidRoadOffersTheNextOneAndCancellingItEndsAtHome) {
     ASSERT_TRUE(next);
     EXPECT_NE(next, road);
     EXPECT_EQ(dynamic_cast<MapObjectRef&>(*next).record().itemid(), "230001");
+    EXPECT_TRUE(ShopBuildingConfirmTip::getInstance().attachedTo(next.get()));
+    EXPECT_TRUE(ShopBuildingConfirmTip::getInstance().showing());
     clickTip(false);
     EXPECT_EQ(area->state(), std::optional<std::string>("HOME"));
     EXPECT_FALSE(area->isMapObjectBeingPurchased());

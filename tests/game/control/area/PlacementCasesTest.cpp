@@ -127,6 +127,18 @@ const Case kCases[] = {
          return house;
      },
      {"HOME", {"building/Move"}, {13, 13}, {13, 13}}},
+    {"over a HUD button presses and moves are not heard",
+     [](PlacementCases& t) {
+         auto house = t.movingHouse();
+         t.placing()->onRollOverHudButton();
+         EXPECT_FALSE(t.placing()->okToPlace());
+         t.drag({10, 10}, {{13, 13}});
+         EXPECT_EQ(house->gridPoint(), GridPoint(10, 10));
+         t.placing()->onRollOutHudButton();
+         t.drag({10, 10}, {{12, 13}});
+         return house;
+     },
+     {"HOME", {"building/Move"}, {12, 13}, {12, 13}}},
     {"a press on the action bar neither places nor cancels",
      [](PlacementCases& t) {
          auto house = t.movingHouse();
