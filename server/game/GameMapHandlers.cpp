@@ -86,6 +86,7 @@ GameResult GameService::buyBuilding(Context& c) {
     } else {
         return GameResult::fail(kErrInvalidState, "Shop item " + rowId + " is not a map object");
     }
+    if (auto refused = footprintRefusal(c.player.gameuid, o.kind, itemId, x, y, 0)) return *refused;
     Price price = priceOf(*shop);
     price.coin = techCoinCost(c.player.gameuid, *shop);
     if (!affordable(c.player, price))
@@ -266,6 +267,8 @@ GameResult GameService::move(Context& c) {
     if (!o || o->kind == "pet") return GameResult::fail(kErrUnknownObject, "Unknown object");
     std::int64_t x = c.integer("iso_x"), y = c.integer("iso_y");
     if (!onHome(x, y)) return GameResult::fail(kErrInvalidState, "Position outside the home");
+    if (auto refused = footprintRefusal(c.player.gameuid, o->kind, o->itemid, x, y, o->dataid))
+        return *refused;
     o->iso_x = x;
     o->iso_y = y;
     store_.saveObject(*o);
@@ -275,6 +278,9 @@ GameResult GameService::move(Context& c) {
 GameResult GameService::movePet(Context& c) {
     auto o = store_.firstPetOfKind(c.player.gameuid, c.text("itemid"));
     if (!o) return GameResult::fail(kErrUnknownObject, "Unknown pet");
+    if (auto refused = footprintRefusal(c.player.gameuid, "pet", o->itemid, c.integer("iso_x"),
+                                        c.integer("iso_y"), o->dataid))
+        return *refused;
     o->iso_x = c.integer("iso_x");
     o->iso_y = c.integer("iso_y");
     store_.saveObject(*o);

@@ -161,6 +161,14 @@ private:
     bool isRoad(const std::string& propId) const;
     bool isWall(const std::string& propId) const;
     bool onHome(std::int64_t x, std::int64_t y) const;
+    // The footprint of an object kind ("building", "prop", ...) and item.
+    std::pair<std::int64_t, std::int64_t> footprintOf(const std::string& kind,
+                                                      const std::string& itemId) const;
+    // A refusal (code 203) when the footprint at (x, y) leaves the opened
+    // land or covers another object than `self` (a pet may stand on a road).
+    std::optional<GameResult> footprintRefusal(std::int64_t gameuid, const std::string& kind,
+                                               const std::string& itemId, std::int64_t x,
+                                               std::int64_t y, std::int64_t self);
     void createStartingState(Context& c);
     // The NPC neighbour (game uid 1), made once in a state that has none.
     void ensureNeighbour();

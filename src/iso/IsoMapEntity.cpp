@@ -175,6 +175,27 @@ void IsoMapEntity::setSprites(std::vector<DisplayObjectPtr> sprites) {
     invalidateContent();
 }
 
+void IsoMapEntity::attachOverlay(const DisplayObjectPtr& overlay) {
+    if (!overlay) return;
+    if (std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+        overlays_.push_back(overlay);
+    showOverlays();
+}
+
+void IsoMapEntity::detachOverlay(const DisplayObject* overlay) {
+    std::erase_if(overlays_, [overlay](const DisplayObjectPtr& o) { return o.get() == overlay; });
+    if (overlay && overlay->parent() == container().get()) container()->removeChild(overlay);
+    showOverlays();
+}
+
+void IsoMapEntity::showOverlays() {
+    std::vector<DisplayObjectPtr> all{spritesContainer_};
+    all.insert(all.end(), overlays_.begin(), overlays_.end());
+    IsoSprite::setSprites(std::move(all));
+    // Shown at once, not only at the layer's next render.
+    renderContent();
+}
+
 void IsoMapEntity::setMouseEvents(bool on) {
     mouseEnabled_ = on;
     spritesContainer_->setMouseEnabled(on);

@@ -130,6 +130,10 @@ public:
     // Replaces the children of the sprites container.
     void setSprites(std::vector<DisplayObjectPtr> sprites);
     const std::vector<DisplayObjectPtr>& sprites() const { return spriteList_; }
+    // Pictures that move with the entity above its skin and outlive skin
+    // changes (a tip beside it); attaching one twice keeps one.
+    void attachOverlay(const DisplayObjectPtr& overlay);
+    void detachOverlay(const DisplayObject* overlay);
 
     // --- pointer and looks
     bool isOver() const { return isOver_; }
@@ -193,6 +197,8 @@ private:
     double assetX_ = 0, assetY_ = 0;
     std::vector<Tile*> tiles_;
     std::shared_ptr<DisplayContainer> spritesContainer_;
+    std::vector<DisplayObjectPtr> overlays_;
+    void showOverlays();
     std::vector<DisplayObjectPtr> spriteList_;
     DisplayObjectPtr displayObject_;
     bool mouseEnabled_ = false, isOver_ = false, beingMoved_ = false, inWorkOrder_ = false;

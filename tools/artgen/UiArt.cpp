@@ -7,6 +7,7 @@
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "ButtonArt.h"
+#include "ConfirmTipArt.h"
 #include "CoverArt.h"
 #include "MoveCoverArt.h"
 #include "PagerArrowArt.h"
@@ -106,6 +107,7 @@ bool writeUiArt(const std::string& dir) {
     json& s = doc["symbols"];
     s["dvk.gameUI.AreaLoadingScreen"] = loadingScreen();
     addButtonArt(s);
+    addConfirmTipArt(s);
     s["dvk.gameUI.Panel"] = panel();
     s["dvk.gameUI.PanelFace"] = {{"kind", "bitmap"}, {"region", "panelFace"}};
     addCoverUiArt(s);

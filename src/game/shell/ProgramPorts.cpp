@@ -4,13 +4,14 @@
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
 #include "game/control/GameController.h"
-#include "game/view/iso/GameIsoStage.h"
+#include "game/control/area/AreaController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/PopupService.h"
@@ -159,6 +160,23 @@ void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
 
 void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {
     homeMap_.stage()->gameMap().clearPlayerExpansionMapLayout(origin);
+}
+
+std::string ProgramHomeMapPort::areaState() const {
+    return area_ ? area_->areaState() : IHomeMapService::areaState();
+}
+
+Player* ProgramHomeMapPort::targetPlayer() const {
+    return area_ ? area_->targetPlayer() : IHomeMapService::targetPlayer();
+}
+
+void ProgramHomeMapPort::onPetMove(MapObjectRefPtr pet) {
+    auto entity = std::dynamic_pointer_cast<iso::IsoMapEntity>(pet);
+    if (!area_ || !entity) {
+        GameLog::printError("onPetMove: no area controller or no pet view to place");
+        return;
+    }
+    area_->onPetMove(entity, nullptr);
 }
 
 void ProgramHoverTipPort::updateLabel(const std::string& text) {

@@ -9,6 +9,7 @@
 
 namespace dvk {
 
+class AreaController;
 class Game;
 class GameController;
 class GameRootView;
@@ -67,10 +68,16 @@ public:
     void putGarbageLookup(int dataid, MapObjectRef& view) override;
     MapObjectRefPtr tileOwner(int x, int y) const override;
     GridPoint idleGridPoint(int width, int length) const override;
+    // The area controller's state, shown player and pet placement.
+    void setAreaController(AreaController* area) { area_ = area; }
+    std::string areaState() const override;
+    Player* targetPlayer() const override;
+    void onPetMove(MapObjectRefPtr pet) override;
 
 private:
     GameController& controller_;
     HomeMapView& homeMap_;
+    AreaController* area_ = nullptr;
 };
 
 // The map entities' hover text goes to the root's one hover tooltip.

@@ -29,11 +29,23 @@ void DisplayDriver::start() {
         }
     }
     timer_ = Runtime::scheduler().interval(1000.0 / stage_.frameRate(), [this] { frame(); });
+    // A frame asked for by an input handler is shown on the loop's next turn.
+    presentPump_ = Runtime::loop().pump([this] {
+        if (stage_.takePresentRequest()) present();
+    });
 }
 
 void DisplayDriver::stop() {
     timer_.dispose();
     pump_.dispose();
+    presentPump_.dispose();
+}
+
+void DisplayDriver::present() {
+    if (!window_ && !options_.renderHeadless) return;
+    bool drawn = stage_.renderChanges();
+    if (window_ && (drawn || window_->needsPresent()))
+        window_->present(*stage_.frameBuffer(), drawn ? &stage_.lastDamage() : nullptr);
 }
 
 void DisplayDriver::frame() {
@@ -45,11 +57,8 @@ void DisplayDriver::frame() {
         window_->setFullScreen(fullScreen_);
     }
     // Only what changed is drawn; an unchanged frame is not shown again.
-    if (window_ || options_.renderHeadless) {
-        bool drawn = stage_.renderChanges();
-        if (window_ && (drawn || window_->needsPresent()))
-            window_->present(*stage_.frameBuffer(), drawn ? &stage_.lastDamage() : nullptr);
-    }
+    stage_.takePresentRequest();
+    present();
     if (onFrame) onFrame();
 }
 

@@ -3,7 +3,8 @@
 // runs tick(), brings the tweens up to date, redraws what changed, then
 // shows the frame in the window when there is one and it changed (or keeps
 // it in memory when headless). The window's input is pumped on every turn
-// of the program loop.
+// of the program loop, and a frame an input handler asked for
+// (Stage::updateAfterEvent) is drawn and shown on the turn after.
 
 #include <functional>
 #include <memory>
@@ -45,8 +46,10 @@ private:
     std::unique_ptr<Window> window_;
     TimerHandle timer_;
     PumpHandle pump_;  // the window's input, while a window is open
+    PumpHandle presentPump_;
     bool fullScreen_ = false;
     void frame();
+    void present();
 };
 
 }  // namespace dvk

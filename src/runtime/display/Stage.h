@@ -85,6 +85,15 @@ public:
     void injectMouseUp(double x, double y);
     void injectMouseWheel(double x, double y, int delta);
     void injectMouseLeave();
+    // Asks for the changes to be drawn and shown at once, not at the next
+    // frame (a drag step); the driver takes the request on its next turn.
+    void updateAfterEvent() { presentAsked_ = true; }
+    bool presentAsked() const { return presentAsked_; }
+    bool takePresentRequest() {
+        bool asked = presentAsked_;
+        presentAsked_ = false;
+        return asked;
+    }
     void injectKey(std::uint32_t keyCode, bool down, std::uint32_t charCode = 0);
     void injectActivate(bool active);
     // Modifier state used for the following events.
@@ -105,6 +114,7 @@ private:
     std::uint32_t background_ = 0x000000;
     bool fullScreen_ = false, active_ = true;
     std::uint64_t frames_ = 0;
+    bool presentAsked_ = false;
     BitmapDataPtr frame_;
     Renderer renderer_;
     DamageTracker damage_;

@@ -6,6 +6,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/display/DisplayDriver.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
@@ -54,6 +55,32 @@ TEST(StageDriver, TweensLandInTheFrameThatIsDrawn) {
     ASSERT_GE(drawn.size(), 10u);
     for (const auto& [t, x] : drawn) EXPECT_NEAR(x, t / 10, 1e-9) << "at " << t;
     Tween::killAll();
+}
+
+TEST(StageDriver, AFrameAskedForByAnInputHandlerIsDrawnOnTheNextTurn) {
+    ScopedVirtualRuntime rt;
+    auto stage = std::make_shared<Stage>(64, 48);
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(0xFFFFFF);
+    s->graphics().drawRect(0, 0, 4, 4);
+    stage->addChild(s);
+    int rendered = 0;
+    stage->addEventListener(display_event::RENDERED, [&](Event&) { ++rendered; });
+    DisplayDriver driver(*stage, {false, "test", true});
+    driver.start();
+    rt.advance(40);  // the first frame draws the stage
+    const int first = rendered;
+    stage->addEventListener(MouseEvent::MOUSE_MOVE, [&](Event&) {
+        s->setX(s->x() + 10);
+        stage->updateAfterEvent();
+    });
+    stage->injectMouseMove(5, 5);
+    EXPECT_TRUE(stage->presentAsked());
+    Runtime::loop().turn();  // no frame is due yet, the asked one is drawn
+    EXPECT_EQ(rendered, first + 1);
+    EXPECT_FALSE(stage->presentAsked());
+    Runtime::loop().turn();  // nothing more was asked
+    EXPECT_EQ(rendered, first + 1);
 }
 
 TEST(StageDriver, HeadlessFramesCanBeWrittenAsPng) {

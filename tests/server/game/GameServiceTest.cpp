@@ -124,7 +124,7 @@ TEST_F(GameServiceTest, EnergySpendingKeepsTheTimeTowardsTheNextPoint) {
     auto p = player();
     EXPECT_EQ(service->energy(p), 21);
     auto bought =
-        call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 1}, {"iso_y", 1}}));
+        call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 0}, {"iso_y", 8}}));
     call("Build", Value::object({{"dataid", bought.data["dataid"]}}));
     EXPECT_EQ(service->energy(player()), 20);
     clock += 1800 + 600;
@@ -266,7 +266,7 @@ TEST_F(GameServiceTest, AStateFileKeepsThePlayerAcrossServices) {
         ASSERT_TRUE(first
                         .handle({"device-10", gid, "building/Buy",
                                  Value::array({Value::object(
-                                     {{"itemid", "700001"}, {"iso_x", 3}, {"iso_y", 3}})})})
+                                     {{"itemid", "700001"}, {"iso_x", 0}, {"iso_y", 8}})})})
                         .ok);
     }
     {
@@ -295,8 +295,8 @@ TEST_F(GameServiceTest, BuyingThenRemovingNeverMakesCoins) {
         store.savePlayer(rich);
         GameResult bought =
             type == "Pet"
-                ? call("BuyPet", Value::object({{"itemid", id}, {"iso_x", 3}, {"iso_y", 3}}))
-                : call("building/Buy", Value::object({{"itemid", id}, {"iso_x", 3}, {"iso_y", 3}}));
+                ? call("BuyPet", Value::object({{"itemid", id}, {"iso_x", 0}, {"iso_y", 8}}))
+                : call("building/Buy", Value::object({{"itemid", id}, {"iso_x", 0}, {"iso_y", 8}}));
         ASSERT_TRUE(bought.ok) << bought.errorMsg;
         GameResult removed =
             type == "Pet" ? call("pet/Destroy", Value::object({{"itemid", itemId}}))
@@ -341,7 +341,7 @@ TEST(GameRefundTest, AnObjectThatCostNoCoinsPaysNoneBack) {
         auto before = *store.playerByUid("refund-user");
         auto bought = service.handle(
             {"refund-user", gameuid, "building/Buy",
-             Value::array({Value::object({{"itemid", row.shopRow}, {"iso_x", 1}, {"iso_y", 1}})})});
+             Value::array({Value::object({{"itemid", row.shopRow}, {"iso_x", 0}, {"iso_y", 8}})})});
         ASSERT_TRUE(bought.ok) << bought.errorMsg;
         auto removed = service.handle(
             {"refund-user", gameuid, "building/Destroy",
@@ -374,6 +374,62 @@ TEST(GameNameTest, APlayersNameIsKeptToItsBound) {
                              Value::array({Value::object({{"snsname", std::string(5000, 'x')}})})})
                     .ok);
     EXPECT_EQ(store.playerByUid("named")->uname.size(), kMaxNameCharacters);
+}
+
+}  // namespace
+}  // namespace dvk::gateway
+
+namespace dvk::gateway {
+namespace {
+
+// The starting state has roads on (10..12, 12), walls on (9, 9) and (10, 9)
+// and the opened blocks (8, 8), (0, 8) and (8, 0).
+TEST_F(GameServiceTest, FootprintsStayOnOpenedLandAndOffOtherObjects) {
+    auto p = player();
+    p.coin = p.wood = p.essence = 1000000;
+    store.savePlayer(p);
+    auto farm =
+        call("building/Buy", Value::object({{"itemid", "700002"}, {"iso_x", 8}, {"iso_y", 10}}));
+    ASSERT_TRUE(farm.ok) << farm.errorMsg;
+    auto pet = call("BuyPet", Value::object({{"itemid", "700201"}, {"iso_x", 0}, {"iso_y", 8}}));
+    ASSERT_TRUE(pet.ok) << pet.errorMsg;
+    const Value farmId = farm.data["dataid"];
+    struct Case {
+        const char* what;
+        const char* name;
+        Value params;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"buy off the opened land", "building/Buy",
+         Value::object({{"itemid", "700001"}, {"iso_x", 1}, {"iso_y", 1}}), false},
+        {"buy half over the edge of the land", "building/Buy",
+         Value::object({{"itemid", "700001"}, {"iso_x", 15}, {"iso_y", 14}}), false},
+        {"buy over a road", "building/Buy",
+         Value::object({{"itemid", "700001"}, {"iso_x", 11}, {"iso_y", 11}}), false},
+        {"buy a road onto a road", "building/Buy",
+         Value::object({{"itemid", "700104"}, {"iso_x", 12}, {"iso_y", 12}}), false},
+        {"move onto a wall", "building/Move",
+         Value::object({{"dataid", farmId}, {"iso_x", 9}, {"iso_y", 8}}), false},
+        {"move one tile over its own place", "building/Move",
+         Value::object({{"dataid", farmId}, {"iso_x", 8}, {"iso_y", 11}}), true},
+        {"a pet onto a road", "pet/Move",
+         Value::object({{"itemid", "910101"}, {"iso_x", 11}, {"iso_y", 12}}), true},
+        {"a pet onto a wall", "pet/Move",
+         Value::object({{"itemid", "910101"}, {"iso_x", 9}, {"iso_y", 9}}), false},
+        {"a building onto the pet's road", "building/Move",
+         Value::object({{"dataid", farmId}, {"iso_x", 11}, {"iso_y", 11}}), false},
+        {"buy on free opened land", "building/Buy",
+         Value::object({{"itemid", "700001"}, {"iso_x", 13}, {"iso_y", 9}}), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = call(c.name, c.params);
+        EXPECT_EQ(r.ok, c.ok) << r.errorMsg;
+        if (!c.ok) {
+            EXPECT_EQ(r.errorCode, kErrInvalidState);
+        }
+    }
 }
 
 }  // namespace

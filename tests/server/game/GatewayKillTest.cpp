@@ -85,10 +85,27 @@ TEST_F(GatewayKillTest, APurchaseIsAppliedOnceWhereverTheGatewayIsKilled) {
 
     std::map<std::string, Value> answers;  // the first answer to each purchase
     int kills = 0, sends = 0, appliedUnanswered = 0;
-    auto purchase = [](int k) {
+    // The 2 x 2 farms go on free opened land: the starting blocks less the
+    // tiles of the starting roads, walls, prop, main city and garbage.
+    std::vector<std::pair<int, int>> spots;
+    const std::vector<std::pair<int, int>> taken = {{10, 12}, {11, 12}, {12, 12}, {9, 9},
+                                                    {10, 9},  {14, 14}, {10, 2},  {13, 5},
+                                                    {3, 10},  {6, 13},  {12, 13}};
+    for (int x = 0; x < 16; x += 2)
+        for (int y = 0; y < 16; y += 2) {
+            if (x < 8 && y < 8) continue;    // not opened
+            if (x >= 12 && y < 4) continue;  // the main city
+            bool free = true;
+            for (const auto& [tx, ty] : taken)
+                free = free && !(tx >= x && tx < x + 2 && ty >= y && ty < y + 2);
+            if (free) spots.push_back({x, y});
+        }
+    ASSERT_GE(spots.size(), std::size_t(purchases)) << "room for every farm";
+    auto purchase = [&spots](int k) {
         return std::vector<std::pair<std::string, Value>>{
             {"building/Buy",
-             Value::object({{"itemid", "700002"}, {"iso_x", k % 24}, {"iso_y", k / 24 % 24}})}};
+             Value::object(
+                 {{"itemid", "700002"}, {"iso_x", spots[k].first}, {"iso_y", spots[k].second}})}};
     };
     for (int k = 0; k < purchases; ++k) {
         std::string key = "buy-" + std::to_string(k);
