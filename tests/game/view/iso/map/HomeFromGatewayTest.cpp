@@ -285,7 +285,8 @@ TEST_F(HomeFromGatewayTest, AProductStartedOnTheInterimProductionScreen) {
     p.setEnergy(std::max(p.energy(), 10));
     auto mill = std::make_shared<PlayerBuilding>();
     mill->setItemid("220007");
-    mill->setIso_x(13);
+    // Free opened land (the gateway refuses any other).
+    mill->setIso_x(9);
     mill->setIso_y(13);
     p.addPlayerBuilding(mill);
     auto view = viewOf(MapObjectRef::Kind::Building, mill);
