@@ -57,6 +57,9 @@ public:
     // Places the database's initial roads and walls that do not stand on the
     // shown map yet; returns how many.
     virtual int addInitialRoadsAndWalls() { return 0; }
+    // Re-skins every road and wall from its neighbours (once the map's
+    // entities are made).
+    virtual void refreshRoadsAndWalls() {}
 };
 
 }  // namespace dvk

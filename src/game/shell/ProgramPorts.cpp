@@ -4,13 +4,16 @@
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
 #include "game/control/GameController.h"
-#include "game/view/iso/GameIsoStage.h"
+#include "game/control/cursor/CursorController.h"
+#include "game/control/road/RoadController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
+#include "game/util/icons/IconFactory.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/PopupService.h"
@@ -104,6 +107,24 @@ void ProgramHomeMapPort::createObjects(Player& player) {
 int ProgramHomeMapPort::addInitialRoadsAndWalls() {
     return homeMap_.objects().addInitialRoadsAndWalls(
         GameObjectManager::getInstance().getWallRoadInInit());
+}
+
+void ProgramHomeMapPort::refreshRoadsAndWalls() {
+    dvk::refreshRoadsAndWalls(homeMap_.stage()->gameMap());
+}
+
+void ProgramHomeMapPort::setInvadeCursor() {
+    CursorController::instance().setCursor(IconFactory::cursor("Invade"));
+}
+
+void ProgramHomeMapPort::removeAllCursors() {
+    CursorController::instance().removeAllCursors();
+}
+
+MapObjectRefPtr ProgramHomeMapPort::lastIsoMaoEntity() const {
+    iso::IsoMapEntity* e = homeMap_.picking().lastIsoMaoEntity();
+    return e ? std::dynamic_pointer_cast<MapObjectRef>(homeMap_.stage()->gameMap().find(e))
+             : nullptr;
 }
 
 namespace {
