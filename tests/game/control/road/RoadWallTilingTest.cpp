@@ -135,3 +135,37 @@ TEST_F(RoadWallTest, WallsJoinByTheirOwnRules) {
 
 }  // namespace
 }  // namespace dvk
+
+#include "Screenshot.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/SymbolRegistry.h"
+
+namespace dvk {
+namespace {
+
+// The generated road and wall art: skins 1 to 15 in a row each, every one
+// joined towards the sides its number stands for.
+TEST(RoadWallArt, EverySkinShowsTheSidesItJoins) {
+    auto& art = SymbolRegistry::global();
+    const std::string dir = std::string(DVK_ART_DIR) + "/prop/";
+    art.load(dir + "road1_SW.anim");
+    art.load(dir + "wall1_SW.anim");
+    auto sheet = std::make_shared<DisplayContainer>();
+    int row = 0;
+    for (const char* key : {"road1_SW", "wall1_SW"}) {
+        for (int skin = 1; skin <= 15; ++skin) {
+            ClipPtr clip = art.createClip(key);
+            ASSERT_TRUE(clip) << key;
+            ASSERT_EQ(clip->totalFrames(), 15);
+            clip->gotoAndStop(skin);
+            clip->setPosition(8 + (skin - 1) % 8 * 72.0, 8 + (row + (skin - 1) / 8) * 64.0);
+            sheet->addChild(clip);
+        }
+        row += 2;
+    }
+    EXPECT_TRUE(testing::matchesScreenshot(*sheet, "road/road_wall_skins", {600, 272, 0xFF3A6B35}));
+    art.clear();
+}
+
+}  // namespace
+}  // namespace dvk
