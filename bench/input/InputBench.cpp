@@ -41,7 +41,8 @@ struct Home {
         stage.addChild(iso);
         for (int i = 0; i < kEntities; ++i) {
             auto e = std::make_shared<iso::IsoMapEntity>();
-            const int gx = 2 + (i * 7) % (kSide - 4), gy = 2 + (i * 13 / 7) % (kSide - 4);
+            // Every other tile of 18 columns by 17 rows.
+            const int gx = 2 + (i % 18) * 2, gy = 2 + (i / 18) * 2;
             e->setGrid(gx, gy, 1, 1);
             auto data = BitmapData::create(48, 64, 0);
             data->fillRect({4, 4, 40, 60}, 0xFF406080);
@@ -99,6 +100,42 @@ void BM_PointerMoveScan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PointerMoveScan);
+
+// The same pair without the stage's own work: the pointer moves outside the
+// timed part.
+void BM_PickOnly(benchmark::State& state) {
+    Home h;
+    DisplayObjectMouseController picking(*h.iso);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Point p = h.points[i++ % kPoints];
+        h.stage.injectMouseMove(p.x, p.y);
+        state.ResumeTiming();
+        if (auto* e = picking.findAtPointer()) picking.onOverIsoObject(*e);
+        benchmark::DoNotOptimize(picking.lastIsoMaoEntity());
+    }
+}
+BENCHMARK(BM_PickOnly);
+
+void BM_ScanOnly(benchmark::State& state) {
+    Home h;
+    std::size_t i = 0;
+    iso::IsoMapEntity* last = nullptr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Point p = h.points[i++ % kPoints];
+        h.stage.injectMouseMove(p.x, p.y);
+        state.ResumeTiming();
+        if (auto* e = h.scan(p); e != last) {
+            if (last) last->setIsOver(false);
+            if (e) e->setIsOver(true);
+            last = e;
+        }
+        benchmark::DoNotOptimize(last);
+    }
+}
+BENCHMARK(BM_ScanOnly);
 
 void BM_PressPick(benchmark::State& state) {
     Home h;

@@ -95,8 +95,8 @@ void paintJoins(cairo_t* cr, double w, double l, int skin) {
         {L, {16 * w, 8 * w + 16 * l}},
         {R, {32 * l + 16 * w, 8 * w}},
     };
-    cairo_set_source_rgba(cr, 0.25, 0.2, 0.15, 0.9);
-    cairo_set_line_width(cr, 7);
+    cairo_set_source_rgba(cr, 0.92, 0.84, 0.58, 1);
+    cairo_set_line_width(cr, 9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const auto& [side, end] : ends) {
         if (!(joined & side)) continue;
@@ -104,7 +104,7 @@ void paintJoins(cairo_t* cr, double w, double l, int skin) {
         cairo_line_to(cr, end.first, end.second);
         cairo_stroke(cr);
     }
-    cairo_arc(cr, cx, cy, 4, 0, 6.2831853);
+    cairo_arc(cr, cx, cy, 4.5, 0, 6.2831853);
     cairo_fill(cr);
 }
 
@@ -133,7 +133,7 @@ void paintBox(cairo_t* cr, const SkinSpec& s, int frame) {
 
     std::string text = s.numbered ? std::to_string(frame + 1) : s.label;
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    double size = 11;
+    double size = s.numbered ? 7.5 : 11;
     cairo_text_extents_t ext;
     const double room = 32 * (w + l) - 8;
     do {
@@ -143,7 +143,10 @@ void paintBox(cairo_t* cr, const SkinSpec& s, int frame) {
     } while (ext.width > room && size > 5);
     const double cx = 16 * (w + l), cy = 8 * (w + l);
     cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
-    cairo_set_source_rgb(cr, 1, 1, 1);
+    if (s.numbered)
+        cairo_set_source_rgb(cr, 0.25, 0.18, 0.1);
+    else
+        cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_show_text(cr, text.c_str());
 }
 

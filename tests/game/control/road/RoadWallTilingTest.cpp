@@ -4,12 +4,15 @@
 #include <pugixml.hpp>
 
 #include "../../view/iso/map/MapTestViews.h"
+#include "Screenshot.h"
 #include "game/control/road/RoadController.h"
 #include "game/control/road/TilingSkin.h"
 #include "game/control/wall/WallController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "iso/Tile.h"
+#include "runtime/display/Clip.h"
+#include "runtime/display/SymbolRegistry.h"
 
 namespace dvk {
 namespace {
@@ -136,10 +139,6 @@ TEST_F(RoadWallTest, WallsJoinByTheirOwnRules) {
 }  // namespace
 }  // namespace dvk
 
-#include "Screenshot.h"
-#include "runtime/display/Clip.h"
-#include "runtime/display/SymbolRegistry.h"
-
 namespace dvk {
 namespace {
 
@@ -163,7 +162,10 @@ TEST(RoadWallArt, EverySkinShowsTheSidesItJoins) {
         }
         row += 2;
     }
-    EXPECT_TRUE(testing::matchesScreenshot(*sheet, "road/road_wall_skins", {600, 272, 0xFF3A6B35}));
+    sheet->setScaleX(2);  // big enough to see each join
+    sheet->setScaleY(2);
+    EXPECT_TRUE(
+        testing::matchesScreenshot(*sheet, "road/road_wall_skins", {1200, 544, 0xFF3A6B35}));
     art.clear();
 }
 
