@@ -129,7 +129,7 @@ bool IsoStaticEntity::skinFromCache() {
     setAssetX(record_->assetX);
     setAssetY(record_->assetY);
     frames_ = record_->frames;
-    frameIndex_ = 0;
+    if (frameIndex_ >= static_cast<int>(frames_.size())) frameIndex_ = 0;
     showSkin();
     return true;
 }
@@ -209,6 +209,12 @@ void IsoStaticEntity::showSkin() {
 }
 
 void IsoStaticEntity::showFrame(int index) {
+    // Before the skin arrives the frame is kept for it (roads re-skinned
+    // while their art still loads).
+    if (frames_.empty() && index >= 0) {
+        frameIndex_ = index;
+        return;
+    }
     auto* pic = dynamic_cast<Bitmap*>(displayObject().get());
     if (!pic || index < 0 || index >= static_cast<int>(frames_.size())) {
         log::debug("ERROR RENDERING :------- " + std::to_string(index));
