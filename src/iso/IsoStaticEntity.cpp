@@ -129,7 +129,9 @@ bool IsoStaticEntity::skinFromCache() {
     setAssetX(record_->assetX);
     setAssetY(record_->assetY);
     frames_ = record_->frames;
-    if (frameIndex_ >= static_cast<int>(frames_.size())) frameIndex_ = 0;
+    // A new skin starts on its first frame, unless one was chosen before it came.
+    if (!frameKept_ || frameIndex_ >= static_cast<int>(frames_.size())) frameIndex_ = 0;
+    frameKept_ = false;
     showSkin();
     return true;
 }
@@ -182,6 +184,7 @@ bool IsoStaticEntity::skinFromSymbol() {
     if (cacheEnabled()) record_ = cache.add(key, record_);
     frames_ = record_->frames;
     if (frameIndex_ >= static_cast<int>(frames_.size())) frameIndex_ = 0;
+    frameKept_ = false;
     showSkin();
     return true;
 }
@@ -213,6 +216,7 @@ void IsoStaticEntity::showFrame(int index) {
     // while their art still loads).
     if (frames_.empty() && index >= 0) {
         frameIndex_ = index;
+        frameKept_ = true;
         return;
     }
     auto* pic = dynamic_cast<Bitmap*>(displayObject().get());
