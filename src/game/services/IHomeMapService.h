@@ -17,6 +17,7 @@
 
 namespace dvk {
 
+class IIsoMapEntity;
 class Player;
 class PlayerPet;
 
@@ -41,6 +42,9 @@ public:
     virtual void clearPlayerExpansionMapLayout(GridPoint /*origin*/) {}
     // The map entity under the pointer, or none.
     virtual MapObjectRefPtr lastIsoMaoEntity() const { return nullptr; }
+    // Marks the entity as the one under the pointer, so the next click
+    // reaches it without a move (a building whose step ended under it).
+    virtual void onOverIsoObject(IIsoMapEntity&) {}
     virtual void markRoadSceneDirty(bool) {}
 
     // Cursors.

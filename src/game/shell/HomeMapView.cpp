@@ -14,6 +14,8 @@ HomeMapView::HomeMapView(double width, double height)
       objects_(stage_->gameMap()),
       picking_(std::make_unique<DisplayObjectMouseController>(*stage_)) {
     picking_->cameraDragging = [this] { return isDragging(); };
+    // The expansion target's info takes its own clicks.
+    stage_->onOverSpecialUI = [this](bool over) { picking_->isOverSpecialUI = over; };
 }
 
 void HomeMapView::layoutHome(const std::string& zoomLevels, std::function<void(bool)> done) {

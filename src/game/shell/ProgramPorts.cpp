@@ -127,6 +127,10 @@ MapObjectRefPtr ProgramHomeMapPort::lastIsoMaoEntity() const {
              : nullptr;
 }
 
+void ProgramHomeMapPort::onOverIsoObject(IIsoMapEntity& entity) {
+    if (auto* e = dynamic_cast<iso::IsoMapEntity*>(&entity)) homeMap_.picking().onOverIsoObject(*e);
+}
+
 namespace {
 
 std::vector<MapObjectRefPtr> refsOf(const GameMap::EntityList& list) {

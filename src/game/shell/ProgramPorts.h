@@ -64,6 +64,7 @@ public:
     void setInvadeCursor() override;
     void removeAllCursors() override;
     MapObjectRefPtr lastIsoMaoEntity() const override;
+    void onOverIsoObject(IIsoMapEntity& entity) override;
     std::vector<MapObjectRefPtr> roadViews() const override;
     std::vector<MapObjectRefPtr> wallViews() const override;
     void pushContainDataid(MapObjectRef& view) override;
