@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/control/cursor/CursorController.h"
 #include "game/util/GameLog.h"
 #include "game/view/tooltip/HoverTooltip.h"
 
@@ -70,7 +71,7 @@ ILoadingScreen& GameRootView::loadingScreen() {
 }
 
 void GameRootView::createCursorController() {
-    GameLog::print("cursor: system cursor (no custom cursors in this build)");
+    CursorController::instance().attach(cursorContainer);
 }
 
 bool GameRootView::isoStageInLayer() const {

@@ -211,8 +211,9 @@ bool IsoMapEntity::isOverMyContent() {
     if (bmp && bmp->bitmapData() && bmp->stage()) {
         Point local = bmp->globalToLocal(bmp->stage()->mousePosition());
         const auto& data = *bmp->bitmapData();
-        // Threshold 0: any point inside the bitmap's rectangle counts.
-        over = local.x >= 0 && local.y >= 0 && local.x < data.width() && local.y < data.height();
+        // Any pixel that is not fully transparent counts.
+        over = local.x >= 0 && local.y >= 0 && local.x < data.width() && local.y < data.height() &&
+               data.hitTest(static_cast<int>(local.x), static_cast<int>(local.y));
     }
     isOver_ = over;
     return over;

@@ -19,6 +19,10 @@
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/iso/IsoSprite.h"
 
+namespace dvk {
+class MouseEvent;
+}
+
 namespace dvk::iso {
 
 class Map;
@@ -165,6 +169,10 @@ public:
     // holds none); the tiles call the setter.
     bool inExpandedArea() const;
     virtual void setInExpandedArea(bool v);
+
+    // A press and a near release on the entity (mouse picking); each view
+    // decides what it does.
+    virtual void onClick(const MouseEvent& /*release*/) {}
 
     virtual std::string getHoverTipText() const { return {}; }
     void showHoverTip();

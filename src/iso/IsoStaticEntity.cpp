@@ -129,7 +129,9 @@ bool IsoStaticEntity::skinFromCache() {
     setAssetX(record_->assetX);
     setAssetY(record_->assetY);
     frames_ = record_->frames;
-    frameIndex_ = 0;
+    // A new skin starts on its first frame, unless one was chosen before it came.
+    if (!frameKept_ || frameIndex_ >= static_cast<int>(frames_.size())) frameIndex_ = 0;
+    frameKept_ = false;
     showSkin();
     return true;
 }
@@ -182,6 +184,7 @@ bool IsoStaticEntity::skinFromSymbol() {
     if (cacheEnabled()) record_ = cache.add(key, record_);
     frames_ = record_->frames;
     if (frameIndex_ >= static_cast<int>(frames_.size())) frameIndex_ = 0;
+    frameKept_ = false;
     showSkin();
     return true;
 }
@@ -209,6 +212,13 @@ void IsoStaticEntity::showSkin() {
 }
 
 void IsoStaticEntity::showFrame(int index) {
+    // Before the skin arrives the frame is kept for it (roads re-skinned
+    // while their art still loads).
+    if (frames_.empty() && index >= 0) {
+        frameIndex_ = index;
+        frameKept_ = true;
+        return;
+    }
     auto* pic = dynamic_cast<Bitmap*>(displayObject().get());
     if (!pic || index < 0 || index >= static_cast<int>(frames_.size())) {
         log::debug("ERROR RENDERING :------- " + std::to_string(index));

@@ -104,6 +104,7 @@ private:
     std::vector<SkinFrame> frames_;
     std::shared_ptr<IsoMapEntityCache> record_;
     int frameIndex_ = 0;
+    bool frameKept_ = false;  // a frame was chosen before the skin came
     int frameCounter_ = -1;
     bool active_ = false;
     double displayObjectX_ = 0, displayObjectY_ = 0;

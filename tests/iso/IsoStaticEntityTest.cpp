@@ -105,6 +105,19 @@ TEST_F(SkinFixture, RoadsAndADelayOfZeroNeverAnimate) {
     }
 }
 
+TEST_F(SkinFixture, AFrameChosenBeforeTheSkinArrivesIsShownThen) {
+    auto first = IsoStaticEntity::create<Skinned>("Late_1_SW", true);
+    auto second = IsoStaticEntity::create<Skinned>("Late_1_SW", true);
+    ASSERT_TRUE(first->showsPlaceholder());
+    first->showFrame(2);
+    second->showFrame(1);
+    TestSkinLibrary late{{{"Late_1_SW", 4}}, "mem://late.json"};
+    first->initialize();   // built from the symbol
+    second->initialize();  // from the skin cache
+    EXPECT_EQ(shownFrame(*first), 2);
+    EXPECT_EQ(shownFrame(*second), 1);
+}
+
 TEST_F(SkinFixture, OneSkinBuildPerKeyWhileTheCacheIsOn) {
     MapEntityCache& cache = MapEntityCache::getInstance();
     auto a = IsoStaticEntity::create<Skinned>("Anim_1_SW");

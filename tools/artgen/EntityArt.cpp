@@ -78,6 +78,36 @@ void fillShaded(cairo_t* cr, Rgb c, double shade) {
     cairo_stroke(cr);
 }
 
+// A road or wall skin joins the sides its number stands for: a strip from
+// the top face's centre to the middle of each joined edge. Down is the
+// next column (x + 1), up the one before, left the next row (y + 1), right
+// the row before.
+void paintJoins(cairo_t* cr, double w, double l, int skin) {
+    enum { U = 1, D = 2, L = 4, R = 8 };
+    static const int sides[16] = {
+        0, D | R, L | R, U | D,     D | L | R, U | L | R, U | D | L | R, U | D | L, U | R, U | L,
+        L, R,     D | L, U | D | R, D,         U};
+    const int joined = skin >= 1 && skin <= 15 ? sides[skin] : 0;
+    const double cx = 16 * (w + l), cy = 8 * (w + l);
+    const std::pair<int, std::pair<double, double>> ends[] = {
+        {D, {32 * w + 16 * l, 16 * w + 8 * l}},
+        {U, {16 * l, 8 * l}},
+        {L, {16 * w, 8 * w + 16 * l}},
+        {R, {32 * l + 16 * w, 8 * w}},
+    };
+    cairo_set_source_rgba(cr, 0.92, 0.84, 0.58, 1);
+    cairo_set_line_width(cr, 9);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& [side, end] : ends) {
+        if (!(joined & side)) continue;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, end.first, end.second);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, cx, cy, 4.5, 0, 6.2831853);
+    cairo_fill(cr);
+}
+
 // The box with its ground's top corner at (32 l, h): top face, then the two
 // sides facing the viewer; the label on the top face.
 void paintBox(cairo_t* cr, const SkinSpec& s, int frame) {
@@ -99,9 +129,11 @@ void paintBox(cairo_t* cr, const SkinSpec& s, int frame) {
     polygon(cr, {{32 * l, 0}, {32 * (l + w), 16 * w}, {32 * w, 16 * (w + l)}, {0, 16 * l}});
     fillShaded(cr, c, 1.0);
 
+    if (s.numbered) paintJoins(cr, w, l, frame + 1);
+
     std::string text = s.numbered ? std::to_string(frame + 1) : s.label;
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    double size = 11;
+    double size = s.numbered ? 7.5 : 11;
     cairo_text_extents_t ext;
     const double room = 32 * (w + l) - 8;
     do {
@@ -111,7 +143,10 @@ void paintBox(cairo_t* cr, const SkinSpec& s, int frame) {
     } while (ext.width > room && size > 5);
     const double cx = 16 * (w + l), cy = 8 * (w + l);
     cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
-    cairo_set_source_rgb(cr, 1, 1, 1);
+    if (s.numbered)
+        cairo_set_source_rgb(cr, 0.25, 0.18, 0.1);
+    else
+        cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_show_text(cr, text.c_str());
 }
 

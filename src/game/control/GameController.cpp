@@ -171,6 +171,7 @@ void GameController::initGameIsoObject() {
     if (state_ == HOME && !checkInitRoadWall() && player.gameuid != "1")
         services().map().addInitialRoadsAndWalls();
     LoadWallRoadCommand::applyPending(services().map().roadViews(), services().map().wallViews());
+    services().map().refreshRoadsAndWalls();
 }
 
 void GameController::visit(const Value& friendInfo, const std::string& mode) {

@@ -17,6 +17,7 @@
 
 namespace dvk {
 
+class IIsoMapEntity;
 class Player;
 class PlayerPet;
 
@@ -41,6 +42,9 @@ public:
     virtual void clearPlayerExpansionMapLayout(GridPoint /*origin*/) {}
     // The map entity under the pointer, or none.
     virtual MapObjectRefPtr lastIsoMaoEntity() const { return nullptr; }
+    // Marks the entity as the one under the pointer, so the next click
+    // reaches it without a move (a building whose step ended under it).
+    virtual void onOverIsoObject(IIsoMapEntity&) {}
     virtual void markRoadSceneDirty(bool) {}
 
     // Cursors.
@@ -57,6 +61,9 @@ public:
     // Places the database's initial roads and walls that do not stand on the
     // shown map yet; returns how many.
     virtual int addInitialRoadsAndWalls() { return 0; }
+    // Re-skins every road and wall from its neighbours (once the map's
+    // entities are made).
+    virtual void refreshRoadsAndWalls() {}
 };
 
 }  // namespace dvk

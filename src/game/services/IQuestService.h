@@ -12,6 +12,8 @@
 
 namespace dvk {
 
+class IIsoMapEntity;
+
 class IQuestService {
 public:
     virtual ~IQuestService() = default;
@@ -39,6 +41,10 @@ public:
     // none while no step runs.
     virtual std::optional<std::string> currentStepActionType() const { return std::nullopt; }
     virtual bool inHelpingForNewUser() const { return false; }
+    // The running step's `enforcement` ("0": the player may act freely) and
+    // the map entity it points at; none while no step runs.
+    virtual std::optional<std::string> currentStepEnforcement() const { return std::nullopt; }
+    virtual const IIsoMapEntity* currentStepTarget() const { return nullptr; }
     virtual void doNextStep() {}
 };
 

@@ -13,10 +13,14 @@ namespace dvk {
 HomeMapView::HomeMapView(double width, double height)
     : stage_(std::make_shared<GameIsoStage>(width, height)),
       layout_(*stage_),
-      objects_(stage_->gameMap()) {
+      objects_(stage_->gameMap()),
+      picking_(std::make_unique<DisplayObjectMouseController>(*stage_)) {
     stage_->setProgressBarFactory(makeMapProgressBar);
     // No building state pass while the map is dragged.
     PlayerBuildingManager::getInstance().setDragging([this] { return isDragging(); });
+    picking_->cameraDragging = [this] { return isDragging(); };
+    // The expansion target's info takes its own clicks.
+    stage_->onOverSpecialUI = [this](bool over) { picking_->isOverSpecialUI = over; };
 }
 
 HomeMapView::~HomeMapView() {
@@ -25,9 +29,34 @@ HomeMapView::~HomeMapView() {
 }
 
 void HomeMapView::layoutHome(const std::string& zoomLevels, std::function<void(bool)> done) {
-    if (!camera_)
+    if (!camera_) {
         camera_ = std::make_unique<CameraController>(*stage_, parseZoomLevels(zoomLevels));
-    layout_.layout(InitialGameArea::layoutText(), std::move(done));
+        camera_->gates = picking_->gates;
+    }
+    layout_.layout(InitialGameArea::layoutText(), [this, done = std::move(done)](bool ok) {
+        // The map started: panning and picking as the state allows.
+        if (ok) {
+            camera_->start();
+            picking_->start();
+            applyEnablingRules();
+        }
+        if (done) done(ok);
+    });
+}
+
+void HomeMapView::applyEnablingRules() {
+    if (camera_) camera_->applyEnablingRule();
+    picking_->applyEnablingRule();
+}
+
+void HomeMapView::setGates(const MapInputGates& gates) {
+    picking_->gates = gates;
+    if (camera_) camera_->gates = gates;
+}
+
+void HomeMapView::setOverHud(bool over) {
+    if (camera_) camera_->setOverHud(over);
+    picking_->setOverHud(over);
 }
 
 std::vector<double> parseZoomLevels(const std::string& text) {

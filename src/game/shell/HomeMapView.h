@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/control/area/CameraController.h"
+#include "game/view/iso/DisplayObjectMouseController.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/HomeMapLayout.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
@@ -32,12 +33,21 @@ public:
     const PlayerMapObjects& objects() const { return objects_; }
     PlayerMapObjects& objects() { return objects_; }
     bool isDragging() const { return camera_ && camera_->isDragging(); }
+    // The camera exists once the home was laid out.
+    CameraController* camera() const { return camera_.get(); }
+    DisplayObjectMouseController& picking() const { return *picking_; }
+    // Both follow the area state and the popups.
+    void applyEnablingRules();
+    // What panning and picking read of the popups, dialogs and loading.
+    void setGates(const MapInputGates& gates);
+    void setOverHud(bool over);
 
 private:
     std::shared_ptr<GameIsoStage> stage_;
     HomeMapLayout layout_;
     PlayerMapObjects objects_;
     std::unique_ptr<CameraController> camera_;
+    std::unique_ptr<DisplayObjectMouseController> picking_;
 };
 
 // The zoom steps of the setting's text; bad entries are left out and logged.

@@ -4,6 +4,7 @@
 
 #include "game/GameRootView.h"
 #include "game/control/GameController.h"
+#include "game/control/cursor/CursorController.h"
 #include "game/control/proxy/PendingUpdateController.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "game/model/player/ActivePlayerUpdateEvent.h"
@@ -74,12 +75,16 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     popupHost.stageWidth = setup.width;
     popupHost.stageHeight = setup.height;
     popupHost.stage = &stage;
+    popupHost.showCursor = [] { CursorController::instance().showCursor(); };
+    popupHost.hideCursor = [] { CursorController::instance().hideCursor(); };
     PopupManager::instance().attach(popupHost);
     DialogHost dialogHost;
     dialogHost.layer = rootView->dialogContainer;
     dialogHost.stageWidth = setup.width;
     dialogHost.stageHeight = setup.height;
     dialogHost.stage = &stage;
+    dialogHost.showCursor = [] { CursorController::instance().showCursor(); };
+    dialogHost.hideCursor = [] { CursorController::instance().hideCursor(); };
     DialogManager::instance().attach(dialogHost);
 
     // Rising and floating texts go to the tooltip layer and follow the home
@@ -137,10 +142,18 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
         if (s == "DEFAULT") game->world().showGameIsoStage();
         if (s == "SELECT_MAP") game->world().hideGameIsoStage();
     };
-    listeners_ += rootView->hudContainer->listen(MouseEvent::ROLL_OVER,
-                                                 [this](Event&) { game->setOverUI(true); });
-    listeners_ += rootView->hudContainer->listen(MouseEvent::ROLL_OUT,
-                                                 [this](Event&) { game->setOverUI(false); });
+    listeners_ += rootView->hudContainer->listen(MouseEvent::ROLL_OVER, [this](Event&) {
+        game->setOverUI(true);
+        homeMap.setOverHud(true);
+        CursorController::instance().onHudOver();
+    });
+    listeners_ += rootView->hudContainer->listen(MouseEvent::ROLL_OUT, [this](Event&) {
+        game->setOverUI(false);
+        homeMap.setOverHud(false);
+        CursorController::instance().onHudOut();
+    });
+
+    connectMapInput();
 
     // The shell loads the start files and hands them to the root.
     shell =

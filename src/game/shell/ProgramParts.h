@@ -52,6 +52,9 @@ public:
     // Shows the active player in the status bar.
     void showPlayer();
     void connectSkinRenderer();
+    // Panning, picking and the cursors follow the popups, the HUD and the
+    // area state.
+    void connectMapInput();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.

@@ -5,12 +5,15 @@
 #include "game/GameViewUtils.h"
 #include "game/control/GameController.h"
 #include "game/control/area/AreaController.h"
+#include "game/control/cursor/CursorController.h"
+#include "game/control/road/RoadController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
+#include "game/util/icons/IconFactory.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
@@ -105,6 +108,28 @@ void ProgramHomeMapPort::createObjects(Player& player) {
 int ProgramHomeMapPort::addInitialRoadsAndWalls() {
     return homeMap_.objects().addInitialRoadsAndWalls(
         GameObjectManager::getInstance().getWallRoadInInit());
+}
+
+void ProgramHomeMapPort::refreshRoadsAndWalls() {
+    dvk::refreshRoadsAndWalls(homeMap_.stage()->gameMap());
+}
+
+void ProgramHomeMapPort::setInvadeCursor() {
+    CursorController::instance().setCursor(IconFactory::cursor("Invade"));
+}
+
+void ProgramHomeMapPort::removeAllCursors() {
+    CursorController::instance().removeAllCursors();
+}
+
+MapObjectRefPtr ProgramHomeMapPort::lastIsoMaoEntity() const {
+    iso::IsoMapEntity* e = homeMap_.picking().lastIsoMaoEntity();
+    return e ? std::dynamic_pointer_cast<MapObjectRef>(homeMap_.stage()->gameMap().find(e))
+             : nullptr;
+}
+
+void ProgramHomeMapPort::onOverIsoObject(IIsoMapEntity& entity) {
+    if (auto* e = dynamic_cast<iso::IsoMapEntity*>(&entity)) homeMap_.picking().onOverIsoObject(*e);
 }
 
 namespace {

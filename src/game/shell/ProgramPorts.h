@@ -61,6 +61,11 @@ public:
     void clearPlayerExpansionMapLayout(GridPoint origin) override;
     void createObjects(Player& player) override;
     int addInitialRoadsAndWalls() override;
+    void refreshRoadsAndWalls() override;
+    void setInvadeCursor() override;
+    void removeAllCursors() override;
+    MapObjectRefPtr lastIsoMaoEntity() const override;
+    void onOverIsoObject(IIsoMapEntity& entity) override;
     std::vector<MapObjectRefPtr> roadViews() const override;
     std::vector<MapObjectRefPtr> wallViews() const override;
     void pushContainDataid(MapObjectRef& view) override;

@@ -103,6 +103,10 @@ public:
     DisplayObject* objectUnder(Point stagePoint);
     Point mousePosition() const { return mouse_; }
     bool handCursor() const;
+    // Whether the system pointer shows over the window; custom cursors
+    // hide it. The window applies it at each pump; headless runs only read it.
+    bool systemPointerVisible() const { return systemPointer_; }
+    void setSystemPointerVisible(bool on) { systemPointer_ = on; }
     DisplayObject* focus() const { return focus_.lock().get(); }
     void setFocus(const DisplayObjectPtr& obj) { focus_ = obj; }
 
@@ -126,6 +130,7 @@ private:
     std::weak_ptr<DisplayObject> over_, pressed_, focus_;
     bool pressedStage_ = false;   // the press went to the stage itself
     bool pointerInside_ = false;  // the pointer is over the window
+    bool systemPointer_ = true;
     DisplayObjectPtr hit(const DisplayObjectPtr& obj, Point stagePoint, const Matrix& parent);
     void sendMouse(const char* type, DisplayObject* target, int delta = 0,
                    DisplayObject* related = nullptr);

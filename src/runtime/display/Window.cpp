@@ -271,6 +271,7 @@ bool Window::pump(Stage& stage) {
         }
     }
     setHandCursor(stage.handCursor());
+    setSystemPointerVisible(stage.systemPointerVisible());
     return open;
 }
 
@@ -282,6 +283,12 @@ void Window::setHandCursor(bool on) {
     if (!impl_ || on == hand_) return;
     hand_ = on;
     SDL_SetCursor(on ? impl_->hand : impl_->arrow);
+}
+
+void Window::setSystemPointerVisible(bool on) {
+    if (!impl_ || on == pointerShown_) return;
+    pointerShown_ = on;
+    SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool Window::screenshot(const std::string& path) {

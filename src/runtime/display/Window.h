@@ -36,6 +36,7 @@ public:
     bool pump(Stage& stage);
     void setFullScreen(bool on);
     void setHandCursor(bool on);
+    void setSystemPointerVisible(bool on);
     // Reads back the shown pixels into a PNG file.
     bool screenshot(const std::string& path);
     int width() const { return w_; }
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<Impl> impl_;
     int w_ = 0, h_ = 0;
     bool hand_ = false;
+    bool pointerShown_ = true;
     bool lost_ = true;
 };
 

@@ -1,17 +1,32 @@
 #include "game/control/area/CameraController.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "game/services/GameServices.h"
 #include "iso/IsoStage.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/Stage.h"
 
 namespace dvk {
 
-namespace {
-// Movement below this many stage pixels is a click, not a drag.
-constexpr double kDragThreshold = 3;
-}  // namespace
+bool MapInputGates::isPopupActive() const {
+    return popupActive ? popupActive() : services().popups().isActive();
+}
+bool MapInputGates::isCurrentPopupModal() const {
+    return currentPopupModal ? currentPopupModal() : true;
+}
+bool MapInputGates::isDialogActive() const {
+    return dialogActive && dialogActive();
+}
+bool MapInputGates::isLoadingVisible() const {
+    return loadingVisible && loadingVisible();
+}
+std::string MapInputGates::state() const {
+    return areaState ? areaState() : services().area().areaState();
+}
+bool MapInputGates::newUserHelp() const {
+    return inHelpingForNewUser ? inHelpingForNewUser() : services().quests().inHelpingForNewUser();
+}
 
 CameraController::CameraController(iso::IsoStage& stage, std::vector<double> zoomLevels,
                                    int zoomIndex)
@@ -23,50 +38,134 @@ CameraController::CameraController(iso::IsoStage& stage, std::vector<double> zoo
                                       : static_cast<int>(levels_.size()) - 1;
     }
     if (!levels_.empty()) stage_.zoom(levels_[index_]);
-    listeners_.add(stage_.listen(MouseEvent::MOUSE_DOWN, [this](Event& e) {
-        pointerDown(static_cast<MouseEvent&>(e).stage);
-    }));
-    listeners_.add(stage_.listen(MouseEvent::MOUSE_MOVE, [this](Event& e) {
+    always_ += stage_.listen(MouseEvent::MOUSE_WHEEL,
+                             [this](Event& e) { wheel(static_cast<MouseEvent&>(e).delta); });
+}
+
+CameraController::~CameraController() {
+    dispose();
+}
+
+Stage* CameraController::runtimeStage() const {
+    return stage_.stage();
+}
+
+void CameraController::start() {
+    if (gates.isPopupActive()) return;
+    started_ = true;
+    presses_.dispose();
+    presses_ += stage_.listen(
+        MouseEvent::MOUSE_DOWN, [this](Event&) { pressOnMap_ = true; }, kPressPriority);
+    if (Stage* s = runtimeStage()) {
+        presses_ += s->listen(MouseEvent::MOUSE_DOWN, [this](Event& e) {
+            pointerDown(static_cast<MouseEvent&>(e).stage, pressOnMap_);
+        });
+    } else {
+        // Off stage the map's own press stands for the stage's.
+        presses_ += stage_.listen(MouseEvent::MOUSE_DOWN, [this](Event& e) {
+            pointerDown(static_cast<MouseEvent&>(e).stage, true);
+        });
+    }
+}
+
+void CameraController::stop() {
+    started_ = false;
+    presses_.dispose();
+    endDrag();
+}
+
+void CameraController::dispose() {
+    stop();
+    always_.dispose();
+}
+
+void CameraController::applyEnablingRule() {
+    const std::string s = gates.state();
+    const bool stateWanted = s == "PLACING_BUILDING" || s == "PLACING_PROP" || s == "PLACING_PET" ||
+                             s == "PLACING_GARBAGE" || s == "HOME" || s == "NEIGHBOR" ||
+                             s == "EXPASION" || s == "INVADE_COLLECT";
+    const bool wanted = stateWanted && (!gates.isPopupActive() || !gates.isCurrentPopupModal());
+    if (wanted && !started_)
+        start();
+    else if (!wanted && started_)
+        stop();
+}
+
+void CameraController::setOverHud(bool over) {
+    overHud_ = over;
+}
+
+Point CameraController::toRoot(Point p) const {
+    return root ? root->globalToLocal(p) : p;
+}
+
+void CameraController::pointerDown(Point stagePoint, bool onMap) {
+    pressOnMap_ = onMap;
+    pressed_ = true;
+    last_ = toRoot(stagePoint);
+    drag_.dispose();
+    drag_ += stage_.listen(MouseEvent::MOUSE_MOVE, [this](Event& e) {
         auto& m = static_cast<MouseEvent&>(e);
-        if (down_ && !m.buttonDown)
+        // A release outside the window never came: the button is up.
+        if (!m.buttonDown)
             pointerUp();
         else
             pointerMove(m.stage);
-    }));
-    listeners_.add(stage_.listen(MouseEvent::MOUSE_UP, [this](Event&) { pointerUp(); }));
-    listeners_.add(stage_.listen(MouseEvent::MOUSE_WHEEL,
-                                 [this](Event& e) { wheel(static_cast<MouseEvent&>(e).delta); }));
+    });
+    if (Stage* s = runtimeStage())
+        drag_ += s->listen(MouseEvent::MOUSE_UP, [this](Event&) { pointerUp(); });
+    else
+        drag_ += stage_.listen(MouseEvent::MOUSE_UP, [this](Event&) { pointerUp(); });
 }
 
-void CameraController::pointerDown(Point p) {
-    down_ = true;
-    dragging_ = false;
-    last_ = p;
-}
-
-void CameraController::pointerMove(Point p) {
-    if (!down_) return;
-    const double dx = p.x - last_.x, dy = p.y - last_.y;
-    if (!dragging_ && std::hypot(dx, dy) < kDragThreshold) return;
+void CameraController::pointerMove(Point stagePoint) {
+    if (!pressed_) return;
+    if (overHud_ || gates.isLoadingVisible() || (placementMoving && placementMoving())) {
+        dragging_ = false;
+        return;
+    }
+    if (hideActionBar) hideActionBar();
     dragging_ = true;
-    last_ = p;
-    // The map follows the pointer; the view's centre moves the other way.
+    const Point p = toRoot(stagePoint);
+    if (!pressOnMap_) return;
+    Stage* s = runtimeStage();
+    const double w = screenWidth > 0 ? screenWidth : (s ? s->stageWidth() : 1024);
+    const double h = screenHeight > 0 ? screenHeight : (s ? s->stageHeight() : 768);
+    if (stagePoint.x <= 0 || stagePoint.y <= 0 || p.x >= w || p.y >= h) {
+        endDrag();
+        return;
+    }
+    if (gates.newUserHelp()) return;
     const double z = stage_.currentZoom() > 0 ? stage_.currentZoom() : 1;
-    stage_.panBy(-dx / z, -dy / z);
-    clamp();
+    const double dx = (last_.x - p.x) / z, dy = (last_.y - p.y) / z;
+    last_ = p;
+    doPanto(dx, dy);
 }
 
 void CameraController::pointerUp() {
-    down_ = false;
-    dragging_ = false;
+    endDrag();
 }
 
-void CameraController::clamp() {
+void CameraController::endDrag() {
+    const bool was = pressed_ || dragging_;
+    dragging_ = false;
+    pressOnMap_ = false;
+    pressed_ = false;
+    drag_.dispose();
+    last_ = {0, 0};
+    if (was) {
+        Event e(ON_DRAGED);
+        dispatchEvent(e);
+    }
+}
+
+void CameraController::doPanto(double dx, double dy) {
+    stage_.panBy(dx, dy);
     auto& main = *stage_.mainContainer();
     const double x = std::clamp(main.x(), kMinX, kMaxX);
     const double y = std::clamp(main.y(), kMinY, kMaxY);
     if (x != main.x() || y != main.y()) main.setPosition(x, y);
-    // The view's centre follows, so the next pan starts from here.
+    // The view's point follows, so the next pan starts from the window's edge.
     stage_.setCurrentX(-x);
     stage_.setCurrentY(-y);
 }

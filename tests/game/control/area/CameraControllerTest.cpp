@@ -1,68 +1,208 @@
+// The camera through a real stage: drags pan inside the window of offsets,
+// the screen edge ends a drag, the tutorial and the HUD hold the view, and
+// the enabling rule follows the area state and the popups.
 #include <gtest/gtest.h>
 
 #include "game/control/area/CameraController.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageEvent.h"
+#include "runtime/display/DisplayContainer.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
 
 namespace dvk {
 namespace {
 
 class CameraTest : public ::testing::Test {
 protected:
-    iso::IsoStage stage{1024, 768};
-    void SetUp() override { stage.centerOnPt({0, 256, 0}, false); }
+    void SetUp() override {
+        stage.addChild(hud);
+        stage.addChildAt(iso, 0);
+        // Presses on the map land on its ground.
+        auto ground = std::make_shared<Shape>();
+        ground->graphics().beginFill(0x205020);
+        ground->graphics().drawRect(0, 0, 1024, 768);
+        iso->addChildAt(ground, 0);
+        iso->centerOnPt({0, 256, 0}, false);
+        camera.gates.popupActive = [this] { return popups > 0; };
+        camera.gates.currentPopupModal = [this] { return modal; };
+        camera.gates.areaState = [this] { return state; };
+        camera.gates.inHelpingForNewUser = [this] { return tutorial; };
+        camera.start();
+    }
+    void drag(Point from, Point to, bool release = true) {
+        stage.injectMouseMove(from.x, from.y);
+        stage.injectMouseDown(from.x, from.y);
+        stage.injectMouseMove(to.x, to.y);
+        if (release) stage.injectMouseUp(to.x, to.y);
+    }
+    double mainX() const { return iso->mainContainer()->x(); }
+    double mainY() const { return iso->mainContainer()->y(); }
+
+    Stage stage{1024, 768};
+    std::shared_ptr<iso::IsoStage> iso = std::make_shared<iso::IsoStage>(1024, 768);
+    SpritePtr hud = std::make_shared<DisplayContainer>();
+    CameraController camera{*iso};
+    int popups = 0;
+    bool modal = true, tutorial = false;
+    std::string state = "HOME";
 };
 
-TEST_F(CameraTest, DragsPanAndStopAtTheClamp) {
-    CameraController camera(stage);
+TEST_F(CameraTest, DragsPanAndStopAtTheWindow) {
     struct Case {
         const char* name;
-        Point to;  // pointer moves from (500, 400) to here
+        Point from, to;
         double mainX, mainY;
     };
     const Case cases[] = {
-        {"inside", {540, 380}, 40, -276},      {"far right", {1500, 400}, 320, -256},
-        {"far left", {-900, 400}, -256, -256}, {"far down", {500, 1400}, 0, -128},
-        {"far up", {500, -900}, 0, -512},      {"corner", {-900, -900}, -256, -512},
+        {"inside", {500, 400}, {540, 380}, 40, -276},
+        {"far right", {500, 400}, {1000, 400}, 320, -256},
+        {"far left", {900, 400}, {100, 400}, -256, -256},
+        {"far down", {500, 50}, {500, 700}, 0, -128},
+        {"far up", {500, 700}, {500, 50}, 0, -512},
+        {"corner", {900, 700}, {50, 50}, -256, -512},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        stage.centerOnPt({0, 256, 0}, false);
-        camera.pointerDown({500, 400});
-        camera.pointerMove(c.to);
+        iso->centerOnPt({0, 256, 0}, false);
+        drag(c.from, c.to, false);
         EXPECT_TRUE(camera.isDragging());
-        EXPECT_EQ(stage.mainContainer()->x(), c.mainX);
-        EXPECT_EQ(stage.mainContainer()->y(), c.mainY);
-        camera.pointerUp();
+        EXPECT_EQ(mainX(), c.mainX);
+        EXPECT_EQ(mainY(), c.mainY);
+        stage.injectMouseUp(c.to.x, c.to.y);
         EXPECT_FALSE(camera.isDragging());
     }
-    // After the clamp the next drag starts from the clamped place.
-    camera.pointerDown({0, 0});
-    camera.pointerMove({10, 10});
-    EXPECT_EQ(stage.mainContainer()->x(), -246);
-    EXPECT_EQ(stage.mainContainer()->y(), -502);
+    // Past the window, dragging back moves at once.
+    drag({900, 700}, {910, 710});
+    EXPECT_EQ(mainX(), -246);
+    EXPECT_EQ(mainY(), -502);
+    // A one-pixel move already drags; at zoom 0.5 a stage pixel is two.
+    iso->zoom(0.5);
+    drag({100, 100}, {101, 100}, false);
+    EXPECT_TRUE(camera.isDragging());
+    EXPECT_EQ(mainX(), -244);
+    stage.injectMouseUp(101, 100);
 }
 
-TEST_F(CameraTest, SmallMovesAreNoDragAndZoomScalesThePan) {
-    CameraController camera(stage, {0.5, 0.75, 1});
-    EXPECT_EQ(stage.currentZoom(), 1);
-    camera.pointerDown({100, 100});
-    camera.pointerMove({101, 101});
+TEST_F(CameraTest, TheEdgeEndsADragAndSetZoomBringsTheViewBack) {
+    int ended = 0;
+    auto l = camera.listen(CameraController::ON_DRAGED, [&](Event&) { ++ended; });
+    drag({500, 400}, {520, 400}, false);
+    EXPECT_EQ(mainX(), 20);
+    stage.injectMouseMove(0, 300);  // the left edge
     EXPECT_FALSE(camera.isDragging());
-    EXPECT_EQ(stage.mainContainer()->x(), 0);
-    camera.pointerUp();
-    camera.wheel(-1);
-    EXPECT_EQ(stage.currentZoom(), 0.75);
-    camera.wheel(-1);
-    camera.wheel(-1);  // stays at the smallest
-    EXPECT_EQ(stage.currentZoom(), 0.5);
-    camera.pointerDown({100, 100});
-    camera.pointerMove({120, 100});  // 20 stage pixels at zoom 0.5: 40 map pixels
-    EXPECT_EQ(stage.mainContainer()->x(), 40);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(mainX(), 20);
+    stage.injectMouseMove(600, 300);  // the drag is over: no pan
+    EXPECT_EQ(mainX(), 20);
+    stage.injectMouseUp(600, 300);
+
+    // Outside the window after a full-screen switch: setZoom clamps.
+    iso->panBy(-400, -300);
+    ASSERT_GT(mainX(), 320);
+    camera.setZoom();
+    EXPECT_EQ(mainX(), 320);
+    EXPECT_EQ(mainY(), -128);
+}
+
+TEST_F(CameraTest, TheTutorialAndTheHudHoldTheView) {
+    tutorial = true;
+    drag({500, 400}, {560, 400}, false);
+    EXPECT_TRUE(camera.isDragging());
+    EXPECT_EQ(mainX(), 0);
+    stage.injectMouseUp(560, 400);
+    tutorial = false;
+
+    // A press on the HUD, then a move over the map: dragging, no pan.
+    auto panel = std::make_shared<Shape>();
+    panel->graphics().beginFill(0);
+    panel->graphics().drawRect(0, 0, 100, 100);
+    hud->addChild(panel);
+    stage.injectMouseMove(50, 50);
+    stage.injectMouseDown(50, 50);
+    stage.injectMouseMove(400, 400);
+    EXPECT_TRUE(camera.isDragging());
+    EXPECT_EQ(mainX(), 0);
+    stage.injectMouseUp(400, 400);
+
+    // The pointer over the HUD holds the drag.
+    camera.setOverHud(true);
+    drag({500, 400}, {560, 400}, false);
+    EXPECT_FALSE(camera.isDragging());
+    EXPECT_EQ(mainX(), 0);
+    stage.injectMouseUp(560, 400);
+}
+
+TEST_F(CameraTest, TheEnablingRuleFollowsTheStateAndThePopups) {
+    struct Case {
+        const char* name;
+        std::string state;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"home", "HOME", true},
+        {"neighbour", "NEIGHBOR", true},
+        {"expansion", "EXPASION", true},
+        {"collect", "INVADE_COLLECT", true},
+        {"placing", "PLACING_PROP", true},
+        {"idle", "IDLE", false},
+        {"invade", "INVADE", false},
+        {"clear", "CLEAR", false},
+        {"ready", "READY_PLACING", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = c.state;
+        camera.applyEnablingRule();
+        EXPECT_EQ(camera.started(), c.runs);
+    }
+
+    // In INVADE the area controller starts it; the first popup change stops it.
+    state = "INVADE";
+    camera.start();
+    drag({500, 400}, {510, 400});
+    EXPECT_EQ(mainX(), 10);
+    popups = 1;
+    modal = false;
+    camera.applyEnablingRule();
+    popups = 0;
+    camera.applyEnablingRule();
+    EXPECT_FALSE(camera.started());
+    drag({500, 400}, {520, 400});
+    EXPECT_EQ(mainX(), 10);
+
+    // At home a non-modal popup leaves it running; a modal one stops it
+    // until the popups are gone.
+    state = "HOME";
+    camera.applyEnablingRule();
+    popups = 1;
+    modal = false;
+    camera.applyEnablingRule();
+    EXPECT_TRUE(camera.started());
+    drag({500, 400}, {520, 400});
+    EXPECT_EQ(mainX(), 30);
+    modal = true;
+    camera.applyEnablingRule();
+    EXPECT_FALSE(camera.started());
+    camera.start();  // nothing while a popup is active
+    EXPECT_FALSE(camera.started());
+    popups = 0;
+    camera.applyEnablingRule();
+    EXPECT_TRUE(camera.started());
+}
+
+TEST_F(CameraTest, TheWheelStepsThroughTheZoomLevels) {
+    CameraController zooming(*iso, {0.5, 0.75, 1});
+    EXPECT_EQ(iso->currentZoom(), 1);
+    zooming.wheel(-1);
+    EXPECT_EQ(iso->currentZoom(), 0.75);
+    zooming.wheel(-1);
+    zooming.wheel(-1);  // stays at the smallest
+    EXPECT_EQ(iso->currentZoom(), 0.5);
     int zooms = 0;
-    auto l = stage.listen(iso::IsoStageEvent::ZOOM, [&](Event&) { ++zooms; });
-    for (int i = 0; i < 4; ++i) camera.wheel(1);
-    EXPECT_EQ(stage.currentZoom(), 1);
+    auto l = iso->listen(iso::IsoStageEvent::ZOOM, [&](Event&) { ++zooms; });
+    for (int i = 0; i < 4; ++i) zooming.wheel(1);
+    EXPECT_EQ(iso->currentZoom(), 1);
     EXPECT_EQ(zooms, 2);
 }
 

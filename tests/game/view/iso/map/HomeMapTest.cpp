@@ -2,10 +2,10 @@
 
 #include "Screenshot.h"
 #include "game/control/area/CameraController.h"
-#include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/HomeMapLayout.h"
-#include "game/view/iso/MapPointer.h"
 #include "game/model/InitialGameArea.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/MapPointer.h"
+#include "game/view/iso/map/HomeMapLayout.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStageConstants.h"
 #include "iso/MapEvents.h"
@@ -135,6 +135,7 @@ TEST_F(HomeMapTest, PointerDragsPanToTheClampAndTheWheelZooms) {
     stage.addChild(iso);
     home.layout(InitialGameArea::layoutText());
     CameraController camera(*iso, {0.5, 0.75, 1});
+    camera.start();
     stage.injectMouseMove(500, 400);
     stage.injectMouseDown(500, 400);
     stage.injectMouseMove(600, 450);

@@ -1,0 +1,102 @@
+// The running program's island under the pointer: a drag pans it within
+// the window of offsets, the roads show joined, and a press and a near
+// release on a building pick it and click it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "game/control/area/CameraController.h"
+#include "game/shell/DvkProgram.h"
+#include "game/shell/ProgramParts.h"
+#include "iso/IsoStaticEntity.h"
+#include "iso/Map.h"
+#include "runtime/Runtime.h"
+
+namespace dvk {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
+    fs::path root = fs::temp_directory_path() / ("dvk-map-input-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+
+    DvkProgram program;
+    bool checked = false;
+    TimerHandle later;
+    program.onStartupComplete = [&](ProgramParts& parts) {
+        // The map's entities are made right after the start-up completes.
+        later = Runtime::scheduler().timeout(0, [&parts, &checked] {
+            checked = true;
+            HomeMapView& home = parts.homeMap;
+            ASSERT_TRUE(home.camera());
+            EXPECT_TRUE(home.camera()->started());
+            EXPECT_TRUE(home.picking().started());
+            // Some road joins another (skin 2, frame 1, is a lone piece).
+            GameMap& map = home.stage()->gameMap();
+            Stage& stage = parts.stage;
+            ASSERT_FALSE(map.roadProps().empty());
+            int joined = 0;
+            for (const auto& r : map.roadProps())
+                if (auto* s = dynamic_cast<iso::IsoStaticEntity*>(r.get());
+                    s && s->frameIndex() != 1)
+                    ++joined;
+            EXPECT_GT(joined, 0);
+
+            // A press on a building's tile picks it; the near release clicks it.
+            auto centreOf = [&](const iso::IsoMapEntity& e) {
+                const GridPoint g = e.gridPoint();
+                iso::Pt3 a = iso::Map::gridToScreen(g);
+                iso::Pt3 b = iso::Map::gridToScreen({g.x + 1, g.y + 1});
+                return home.stage()->scene()->container()->localToGlobal(
+                    {(a.x + b.x) / 2, (a.y + b.y) / 2});
+            };
+            iso::IsoMapEntity* building = nullptr;
+            Point at;
+            for (const auto& b : map.buildings()) {
+                at = centreOf(*b);
+                if (at.x > 40 && at.x < 984 && at.y > 40 && at.y < 728) {
+                    building = b.get();
+                    break;
+                }
+            }
+            ASSERT_TRUE(building) << "no building on the screen";
+            stage.injectMouseMove(at.x, at.y);
+            stage.injectMouseDown(at.x, at.y);
+            EXPECT_EQ(home.picking().lastIsoMaoEntity(), building);
+            EXPECT_TRUE(building->isOver());
+            stage.injectMouseUp(at.x + 5, at.y + 5);
+            EXPECT_EQ(home.picking().lastIsoMaoEntity(), nullptr);
+
+            // A drag pans, and holds at the window's edge.
+            auto& main = *home.stage()->mainContainer();
+            const double x0 = main.x(), y0 = main.y();
+            stage.injectMouseMove(500, 400);
+            stage.injectMouseDown(500, 400);
+            stage.injectMouseMove(560, 380);
+            EXPECT_TRUE(home.isDragging());
+            EXPECT_EQ(main.x(),
+                      std::clamp(x0 + 60, CameraController::kMinX, CameraController::kMaxX));
+            EXPECT_EQ(main.y(),
+                      std::clamp(y0 - 20, CameraController::kMinY, CameraController::kMaxY));
+            stage.injectMouseMove(1000, 700);  // far past the window
+            EXPECT_EQ(main.x(), CameraController::kMaxX);
+            EXPECT_EQ(main.y(), CameraController::kMaxY);
+            stage.injectMouseUp(1000, 700);
+            EXPECT_FALSE(home.isDragging());
+        });
+    };
+    int status = program.run(DVK_EXE_PATH,
+                             {"--headless", "--root", root.string(), "--settings",
+                              (root / "assets/deploy/test.settings").string(), "--frames", "5"});
+    EXPECT_EQ(status, DvkProgram::EXIT_OK);
+    EXPECT_TRUE(checked);
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace dvk
