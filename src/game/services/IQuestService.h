@@ -8,13 +8,20 @@
 #include <optional>
 #include <string>
 
+#include "runtime/EventDispatcher.h"
 #include "runtime/Value.h"
 
 namespace dvk {
 
 class IQuestService {
 public:
+    static constexpr const char* INIT_FINISHED = "INIT_FINISHED";
+
     virtual ~IQuestService() = default;
+    // Where INIT_FINISHED is sent.
+    EventDispatcher& events() { return events_; }
+    // Loads the quest file and the player's quests, then sends INIT_FINISHED.
+    virtual void init() {}
     // Progress of the quests whose tasks have the action; with report set
     // the manager sends it itself and the result may be ignored.
     virtual Value updateQuestsTasks(const std::string& action, const std::string& itemId, bool flag,
@@ -27,7 +34,6 @@ public:
     // Plays the level-up effect of the level at the bottom of the cursor layer.
     virtual void showLevelUpEffect(std::int32_t /*level*/) {}
     // The quest data of replies.
-    virtual void initQuest() {}
     virtual void dealQuests(const Value&) {}
     virtual void updateMetadataQuest(const Value&) {}
     virtual void onQuestUpdated(const Value&) {}
@@ -40,6 +46,9 @@ public:
     virtual std::optional<std::string> currentStepActionType() const { return std::nullopt; }
     virtual bool inHelpingForNewUser() const { return false; }
     virtual void doNextStep() {}
+
+private:
+    EventDispatcher events_;
 };
 
 }  // namespace dvk

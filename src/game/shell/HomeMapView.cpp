@@ -3,20 +3,16 @@
 #include <cmath>
 #include <sstream>
 
-#include "game/model/InitialGameArea.h"
 #include "runtime/Log.h"
 
 namespace dvk {
 
 HomeMapView::HomeMapView(double width, double height)
-    : stage_(std::make_shared<GameIsoStage>(width, height)),
-      layout_(*stage_),
-      objects_(stage_->gameMap()) {}
+    : stage_(std::make_shared<GameIsoStage>(width, height)) {}
 
-void HomeMapView::layoutHome(const std::string& zoomLevels, std::function<void(bool)> done) {
+void HomeMapView::ensureCamera(const std::string& zoomLevels) {
     if (!camera_)
         camera_ = std::make_unique<CameraController>(*stage_, parseZoomLevels(zoomLevels));
-    layout_.layout(InitialGameArea::layoutText(), std::move(done));
 }
 
 std::vector<double> parseZoomLevels(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ShellView.h"
 #include "game/util/AppConfig.h"
+#include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
 #include "game/view/PlaceholderHomeView.h"
 #include "game/view/dialog/DialogManager.h"
@@ -60,6 +61,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     shellView->setGame(rootView);
     stage.addChild(shellView);
     rootView->setIsoStage(homeMap.stage());
+    connectController();
     connectSkinRenderer();
     statusBar->setVisible(false);
     rootView->hudContainer->addChild(statusBar);
@@ -92,6 +94,8 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     // The game root over its parts.
     GameParts parts;
     parts.controller = &controller;
+    parts.isoStage = homeMap.stage().get();
+    parts.map = &homeMap.stage()->gameMap();
     parts.display = rootView.get();
     parts.loader = &loader;
     parts.sound = &sound;
@@ -119,6 +123,10 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setHud(hudPort.get());
     services.setMap(mapPort.get());
     services.setHoverTip(&hoverTipPort);
+    services.setQuests(&quests);
+    services.setHelp(&tutorial);
+    services.setFormations(&screens);
+    services.setPetEquipment(&screens);
     services.setSound(&sound);
     services.setLoader(&loader);
     services.setBattle(&battleWorld);
@@ -151,6 +159,13 @@ ProgramParts::~ProgramParts() {
     services.restoreDefaults();
     services.instances().clear();
     ProtocolServices::current() = ProtocolServices{};
+}
+
+void ProgramParts::connectController() {
+    controller.setIsoStage(homeMap.stage());
+    controller.managers().add(MapManagers::Place::Camera, MapManagers::Phase::Start, [this] {
+        homeMap.ensureCamera(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS));
+    });
 }
 
 void ProgramParts::connectSkinRenderer() {

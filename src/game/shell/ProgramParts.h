@@ -18,6 +18,9 @@
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramSound.h"
+#include "game/standins/StandInQuestManager.h"
+#include "game/standins/StandInScreens.h"
+#include "game/standins/StandInTutorial.h"
 #include "game/view/popup/PopupService.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/display/DisplayDriver.h"
@@ -52,6 +55,9 @@ public:
     // Shows the active player in the status bar.
     void showPlayer();
     void connectSkinRenderer();
+    // The controller lays out the home stage; the camera starts with the
+    // first map.
+    void connectController();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -75,6 +81,9 @@ public:
     std::unique_ptr<ProgramHudPort> hudPort;
     std::unique_ptr<ProgramHomeMapPort> mapPort;
     ProgramHoverTipPort hoverTipPort;
+    StandInQuestManager quests;
+    StandInTutorial tutorial;
+    StandInScreens screens;
     CommandControllerSender commandSender;
     FileStartFileSource files;
     std::unique_ptr<GameShell> shell;

@@ -4,13 +4,13 @@
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
 #include "game/control/GameController.h"
-#include "game/view/iso/GameIsoStage.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/PopupService.h"
@@ -93,17 +93,8 @@ void ProgramHomeMapPort::goHome() {
     controller_.goHome();
 }
 
-void ProgramHomeMapPort::clearMap() {
-    homeMap_.clear();
-}
-
-void ProgramHomeMapPort::createObjects(Player& player) {
-    homeMap_.createObjects(player);
-}
-
-int ProgramHomeMapPort::addInitialRoadsAndWalls() {
-    return homeMap_.objects().addInitialRoadsAndWalls(
-        GameObjectManager::getInstance().getWallRoadInInit());
+void ProgramHomeMapPort::initQuest() {
+    controller_.initQuest();
 }
 
 namespace {
@@ -151,10 +142,6 @@ MapObjectRefPtr ProgramHomeMapPort::tileOwner(int x, int y) const {
 
 GridPoint ProgramHomeMapPort::idleGridPoint(int width, int length) const {
     return homeMap_.stage()->gameMap().getIdleGridPoint(width, length);
-}
-
-void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
-    homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS), std::move(done));
 }
 
 void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {

@@ -55,11 +55,8 @@ public:
         : controller_(controller), homeMap_(homeMap) {}
     std::string controllerState() const override;
     void goHome() override;
-    void clearMap() override;
-    void layoutHome(Player&, std::function<void(bool)> done) override;
+    void initQuest() override;
     void clearPlayerExpansionMapLayout(GridPoint origin) override;
-    void createObjects(Player& player) override;
-    int addInitialRoadsAndWalls() override;
     std::vector<MapObjectRefPtr> roadViews() const override;
     std::vector<MapObjectRefPtr> wallViews() const override;
     void pushContainDataid(MapObjectRef& view) override;
