@@ -31,7 +31,8 @@ public:
     void then(std::function<bool()> ready, std::function<void()> act) {
         steps_.push_back({std::move(ready), std::move(act)});
     }
-    void start() { poll(); }
+    // From the next turn of the loop on.
+    void start() { timer_ = Runtime::scheduler().timeout(0, [this] { poll(); }); }
     bool finished() const { return next_ == steps_.size(); }
 
 private:
@@ -71,7 +72,6 @@ TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
         ProgramParts& parts = *running;
         GameController& c = parts.controller;
         GameMap& map = c.map();
-        EXPECT_TRUE(parts.game->isStartupComplete());
         entitiesAtStartup = map.buildings().size() + map.props().size() + map.garbages().size();
         begun = c.events().listen(GameController::AREA_SERVER_LOAD_COMPLETE,
                                   [&](Event&) { ++mapsBegun; });
@@ -93,6 +93,7 @@ TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
                 GameMap& map = c.map();
                 Player& own = *GameObjectManager::getInstance().activePlayer();
                 ownUid = own.gameuid;
+                EXPECT_TRUE(parts.game->isStartupComplete());
                 EXPECT_EQ(c.state(), GameController::HOME);
                 EXPECT_EQ(c.targetPlayer(), &own);
                 EXPECT_FALSE(parts.game->areaLoadingScreen().visible());

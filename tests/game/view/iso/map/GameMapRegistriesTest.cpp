@@ -201,7 +201,8 @@ TEST_F(GameMapRegistriesTest, ATemporaryIdGivesWayToTheNewModelsId) {
     EXPECT_FALSE(map.getBuildingById("900001"));
     EXPECT_EQ(map.getBuildingById("42"), building);
     EXPECT_EQ(building->modelPtr(), fresh);
-    EXPECT_EQ(building->record(), fresh.get()) << "the entity reads the new model too";
+    EXPECT_EQ(building->iso::IsoAssetEntity::record(), fresh.get())
+        << "the entity reads the new model too";
 
     // Pets are registered by item id.
     auto again = model(std::make_shared<PlayerPet>(), "9", 77);
