@@ -19,6 +19,7 @@
 #include "game/model/InitialGameArea.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "runtime/amf/AMFPacket.h"
@@ -119,6 +120,8 @@ const std::vector<std::uint8_t>& replyBytes() {
 // The sample database and every map skin the generated art holds, loaded
 // once, as a warm library cache would have them.
 void loadOnce() {
+    // The run's context first: the registry and the controller live in it.
+    static GameServices run;
     static bool done = [] {
         auto& gom = GameObjectManager::getInstance();
         if (!gom.load(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml").ok)
