@@ -32,7 +32,9 @@ public:
         steps_.push_back({std::move(ready), std::move(act)});
     }
     // From the next turn of the loop on.
-    void start() { timer_ = Runtime::scheduler().timeout(0, [this] { poll(); }); }
+    void start() {
+        timer_ = Runtime::scheduler().timeout(0, [this] { poll(); });
+    }
     bool finished() const { return next_ == steps_.size(); }
 
 private:

@@ -86,8 +86,8 @@ TEST_F(ProgramEndToEnd, PlaysTheHomeMusicFromItsGatewayAndPreloadsTheHomeEffects
                             "TavroSoundManager.MUSIC_GROUP at 0.5"),
               std::string::npos)
         << r.output;
-    for (const char* id : {"collect_energy", "collect_money", "collect_steel",
-                           "construct_building", "place_building"})
+    for (const char* id : {"collect_energy", "collect_money", "collect_steel", "construct_building",
+                           "place_building"})
         EXPECT_NE(r.output.find(std::string("with id = ") + id), std::string::npos) << id;
 }
 
