@@ -8,15 +8,15 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "../../tests/game/view/iso/map/LaidOutMap.h"
 #include "game/GameRootView.h"
-#include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "game/model/InitialGameArea.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerProp.h"
 #include "game/view/PlaceholderHomeView.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolRegistry.h"
@@ -32,11 +32,10 @@ struct HomeMap {
     Stage stage{static_cast<int>(kWidth), static_cast<int>(kHeight)};
     std::shared_ptr<GameRootView> root = std::make_shared<GameRootView>();
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(kWidth, kHeight);
-    HomeMapLayout layout{*iso};
 
     HomeMap() {
         stage.addChild(root);
-        layout.layout(InitialGameArea::layoutText());
+        testing::layOutMap(*iso);
         root->setIsoStage(iso);
         root->buildLayers(kWidth, kHeight);
         auto bar = PlaceholderHomeView::makeStatusBar(kWidth);

@@ -13,13 +13,14 @@
 #include <stdexcept>
 
 #include "game/GameRootView.h"
-#include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/HomeMapLayout.h"
+#include "game/control/GameController.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "game/model/GameDatabase.h"
 #include "game/model/InitialGameArea.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "runtime/amf/AMFPacket.h"
 #include "runtime/display/Stage.h"
@@ -119,6 +120,8 @@ const std::vector<std::uint8_t>& replyBytes() {
 // The sample database and every map skin the generated art holds, loaded
 // once, as a warm library cache would have them.
 void loadOnce() {
+    // The run's context first: the registry and the controller live in it.
+    static GameServices run;
     static bool done = [] {
         auto& gom = GameObjectManager::getInstance();
         if (!gom.load(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml").ok)
@@ -175,15 +178,19 @@ void BM_LoadGameReplyToFirstFrame(benchmark::State& state) {
         auto player = std::make_shared<Player>();
         GameDatabase::applyProperties(*player, replyData(packet));
         player->setUserLevelAndMaxEnergy(player->exp);
+        GameObjectManager::getInstance().setActivePlayer(player);
         auto t2 = Clock::now();
+        // The controller lays the map out, announces it (the layout's end)
+        // and makes the entities.
         auto iso = std::make_shared<GameIsoStage>(kWidth, kHeight);
-        HomeMapLayout layout{*iso};
-        layout.layout(InitialGameArea::layoutText());
         root->setIsoStage(iso);
         root->buildLayers(kWidth, kHeight);
-        auto t3 = Clock::now();
-        PlayerMapObjects objects(iso->gameMap());
-        objects.create(*player);
+        GameController& controller = GameController::getInstance();
+        controller.setIsoStage(iso);
+        Clock::time_point t3;
+        auto announced = controller.events().listen(IGameControl::AREA_MAP_LOAD_COMPLETE,
+                                                    [&](Event&) { t3 = Clock::now(); });
+        controller.loadPlayerMap(*player);
         auto t4 = Clock::now();
         screen->tick();
         benchmark::DoNotOptimize(screen->render().get());
@@ -195,11 +202,12 @@ void BM_LoadGameReplyToFirstFrame(benchmark::State& state) {
         stage[3] += t4 - t3;
         stage[4] += t5 - t4;
         state.PauseTiming();
+        PlayerMapObjects& objects = controller.objects();
         views = objects.views().size();
         if (!objects.requestedLibraries().empty())
             throw std::runtime_error("a skin library was missing from the art");
-        objects.clear();
-        layout.clearManagersAndMap();
+        announced.dispose();
+        controller.clearManagersAndMap();
         root.reset();
         screen.reset();
         state.ResumeTiming();

@@ -8,11 +8,11 @@
 #include <set>
 #include <vector>
 
+#include "../../tests/game/view/iso/map/LaidOutMap.h"
 #include "astar/AStar.h"
-#include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "game/services/GameServices.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
@@ -37,11 +37,10 @@ BitmapDataPtr skin(int i) {
 // The 300 entities of a crowded home, each owning the tile it stands on.
 struct Crowd {
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    HomeMapLayout home{*iso};
     std::vector<std::shared_ptr<iso::IsoMapEntity>> entities;
     std::vector<BitmapDataPtr> skins;
     Crowd() {
-        home.layout(kHome);
+        testing::layOutMap(*iso, kHome);
         for (int i = 0; i < kSprites; ++i) {
             auto e = std::make_shared<iso::IsoMapEntity>();
             const int gx = (i * 7) % 24, gy = (i * 13 / 7) % 24;
@@ -118,7 +117,6 @@ public:
 struct SkinnedCrowd {
     GameServices run;
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    HomeMapLayout home{*iso};
     std::vector<std::shared_ptr<SkinnedEntity>> entities;
     long rasterisations = 0;
     SkinnedCrowd() {
@@ -126,7 +124,7 @@ struct SkinnedCrowd {
         for (const char* lib :
              {"/building/House_1_SW.anim", "/building/Farm_1_SW.anim", "/pet/p910101_1_SW.anim"})
             SymbolRegistry::global().load(art + lib);
-        home.layout(kHome);
+        testing::layOutMap(*iso, kHome);
         iso->floorBackGroundScene()->container()->setVisible(false);
         for (const auto& t : iso->gameMap().tiles()) t->setExpaned(true);
         for (int i = 0; i < kSprites; ++i) {
@@ -225,8 +223,7 @@ BENCHMARK(BM_IdleFramesDepthSorts);
 // the 1/35 s period a frame costs is reported as "share_of_frame".
 void BM_IdleHomeMapFrame(benchmark::State& state) {
     auto iso = std::make_shared<GameIsoStage>(1024, 768);
-    HomeMapLayout home(*iso);
-    home.layout(kHome);
+    testing::layOutMap(*iso, kHome);
     Stage stage(1024, 768);
     stage.addChild(iso);
     stage.tick();

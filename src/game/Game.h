@@ -23,8 +23,14 @@
 
 namespace dvk {
 
+class GameIsoStage;
+class GameMap;
+
 struct GameParts {
     IGameControl* controller = nullptr;
+    // The one home stage and its map (the controller lays them out).
+    GameIsoStage* isoStage = nullptr;
+    GameMap* map = nullptr;
     IGameDisplay* display = nullptr;
     IAssetLoaderService* loader = nullptr;
     ISoundService* sound = nullptr;
@@ -61,6 +67,8 @@ public:
     void retryStartup() override;
 
     bool isStartupComplete() const { return isStartupComplete_; }
+    GameIsoStage* isoStage() const { return p_.isoStage; }
+    GameMap* map() const { return p_.map; }
     bool initialized() const { return initialized_; }
     double stageWidth() const { return stageW_; }
     double stageHeight() const { return stageH_; }

@@ -21,6 +21,8 @@ public:
     IsoAssetEntity(AbstractGamePlayerAssectObject& record, std::string cacheKey);
 
     AbstractGamePlayerAssectObject* record() const { return record_; }
+    // A new record of the same object (its server id arrived in another).
+    void setRecord(AbstractGamePlayerAssectObject& record) { record_ = &record; }
     // A new facing changes the key's facing part, the record and the skin,
     // and takes the tiles again; the same facing does nothing.
     void setDirection(const std::string& d) override;

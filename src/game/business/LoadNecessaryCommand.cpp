@@ -59,7 +59,7 @@ void LoadNecessaryCommand::onSuccess(const Value& data) {
     }
     if (data.has("loginactivity") && player) player->setLoginActivity(data["loginactivity"]);
     if (data.has("unlockpets") && player) player->unlockpets = data["unlockpets"];
-    services().quests().initQuest();
+    services().map().initQuest();
     std::make_shared<GambleCommand>(GambleCommand::GETEXCHAGE, Value::array({1, 2}), 0)->execute();
 }
 

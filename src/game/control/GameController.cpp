@@ -11,21 +11,70 @@
 #include "game/control/GameLoop.h"
 #include "game/control/proxy/CommandController.h"
 #include "game/control/proxy/PendingUpdateController.h"
+#include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
 #include "game/util/GameLog.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/PlayerMapObjects.h"
+#include "iso/IsoStageEvent.h"
 #include "proxy/GameSession.h"
 #include "proxy/ProtocolServices.h"
 #include "runtime/Log.h"
 
 namespace dvk {
 
-GameController::GameController(Guard g) : Singleton(g) {}
+GameController::GameController(Guard g) : Singleton(g) {
+    registerOwnManagers();
+}
 
-GameController::~GameController() = default;
+GameController::~GameController() {
+    helpListeners_.dispose();
+    if (helpItem_) helpItem_->dispose();
+    mapReady_.dispose();
+    layoutError_.dispose();
+    // The views go before the stage whose map holds them.
+    objects_.reset();
+}
+
+void GameController::setIsoStage(std::shared_ptr<GameIsoStage> stage) {
+    objects_.reset();
+    stage_ = std::move(stage);
+}
+
+GameIsoStage& GameController::isoStage() {
+    if (!stage_) stage_ = std::make_shared<GameIsoStage>(1024, 768);
+    return *stage_;
+}
+
+GameMap& GameController::map() {
+    return isoStage().gameMap();
+}
+
+PlayerMapObjects& GameController::objects() {
+    if (!objects_) objects_ = std::make_unique<PlayerMapObjects>(map());
+    return *objects_;
+}
+
+// The skin renderer and the area controller are managers of the map too,
+// each at its place in the order.
+void GameController::registerOwnManagers() {
+    using P = MapManagers::Place;
+    using Ph = MapManagers::Phase;
+    managers_.add(P::SkinRenderer, Ph::TearDown,
+                  [] { IsoMapObjectSkinRenderManager::getInstance().dispose(); });
+    managers_.add(P::SkinRenderer, Ph::Start,
+                  [] { IsoMapObjectSkinRenderManager::getInstance().start(); });
+    managers_.add(P::AreaController, Ph::TearDown, [this] {
+        if (area_) area_->stop();
+    });
+    managers_.add(P::AreaController, Ph::Start, [this] {
+        if (area_ && targetPlayer_) area_->start(*targetPlayer_);
+    });
+}
 
 void GameController::installProtocolServices() {
     auto& p = ProtocolServices::current();
@@ -81,9 +130,16 @@ void GameController::wireCommandLayer() {
 void GameController::startGame() {
     if (!started_) {
         wireCommandLayer();
+        // The area controller exists before any map.
+        if (areaFactory_ && !area_) area_ = areaFactory_();
+        assetErrors_ = isoStage().listen(iso::IsoErrorEvent::ASSET_LOAD, [](Event& e) {
+            auto* error = e.as<iso::IsoErrorEvent>();
+            GameLog::print("Asset load error event = ", error ? error->text : std::string());
+        });
         started_ = true;
     }
     goHome();
+    GameLog::print("Calling UserLoginCommand command...");
 }
 
 void GameController::goHome() {
@@ -136,44 +192,6 @@ void GameController::loadPlayerMap(Player& player) {
     loadPlayerMap(&player, ++mapRequest_);
 }
 
-bool GameController::checkInitRoadWall() const {
-    GameSession* session = GameSession::activeSession();
-    return !session || session->isNewUser == 0;
-}
-
-void GameController::loadPlayerMap(Player* target, int request) {
-    GameLog::print("Clearing managers and map...");
-    services().map().clearMap();
-    targetPlayer_ = target;
-    events_.dispatch(AREA_SERVER_LOAD_COMPLETE);
-    GameLog::print("Initializing home area layout...");
-    auto done = [this, request](bool ok) {
-        if (request != mapRequest_ || !targetPlayer_) return;
-        services().root().hideAreaLoading();
-        if (!ok) {
-            services().popups().showMapLoadError();
-            return;
-        }
-        firstMapReady_ = true;
-        events_.dispatch(AREA_MAP_LOAD_COMPLETE);
-        // A listener may have asked for another map.
-        if (request != mapRequest_) return;
-        initGameIsoObject();
-    };
-    services().map().layoutHome(*target, done);
-}
-
-void GameController::initGameIsoObject() {
-    Player& player = *targetPlayer_;
-    services().map().createObjects(player);
-    // The initial roads and walls only at home, for a new player, and only
-    // those missing; the kept LoadWallRoad ids are applied after them.
-    if (state_ == HOME && !checkInitRoadWall() && player.gameuid != "1")
-        services().map().addInitialRoadsAndWalls();
-    LoadWallRoadCommand::applyPending(services().map().roadViews(), services().map().wallViews());
-    services().map().refreshRoadsAndWalls();
-}
-
 void GameController::visit(const Value& friendInfo, const std::string& mode) {
     setState(mode);
     const int request = ++mapRequest_;
@@ -184,8 +202,13 @@ void GameController::visit(const Value& friendInfo, const std::string& mode) {
 }
 
 void GameController::dispose() {
-    services().map().clearMap();
+    clearManagersAndMap();
     reloadListener_.dispose();
+    assetErrors_.dispose();
+    questsReady_.dispose();
+    helpListeners_.dispose();
+    if (helpItem_) helpItem_->dispose();
+    helpItem_.reset();
     targetPlayer_ = nullptr;
 }
 

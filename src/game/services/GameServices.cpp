@@ -28,6 +28,7 @@ void GameServices::restoreDefaults() {
     buildingViews_ = &defaults_.buildingViews;
     loot_ = &defaults_.loot;
     quests_ = &defaults_.quests;
+    help_ = &defaults_.help;
     sound_ = &defaults_.sound;
     loader_ = &defaults_.loader;
     battle_ = &defaults_.battle;

@@ -27,6 +27,7 @@
 #include "game/services/IQuestService.h"
 #include "game/services/IShopService.h"
 #include "game/services/ISoundService.h"
+#include "game/services/IUserHelpService.h"
 #include "game/util/InstanceScope.h"
 
 namespace dvk {
@@ -60,6 +61,7 @@ public:
     DVK_PORT(IBuildingViewService, buildingViews, setBuildingViews)
     DVK_PORT(ILootService, loot, setLoot)
     DVK_PORT(IQuestService, quests, setQuests)
+    DVK_PORT(IUserHelpService, help, setHelp)
     DVK_PORT(ISoundService, sound, setSound)
     DVK_PORT(IAssetLoaderService, loader, setLoader)
     DVK_PORT(IBattleWorldService, battle, setBattle)
@@ -93,6 +95,7 @@ private:
         IBuildingViewService buildingViews;
         ILootService loot;
         IQuestService quests;
+        IUserHelpService help;
         ISoundService sound;
         IAssetLoaderService loader;
         IBattleWorldService battle;
@@ -115,6 +118,7 @@ private:
     IBuildingViewService* buildingViews_ = &defaults_.buildingViews;
     ILootService* loot_ = &defaults_.loot;
     IQuestService* quests_ = &defaults_.quests;
+    IUserHelpService* help_ = &defaults_.help;
     ISoundService* sound_ = &defaults_.sound;
     IAssetLoaderService* loader_ = &defaults_.loader;
     IBattleWorldService* battle_ = &defaults_.battle;

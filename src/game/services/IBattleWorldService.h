@@ -44,6 +44,14 @@ struct BattleWorldOption {
     Value zhengxing;
     Value playerZhengxing;
     Value pillageBattleData;
+    // An invasion or pillage of a friend: the opponent, the invaded point,
+    // the first enemy's pet type, and the battle reply played as the script
+    // of a pillage.
+    std::string fgameuid;
+    int invade_iso_x = 0;
+    int invade_iso_y = 0;
+    int enemy_battle_pet_Type = 0;
+    Value invadingBattleInfo;
 };
 
 class IBattleWorldService : public EventDispatcher {

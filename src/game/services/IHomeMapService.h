@@ -1,10 +1,9 @@
 #pragma once
 // The home-map control and the shown map as the commands and the home-map
 // controller reach them: the controller's mode and the return home, the map's
-// lookups and placement, road and wall views, expansion, cursors, and the
-// layout of a loaded player's home.
-// Default (no iso engine yet): the state is "HOME", lookups find nothing,
-// placements are skipped, and a layout completes at once.
+// lookups and placement, road and wall views, expansion and cursors.
+// Default (no iso engine yet): the state is "HOME", lookups find nothing and
+// placements are skipped.
 
 #include <functional>
 #include <memory>
@@ -26,6 +25,9 @@ public:
     // The home-map controller: its mode and the return home.
     virtual std::string controllerState() const { return "HOME"; }
     virtual void goHome() {}
+    // Starts the quest manager, then loads the help file (after the
+    // player's secondary data has arrived).
+    virtual void initQuest() {}
 
     // The shown map.
     virtual std::vector<MapObjectRefPtr> roadViews() const { return {}; }
@@ -50,19 +52,7 @@ public:
     // Cursors.
     virtual void setInvadeCursor() {}
     virtual void removeAllCursors() {}
-
-    // The map of a loaded player: clear, lay out the built-in home (done(true)
-    // when ready, done(false) on a layout error) and make its entities.
-    virtual void clearMap() {}
-    virtual void layoutHome(Player&, std::function<void(bool)> done) {
-        if (done) done(true);
-    }
-    virtual void createObjects(Player&) {}
-    // Places the database's initial roads and walls that do not stand on the
-    // shown map yet; returns how many.
-    virtual int addInitialRoadsAndWalls() { return 0; }
-    // Re-skins every road and wall from its neighbours (once the map's
-    // entities are made).
+    // Re-skins every road and wall from its neighbours.
     virtual void refreshRoadsAndWalls() {}
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/EventDispatcher.h"
 #include "runtime/Value.h"
 
 namespace dvk {
@@ -16,7 +17,13 @@ class IIsoMapEntity;
 
 class IQuestService {
 public:
+    static constexpr const char* INIT_FINISHED = "INIT_FINISHED";
+
     virtual ~IQuestService() = default;
+    // Where INIT_FINISHED is sent.
+    EventDispatcher& events() { return events_; }
+    // Loads the quest file and the player's quests, then sends INIT_FINISHED.
+    virtual void init() {}
     // Progress of the quests whose tasks have the action; with report set
     // the manager sends it itself and the result may be ignored.
     virtual Value updateQuestsTasks(const std::string& action, const std::string& itemId, bool flag,
@@ -29,7 +36,6 @@ public:
     // Plays the level-up effect of the level at the bottom of the cursor layer.
     virtual void showLevelUpEffect(std::int32_t /*level*/) {}
     // The quest data of replies.
-    virtual void initQuest() {}
     virtual void dealQuests(const Value&) {}
     virtual void updateMetadataQuest(const Value&) {}
     virtual void onQuestUpdated(const Value&) {}
@@ -46,6 +52,9 @@ public:
     virtual std::optional<std::string> currentStepEnforcement() const { return std::nullopt; }
     virtual const IIsoMapEntity* currentStepTarget() const { return nullptr; }
     virtual void doNextStep() {}
+
+private:
+    EventDispatcher events_;
 };
 
 }  // namespace dvk

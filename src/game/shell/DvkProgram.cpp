@@ -12,6 +12,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/LoggingSdk.h"
 #include "game/analytics/OfferWallManager.h"
+#include "game/control/GameController.h"
 #include "game/shell/DeviceUid.h"
 #include "game/shell/LanguageTable.h"
 #include "game/shell/LocalGateway.h"
@@ -21,6 +22,7 @@
 #include "game/shell/StartParameters.h"
 #include "game/util/Devices.h"
 #include "game/util/GameLog.h"
+#include "game/view/iso/map/PlayerMapObjects.h"
 #include "proxy/DeploymentSettings.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -328,7 +330,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         // Headless without a limit: the first frame drawn after start-up once
         // the home's skins have arrived (or a few seconds of frames later).
         if (untilStarted && since > 0 &&
-            (!parts.homeMap.objects().loading() || since > kSkinWaitFrames))
+            (!parts.controller.objects().loading() || since > kSkinWaitFrames))
             return finish(EXIT_OK);
         if (options.frames && since >= static_cast<std::uint64_t>(*options.frames))
             return finish(EXIT_OK);

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "game/control/area/PlayerBuildingManager.h"
-#include "game/model/InitialGameArea.h"
 #include "game/view/context/MapProgressBars.h"
 #include "runtime/Log.h"
 
@@ -12,8 +11,6 @@ namespace dvk {
 
 HomeMapView::HomeMapView(double width, double height)
     : stage_(std::make_shared<GameIsoStage>(width, height)),
-      layout_(*stage_),
-      objects_(stage_->gameMap()),
       picking_(std::make_unique<DisplayObjectMouseController>(*stage_)) {
     stage_->setProgressBarFactory(makeMapProgressBar);
     // No building state pass while the map is dragged.
@@ -28,20 +25,10 @@ HomeMapView::~HomeMapView() {
         PlayerBuildingManager::getInstance().setDragging(nullptr);
 }
 
-void HomeMapView::layoutHome(const std::string& zoomLevels, std::function<void(bool)> done) {
-    if (!camera_) {
-        camera_ = std::make_unique<CameraController>(*stage_, parseZoomLevels(zoomLevels));
-        camera_->gates = picking_->gates;
-    }
-    layout_.layout(InitialGameArea::layoutText(), [this, done = std::move(done)](bool ok) {
-        // The map started: panning and picking as the state allows.
-        if (ok) {
-            camera_->start();
-            picking_->start();
-            applyEnablingRules();
-        }
-        if (done) done(ok);
-    });
+void HomeMapView::ensureCamera(const std::string& zoomLevels) {
+    if (camera_) return;
+    camera_ = std::make_unique<CameraController>(*stage_, parseZoomLevels(zoomLevels));
+    camera_->gates = picking_->gates;
 }
 
 void HomeMapView::applyEnablingRules() {

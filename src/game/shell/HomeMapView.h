@@ -1,17 +1,15 @@
 #pragma once
-// The home map as the program shows it: the game's iso stage, the layout of
-// the built-in home, the player's objects on it, and the camera (drag to
-// pan, wheel to zoom).
+// The home map as the program shows it: the game's iso stage, which the game
+// controller lays out and fills, mouse picking over it, and the camera (drag
+// to pan, wheel to zoom), made when the first map starts.
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/control/area/CameraController.h"
 #include "game/view/iso/DisplayObjectMouseController.h"
 #include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/HomeMapLayout.h"
-#include "game/view/iso/map/PlayerMapObjects.h"
 
 namespace dvk {
 
@@ -21,19 +19,11 @@ public:
     ~HomeMapView();
 
     const std::shared_ptr<GameIsoStage>& stage() const { return stage_; }
-    // Lays out the built-in home; `zoomLevels` is the setting's text
-    // ("0.5,0.75,1"), read once for the camera.
-    void layoutHome(const std::string& zoomLevels, std::function<void(bool)> done);
-    void clear() {
-        objects_.clear();
-        layout_.clearManagersAndMap();
-    }
-    // Makes the views of the player's objects (once the map is laid out).
-    void createObjects(Player& player) { objects_.create(player); }
-    const PlayerMapObjects& objects() const { return objects_; }
-    PlayerMapObjects& objects() { return objects_; }
+    // Makes the camera once; `zoomLevels` is the setting's text
+    // ("0.5,0.75,1").
+    void ensureCamera(const std::string& zoomLevels);
     bool isDragging() const { return camera_ && camera_->isDragging(); }
-    // The camera exists once the home was laid out.
+    // The camera exists once the first map started.
     CameraController* camera() const { return camera_.get(); }
     DisplayObjectMouseController& picking() const { return *picking_; }
     // Both follow the area state and the popups.
@@ -44,8 +34,6 @@ public:
 
 private:
     std::shared_ptr<GameIsoStage> stage_;
-    HomeMapLayout layout_;
-    PlayerMapObjects objects_;
     std::unique_ptr<CameraController> camera_;
     std::unique_ptr<DisplayObjectMouseController> picking_;
 };

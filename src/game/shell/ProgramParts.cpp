@@ -4,6 +4,8 @@
 
 #include "game/GameRootView.h"
 #include "game/control/GameController.h"
+#include "game/control/area/AvatarController.h"
+#include "game/control/area/PlayerBuildingManager.h"
 #include "game/control/cursor/CursorController.h"
 #include "game/control/proxy/PendingUpdateController.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
@@ -13,6 +15,7 @@
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ShellView.h"
 #include "game/util/AppConfig.h"
+#include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
 #include "game/view/PlaceholderHomeView.h"
 #include "game/view/dialog/DialogManager.h"
@@ -62,6 +65,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     shellView->setGame(rootView);
     stage.addChild(shellView);
     rootView->setIsoStage(homeMap.stage());
+    connectController();
     connectSkinRenderer();
     statusBar->setVisible(false);
     rootView->hudContainer->addChild(statusBar);
@@ -98,6 +102,8 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     // The game root over its parts.
     GameParts parts;
     parts.controller = &controller;
+    parts.isoStage = homeMap.stage().get();
+    parts.map = &homeMap.stage()->gameMap();
     parts.display = rootView.get();
     parts.loader = &loader;
     parts.sound = &sound;
@@ -125,6 +131,10 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setHud(hudPort.get());
     services.setMap(mapPort.get());
     services.setHoverTip(&hoverTipPort);
+    services.setQuests(&quests);
+    services.setHelp(&tutorial);
+    services.setFormations(&screens);
+    services.setPetEquipment(&screens);
     services.setSound(&sound);
     services.setLoader(&loader);
     services.setBattle(&battleWorld);
@@ -170,6 +180,35 @@ ProgramParts::~ProgramParts() {
     services.restoreDefaults();
     services.instances().clear();
     ProtocolServices::current() = ProtocolServices{};
+}
+
+void ProgramParts::connectController() {
+    controller.setIsoStage(homeMap.stage());
+    using Place = MapManagers::Place;
+    using Phase = MapManagers::Phase;
+    MapManagers& m = controller.managers();
+    m.add(Place::BuildingStates, Phase::TearDown,
+          [] { PlayerBuildingManager::getInstance().dispose(); });
+    m.add(Place::BuildingStates, Phase::Start,
+          [] { PlayerBuildingManager::getInstance().start(); });
+    m.add(Place::MousePicking, Phase::TearDown, [this] { homeMap.picking().stop(); });
+    m.add(Place::MousePicking, Phase::Start, [this] {
+        homeMap.picking().start();
+        homeMap.applyEnablingRules();
+    });
+    m.add(Place::Camera, Phase::TearDown, [this] {
+        if (CameraController* c = homeMap.camera()) c->stop();
+    });
+    m.add(Place::Camera, Phase::Start, [this] {
+        homeMap.ensureCamera(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS));
+        homeMap.camera()->start();
+        homeMap.applyEnablingRules();
+    });
+    // The map's queues: no work order or loot drop outlives its island.
+    m.add(Place::MapQueues, Phase::TearDown, [] {
+        AvatarController::getInstance().clearWorkOrder();
+        LootManager::getInstance().clear();
+    });
 }
 
 void ProgramParts::connectSkinRenderer() {

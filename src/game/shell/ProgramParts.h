@@ -18,6 +18,9 @@
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramSound.h"
+#include "game/standins/StandInQuestManager.h"
+#include "game/standins/StandInScreens.h"
+#include "game/standins/StandInTutorial.h"
 #include "game/view/popup/PopupService.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/display/DisplayDriver.h"
@@ -55,6 +58,9 @@ public:
     // Panning, picking and the cursors follow the popups, the HUD and the
     // area state.
     void connectMapInput();
+    // The controller lays out the home stage; the camera starts with the
+    // first map.
+    void connectController();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -78,6 +84,9 @@ public:
     std::unique_ptr<ProgramHudPort> hudPort;
     std::unique_ptr<ProgramHomeMapPort> mapPort;
     ProgramHoverTipPort hoverTipPort;
+    StandInQuestManager quests;
+    StandInTutorial tutorial;
+    StandInScreens screens;
     CommandControllerSender commandSender;
     FileStartFileSource files;
     std::unique_ptr<GameShell> shell;

@@ -97,17 +97,8 @@ void ProgramHomeMapPort::goHome() {
     controller_.goHome();
 }
 
-void ProgramHomeMapPort::clearMap() {
-    homeMap_.clear();
-}
-
-void ProgramHomeMapPort::createObjects(Player& player) {
-    homeMap_.createObjects(player);
-}
-
-int ProgramHomeMapPort::addInitialRoadsAndWalls() {
-    return homeMap_.objects().addInitialRoadsAndWalls(
-        GameObjectManager::getInstance().getWallRoadInInit());
+void ProgramHomeMapPort::initQuest() {
+    controller_.initQuest();
 }
 
 void ProgramHomeMapPort::refreshRoadsAndWalls() {
@@ -177,10 +168,6 @@ MapObjectRefPtr ProgramHomeMapPort::tileOwner(int x, int y) const {
 
 GridPoint ProgramHomeMapPort::idleGridPoint(int width, int length) const {
     return homeMap_.stage()->gameMap().getIdleGridPoint(width, length);
-}
-
-void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
-    homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS), std::move(done));
 }
 
 void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {

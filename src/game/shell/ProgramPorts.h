@@ -56,11 +56,8 @@ public:
         : controller_(controller), homeMap_(homeMap) {}
     std::string controllerState() const override;
     void goHome() override;
-    void clearMap() override;
-    void layoutHome(Player&, std::function<void(bool)> done) override;
+    void initQuest() override;
     void clearPlayerExpansionMapLayout(GridPoint origin) override;
-    void createObjects(Player& player) override;
-    int addInitialRoadsAndWalls() override;
     void refreshRoadsAndWalls() override;
     void setInvadeCursor() override;
     void removeAllCursors() override;

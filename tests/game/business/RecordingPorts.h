@@ -53,10 +53,6 @@ struct RecordingPorts {
     Fn<void(GridPoint)> clearPlayerExpansionMapLayout;
     Fn<void(bool)> markRoadSceneDirty;
     Fn<std::vector<MapObjectRefPtr>()> roadViews, wallViews;
-    Fn<void(Player&, std::function<void(bool)>)> layoutHome;
-    Fn<void(Player&)> createObjects;
-    Fn<void()> clearMap;
-    Fn<int()> addInitialRoadsAndWalls;
     // Battle.
     Fn<void(const Value&)> setBattleWinner;
     Fn<int()> battleType;
@@ -139,7 +135,6 @@ private:
             if (!p.updateQuestsTasks) return Value::array();
             return p.updateQuestsTasks(action, item, flag, count, report);
         }
-        void initQuest() override { call(p.initQuest); }
         void stopHelp() override { call(p.stopHelp); }
         void doNextStep() override { call(p.doNextStep); }
         bool inShowingQuest(const std::string& id) const override {
@@ -197,15 +192,7 @@ private:
         std::vector<MapObjectRefPtr> wallViews() const override {
             return p.wallViews ? p.wallViews() : std::vector<MapObjectRefPtr>{};
         }
-        void layoutHome(Player& pl, std::function<void(bool)> done) override {
-            if (p.layoutHome) return p.layoutHome(pl, std::move(done));
-            IHomeMapService::layoutHome(pl, std::move(done));
-        }
-        void createObjects(Player& pl) override { call(p.createObjects, pl); }
-        void clearMap() override { call(p.clearMap); }
-        int addInitialRoadsAndWalls() override {
-            return p.addInitialRoadsAndWalls ? p.addInitialRoadsAndWalls() : 0;
-        }
+        void initQuest() override { call(p.initQuest); }
     };
     struct Battle : IBattleWorldService {
         RecordingPorts& p;

@@ -5,6 +5,9 @@
 #include "game/control/GameController.h"
 #include "game/control/GameTickEvent.h"
 #include "game/model/player/PlayerProp.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/PlayerMapObjects.h"
+#include "iso/MapEvents.h"
 
 namespace dvk::test {
 namespace {
@@ -14,11 +17,11 @@ protected:
     void SetUp() override {
         CommandTest::SetUp();
         auto& c = GameController::getInstance();
-        ports.layoutHome = [this](Player&, std::function<void(bool)> done) {
-            log.push_back("layout");
-            done(true);
-        };
-        ports.createObjects = [this](Player&) { log.push_back("objects"); };
+        // Between the stage's ready handler and the controller's.
+        layoutReady = c.map().listen(
+            iso::kMapReadyEvent, [this](Event&) { log.push_back("layout"); }, 7);
+        c.managers().add(MapManagers::Place::BuildingStates, MapManagers::Phase::Start,
+                         [this] { log.push_back("managers"); });
         ports.showAreaLoading = [this](const std::string& t) { log.push_back("loading:" + t); };
         ports.hideAreaLoading = [this] { log.push_back("hide"); };
         ports.startupComplete = false;
@@ -32,6 +35,8 @@ protected:
             {{"authcode", 99}, {"is_access", 0}, {"gameuid", "7"}, {"isnew", isNew}});
     }
     Value player() { return Value::object({{"gameuid", "7"}, {"uid", "device-1"}, {"exp", 0}}); }
+
+    ListenerHandle layoutReady;
 };
 
 TEST_F(GameControllerTest, ANewPlayersStartUpOrder) {
@@ -48,7 +53,7 @@ TEST_F(GameControllerTest, ANewPlayersStartUpOrder) {
     proxy->reply(3, Value::object());
     EXPECT_EQ(proxy->names().back(), "GambleGame");
     EXPECT_EQ(log, (std::vector<std::string>{"loading:Going home", "login-complete", "layout",
-                                             "hide", "map-complete", "objects"}));
+                                             "hide", "map-complete", "hide", "managers"}));
     EXPECT_EQ(GameController::getInstance().targetPlayer(),
               GameObjectManager::getInstance().activePlayer());
 }
@@ -117,7 +122,9 @@ TEST_F(GameControllerTest, AReloadRequestBeforeStartUpEndsTheStartUp) {
 // The rebuild of a map: the tear-down first, then the server-load event, the
 // layout, and the map-ready event before any entity exists.
 TEST_F(GameControllerTest, TheMapIsClearedThenLaidOutAndAnnouncedBeforeItsEntities) {
-    ports.clearMap = [this] { log.push_back("clear"); };
+    GameController::getInstance().managers().add(MapManagers::Place::BuildingStates,
+                                                 MapManagers::Phase::TearDown,
+                                                 [this] { log.push_back("clear"); });
     auto handle = GameController::getInstance().events().listen(
         GameController::AREA_SERVER_LOAD_COMPLETE,
         [this](Event&) { log.push_back("server-complete"); });
@@ -126,7 +133,7 @@ TEST_F(GameControllerTest, TheMapIsClearedThenLaidOutAndAnnouncedBeforeItsEntiti
     log.clear();
     proxy->reply(1, player());
     EXPECT_EQ(log, (std::vector<std::string>{"clear", "server-complete", "layout", "hide",
-                                             "map-complete", "objects"}));
+                                             "map-complete", "hide", "managers"}));
     EXPECT_TRUE(GameController::getInstance().firstMapReady());
 }
 
@@ -174,35 +181,28 @@ TEST_F(GameControllerTest, GoingHomeBeforeAVisitsReplyDropsThatReply) {
     EXPECT_TRUE(log.empty()) << "nothing laid out, the loading screen stays";
     EXPECT_EQ(c.targetPlayer(), home);
     proxy->reply(back, player());
-    EXPECT_EQ(log, (std::vector<std::string>{"layout", "hide", "map-complete", "objects"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"layout", "hide", "map-complete", "hide", "managers"}));
     EXPECT_EQ(c.state(), "HOME");
     EXPECT_EQ(c.targetPlayer(), GameObjectManager::getInstance().activePlayer());
 }
 
-// The initial roads and walls: placed at home for a new player only, after
-// the player's own objects, and the kept LoadWallRoad ids come after them.
+// The initial roads and walls: placed at home for a new player only, and
+// only those missing (the server's own stand already); the kept LoadWallRoad
+// ids go to them after.
 struct InitialRoadsCase {
     const char* name;
     int isNew;
-    bool visit;  // the map checked is a friend's, after the home
-    bool placed;
+    bool visit;            // the map checked is a friend's, after the home
+    std::size_t standing;  // of the five initial roads and walls, in the reply
+    std::size_t placed;
 };
 
 class InitialRoadsTest : public GameControllerTest,
                          public ::testing::WithParamInterface<InitialRoadsCase> {};
 
-TEST_P(InitialRoadsTest, ComeAfterTheObjectsAndTakeTheKeptIds) {
+TEST_P(InitialRoadsTest, OnlyTheMissingOnesAndTheyTakeTheKeptIds) {
     const InitialRoadsCase& c = GetParam();
-    auto road = std::make_shared<PlayerProp>();
-    road->setIso_x(10);
-    road->setIso_y(12);
-    std::vector<MapObjectRefPtr> roads;
-    ports.addInitialRoadsAndWalls = [&] {
-        log.push_back("initial");
-        roads = {viewOf(MapObjectRef::Kind::Road, road)};
-        return 1;
-    };
-    ports.roadViews = [&] { return roads; };
     auto& gc = GameController::getInstance();
     gc.startGame();
     proxy->reply(0, login(c.isNew));
@@ -212,28 +212,42 @@ TEST_P(InitialRoadsTest, ComeAfterTheObjectsAndTakeTheKeptIds) {
         proxy->reply(1, Value::object({{"road", kept}, {"wall", Value::array()}}));
         load = 2;
     }
-    log.clear();
-    proxy->reply(load, player());
+    const auto inits = GameObjectManager::getInstance().getWallRoadInInit();
+    ASSERT_EQ(inits.size(), 5u);
+    Value own = Value::array();
+    for (std::size_t i = inits.size() - c.standing; i < inits.size(); ++i)
+        own.push(Value::object({{"dataid", static_cast<int>(500 + i)},
+                                {"itemid", inits[i]->item_id},
+                                {"iso_x", inits[i]->iso_x},
+                                {"iso_y", inits[i]->iso_y}}));
+    Value reply = player();
+    reply.set("road_walls", own);
+    proxy->reply(load, reply);
+    PlayerMapObjects& views = gc.objects();
     if (c.visit) {
-        log.clear();
         gc.visitNeighbor(Value::object({{"gameuid", "9"}, {"uid", "u9"}}));
         proxy->replyLast(Value::object({{"gameuid", "9"}}));
-        EXPECT_EQ(log, (std::vector<std::string>{"loading:Loading", "layout", "hide",
-                                                 "map-complete", "objects"}));
+        EXPECT_TRUE(views.roadViews().empty() && views.wallViews().empty())
+            << "no initial road on a friend's island";
         return;
     }
-    std::vector<std::string> want = {"layout", "hide", "map-complete", "objects"};
-    if (c.placed) want.push_back("initial");
-    EXPECT_EQ(log, want);
-    EXPECT_EQ(road->dataid(), c.placed ? 77 : -1);
+    EXPECT_EQ(views.roadViews().size() + views.wallViews().size(), c.standing + c.placed);
+    if (c.placed == 0) return;
+    bool keptIdApplied = false;
+    for (const auto& road : views.roadViews())
+        if (road->gridX() == 10 && road->gridY() == 12)
+            keptIdApplied = road->record().dataid() == 77;
+    EXPECT_TRUE(keptIdApplied) << "the road at (10, 12) takes the kept id";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InitialRoadsTest,
-                         ::testing::Values(InitialRoadsCase{"NewPlayerAtHome", 1, false, true},
-                                           InitialRoadsCase{"OldPlayerAtHome", 0, false, false},
-                                           InitialRoadsCase{"NewPlayerOnAFriendsIsland", 1, true,
-                                                            false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InitialRoadsTest,
+    ::testing::Values(InitialRoadsCase{"NewPlayerAtHome", 1, false, 0, 5},
+                      InitialRoadsCase{"NewPlayerWithTwoStanding", 1, false, 2, 3},
+                      InitialRoadsCase{"NewPlayerWithAllStanding", 1, false, 5, 0},
+                      InitialRoadsCase{"OldPlayerAtHome", 0, false, 0, 0},
+                      InitialRoadsCase{"NewPlayerOnAFriendsIsland", 1, true, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // After a refused command the next load rebuilds the player from the reply,
 // and that fresh player is the one laid out.

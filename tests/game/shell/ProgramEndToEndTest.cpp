@@ -86,8 +86,8 @@ TEST_F(ProgramEndToEnd, PlaysTheHomeMusicFromItsGatewayAndPreloadsTheHomeEffects
                             "TavroSoundManager.MUSIC_GROUP at 0.5"),
               std::string::npos)
         << r.output;
-    for (const char* id : {"collect_energy", "collect_money", "collect_steel",
-                           "construct_building", "place_building"})
+    for (const char* id : {"collect_energy", "collect_money", "collect_steel", "construct_building",
+                           "place_building"})
         EXPECT_NE(r.output.find(std::string("with id = ") + id), std::string::npos) << id;
 }
 
@@ -100,12 +100,11 @@ TEST_F(ProgramEndToEnd, TheFirstFrameShowsTheHomeMap) {
     // Below the status bar (its text depends on the machine's fonts).
     auto map = frame->crop({0, 40, double(frame->width()), double(frame->height() - 40)});
     const fs::path stored = fs::path(DVK_SOURCE_DIR) / "tests/screenshots/program/home_map.png";
-    if (!fs::exists(stored)) {
-        const fs::path out = fs::path(dvk::testing::screenshotOutputDir()) / "program";
-        fs::create_directories(out);
-        map->savePng((out / "home_map.png").string());
-        FAIL() << "no stored picture " << stored;
-    }
+    // The frame drawn goes to the build folder, to be looked at or stored.
+    const fs::path out = fs::path(dvk::testing::screenshotOutputDir()) / "program";
+    fs::create_directories(out);
+    map->savePng((out / "home_map.png").string());
+    if (!fs::exists(stored)) FAIL() << "no stored picture " << stored;
     auto expected = BitmapData::loadPng(stored.string());
     ASSERT_TRUE(expected);
     ASSERT_EQ(expected->width(), map->width());

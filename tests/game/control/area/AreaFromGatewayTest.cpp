@@ -20,7 +20,6 @@
 #include "game/control/area/PlacingMapObjectController.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
-#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
 #include "iso/Tile.h"
@@ -43,8 +42,7 @@ namespace {
 // the area state served by the area controller.
 class AreaMapPort : public testing::GatewayMapPort {
 public:
-    AreaMapPort(HomeMapLayout& layout, PlayerMapObjects& objects, GameMap& map)
-        : GatewayMapPort(layout, objects), map_(map) {}
+    AreaMapPort(GameController& controller, GameMap& map) : GatewayMapPort(controller), map_(map) {}
     void pushContainDataid(MapObjectRef& view) override {
         if (auto* e = dynamic_cast<iso::IsoMapEntity*>(&view)) map_.pushContainDataid(*e);
     }
@@ -78,7 +76,9 @@ protected:
         resetCommandState();
         ports = std::make_unique<RecordingPorts>(services());
         services().setCommands(&sender);
-        services().setMap(&map);
+        GameController::getInstance().setIsoStage(iso);
+        mapPort = std::make_unique<AreaMapPort>(GameController::getInstance(), iso->gameMap());
+        services().setMap(mapPort.get());
         GameController::installProtocolServices();
         session = std::make_shared<GameSession>(
             Value::object({{"uid", "device-area"},
@@ -89,14 +89,15 @@ protected:
         CommandController::createInstance(proxy);
         stage.addChild(iso);
         area = std::make_unique<AreaController>(*iso, stage);
-        map.area = area.get();
+        mapPort->area = area.get();
     }
     void TearDown() override {
         area->dispose();
-        map.area = nullptr;
+        mapPort->area = nullptr;
         area.reset();
         GameController::getInstance().dispose();
         services().setMap(nullptr);
+        mapPort.reset();
         ports.reset();
         resetCommandState();
         GameSession::setActiveSession(nullptr);
@@ -116,10 +117,12 @@ protected:
     }
     bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
     Player& home() {
-        const std::size_t before = map.shown.size();
+        const std::size_t before = mapPort->shown.size();
         GameController::getInstance().startGame();
-        EXPECT_TRUE(
-            runUntil([&] { return map.shown.size() > before && idle() && !objects.loading(); }));
+        EXPECT_TRUE(runUntil([&] {
+            return mapPort->shown.size() > before && idle() &&
+                   !GameController::getInstance().objects().loading();
+        }));
         Player& p = *GameObjectManager::getInstance().activePlayer();
         area->start(&p);
         area->setState("HOME");
@@ -193,9 +196,7 @@ protected:
     net::HttpTransport::Scoped transport{curl};
     Stage stage{1024, 768};
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    HomeMapLayout layout{*iso};
-    PlayerMapObjects objects{iso->gameMap()};
-    AreaMapPort map{layout, objects, iso->gameMap()};
+    std::unique_ptr<AreaMapPort> mapPort;
     std::unique_ptr<RecordingPorts> ports;
     NamingSender sender;
     ScopedProtocolServices protocol;

@@ -6,12 +6,12 @@
 
 #include "game/control/area/PlayerBuildingManager.h"
 #include "game/model/Building.h"
-#include "game/view/effect/BuildingConstruct2x2.h"
 #include "game/model/Product.h"
 #include "game/model/player/ModelClock.h"
 #include "game/model/player/PlayerBuildingStateChangeEvent.h"
 #include "game/services/GameServices.h"
 #include "game/util/MapConfig.h"
+#include "game/view/effect/BuildingConstruct2x2.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuildingEvent.h"
 #include "runtime/Log.h"
@@ -44,6 +44,8 @@ void GameIsoPlayerBuilding::listenToRecord() {
 
 void GameIsoPlayerBuilding::setModel(std::shared_ptr<PlayerBuilding> record) {
     stateListener_.dispose();
+    // The entity and the map-object port read the new record too.
+    if (record) GameIsoPlayerView::setModel(record);
     bound_ = std::move(record);
     listenToRecord();
 }

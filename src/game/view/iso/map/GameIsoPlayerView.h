@@ -22,6 +22,12 @@ public:
         : Entity(*model), model_(std::move(model)) {}
     std::shared_ptr<AbstractGamePlayerAssectObject> recordPtr() const override { return model_; }
     const std::shared_ptr<Model>& modelPtr() const { return model_; }
+    // The same object under a new model.
+    void setModel(std::shared_ptr<Model> model) {
+        if (!model) return;
+        model_ = std::move(model);
+        Entity::setRecord(*model_);
+    }
     int gridX() const override { return Entity::gridX(); }
     int gridY() const override { return Entity::gridY(); }
     void setFootprint(int width, int length) override { Entity::setFootprint(width, length); }

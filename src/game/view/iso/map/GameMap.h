@@ -19,6 +19,9 @@
 
 namespace dvk {
 
+class PlayerBuilding;
+class PlayerPet;
+class PlayerProp;
 namespace iso {
 class IsoSprite;
 }
@@ -63,6 +66,12 @@ public:
     EntityList getBuildingByItemId(std::string_view itemid) const;
     EntityList getPropByItemId(std::string_view itemid) const;
     EntityList getGarbageByItemId(std::string_view itemid) const;
+    // The view registered under a temporary id takes the new model and is
+    // registered under the new model's id instead; none when no view is
+    // registered under that id.
+    EntityPtr updateBuildingByTempId(int tempId, std::shared_ptr<PlayerBuilding> model);
+    EntityPtr updatePropByTempId(int tempId, std::shared_ptr<PlayerProp> model);
+    EntityPtr updatePetByTempId(int tempId, std::shared_ptr<PlayerPet> model);
     // The listed view behind a raw entity pointer, or none.
     EntityPtr find(const iso::IsoMapEntity* entity) const;
 

@@ -96,6 +96,7 @@ void GameMapCovers::createPlayerExpansionMapLayout(bool home) {
             }
         }
     coversMade_ = true;
+    if (!expansionCovers_) expansionCovers_.emplace();
     for (const auto& cover : covers_) pair(*cover);
     placeInfoPanel();
     if (stage) {
@@ -170,6 +171,41 @@ void GameMapCovers::removeIsoExtendCover(iso::IsoExtendCover* cover) {
     }
     if (stage) stage->removeObject(cover);
     cover->dispose();
+}
+
+void GameMapCovers::addIsoExpansionCover(const std::shared_ptr<iso::IsoExpansionCover>& cover,
+                                         std::string_view layer) {
+    if (!cover) return;
+    if (iso::IsoStage* stage = coverStage()) stage->addObject(cover, layer);
+    if (!expansionCovers_) expansionCovers_.emplace();
+    expansionCovers_->push_back(cover);
+    std::string id = cover->container()->name();
+    if (id.empty())
+        id = std::to_string(cover->gridPoint.x) + "_" + std::to_string(cover->gridPoint.y);
+    expansionCoverIds_[id] = cover;
+}
+
+bool GameMapCovers::removeExpansionCover(iso::IsoExpansionCover* cover) {
+    if (expansionCovers_) {
+        auto& list = *expansionCovers_;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [cover](const auto& c) { return c.get() == cover; }),
+                   list.end());
+    }
+    iso::IsoStage* stage = coverStage();
+    if (cover && stage) stage->removeObject(cover, false);
+    return true;
+}
+
+std::optional<std::vector<std::shared_ptr<iso::IsoExpansionCover>>> GameMapCovers::expasionCovers()
+    const {
+    return expansionCovers_;
+}
+
+std::shared_ptr<iso::IsoExpansionCover> GameMapCovers::expansionCoverById(
+    const std::string& id) const {
+    auto it = expansionCoverIds_.find(id);
+    return it == expansionCoverIds_.end() ? nullptr : it->second;
 }
 
 void GameMapCovers::dispose() {

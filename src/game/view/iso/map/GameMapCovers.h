@@ -5,7 +5,9 @@
 // layer), the block frame (move-grid cover layer) and the shared info
 // panel (overlay layer, above the covers).
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +21,9 @@ class Player;
 class TextField;
 
 namespace iso {
+class IsoExpansionCover;
 class IsoExtendCover;
-}
+}  // namespace iso
 
 class GameMapCovers : public iso::ILandCoverMap {
 public:
@@ -39,6 +42,16 @@ public:
     void addIsoExtendCover(const std::shared_ptr<iso::IsoExtendCover>& cover,
                            std::string_view layer);
     void removeIsoExtendCover(iso::IsoExtendCover* cover) override;
+    // The expansion covers the expansion choice reads: a cover goes into the
+    // layer, the list and the registry under its name (its block origin
+    // "x_y" when it has none); removing one takes it out of the list and off
+    // its parent, and answers true. The list is none before the first
+    // layout pass.
+    void addIsoExpansionCover(const std::shared_ptr<iso::IsoExpansionCover>& cover,
+                              std::string_view layer);
+    bool removeExpansionCover(iso::IsoExpansionCover* cover);
+    std::optional<std::vector<std::shared_ptr<iso::IsoExpansionCover>>> expasionCovers() const;
+    std::shared_ptr<iso::IsoExpansionCover> expansionCoverById(const std::string& id) const;
     void changeIsoExpansionInfoText(const std::string& text) override;
     // Forgets the covers of the map (they are disposed).
     void dispose();
@@ -64,6 +77,8 @@ private:
     GameMap& map_;
     std::shared_ptr<iso::IsoExpansionCover> frame_;
     std::vector<std::shared_ptr<iso::IsoExtendCover>> covers_;
+    std::optional<std::vector<std::shared_ptr<iso::IsoExpansionCover>>> expansionCovers_;
+    std::map<std::string, std::shared_ptr<iso::IsoExpansionCover>> expansionCoverIds_;
     bool coversMade_ = false;
     bool home_ = true;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/model/player/AbstractGamePlayerAssectObject.h"
+#include "game/view/iso/map/GameIsoPlayerViews.h"
 #include "game/view/iso/map/GameMap.h"
 #include "iso/IsoAssetEntity.h"
 #include "iso/IsoBuilding.h"
@@ -199,6 +200,47 @@ GameMap::EntityList GameMap::getPropByItemId(std::string_view itemid) const {
 }
 GameMap::EntityList GameMap::getGarbageByItemId(std::string_view itemid) const {
     return byItemId(garbagesMap_, itemid);
+}
+
+namespace {
+
+template <class View, class Model>
+GameMap::EntityPtr retag(GameMap::Registry& registry, int tempId, std::shared_ptr<Model> model,
+                         Filing filing, const char* kind) {
+    auto it = registry.find(tempId);
+    if (it == registry.end() || !model) {
+        log::error(std::string("GameMap: no ") + kind + " is registered under the id " +
+                   std::to_string(tempId));
+        return nullptr;
+    }
+    auto* v = dynamic_cast<View*>(it->second.get());
+    if (!v) {
+        log::error(std::string("GameMap: the ") + kind + " under the id " + std::to_string(tempId) +
+                   " is no view of a player's object; it keeps its model");
+        return nullptr;
+    }
+    GameMap::EntityPtr view = it->second;
+    registry.erase(it);
+    v->setModel(std::move(model));
+    const int key = registryKey(*view, filing);
+    if (key > 0) registry[key] = view;
+    return view;
+}
+
+}  // namespace
+
+GameMap::EntityPtr GameMap::updateBuildingByTempId(int tempId,
+                                                   std::shared_ptr<PlayerBuilding> model) {
+    return retag<GameIsoPlayerBuilding>(buildingMap_, tempId, std::move(model), Filing::Building,
+                                        "building");
+}
+
+GameMap::EntityPtr GameMap::updatePropByTempId(int tempId, std::shared_ptr<PlayerProp> model) {
+    return retag<GameIsoPlayerProp>(propsMap_, tempId, std::move(model), Filing::Prop, "prop");
+}
+
+GameMap::EntityPtr GameMap::updatePetByTempId(int tempId, std::shared_ptr<PlayerPet> model) {
+    return retag<GameIsoPlayerPet>(petsMap_, tempId, std::move(model), Filing::Pet, "pet");
 }
 
 void GameMap::clearRegistries() {

@@ -4,8 +4,10 @@
 #include <exception>
 #include <set>
 
+#include "game/model/ExtendMapInfo.h"
 #include "game/model/Init.h"
 #include "game/model/Prop.h"
+#include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerBuilding.h"
 #include "game/model/player/PlayerGarbage.h"
@@ -29,8 +31,6 @@ namespace dvk {
 
 namespace {
 
-constexpr int kBlock = 8;
-
 bool placed(const AbstractGamePlayerAssectObject& m) {
     return m.gridX() >= 0 && m.gridY() >= 0;
 }
@@ -43,13 +43,6 @@ std::string address(const char* envKey, const std::string& key) {
 
 PlayerMapObjects::~PlayerMapObjects() {
     clear();
-}
-
-void PlayerMapObjects::markBoughtLand(GameMap& map, const Player& player) {
-    for (const GridPoint& p : player.expanedMapPoints())
-        for (int x = p.x; x < p.x + kBlock; ++x)
-            for (int y = p.y; y < p.y + kBlock; ++y)
-                if (iso::Tile* t = map.getTileAt(x, y)) t->setExpaned(true);
 }
 
 std::vector<PlayerMapObjects::Need> PlayerMapObjects::needs(const Player& player) const {
@@ -97,8 +90,9 @@ void PlayerMapObjects::loadLibraries(const std::vector<Need>& needs) {
         items.push_back(item);
         requested_.push_back(url);
     }
-    batch_ = std::make_shared<TavroBatchLoadItem>(std::move(items));
-    TavroLoadService::getInstance().load(batch_);
+    auto batch = std::make_shared<TavroBatchLoadItem>(std::move(items));
+    batches_.push_back(batch);
+    TavroLoadService::getInstance().load(batch);
 }
 
 void PlayerMapObjects::onLibrary(const std::string& url) {
@@ -120,14 +114,19 @@ void PlayerMapObjects::markScenesDirty() {
     stage->sceneDirty = true;
 }
 
-void PlayerMapObjects::add(const MapObjectRefPtr& view,
+void PlayerMapObjects::put(const MapObjectRefPtr& view,
                            const std::shared_ptr<iso::IsoStaticEntity>& entity) {
     entity->initialize();
     const bool onRoadLayer =
         view->kind() == MapObjectRef::Kind::Road || view->kind() == MapObjectRef::Kind::Wall;
     map_.addObject(entity, onRoadLayer ? iso::IsoStageConstants::ROAD_SCENE : "");
-    views_.push_back(view);
     entities_.push_back(entity);
+}
+
+void PlayerMapObjects::add(const MapObjectRefPtr& view,
+                           const std::shared_ptr<iso::IsoStaticEntity>& entity) {
+    put(view, entity);
+    views_.push_back(view);
     // The first ready signal counts; later ones change nothing.
     auto counted = std::make_shared<bool>(false);
     allReadyMarked_ = false;
@@ -153,7 +152,6 @@ void PlayerMapObjects::unknownKind(const char* list, const AbstractGamePlayerAss
 
 void PlayerMapObjects::create(Player& player) {
     clear();
-    markBoughtLand(map_, player);
     loadLibraries(needs(player));
     // A failure while making the views leaves out the rest; the views made
     // are counted, so the ready count still comes to its end.
@@ -209,6 +207,58 @@ void PlayerMapObjects::create(Player& player) {
                std::to_string(requested_.size()) + " skin libraries asked for");
 }
 
+int PlayerMapObjects::addLandDecorations(const Player& player) {
+    const GameObjectManager& db = GameObjectManager::getInstance();
+    std::vector<Need> wanted;
+    std::vector<std::pair<MapObjectRefPtr, std::shared_ptr<iso::IsoStaticEntity>>> made;
+    for (const auto& [id, block] : db.getExtendInfoMap()) {
+        if (!block || player.checkPointInExpanedMapPoints(GridPoint(block->iso_x, block->iso_y)))
+            continue;
+        for (const auto& entry : block->garbages()) {
+            const std::string itemid = std::to_string(entry.id);
+            std::shared_ptr<AbstractGamePlayerAssectObject> model;
+            if (db.getPropById(itemid)) {
+                auto prop = std::make_shared<PlayerProp>();
+                prop->setItemid(itemid);
+                model = prop;
+            } else if (!db.getBuildingById(itemid) && db.getGarbageById(itemid)) {
+                auto garbage = std::make_shared<PlayerGarbage>();
+                garbage->setItemid(itemid);
+                model = garbage;
+            }
+            // A building kind, or no kind at all, places nothing.
+            if (!model) continue;
+            model->setGridX(entry.iso_x);
+            model->setGridY(entry.iso_y);
+            if (!onMap(("ExtendMapInfo " + id).c_str(), *model)) continue;
+            try {
+                if (auto prop = std::dynamic_pointer_cast<PlayerProp>(model)) {
+                    auto v = std::make_shared<GameIsoPlayerProp>(prop);
+                    made.emplace_back(v, v);
+                    wanted.push_back(
+                        {iso::IsoProp::cacheKeyFor(*prop),
+                         address("prop_assets_url", iso::IsoProp::cacheKeyFor(*prop))});
+                } else {
+                    auto g = std::static_pointer_cast<PlayerGarbage>(model);
+                    auto v = std::make_shared<GameIsoPlayerGarbage>(g);
+                    made.emplace_back(v, v);
+                    wanted.push_back({iso::IsoProp::cacheKeyFor(*g),
+                                      address("others_assets_url", iso::IsoProp::cacheKeyFor(*g))});
+                }
+            } catch (const std::exception& e) {
+                log::error("ExtendMapInfo " + id + ": the decoration " + itemid +
+                           " failed: " + e.what());
+            }
+        }
+    }
+    loadLibraries(wanted);
+    for (const auto& [view, entity] : made) {
+        put(view, entity);
+        decorations_.push_back(view);
+    }
+    return static_cast<int>(made.size());
+}
+
 int PlayerMapObjects::addInitialRoadsAndWalls(const std::vector<const Init*>& inits) {
     std::set<std::pair<int, int>> standing;
     for (const auto& v : views_)
@@ -254,9 +304,10 @@ void PlayerMapObjects::checkAllReady() {
 
 void PlayerMapObjects::clear() {
     listeners_.dispose();
-    if (batch_) batch_->cancel();
-    batch_.reset();
+    for (const auto& batch : batches_) batch->cancel();
+    batches_.clear();
     views_.clear();
+    decorations_.clear();
     entities_.clear();
     requested_.clear();
     pending_ = 0;

@@ -1,9 +1,10 @@
 #pragma once
-// The player's objects on the home map: the bought land is marked, the skin
-// libraries the objects need are asked of the loader as one batch, then the
-// views are made and put on the map (roads and walls on the road layer). A
-// view whose library is not there yet shows its placeholder and is skinned
-// again when the library arrives.
+// The shown player's objects on the home map (laid out, its land marked by
+// the layout pass): the skin libraries the objects need are asked of the
+// loader as one batch, then the views are made and put on the map (roads and
+// walls on the road layer). A view whose library is not there yet shows its
+// placeholder and is skinned again when the library arrives. The land
+// decorations of the blocks not bought follow.
 
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ public:
     // returns how many were placed. They have no server id until the kept
     // LoadWallRoad reply is applied.
     int addInitialRoadsAndWalls(const std::vector<const Init*>& inits);
+    // The props and garbage of the database's land blocks that the player
+    // has not bought: no server id, not counted, no ready listener. Returns
+    // how many were placed.
+    int addLandDecorations(const Player& player);
     // The views made and those that have sent their first ready signal; once
     // all have, the map's scenes are marked for drawing.
     int entityTotal() const { return static_cast<int>(readyListeners_.size()); }
@@ -47,6 +52,7 @@ public:
     void clear();
 
     const std::vector<MapObjectRefPtr>& views() const { return views_; }
+    const std::vector<MapObjectRefPtr>& decorations() const { return decorations_; }
     std::vector<MapObjectRefPtr> roadViews() const { return ofKind(MapObjectRef::Kind::Road); }
     std::vector<MapObjectRefPtr> wallViews() const { return ofKind(MapObjectRef::Kind::Wall); }
     // The libraries asked for by the last create (empty: all were there).
@@ -56,9 +62,6 @@ public:
     // Views skinned again after their library arrived.
     int reskinned() const { return reskinned_; }
 
-    // The land bought by the player: the 8 by 8 blocks from its points.
-    static void markBoughtLand(GameMap& map, const Player& player);
-
 private:
     struct Need {
         std::string key, url;
@@ -67,6 +70,7 @@ private:
     void loadLibraries(const std::vector<Need>& needs);
     void onLibrary(const std::string& url);
     void add(const MapObjectRefPtr& view, const std::shared_ptr<iso::IsoStaticEntity>& entity);
+    void put(const MapObjectRefPtr& view, const std::shared_ptr<iso::IsoStaticEntity>& entity);
     std::vector<MapObjectRefPtr> ofKind(MapObjectRef::Kind k) const;
     bool onMap(const char* list, const AbstractGamePlayerAssectObject& m) const;
     static void unknownKind(const char* list, const AbstractGamePlayerAssectObject& m);
@@ -75,10 +79,10 @@ private:
     void markScenesDirty();
 
     GameMap& map_;
-    std::vector<MapObjectRefPtr> views_;
+    std::vector<MapObjectRefPtr> views_, decorations_;
     std::vector<std::weak_ptr<iso::IsoStaticEntity>> entities_;
     std::vector<std::string> requested_;
-    LoadItemPtr batch_;
+    std::vector<LoadItemPtr> batches_;
     ListenerGroup listeners_;
     std::vector<ListenerHandle> readyListeners_;
     int readyCount_ = 0;

@@ -18,7 +18,6 @@
 #include "game/view/context/MapProgressBars.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
-#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "net/loader/TavroLoadItem.h"
 #include "net/loader/TavroLoadService.h"
@@ -46,7 +45,9 @@ protected:
             popups.push_back(text);
         };
         services().setCommands(&sender);
-        services().setMap(&map);
+        GameController::getInstance().setIsoStage(iso);
+        mapPort = std::make_unique<testing::GatewayMapPort>(GameController::getInstance());
+        services().setMap(mapPort.get());
         GameController::installProtocolServices();
         session = std::make_shared<GameSession>(
             Value::object({{"uid", "device-builder"},
@@ -85,10 +86,12 @@ protected:
     }
     bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
     Player& home() {
-        const std::size_t before = map.shown.size();
+        const std::size_t before = mapPort->shown.size();
         GameController::getInstance().startGame();
-        EXPECT_TRUE(
-            runUntil([&] { return map.shown.size() > before && idle() && !objects.loading(); }));
+        EXPECT_TRUE(runUntil([&] {
+            return mapPort->shown.size() > before && idle() &&
+                   !GameController::getInstance().objects().loading();
+        }));
         return *GameObjectManager::getInstance().activePlayer();
     }
     // A house bought at the tile, with its view on the map.
@@ -111,9 +114,7 @@ protected:
     net::CurlHttpTransport curl{Runtime::loop()};
     net::HttpTransport::Scoped transport{curl};
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    HomeMapLayout layout{*iso};
-    PlayerMapObjects objects{iso->gameMap()};
-    testing::GatewayMapPort map{layout, objects};
+    std::unique_ptr<testing::GatewayMapPort> mapPort;
     std::unique_ptr<RecordingPorts> ports;
     CommandControllerSender sender;
     ScopedProtocolServices protocol;

@@ -7,8 +7,10 @@
 #include <pugixml.hpp>
 
 #include "MapTestViews.h"
-#include "game/view/iso/map/GameMap.h"
 #include "game/model/player/GameObjectManager.h"
+#include "game/view/iso/map/GameIsoPlayerViews.h"
+#include "game/view/iso/map/GameMap.h"
+#include "runtime/Log.h"
 
 namespace dvk {
 namespace {
@@ -174,6 +176,65 @@ TEST_F(GameMapRegistriesTest, DisposeEmptiesTheListsAndRegistries) {
     EXPECT_TRUE(map.objects().empty());
     EXPECT_TRUE(map.buildings().empty() && map.pets().empty() && map.garbages().empty());
     EXPECT_TRUE(map.buildingMap().empty() && map.petsMap().empty() && map.garbagesMap().empty());
+}
+
+// A view registered under a temporary id takes a new model and moves to
+// the new model's id; an id with no view, or a view that is no player's
+// object, changes nothing and is logged.
+TEST_F(GameMapRegistriesTest, ATemporaryIdGivesWayToTheNewModelsId) {
+    auto model = [](auto r, const char* itemid, int dataid) {
+        r->setItemid(itemid);
+        r->setDataid(dataid);
+        r->setGridX(3);
+        r->setGridY(3);
+        return r;
+    };
+    auto building = std::make_shared<GameIsoPlayerBuilding>(
+        model(std::make_shared<PlayerBuilding>(), "1", 900001));
+    auto pet = std::make_shared<GameIsoPlayerPet>(model(std::make_shared<PlayerPet>(), "9", -1));
+    map.addObject(building);
+    map.addObject(pet);
+    ASSERT_EQ(map.getBuildingById("900001"), building);
+
+    auto fresh = model(std::make_shared<PlayerBuilding>(), "1", 42);
+    EXPECT_EQ(map.updateBuildingByTempId(900001, fresh), building);
+    EXPECT_FALSE(map.getBuildingById("900001"));
+    EXPECT_EQ(map.getBuildingById("42"), building);
+    EXPECT_EQ(building->modelPtr(), fresh);
+    EXPECT_EQ(building->iso::IsoAssetEntity::record(), fresh.get())
+        << "the entity reads the new model too";
+
+    // Pets are registered by item id.
+    auto again = model(std::make_shared<PlayerPet>(), "9", 77);
+    EXPECT_EQ(map.updatePetByTempId(9, again), pet);
+    EXPECT_EQ(pet->modelPtr(), again);
+    EXPECT_EQ(map.getPetById("9"), pet);
+
+    struct Case {
+        const char* what;
+        std::function<GameMap::EntityPtr()> update;
+        const char* logged;
+    };
+    auto foreign = views.building("1", 31, 5, 5);
+    map.addObject(foreign);
+    const std::vector<Case> cases = {
+        {"no view under the id",
+         [&] { return map.updatePropByTempId(5, std::make_shared<PlayerProp>()); },
+         "no prop is registered under the id 5"},
+        {"no new model", [&] { return map.updateBuildingByTempId(42, nullptr); },
+         "no building is registered under the id 42"},
+        {"not a player's object",
+         [&] { return map.updateBuildingByTempId(31, std::make_shared<PlayerBuilding>()); },
+         "is no view of a player's object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log::Capture lines;
+        EXPECT_FALSE(c.update());
+        EXPECT_TRUE(lines.contains(c.logged)) << lines.text();
+    }
+    EXPECT_EQ(map.getBuildingById("42"), building);
+    EXPECT_EQ(map.getBuildingById("31"), foreign);
 }
 
 }  // namespace

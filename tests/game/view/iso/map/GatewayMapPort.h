@@ -1,16 +1,13 @@
 #pragma once
 // The map port of the program for the tests that play against the gateway:
-// the built-in home on the game stage and the player's objects on it, with
-// a record of the maps begun and laid out.
+// the game controller lays out the home stage; the port answers the shown
+// map's roads and walls, hands the quest start to the controller, and
+// records the maps begun and the maps whose entities were made.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/control/GameController.h"
-#include "game/view/iso/map/HomeMapLayout.h"
-#include "game/model/InitialGameArea.h"
-#include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/services/IHomeMapService.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
@@ -19,38 +16,35 @@ namespace dvk::testing {
 
 class GatewayMapPort : public IHomeMapService {
 public:
-    GatewayMapPort(HomeMapLayout& layout, PlayerMapObjects& objects)
-        : layout_(layout), objects_(objects) {}
-    std::string controllerState() const override { return GameController::getInstance().state(); }
-    void clearMap() override {
-        objects_.clear();
-        layout_.clearManagersAndMap();
+    explicit GatewayMapPort(GameController& controller) : controller_(controller) {
+        begun_ = controller.events().listen(GameController::AREA_SERVER_LOAD_COMPLETE,
+                                            [this](Event&) { asked.push_back(uid()); });
+        made_ = controller.managers().add(MapManagers::Place::MapQueues, MapManagers::Phase::Start,
+                                          [this] { shown.push_back(uid()); });
     }
-    void layoutHome(Player& player, std::function<void(bool)> done) override {
-        asked.push_back(player.gameuid);
-        layout_.layout(InitialGameArea::layoutText(), std::move(done));
+    ~GatewayMapPort() override { controller_.managers().remove(made_); }
+    std::string controllerState() const override { return controller_.state(); }
+    void goHome() override { controller_.goHome(); }
+    void initQuest() override { controller_.initQuest(); }
+    std::vector<MapObjectRefPtr> roadViews() const override {
+        return controller_.objects().roadViews();
     }
-    void createObjects(Player& player) override {
-        objects_.create(player);
-        shown.push_back(player.gameuid);
+    std::vector<MapObjectRefPtr> wallViews() const override {
+        return controller_.objects().wallViews();
     }
-    int addInitialRoadsAndWalls() override {
-        const int n =
-            objects_.addInitialRoadsAndWalls(GameObjectManager::getInstance().getWallRoadInInit());
-        initialAdded += n;
-        return n;
-    }
-    std::vector<MapObjectRefPtr> roadViews() const override { return objects_.roadViews(); }
-    std::vector<MapObjectRefPtr> wallViews() const override { return objects_.wallViews(); }
 
     // The game uid of each player whose map was begun, and of each whose
-    // objects were laid out, in order; the initial roads and walls placed.
+    // entities were made, in order.
     std::vector<std::string> asked, shown;
-    int initialAdded = 0;
 
 private:
-    HomeMapLayout& layout_;
-    PlayerMapObjects& objects_;
+    std::string uid() const {
+        return controller_.targetPlayer() ? controller_.targetPlayer()->gameuid : std::string();
+    }
+
+    GameController& controller_;
+    ListenerHandle begun_;
+    int made_ = 0;
 };
 
 }  // namespace dvk::testing

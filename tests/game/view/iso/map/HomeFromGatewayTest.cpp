@@ -26,7 +26,6 @@
 #include "game/standins/shop/InterimShopService.h"
 #include "game/util/MapConfig.h"
 #include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "iso/IsoStaticEntity.h"
 #include "net/loader/TavroLoadItem.h"
@@ -55,7 +54,9 @@ protected:
         resetCommandState();
         ports = std::make_unique<RecordingPorts>(services());
         services().setCommands(&sender);
-        services().setMap(&map);
+        GameController::getInstance().setIsoStage(iso);
+        map = std::make_unique<testing::GatewayMapPort>(GameController::getInstance());
+        services().setMap(map.get());
         GameController::installProtocolServices();
         session = std::make_shared<GameSession>(
             Value::object({{"uid", "device-home"},
@@ -69,6 +70,7 @@ protected:
     void TearDown() override {
         GameController::getInstance().dispose();
         services().setMap(nullptr);
+        map.reset();
         ports.reset();
         resetCommandState();
         GameSession::setActiveSession(nullptr);
@@ -86,13 +88,14 @@ protected:
         }
         return true;
     }
+    static PlayerMapObjects& objects() { return GameController::getInstance().objects(); }
     bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
     // Logs in (or loads the game again) and waits for the skinned home.
     Player& home() {
-        const std::size_t before = map.shown.size();
+        const std::size_t before = map->shown.size();
         GameController::getInstance().startGame();
         EXPECT_TRUE(
-            runUntil([&] { return map.shown.size() > before && idle() && !objects.loading(); }));
+            runUntil([&] { return map->shown.size() > before && idle() && !objects().loading(); }));
         return *GameObjectManager::getInstance().activePlayer();
     }
     void settle() {
@@ -108,9 +111,7 @@ protected:
     net::HttpTransport::Scoped transport{curl};
     Stage stage{1024, 768};
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    HomeMapLayout layout{*iso};
-    PlayerMapObjects objects{iso->gameMap()};
-    testing::GatewayMapPort map{layout, objects};
+    std::unique_ptr<testing::GatewayMapPort> map;
     std::unique_ptr<RecordingPorts> ports;
     CommandControllerSender sender;
     ScopedProtocolServices protocol;
@@ -121,10 +122,12 @@ protected:
 TEST_F(HomeFromGatewayTest, ANewPlayerThenBoughtBuildingsAndAPet) {
     Player& fresh = home();
     EXPECT_EQ(fresh.road_walls().size(), 5u);
-    EXPECT_EQ(map.initialAdded, 0) << "the server's starting roads stand; none is doubled";
-    EXPECT_EQ(objects.roadViews().size(), 3u);
-    EXPECT_EQ(objects.wallViews().size(), 2u);
-    for (const auto& v : objects.views())
+    EXPECT_EQ(objects().roadViews().size() + objects().wallViews().size(),
+              fresh.road_walls().size())
+        << "the server's starting roads stand; none is doubled";
+    EXPECT_EQ(objects().roadViews().size(), 3u);
+    EXPECT_EQ(objects().wallViews().size(), 2u);
+    for (const auto& v : objects().views())
         EXPECT_TRUE(dynamic_cast<iso::IsoStaticEntity&>(*v).hasSkin());
     render();
     EXPECT_TRUE(testing::matchesScreenshot(stage, "home_gateway_new_player"));
@@ -168,7 +171,7 @@ TEST_F(HomeFromGatewayTest, ANewPlayerThenBoughtBuildingsAndAPet) {
     EXPECT_EQ(again.buildings().size(), 3u) << "the starting main building, the farm and the house";
     EXPECT_EQ(again.pets().size(), 1u);
     std::vector<std::string> keys;
-    for (const auto& v : objects.views()) {
+    for (const auto& v : objects().views()) {
         auto& e = dynamic_cast<iso::IsoStaticEntity&>(*v);
         EXPECT_TRUE(e.hasSkin()) << e.cacheKey();
         keys.push_back(e.cacheKey());
@@ -191,19 +194,19 @@ protected:
     // Runs `ask` and waits until every request is answered and the island
     // it lays out is skinned.
     void showAfter(const std::function<void()>& ask) {
-        const std::size_t before = map.shown.size();
+        const std::size_t before = map->shown.size();
         ask();
         ASSERT_TRUE(
-            runUntil([&] { return map.shown.size() > before && idle() && !objects.loading(); }));
+            runUntil([&] { return map->shown.size() > before && idle() && !objects().loading(); }));
     }
     std::size_t viewsOf(MapObjectRef::Kind k) const {
         return static_cast<std::size_t>(
-            std::count_if(objects.views().begin(), objects.views().end(),
+            std::count_if(objects().views().begin(), objects().views().end(),
                           [k](const MapObjectRefPtr& v) { return v->kind() == k; }));
     }
     std::set<int> buildingViewIds() const {
         std::set<int> ids;
-        for (const auto& v : objects.views())
+        for (const auto& v : objects().views())
             if (v->kind() == MapObjectRef::Kind::Building) ids.insert(v->record().dataid());
         return ids;
     }
@@ -254,7 +257,7 @@ TEST_F(VisitFromGatewayTest, TheNeighboursIslandThenHomeAndAStaleVisitReplyIsDro
     EXPECT_EQ(viewsOf(MapObjectRef::Kind::Road) + viewsOf(MapObjectRef::Kind::Wall),
               neighbour->road_walls().size());
     EXPECT_EQ(viewsOf(MapObjectRef::Kind::Garbage), 0u) << "the neighbour owns no garbage";
-    for (const auto& v : objects.views())
+    for (const auto& v : objects().views())
         EXPECT_TRUE(dynamic_cast<iso::IsoStaticEntity&>(*v).hasSkin()) << v->record().itemid();
 
     showAfter([&] { game.goHome(); });
@@ -263,15 +266,15 @@ TEST_F(VisitFromGatewayTest, TheNeighboursIslandThenHomeAndAStaleVisitReplyIsDro
     // A visit, then home before its reply: the visit's reply is dropped, and
     // only the own island is laid out.
     const int before = game.mapRequest();
-    const std::size_t askedBefore = map.asked.size();
-    const std::size_t shownBefore = map.shown.size();
+    const std::size_t askedBefore = map->asked.size();
+    const std::size_t shownBefore = map->shown.size();
     game.visitNeighbor(npc);
     showAfter([&] { game.goHome(); });
     EXPECT_EQ(game.mapRequest(), before + 2);
-    ASSERT_EQ(map.asked.size(), askedBefore + 1) << "the visit's reply tore nothing down";
-    EXPECT_EQ(map.asked.back(), ownUid);
-    ASSERT_EQ(map.shown.size(), shownBefore + 1) << "the visit's reply laid nothing out";
-    EXPECT_EQ(map.shown.back(), ownUid);
+    ASSERT_EQ(map->asked.size(), askedBefore + 1) << "the visit's reply tore nothing down";
+    EXPECT_EQ(map->asked.back(), ownUid);
+    ASSERT_EQ(map->shown.size(), shownBefore + 1) << "the visit's reply laid nothing out";
+    EXPECT_EQ(map->shown.back(), ownUid);
     expectOwnIsland(*GameObjectManager::getInstance().activePlayer());
 }
 

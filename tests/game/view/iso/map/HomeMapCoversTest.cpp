@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "LaidOutMap.h"
 #include "Screenshot.h"
-#include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/model/InitialGameArea.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "iso/IsoExpansionCover.h"
 #include "iso/IsoExtendCover.h"
 #include "iso/IsoStageConstants.h"
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override { services().restoreDefaults(); }
 
-    void layOut() { home.layout(InitialGameArea::layoutText()); }
+    void layOut() { testing::layOutMap(*iso); }
     GameMap& map() { return iso->gameMap(); }
     std::vector<GridPoint> coverOrigins() {
         std::vector<GridPoint> out;
@@ -53,7 +53,6 @@ protected:
 
     RecordingRoot root;
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    HomeMapLayout home{*iso};
 };
 
 TEST_F(HomeMapCoversTest, TheBoughtBlockIsMarkedAndEveryOtherBlockGetsACover) {
@@ -172,7 +171,7 @@ TEST_F(HomeMapCoversTest, ClearingTheMapDropsTheCoversAndTheNextLayoutLaysThemAg
     const Point p = cover->coverBitmap()->localToGlobal({256, 128});
     stage.injectMouseMove(p.x, p.y);
     stage.injectMouseDown(p.x, p.y);
-    home.clearManagersAndMap();
+    testing::clearMap(*iso);
     EXPECT_TRUE(cover->disposed());
     EXPECT_TRUE(map().covers().extendCovers().empty());
     EXPECT_FALSE(map().covers().isExtendCoverInit());
@@ -236,6 +235,32 @@ TEST_F(HomeMapCoverPictures, ACoverWithItsInfoPanelAtZoomHalf) {
     EXPECT_TRUE(
         testing::matchesScreenshot(*iso, "iso/home_cover_info_zoom_0_5", {1024, 768, 0xFF000000}));
     AppConfig::text.populate("");
+}
+
+// The expansion covers the expansion choice reads: none before the first
+// layout pass, then the ones added, each in its layer and under its id;
+// removing one takes it out of the list and off its layer.
+TEST_F(HomeMapCoversTest, ExpansionCoversAreListedRegisteredAndRemoved) {
+    GameMapCovers& covers = map().covers();
+    EXPECT_FALSE(covers.expasionCovers().has_value());
+    layOut();
+    ASSERT_TRUE(covers.expasionCovers().has_value());
+    EXPECT_TRUE(covers.expasionCovers()->empty()) << "nothing adds them on its own";
+    auto named = std::make_shared<iso::IsoExpansionCover>();
+    named->container()->setName("north");
+    auto plain = std::make_shared<iso::IsoExpansionCover>();
+    plain->gridPoint = {16, 0};
+    covers.addIsoExpansionCover(named, iso::IsoStageConstants::EXPASION_COVER_SCENE);
+    covers.addIsoExpansionCover(plain, iso::IsoStageConstants::EXPASION_COVER_SCENE);
+    EXPECT_EQ(covers.expasionCovers()->size(), 2u);
+    EXPECT_EQ(covers.expansionCoverById("north"), named);
+    EXPECT_EQ(covers.expansionCoverById("16_0"), plain);
+    EXPECT_TRUE(iso->expansionCoverScene()->contains(named.get()));
+    EXPECT_TRUE(covers.removeExpansionCover(named.get()));
+    EXPECT_EQ(covers.expasionCovers()->size(), 1u);
+    EXPECT_FALSE(iso->expansionCoverScene()->contains(named.get()));
+    EXPECT_TRUE(covers.removeExpansionCover(named.get())) << "a second removal changes nothing";
+    EXPECT_EQ(covers.expasionCovers()->front(), plain);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "LaidOutMap.h"
 #include "Screenshot.h"
+#include "game/control/GameController.h"
 #include "game/control/area/CameraController.h"
 #include "game/model/InitialGameArea.h"
+#include "game/model/player/GameObjectManager.h"
+#include "game/model/player/Player.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/MapPointer.h"
-#include "game/view/iso/map/HomeMapLayout.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStageConstants.h"
 #include "iso/MapEvents.h"
@@ -19,8 +22,9 @@ using iso::IsoStageConstants;
 
 class HomeMapTest : public ::testing::Test {
 protected:
+    void SetUp() override { GameController::getInstance().setIsoStage(iso); }
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    HomeMapLayout home{*iso};
+    std::shared_ptr<Player> player = std::make_shared<Player>();
 };
 
 TEST_F(HomeMapTest, TheBuiltInHomeIsLaidOutWithItsBackgroundAndCentred) {
@@ -33,12 +37,11 @@ TEST_F(HomeMapTest, TheBuiltInHomeIsLaidOutWithItsBackgroundAndCentred) {
             EXPECT_TRUE(iso->floorBackGroundScene()->children().empty());
         },
         7);
-    bool ok = false;
-    home.layout(InitialGameArea::layoutText(), [&](bool r) {
-        ok = r;
-        order.push_back("done");
-    });
-    EXPECT_TRUE(ok);
+    auto& controller = GameController::getInstance();
+    GameObjectManager::getInstance().setActivePlayer(player);
+    auto done = controller.events().listen(IGameControl::AREA_MAP_LOAD_COMPLETE,
+                                           [&](Event&) { order.push_back("done"); });
+    controller.loadPlayerMap(*player);
     EXPECT_EQ(order, (std::vector<std::string>{"between", "done"}));
     EXPECT_EQ(iso->gameMap().size(), 576);
     ASSERT_EQ(iso->floorBackGroundScene()->children().size(), 1u);
@@ -52,16 +55,20 @@ TEST_F(HomeMapTest, TheBuiltInHomeIsLaidOutWithItsBackgroundAndCentred) {
 }
 
 TEST_F(HomeMapTest, ARefusedLayoutReportsFailureAndClearingEmptiesTheMap) {
-    bool ok = true;
-    home.layout(R"(<Map width="500" height="24"/>)", [&](bool r) { ok = r; });
-    EXPECT_FALSE(ok);
+    bool refused = false;
+    auto error = iso->gameMap().listen(iso::MapLoadEvent::LAYOUT_LOAD_ERROR,
+                                       [&](Event&) { refused = true; });
+    iso->gameMap().initializeLayout(R"(<Map width="500" height="24"/>)");
+    EXPECT_TRUE(refused);
     EXPECT_EQ(iso->gameMap().size(), 0);
-    home.layout(InitialGameArea::layoutText());
+    auto& controller = GameController::getInstance();
+    GameObjectManager::getInstance().setActivePlayer(player);
+    controller.loadPlayerMap(*player);
     auto entity = std::make_shared<iso::IsoMapEntity>();
     iso->gameMap().addObject(entity);
     iso->gameMap().addObject(entity);  // a second add is ignored
     EXPECT_EQ(iso->gameMap().objects().size(), 1u);
-    home.clearManagersAndMap();
+    controller.clearManagersAndMap();
     EXPECT_FALSE(iso->areaRendererRunning());
     EXPECT_TRUE(iso->gameMap().objects().empty());
     EXPECT_TRUE(entity->disposed());
@@ -72,7 +79,7 @@ TEST_F(HomeMapTest, ARefusedLayoutReportsFailureAndClearingEmptiesTheMap) {
 }
 
 TEST_F(HomeMapTest, TheTileUnderTheMouse) {
-    home.layout(InitialGameArea::layoutText());
+    testing::layOutMap(*iso);
     Stage stage(1024, 768);
     stage.addChild(iso);
     struct Case {
@@ -94,7 +101,7 @@ TEST_F(HomeMapTest, TheTileUnderTheMouse) {
 TEST_F(HomeMapTest, AnUnchangedMapDrawsNothingAndSortsNothing) {
     Stage stage(1024, 768);
     stage.addChild(iso);
-    home.layout(InitialGameArea::layoutText());
+    testing::layOutMap(*iso);
     for (int i = 0; i < 3; ++i) {
         stage.tick();
         stage.render();
@@ -110,7 +117,7 @@ TEST_F(HomeMapTest, AnUnchangedMapDrawsNothingAndSortsNothing) {
 TEST_F(HomeMapTest, AMovedEntityRedrawsOnlyItsDamagedArea) {
     Stage stage(1024, 768);
     stage.addChild(iso);
-    home.layout(InitialGameArea::layoutText());
+    testing::layOutMap(*iso);
     auto entity = std::make_shared<iso::IsoMapEntity>();
     auto pic = std::make_shared<DisplayContainer>();
     pic->graphics().beginFill(0xFF0000);
@@ -133,7 +140,7 @@ TEST_F(HomeMapTest, AMovedEntityRedrawsOnlyItsDamagedArea) {
 TEST_F(HomeMapTest, PointerDragsPanToTheClampAndTheWheelZooms) {
     Stage stage(1024, 768);
     stage.addChild(iso);
-    home.layout(InitialGameArea::layoutText());
+    testing::layOutMap(*iso);
     CameraController camera(*iso, {0.5, 0.75, 1});
     camera.start();
     stage.injectMouseMove(500, 400);
@@ -154,7 +161,7 @@ TEST_F(HomeMapTest, PointerDragsPanToTheClampAndTheWheelZooms) {
 }
 
 TEST_F(HomeMapTest, ScreenshotsOfTheHomeAtZoomOneAndHalf) {
-    home.layout(InitialGameArea::layoutText());
+    testing::layOutMap(*iso);
     iso->update(true);
     EXPECT_TRUE(testing::matchesScreenshot(*iso, "iso/home_zoom_1", {1024, 768, 0xFF000000}));
     iso->zoom(0.5);

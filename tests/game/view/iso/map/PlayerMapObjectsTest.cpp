@@ -10,11 +10,9 @@
 #include <thread>
 
 #include "../../../../support/GatewayProcess.h"
+#include "LaidOutMap.h"
 #include "MapArtSetup.h"
 #include "Screenshot.h"
-#include "game/view/iso/GameIsoStage.h"
-#include "game/view/iso/map/GameMapCovers.h"
-#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerBuilding.h"
@@ -23,7 +21,9 @@
 #include "game/model/player/PlayerProp.h"
 #include "game/util/AppConfig.h"
 #include "game/util/MapConfig.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerViews.h"
+#include "game/view/iso/map/GameMapCovers.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "iso/IsoExtendCover.h"
 #include "iso/IsoStage.h"
@@ -57,12 +57,12 @@ protected:
         GameObjectManager::getInstance().setActivePlayer(player);
         // The new player's block, bought before the map is laid out.
         player->setExpanedMapPoints({{8, 8}});
-        home.layout(kHome);
+        testing::layOutMap(*iso, kHome);
         stage.addChild(iso);
     }
     void TearDown() override {
         objects.clear();
-        home.clearManagersAndMap();
+        testing::clearMap(*iso);
         TavroLoadService::destroyInstance();
         TavroLoadItem::setAssetHost("");
         SymbolRegistry::global().clear();
@@ -103,7 +103,6 @@ protected:
     net::HttpTransport::Scoped transport{curl};
     Stage stage{1024, 768};
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    HomeMapLayout home{*iso};
     PlayerMapObjects objects{iso->gameMap()};
     std::shared_ptr<Player> player;
     int serial = 100;
@@ -262,6 +261,8 @@ TEST_F(PlayerMapObjectsTest, HighlightedDarkenedAndPlaceholderEntities) {
     player->addPlayerBuilding(record<PlayerBuilding>("220007", 7, 1, "NE"));
     player->buildings().back()->setConstruct_step(2);
     player->setExpanedMapPoints({{0, 0}});
+    // The layout pass marks the block bought now.
+    iso->gameMap().createPlayerExpansionMapLayout();
     objects.create(*player);
     ASSERT_TRUE(runUntil([&] { return !objects.loading(); }));
     for (int x = 4; x < 6; ++x)
@@ -300,8 +301,8 @@ TEST_F(PlayerMapObjectsTest, EntriesLeftOutAndTheReadyCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         objects.clear();
-        home.clearManagersAndMap();
-        home.layout(kHome);
+        testing::clearMap(*iso);
+        testing::layOutMap(*iso, kHome);
         player = std::make_shared<Player>();
         GameObjectManager::getInstance().setActivePlayer(player);
         player->setExpanedMapPoints({{8, 8}});

@@ -1,0 +1,28 @@
+#pragma once
+// The tutorial (guided help) as the game controller starts it: the help
+// file's text goes to init, which restores the player's saved step and sends
+// INIT_COMPLETE on events().
+// Default (no tutorial yet): init reads nothing, sends nothing, and no step
+// runs.
+
+#include <string>
+
+#include "runtime/EventDispatcher.h"
+
+namespace dvk {
+
+class IUserHelpService {
+public:
+    static constexpr const char* INIT_COMPLETE = "UserHelpController.INIT_COMPLETE";
+
+    virtual ~IUserHelpService() = default;
+    EventDispatcher& events() { return events_; }
+    virtual void init(const std::string& helpXml) { (void)helpXml; }
+    // The id of the running step; 0 while none runs.
+    virtual int currentStepId() const { return 0; }
+
+private:
+    EventDispatcher events_;
+};
+
+}  // namespace dvk

@@ -1,0 +1,20 @@
+#include "game/standins/StandInQuestManager.h"
+
+#include "runtime/Log.h"
+
+namespace dvk {
+
+void StandInQuestManager::init() {
+    ++inits_;
+    log::debug("quests: no quest file yet; ready with none");
+    events().dispatch(INIT_FINISHED);
+}
+
+Value StandInQuestManager::updateQuestsTasks(const std::string& action, const std::string& itemId,
+                                             bool, std::int32_t count, bool) {
+    progress_.push_back({action, itemId, count});
+    log::debug("quests: " + action + " " + itemId + " x" + std::to_string(count));
+    return Value::array();
+}
+
+}  // namespace dvk

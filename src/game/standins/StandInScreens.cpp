@@ -1,0 +1,40 @@
+#include "game/standins/StandInScreens.h"
+
+#include "game/services/GameServices.h"
+#include "runtime/Log.h"
+
+namespace dvk {
+
+// Only the calls that open a screen show a box; the ones that prepare or
+// refresh one are logged.
+void StandInScreens::called(const char* screen, const std::string& call, bool shows) {
+    calls_.push_back(std::string(screen) + ": " + call);
+    log::info(std::string(screen) + " (not built yet): " + call);
+    if (shows) services().messages().showMessage(screen, nullptr);
+}
+
+void StandInScreens::openDefaultFormation() {
+    called(FORMATION, "openDefaultFormation", true);
+}
+
+void StandInScreens::addLevelUpAfterBattle(std::int32_t level) {
+    called(LEVEL_UP, "addLevelUpAfterBattle " + std::to_string(level), false);
+}
+
+void StandInScreens::strengthenChangeTab(const std::string& itemId) {
+    called(STRENGTHEN, "changeTab " + itemId, false);
+}
+
+void StandInScreens::strengthenResult(bool success) {
+    called(STRENGTHEN, std::string("result ") + (success ? "success" : "failure"), false);
+}
+
+void StandInScreens::strengthenUpdateTime() {
+    called(STRENGTHEN, "updatetime", false);
+}
+
+void StandInScreens::showStrengthenPopup() {
+    called(STRENGTHEN, "show", true);
+}
+
+}  // namespace dvk

@@ -1,0 +1,85 @@
+// The stand-ins of the subsystems not built yet: the quest manager is ready
+// at once and keeps the progress reported, the tutorial keeps the help text
+// and reports its completion, each screen logs and names itself in a box.
+#include <gtest/gtest.h>
+
+#include "game/services/GameServices.h"
+#include "game/standins/StandInQuestManager.h"
+#include "game/standins/StandInScreens.h"
+#include "game/standins/StandInTutorial.h"
+#include "runtime/Log.h"
+
+namespace dvk {
+namespace {
+
+TEST(StandInsTest, TheQuestManagerIsReadyAtOnceAndKeepsTheProgress) {
+    StandInQuestManager quests;
+    int finished = 0;
+    auto h = quests.events().listen(IQuestService::INIT_FINISHED, [&](Event&) { ++finished; });
+    quests.init();
+    quests.init();
+    EXPECT_EQ(finished, 2);
+    EXPECT_TRUE(quests.updateQuestsTasks("PlaceBuilding", "210001", false, 1, true).isArray());
+    quests.updateQuestsTasks("InviteFriend", "", false, 1, true);
+    ASSERT_EQ(quests.progress().size(), 2u);
+    EXPECT_EQ(quests.progress()[0].action, "PlaceBuilding");
+    EXPECT_EQ(quests.progress()[0].itemId, "210001");
+    EXPECT_EQ(quests.progress()[1].action, "InviteFriend");
+}
+
+TEST(StandInsTest, TheTutorialKeepsTheHelpTextAndReportsItsCompletion) {
+    StandInTutorial tutorial;
+    std::vector<std::string> seen;
+    auto h = tutorial.events().listen(IUserHelpService::INIT_COMPLETE,
+                                      [&](Event&) { seen.push_back(tutorial.helpXml()); });
+    EXPECT_EQ(tutorial.currentStepId(), 0);
+    tutorial.init("<help/>");
+    EXPECT_EQ(seen, std::vector<std::string>{"<help/>"}) << "the text is kept before the event";
+    EXPECT_EQ(tutorial.currentStepId(), 0) << "no step ever runs";
+}
+
+struct Boxes : IMessageBoxService {
+    std::vector<std::string> shown;
+    void showMessage(const std::string& text, std::function<void()>) override {
+        shown.push_back(text);
+    }
+};
+
+TEST(StandInsTest, EachScreenLogsTheCallAndAnOpenedOneNamesItselfInABox) {
+    Boxes boxes;
+    services().setMessages(&boxes);
+    StandInScreens screens;
+    struct Case {
+        const char* call;
+        std::function<void()> run;
+        const char* box;  // nullptr: only logged
+    };
+    const std::vector<Case> cases = {
+        {"Formation screen: openDefaultFormation", [&] { screens.openDefaultFormation(); },
+         StandInScreens::FORMATION},
+        {"Equipment strengthening screen: show", [&] { screens.showStrengthenPopup(); },
+         StandInScreens::STRENGTHEN},
+        {"Equipment strengthening screen: changeTab 300001",
+         [&] { screens.strengthenChangeTab("300001"); }, nullptr},
+        {"Level-up screen: addLevelUpAfterBattle 4", [&] { screens.addLevelUpAfterBattle(4); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        log::Capture lines;
+        const std::size_t before = boxes.shown.size();
+        c.run();
+        EXPECT_EQ(screens.calls().back(), c.call);
+        EXPECT_TRUE(lines.contains("(not built yet)"));
+        if (c.box) {
+            ASSERT_EQ(boxes.shown.size(), before + 1);
+            EXPECT_EQ(boxes.shown.back(), c.box);
+        } else {
+            EXPECT_EQ(boxes.shown.size(), before);
+        }
+    }
+    services().setMessages(nullptr);
+}
+
+}  // namespace
+}  // namespace dvk
