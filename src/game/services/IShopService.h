@@ -21,6 +21,8 @@ public:
         (void)shortfalls;
         (void)completion;
     }
+    // Refreshes the shop's tabs and queues the shop screen.
+    virtual void showShop() {}
 };
 
 }  // namespace dvk

@@ -27,9 +27,9 @@ namespace dvk {
 
 class GameController;
 class GameRootView;
+class GUI;
 class IShareObjectManager;
 class ShellView;
-class TextField;
 
 struct ProgramSetup {
     double width = 0;
@@ -49,8 +49,6 @@ public:
     ProgramParts(const ProgramParts&) = delete;
     ProgramParts& operator=(const ProgramParts&) = delete;
 
-    // Shows the active player in the status bar.
-    void showPlayer();
     void connectSkinRenderer();
 
     // First: the run's single instances live in it, and it outlives the
@@ -61,7 +59,7 @@ public:
     std::shared_ptr<GameRootView> rootView;
     HomeMapView homeMap;
     std::shared_ptr<ShellView> shellView;
-    std::shared_ptr<TextField> statusBar;
+    std::shared_ptr<GUI> hud;
     LoadServiceStarter loader;
     ProgramSound programSound;
     TavroSoundManager& sound;
@@ -72,7 +70,6 @@ public:
     GameController& controller;
     std::unique_ptr<Game> game;
     std::unique_ptr<ProgramRootPort> rootPort;
-    std::unique_ptr<ProgramHudPort> hudPort;
     std::unique_ptr<ProgramHomeMapPort> mapPort;
     ProgramHoverTipPort hoverTipPort;
     CommandControllerSender commandSender;

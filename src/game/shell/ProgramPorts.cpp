@@ -77,14 +77,6 @@ void ProgramRootPort::addExpansionPopup(int type, GridPoint point, std::function
     game_.world().addExpansionPopup(type, point, std::move(bought));
 }
 
-std::string ProgramHudPort::state() const {
-    return view_.hudState();
-}
-
-void ProgramHudPort::setState(const std::string& s) {
-    view_.setHudState(s);
-}
-
 std::string ProgramHomeMapPort::controllerState() const {
     return controller_.state();
 }

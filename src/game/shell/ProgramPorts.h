@@ -5,13 +5,11 @@
 #include "game/services/IGameRootService.h"
 #include "game/services/IHomeMapService.h"
 #include "game/services/IHoverTipService.h"
-#include "game/services/IHudService.h"
 
 namespace dvk {
 
 class Game;
 class GameController;
-class GameRootView;
 class HomeMapView;
 class PopupService;
 
@@ -35,16 +33,6 @@ private:
     Game& game_;
     PopupService& popups_;
     GameController& controller_;
-};
-
-class ProgramHudPort : public IHudService {
-public:
-    explicit ProgramHudPort(GameRootView& view) : view_(view) {}
-    std::string state() const override;
-    void setState(const std::string& s) override;
-
-private:
-    GameRootView& view_;
 };
 
 // The home-map controller's side and the player's objects on the shown map;
