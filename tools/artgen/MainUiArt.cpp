@@ -44,9 +44,9 @@ json levelPanel() {
 json energyBar() {
     json c = json::array();
     c.push_back(gradientRoundRect(0, 8, 150, 44, 22, 0x5a3a1a, 0x2e1c0a, 2, 0xd0a040));
-    c.push_back(polygon(json::array({{14, 14}, {26, 14}, {20, 28}, {30, 28}, {12, 48}, {18, 32},
-                                     {8, 32}}),
-                        0xffd020, 1, 0x7a5000));
+    c.push_back(
+        polygon(json::array({{14, 14}, {26, 14}, {20, 28}, {30, 28}, {12, 48}, {18, 32}, {8, 32}}),
+                0xffd020, 1, 0x7a5000));
     c.push_back(symbol(std::string(kPrefix) + "EnergyBox", "box", 38, 34));
     c.push_back(text("num", 38, 12, 104, 22, "0/0", 15, 0xffffff, "center", true));
     return oneFrame(c);

@@ -8,8 +8,6 @@
 #include "game/model/player/GameObjectManager.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"
-#include "game/util/AppConfig.h"
-#include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
@@ -146,7 +144,9 @@ GridPoint ProgramHomeMapPort::idleGridPoint(int width, int length) const {
 }
 
 void ProgramHomeMapPort::layoutHome(Player&, std::function<void(bool)> done) {
-    homeMap_.layoutHome(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS), std::move(done));
+    // The HUD keeps the zoom (the wheel and the stored choice); the camera
+    // only pans.
+    homeMap_.layoutHome("", std::move(done));
 }
 
 void ProgramHomeMapPort::clearPlayerExpansionMapLayout(GridPoint origin) {

@@ -220,7 +220,7 @@ private:
     void relayout();
     void showQueuedAfterBattle();
     void enableButton(const DisplayObjectPtr& b, bool on);
-    void addHoverText(const DisplayObjectPtr& element, std::string GUI::* text);
+    void addHoverText(const DisplayObjectPtr& element, std::string GUI::*text);
     bool expanded_ = true;
 
     // Bars and the lock.

@@ -128,13 +128,13 @@ bool GUI::updateExperience(Player& p) {
     return true;
 }
 
-void GUI::addHoverText(const DisplayObjectPtr& element, std::string GUI::* textField) {
+void GUI::addHoverText(const DisplayObjectPtr& element, std::string GUI::*textField) {
     listeners_ += element->listen(MouseEvent::ROLL_OVER, [this, textField](Event&) {
         services().hoverTip().updateLabel(this->*textField);
         services().hoverTip().show();
     });
-    listeners_ += element->listen(MouseEvent::ROLL_OUT,
-                                  [](Event&) { services().hoverTip().hide(); });
+    listeners_ +=
+        element->listen(MouseEvent::ROLL_OUT, [](Event&) { services().hoverTip().hide(); });
 }
 
 // --- PVE lock --------------------------------------------------------------------
@@ -215,7 +215,8 @@ void GUI::onCountdownFrame() {
     const auto seconds = static_cast<std::int64_t>(std::ceil(left / 1000));
     if (seconds == shownSecondsLeft_) return;
     shownSecondsLeft_ = seconds;
-    pveTimeText_->setText(TimeFormatter::formatWithShorthandUnits(static_cast<double>(seconds) * 1000));
+    pveTimeText_->setText(
+        TimeFormatter::formatWithShorthandUnits(static_cast<double>(seconds) * 1000));
 }
 
 // --- Zoom ------------------------------------------------------------------------

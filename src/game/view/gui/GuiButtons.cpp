@@ -61,8 +61,7 @@ void GUI::registerControls() {
          [this] { onStrengthenBtnClick(); }},
         {zf_, "zhenxing", "guiZfButton", "ui_main_button_map", [this] { onZhenFaBtnClick(); }},
         {pve_, "chuzheng", "guiPvemapButton", "ui_main_button_pve", [this] { onPveBtnClick(); }},
-        {pvp_, "jingjichang", "guiPvpmapButton", "ui_main_button_pvp",
-         [this] { onPvpBtnClick(); }},
+        {pvp_, "jingjichang", "guiPvpmapButton", "ui_main_button_pvp", [this] { onPvpBtnClick(); }},
         {returnHome_, "huicheng", "guiReturnhomeButton", "ReturnHomeButton",
          [this] { onReturnHomeClick(); }},
     };
@@ -71,9 +70,8 @@ void GUI::registerControls() {
         setCaption(c.clip, c.caption);
         pushChildMapWithName(c.registryName, c.clip);
     }
-    buttons.registerButton(pointsBox_, "", [] {
-        GuiController::getInstance().screens().openDailyReward();
-    });
+    buttons.registerButton(pointsBox_, "",
+                           [] { GuiController::getInstance().screens().openDailyReward(); });
     pushChildMapWithName("ui_main_dailyReward", pointsBox_);
 
     // The quest and training icons take plain clicks.
@@ -84,13 +82,11 @@ void GUI::registerControls() {
         GuiController::getInstance().screens().showQuests("npc2");
         services().analytics().track("game_action", "OpenNpc_npc2");
     });
-    listeners_ += trainIcon_->listen(MouseEvent::CLICK, [](Event&) {
-        GuiController::getInstance().screens().openTraining();
-    });
+    listeners_ += trainIcon_->listen(
+        MouseEvent::CLICK, [](Event&) { GuiController::getInstance().screens().openTraining(); });
 
     buttons.registerButton(coinBar_, text("coin"), [this] { onBuyCurrencyClick("coin"); });
-    buttons.registerButton(essenceBar_, text("essence"),
-                           [this] { onBuyCurrencyClick("essence"); });
+    buttons.registerButton(essenceBar_, text("essence"), [this] { onBuyCurrencyClick("essence"); });
     buttons.registerButton(energyBar_, "", [this] { onBuyEnergyClick(); });
     buttons.registerButton(prev_, "", [this] { onPrevMapClick(); });
     buttons.registerButton(next_, "", [this] { onNextMapClick(); });
@@ -99,8 +95,8 @@ void GUI::registerControls() {
     });
 
     // Settings buttons the art does not have: the names yield nothing.
-    for (const char* name : {"ui_setting_button_fullscreen", "ui_setting_button_zoomin",
-                             "ui_setting_button_zoomout"})
+    for (const char* name :
+         {"ui_setting_button_fullscreen", "ui_setting_button_zoomin", "ui_setting_button_zoomout"})
         pushChildMapWithName(name, nullptr);
 
     bagBadge_->setVisible(false);
@@ -189,7 +185,7 @@ void GUI::onPveTimeClick() {
     if (!battletime_) return;
     if (battletime_->end - DateUtil::getDatabaseMillisForRightNow() <= 0) return;
     GuiController::getInstance().screens().openCleanTimeQueue(4, "cleantime",
-                                                             [this] { showpvetime(); });
+                                                              [this] { showpvetime(); });
 }
 
 void GUI::onBuyCurrencyClick(const std::string& resource) {
@@ -242,9 +238,8 @@ void GUI::openActive(std::int32_t id) {
     icon->graphics().drawRoundRect(0, 0, 70, 70, 16);
     icon->graphics().endFill();
     icon->setName("giftBag100");
-    GameSkinButtonManager::getInstance().registerButton(icon, "", [] {
-        GuiController::getInstance().screens().openGiftBag(100);
-    });
+    GameSkinButtonManager::getInstance().registerButton(
+        icon, "", [] { GuiController::getInstance().screens().openGiftBag(100); });
     giftBag_ = icon;
     activityRow_->addChild(icon);
 }

@@ -193,8 +193,8 @@ TEST_F(GuiBarsTest, TheChosenZoomStaysAcrossAVisitAndAFailedStoreKeepsIt) {
 }
 
 TEST_F(GuiBarsTest, AZoomListThatIsNotNumbersIsLoggedAndGivesOneZoomOf1) {
-    for (const char* bad : {"MAP_ZOOM_LEVELS=big,small\n", "MAP_ZOOM_LEVELS=\n",
-                            "MAP_ZOOM_LEVELS=0.5,-1\n"}) {
+    for (const char* bad :
+         {"MAP_ZOOM_LEVELS=big,small\n", "MAP_ZOOM_LEVELS=\n", "MAP_ZOOM_LEVELS=0.5,-1\n"}) {
         SCOPED_TRACE(bad);
         AppConfig::game.populate(std::string(bad) + "MAP_ZOOM_DEFAULT_INDEX=2\n");
         log::Capture log;

@@ -14,7 +14,7 @@ class GuiButtonsTest : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        session = std::make_shared<GameSession>();
+        session = std::make_shared<GameSession>(Value::object());
         GameSession::setActiveSession(session);
     }
     void TearDown() override {
@@ -49,15 +49,26 @@ TEST_F(GuiButtonsTest, EachClickPassesItsGates) {
         {"build at home", [] {}, [](GUI& g) { g.onBuildBtnClick(); }, "shop build_btn_click"},
         {"build on a campaign map", [this] { hud->setState("SELECT_MAP"); },
          [](GUI& g) { g.onBuildBtnClick(); }, ""},
-        {"build in a help step", [this] { step = HudTutorialStep{"x", "1"}; },
+        {"build in a help step",
+         [this] {
+             step = HudTutorialStep{"x", "1"};
+         },
          [](GUI& g) { g.onBuildBtnClick(); }, "shop nextStep build_btn_click"},
         {"bag", [] {}, [](GUI& g) { g.onBagBtnClick(); }, "bag bag_btn_click"},
         {"bag in the step that names it",
-         [this] { step = HudTutorialStep{"ui_main_button_bag", "1"}; },
+         [this] {
+             step = HudTutorialStep{"ui_main_button_bag", "1"};
+         },
          [](GUI& g) { g.onBagBtnClick(); }, "nextStep bag_btn_click"},
-        {"bag in another enforced step", [this] { step = HudTutorialStep{"ui_shop", "1"}; },
+        {"bag in another enforced step",
+         [this] {
+             step = HudTutorialStep{"ui_shop", "1"};
+         },
          [](GUI& g) { g.onBagBtnClick(); }, ""},
-        {"bag in a free step", [this] { step = HudTutorialStep{"ui_shop", "0"}; },
+        {"bag in a free step",
+         [this] {
+             step = HudTutorialStep{"ui_shop", "0"};
+         },
          [](GUI& g) { g.onBagBtnClick(); }, "bag bag_btn_click"},
         {"PVP at level 5", [this] { player->setLevel(5); }, [](GUI& g) { g.onPvpBtnClick(); },
          "confirm:arena from level 6 pvp_btn_click"},

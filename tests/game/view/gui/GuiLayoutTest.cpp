@@ -10,6 +10,7 @@
 #include "game/view/components/ui/HBox.h"
 #include "game/view/components/ui/VBox.h"
 #include "runtime/Log.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/SymbolLibrary.h"
 
 namespace dvk::testing {
@@ -63,8 +64,8 @@ TEST_F(GuiLayoutTest, EveryStateShowsAndEnablesItsElements) {
     start();
     struct Row {
         const char* state;
-        bool topBar, build, buildInRow, bagEnabled, pvpShown, pvpEnabled, pveInColumn,
-            returnHome, prevNext, activity, quest, bottomRow, handle;
+        bool topBar, build, buildInRow, bagEnabled, pvpShown, pvpEnabled, pveInColumn, returnHome,
+            prevNext, activity, quest, bottomRow, handle;
     };
     const Row rows[] = {
         // state       top  build inRow bagOn pvp  pvpOn pveCol home  prev  act   quest row  handle
@@ -74,8 +75,7 @@ TEST_F(GuiLayoutTest, EveryStateShowsAndEnablesItsElements) {
          false, true},
         {"BATTLE", false, false, false, false, false, false, false, false, false, false, false,
          false, false},
-        {"DEFAULT", true, true, true, true, true, true, true, false, false, true, true, true,
-         true},
+        {"DEFAULT", true, true, true, true, true, true, true, false, false, true, true, true, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.state);
@@ -83,9 +83,13 @@ TEST_F(GuiLayoutTest, EveryStateShowsAndEnablesItsElements) {
         EXPECT_EQ(shown(hud->topBar()), r.topBar);
         EXPECT_EQ(shown(hud->buildButton()), r.build);
         EXPECT_EQ(inBottomRow(hud->buildButton()), r.buildInRow);
-        if (r.state != std::string("BATTLE")) EXPECT_EQ(enabled(hud->bagButton()), r.bagEnabled);
+        if (r.state != std::string("BATTLE")) {
+            EXPECT_EQ(enabled(hud->bagButton()), r.bagEnabled);
+        }
         EXPECT_EQ(shown(hud->pvpButton()), r.pvpShown);
-        if (r.state != std::string("BATTLE")) EXPECT_EQ(enabled(hud->pvpButton()), r.pvpEnabled);
+        if (r.state != std::string("BATTLE")) {
+            EXPECT_EQ(enabled(hud->pvpButton()), r.pvpEnabled);
+        }
         EXPECT_EQ(inColumn(hud->pveButton()), r.pveInColumn);
         EXPECT_EQ(shown(hud->returnHomeButton()), r.returnHome);
         EXPECT_EQ(shown(hud->prevBtn()), r.prevNext);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
+#include "Screenshot.h"
 #include "game/model/InitialGameArea.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/HomeMapLayout.h"
-#include "Screenshot.h"
 
 namespace dvk::testing {
 namespace {

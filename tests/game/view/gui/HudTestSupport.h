@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <map>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "game/control/gui/GuiController.h"
 #include "game/control/gui/IGuiScreens.h"
+#include "game/model/player/ActivePlayerUpdateEvent.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerTimeQueue.h"
@@ -37,8 +37,8 @@
 
 namespace dvk::testing {
 
-inline constexpr const char* kHudDatabase = R"(<?xml version="1.0"?>
-<database>
+inline constexpr const char* kHudDatabase = R"(<dvk:database xmlns:dvk="urn:test">
+<Group id="Level">
   <Level id="1" levelupexp="100" power="21"/>
   <Level id="2" levelupexp="300" power="23"/>
   <Level id="3" levelupexp="600" power="25"/>
@@ -47,8 +47,11 @@ inline constexpr const char* kHudDatabase = R"(<?xml version="1.0"?>
   <Level id="6" levelupexp="2400" power="31"/>
   <Level id="7" levelupexp="40005" power="33"/>
   <Level id="8" levelupexp="50000" power="35"/>
+</Group>
+<Group id="TimeQueue">
   <TimeQueue id="4" max_time="1800" max_times="0" gap_time="0"/>
-</database>)";
+</Group>
+</dvk:database>)";
 
 struct RecordingQuests : IQuestService {
     std::vector<std::string> actions;
@@ -226,7 +229,10 @@ protected:
         rt.advance(ms);
         TweenEngine::instance().update();
     }
-    void update() { GameObjectManager::getInstance().sendUpdate(); }
+    void update() {
+        ActivePlayerUpdateEvent e(ActivePlayerUpdateEvent::UPDATE);
+        GameObjectManager::getInstance().dispatchEvent(e);
+    }
     // Shown: visible itself and on every container up to the HUD.
     bool shown(const DisplayObjectPtr& o) const {
         for (const DisplayObject* d = o.get(); d; d = d->parent()) {
