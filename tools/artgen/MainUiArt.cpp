@@ -81,7 +81,7 @@ json squareButton(double size, std::uint32_t top, std::uint32_t bottom, bool bad
     json c = json::array();
     c.push_back(gradientRoundRect(2, 2, size - 4, size - 4, 18, top, bottom, 3, 0x2a1a08));
     c.push_back(circle(size / 2, size / 2 - 8, size / 4, 0xfff0c0, 2, 0x2a1a08));
-    c.push_back(text("text", 0, size - 26, size, 22, "", 14, 0xffffff, "center", true));
+    c.push_back(text("text", 0, size - 24, size, 20, "", 12, 0xffffff, "center", true));
     if (badge) c.push_back(symbol(std::string(kPrefix) + "Badge", "num", size - 24, 0));
     return oneFrame(c);
 }

@@ -66,8 +66,8 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     hudHost.loadingVisible = [this] { return rootView->loadingScreen().visible(); };
     hudHost.inBattle = [this] { return controller.state() == GameController::BATTLE; };
     // The quest port tells only whether a step runs, not what it names.
-    hudHost.tutorialStep = []() -> std::optional<HudTutorialStep> {
-        if (!services().quests().currentStepActionType()) return std::nullopt;
+    hudHost.tutorialStep = [this]() -> std::optional<HudTutorialStep> {
+        if (!services.quests().currentStepActionType()) return std::nullopt;
         return HudTutorialStep{};
     };
     hud = std::make_shared<GUI>(hudHost);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "HudTestSupport.h"
 #include "Screenshot.h"
 #include "game/model/InitialGameArea.h"
@@ -20,6 +23,13 @@ TEST_F(GuiScreenshotTest, TheHudInDefaultOverTheIsland) {
     HudHost h = host();
     h.zoomStage = [iso](double f) { iso->zoom(f); };
     hud = std::make_shared<GUI>(h);
+    // The English texts of the game, as the program shows them.
+    std::ifstream in(std::string(DVK_SOURCE_DIR) + "/assets/local/text_en.xml");
+    std::stringstream file;
+    file << in.rdbuf();
+    const std::string all = file.str();
+    const auto from = all.find("<![CDATA[") + 9;
+    AppConfig::text.populate(all.substr(from, all.find("]]>") - from));
     player->setLevel(6);
     player->coin = 12500;
     player->essence = 830;
@@ -28,6 +38,8 @@ TEST_F(GuiScreenshotTest, TheHudInDefaultOverTheIsland) {
     player->setEnergy(14);
     start();
     hud->setState("DEFAULT");
+    // The activities have been read: the row keeps to the right edge.
+    hud->onGambleShow();
     update();
     after(1000);
     iso->update(true);
