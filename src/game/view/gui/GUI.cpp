@@ -10,10 +10,12 @@
 #include "game/model/player/Player.h"
 #include "game/services/GameServices.h"
 #include "game/util/GameLog.h"
+#include "game/util/icons/IconFactory.h"
 #include "game/view/ViewFactory.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
 #include "game/view/components/ui/HBox.h"
 #include "game/view/components/ui/VBox.h"
+#include "proxy/GameSession.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
@@ -114,6 +116,7 @@ void GUI::startUp() {
     t1->setMouseEnabled(false);
     t2->setMouseEnabled(false);
     link_->setVisible(false);
+    addVipBadge();
 
     registerControls();
     returnHome_->setVisible(false);
@@ -133,6 +136,16 @@ void GUI::startUp() {
     buildGroups();
     fitToScreen();
     started_ = true;
+}
+
+void GUI::addVipBadge() {
+    GameSession* session = GameSession::activeSession();
+    if (!session || session->vip_obj["is_valid"].toInt32() != 1) return;
+    vipBadge_ = IconFactory::getVIPIconNum(session->sns_id, 0, session->vip_obj["level"].toInt32());
+    if (!vipBadge_) return;
+    // On the level panel, centred in the band from y 35 to y 75.
+    vipBadge_->setPosition(255, 35 + (40 - vipBadge_->height()) / 2);
+    std::static_pointer_cast<DisplayContainer>(left_)->addChild(vipBadge_);
 }
 
 void GUI::buildGroups() {

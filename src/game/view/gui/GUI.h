@@ -152,6 +152,7 @@ public:
     DisplayObjectPtr linkButton() const { return link_; }
     DisplayObjectPtr bagBadge() const { return bagBadge_; }
     DisplayObjectPtr giftBagIcon() const { return giftBag_; }
+    DisplayObjectPtr vipBadge() const { return vipBadge_; }
     std::shared_ptr<TextField> pveTimeText() const { return pveTimeText_; }
     const GuiSetCurrency* coinCounter() const { return coinCounter_.get(); }
     // Elements the art does not provide.
@@ -181,7 +182,7 @@ private:
     DisplayObjectPtr left_, energyBar_, essenceBar_, coinBar_, moneyBar_, pvetime_, showUI_,
         hideUI_, build_, bag_, equipment_, strengthen_, zf_, pve_, pvp_, returnHome_, pointsBox_,
         questIcon_, trainIcon_, mid_, prev_, next_, link_, playerName_, playerNameBack_, bagBadge_,
-        giftBag_;
+        giftBag_, vipBadge_;
     std::shared_ptr<TextField> pveTimeText_;
     std::shared_ptr<HBox> topRow_, bottomRow_, activityRow_;
     std::shared_ptr<VBox> rightColumn_;
@@ -212,6 +213,7 @@ private:
     void setUpZoom();
     void registerControls();
     void buildGroups();
+    void addVipBadge();
     void fitToScreen();
     void placeBottomRow();
     void placeRightColumn();

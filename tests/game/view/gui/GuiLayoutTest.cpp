@@ -11,6 +11,7 @@
 #include "game/view/components/ui/VBox.h"
 #include "runtime/Log.h"
 #include "runtime/display/MouseEvent.h"
+#include "proxy/GameSession.h"
 #include "runtime/display/SymbolLibrary.h"
 
 namespace dvk::testing {
@@ -198,6 +199,30 @@ TEST_F(GuiLayoutTest, AMissingChildStopsTheStartUpWithItsName) {
     }
     SymbolRegistry::global().clear();
     useHudArt();
+}
+
+}  // namespace
+}  // namespace dvk::testing
+
+namespace dvk::testing {
+namespace {
+
+TEST_F(GuiLayoutTest, AValidVipRecordPutsItsBadgeOnTheLevelPanel) {
+    auto session = std::make_shared<GameSession>(Value::object());
+    session->vip_obj = Value::object({{"is_valid", 1}, {"is_annual", 0}, {"level", 3}});
+    GameSession::setActiveSession(session);
+    start();
+    ASSERT_TRUE(hud->vipBadge());
+    EXPECT_EQ(hud->vipBadge()->parent(), hud->mainUILeft().get());
+    EXPECT_DOUBLE_EQ(hud->vipBadge()->x(), 255);
+    hud->setState("BATTLE");
+    EXPECT_FALSE(shown(hud->vipBadge()));
+    GameSession::setActiveSession(nullptr);
+}
+
+TEST_F(GuiLayoutTest, WithoutAValidVipRecordThereIsNoBadge) {
+    start();
+    EXPECT_FALSE(hud->vipBadge());
 }
 
 }  // namespace
