@@ -6,8 +6,8 @@
 
 #include "AtlasPage.h"
 #include "ButtonArt.h"
-#include "MainUiArt.h"
 #include "CoverArt.h"
+#include "MainUiArt.h"
 #include "MoveCoverArt.h"
 #include "PagerArrowArt.h"
 #include "Placements.h"

@@ -9,9 +9,9 @@
 #include "game/view/components/ui/GameSkinButtonManager.h"
 #include "game/view/components/ui/HBox.h"
 #include "game/view/components/ui/VBox.h"
+#include "proxy/GameSession.h"
 #include "runtime/Log.h"
 #include "runtime/display/MouseEvent.h"
-#include "proxy/GameSession.h"
 #include "runtime/display/SymbolLibrary.h"
 
 namespace dvk::testing {
