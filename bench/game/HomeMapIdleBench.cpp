@@ -120,6 +120,8 @@ void BM_IdleHomeMapWithNewPlayersObjects(benchmark::State& state) {
     reportPeriodShare(state, spent, map.stage.frameRate());
     state.counters["objects"] = double(objects.views().size());
     renderer.dispose();
+    // The stage ends with this run; the next map must not reach it.
+    renderer.setFrameSource(nullptr);
     objects.clear();
     SymbolRegistry::global().clear();
 }

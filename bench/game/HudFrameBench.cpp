@@ -5,7 +5,9 @@
 // same pictures painted with plain cairo calls: every leaf of the display
 // tree drawn once into a surface of its own beforehand, then painted in
 // display order onto a frame-sized surface 35 times; `ratio` is the first
-// over the second.
+// over the second. The program redraws only what changed (the animating
+// skins, the counting number); `drawn_per_frame` says how many leaves that
+// was.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <time.h>
@@ -62,8 +64,8 @@ struct HomeWithHud {
         bench::loadDatabaseAndArt();
         auto packet = amf::AMFPacket::decode(bench::homeReplyBytes());
         GameDatabase::applyProperties(*player, packet.messages.at(0).body["response"][0]["data"]);
-        GameObjectManager::getInstance().setActivePlayer(player);
         player->setUserLevelAndMaxEnergy(player->exp);
+        GameObjectManager::getInstance().setActivePlayer(player);
         layout.layout(InitialGameArea::layoutText());
         root->setIsoStage(iso);
         HudHost host;
@@ -100,7 +102,9 @@ struct HomeWithHud {
         screen.tick();
         TweenEngine::instance().update();
         benchmark::DoNotOptimize(screen.renderChanges());
+        drawn += screen.lastRenderStats().drawn;
     }
+    long drawn = 0;  // leaves drawn over all frames
 };
 
 // One picture of the tree, drawn beforehand, and where it goes.
@@ -148,7 +152,9 @@ void paintPieces(const std::vector<Piece>& pieces, cairo_surface_t* frame) {
 }
 
 void BM_HomeWithHudOneSecondOfFrames(benchmark::State& state) {
-    HomeWithHud home;
+    // Made once for every run of the benchmark: the map's tear-down ends
+    // the run's game data with it.
+    static HomeWithHud& home = *new HomeWithHud;
     std::vector<Piece> pieces;
     collect(*home.root, Rect{0, 0, kWidth, kHeight}, pieces);
     cairo_surface_t* frame = cairo_image_surface_create(
@@ -170,6 +176,7 @@ void BM_HomeWithHudOneSecondOfFrames(benchmark::State& state) {
     state.counters["plain_cairo_ms_per_second"] = plain / runs;
     state.counters["ratio"] = program / std::max(1e-9, plain);
     state.counters["pieces"] = static_cast<double>(pieces.size());
+    state.counters["drawn_per_frame"] = static_cast<double>(home.drawn) / std::max(1, n);
     for (const Piece& p : pieces) cairo_surface_destroy(p.surface);
     cairo_surface_destroy(frame);
 }
