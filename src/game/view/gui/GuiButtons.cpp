@@ -12,6 +12,8 @@
 #include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
+#include "game/util/MapConfig.h"
+#include "game/view/components/shared/Image.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
 #include "game/view/components/ui/HBox.h"
 #include "game/view/gui/GUI.h"
@@ -232,11 +234,7 @@ bool GUI::checkPveButton() const {
 
 void GUI::openActive(std::int32_t id) {
     if (id != 100 || !started_) return;
-    // The gift bag's picture has no source here; a plain face stands for it.
-    auto icon = std::make_shared<DisplayContainer>();
-    icon->graphics().beginFill(0xe0a030);
-    icon->graphics().drawRoundRect(0, 0, 70, 70, 16);
-    icon->graphics().endFill();
+    auto icon = std::make_shared<Image>(MapConfig::getInstance().getIconAssectUrl("100"), 70, 70);
     icon->setName("giftBag100");
     GameSkinButtonManager::getInstance().registerButton(
         icon, "", [] { GuiController::getInstance().screens().openGiftBag(100); });
