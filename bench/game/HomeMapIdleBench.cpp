@@ -1,6 +1,6 @@
 // The home map while nothing on it changes: what one display frame costs
 // the program (playheads, enter-frame handlers, tweens, drawing what
-// changed), as a share of the frame period. Beside it, the same frame drawn
+// changed), as a share of the frame period, with the HUD over it. Beside it, the same frame drawn
 // whole every time, as it was before frames were skipped.
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerProp.h"
-#include "game/view/PlaceholderHomeView.h"
+#include "game/view/gui/GUI.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "runtime/display/Stage.h"
@@ -33,14 +33,21 @@ struct HomeMap {
     std::shared_ptr<GameRootView> root = std::make_shared<GameRootView>();
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(kWidth, kHeight);
 
+    std::shared_ptr<GUI> hud;
+
     HomeMap() {
+        if (!SymbolRegistry::global().has(GUI::MAIN_UI))
+            SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+        HudHost host;
+        host.stageWidth = kWidth;
+        host.stageHeight = kHeight;
+        hud = std::make_shared<GUI>(host);
         stage.addChild(root);
         testing::layOutMap(*iso);
         root->setIsoStage(iso);
         root->buildLayers(kWidth, kHeight);
-        auto bar = PlaceholderHomeView::makeStatusBar(kWidth);
-        bar->setText(PlaceholderHomeView::statusText({"player", 12, 5000, 500, 500, 100, 21}));
-        root->hudContainer->addChild(bar);
+        root->hudContainer->addChild(hud);
+        if (!hud->started()) throw std::runtime_error("the HUD did not start");
         stage.render();
         if (stage.lastRenderStats().drawn < 3)
             throw std::runtime_error("the home map is not drawn");
@@ -112,6 +119,8 @@ void BM_IdleHomeMapWithNewPlayersObjects(benchmark::State& state) {
     reportPeriodShare(state, spent, map.stage.frameRate());
     state.counters["objects"] = double(objects.views().size());
     renderer.dispose();
+    // The stage ends with this run; the next map must not reach it.
+    renderer.setFrameSource(nullptr);
     objects.clear();
     SymbolRegistry::global().clear();
 }

@@ -9,6 +9,7 @@
 #include "ButtonArt.h"
 #include "ConfirmTipArt.h"
 #include "CoverArt.h"
+#include "MainUiArt.h"
 #include "MoveCoverArt.h"
 #include "PagerArrowArt.h"
 #include "Placements.h"
@@ -115,6 +116,7 @@ bool writeUiArt(const std::string& dir) {
     addPagerArrowArt(s);
     addPopupArt(s);
     addBuildingClickArt(s);
+    addMainUiArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -22,8 +22,9 @@ public:
         (void)shortfalls;
         (void)completion;
     }
-    // The shop of the HUD's build button.
-    virtual void openShop() {}
+    // Refreshes the shop's tabs and queues the shop screen (the HUD's build
+    // button).
+    virtual void showShop() {}
     // The production (or recruiting) screen of a building.
     virtual void openProduce(MapObjectRefPtr /*building*/) {}
 };

@@ -284,7 +284,6 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     listeners += parts.game->listen(GameInitialLoadEvent::INITIAL_LOAD_COMPLETE, [&](Event&) {
         started = true;
         parts.programSound.startupComplete();
-        parts.showPlayer();
         startedAtFrame = stage.frameCount();
         std::cerr << "dvk: start-up complete (gateway " << gateway << ")\n";
         if (onStartupComplete) onStartupComplete(parts);

@@ -9,23 +9,19 @@
 #include "game/control/cursor/CursorController.h"
 #include "game/control/proxy/PendingUpdateController.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
-#include "game/model/player/ActivePlayerUpdateEvent.h"
 #include "game/model/player/GameObjectManager.h"
-#include "game/model/player/Player.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ShellView.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
-#include "game/view/PlaceholderHomeView.h"
 #include "game/view/dialog/DialogManager.h"
+#include "game/view/gui/GUI.h"
 #include "game/view/loot/LootManager.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/tooltip/FloatingTextLayers.h"
 #include "proxy/ProtocolServices.h"
 #include "runtime/Runtime.h"
-#include "runtime/display/MouseEvent.h"
-#include "runtime/display/TextField.h"
 #include "so/LocalStoreLocation.h"
 
 namespace dvk {
@@ -49,7 +45,6 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
       rootView(std::make_shared<GameRootView>()),
       homeMap(setup.width, setup.height),
       shellView(std::make_shared<ShellView>(stage, setup.width, setup.height, setup.scale)),
-      statusBar(PlaceholderHomeView::makeStatusBar(setup.width)),
       loader((std::filesystem::path(LocalStoreLocation::dataFolder()) / "asset-cache").string()),
       programSound(!setup.window, setup.store, setup.artFolder),
       sound(programSound.manager()),
@@ -60,17 +55,30 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
       files(setup.root) {
     if (setup.fullScreen) stage.setFullScreen(true);
 
-    // The views: the shell over the game root, the home map and the status
-    // bar.
+    // The views: the shell over the game root, the home map and the HUD,
+    // which builds itself when the root's layers join the stage.
     shellView->setGame(rootView);
     stage.addChild(shellView);
     rootView->setIsoStage(homeMap.stage());
     connectController();
     connectSkinRenderer();
-    statusBar->setVisible(false);
-    rootView->hudContainer->addChild(statusBar);
-    listeners_ += GameObjectManager::getInstance().listen(ActivePlayerUpdateEvent::UPDATE,
-                                                          [this](Event&) { showPlayer(); });
+    HudHost hudHost;
+    hudHost.stageWidth = setup.width;
+    hudHost.stageHeight = setup.height;
+    hudHost.zoomStage = [this](double f) { homeMap.stage()->zoom(f); };
+    hudHost.showIsoStage = [this] { game->world().showGameIsoStage(); };
+    hudHost.hideIsoStage = [this] { game->world().hideGameIsoStage(); };
+    hudHost.mapEvents = &homeMap.stage()->gameMap();
+    hudHost.loadingVisible = [this] { return rootView->loadingScreen().visible(); };
+    hudHost.inBattle = [this] { return controller.state() == GameController::BATTLE; };
+    // The quest port tells only whether a step runs, not what it names.
+    hudHost.tutorialStep = [this]() -> std::optional<HudTutorialStep> {
+        if (!services.quests().currentStepActionType()) return std::nullopt;
+        return HudTutorialStep{};
+    };
+    hudHost.removeAllCursors = [] { CursorController::instance().removeAllCursors(); };
+    hud = std::make_shared<GUI>(hudHost);
+    rootView->hudContainer->addChild(hud);
 
     // The popup and dialog queues show in the root's layers; while a popup
     // is open the plain pointer shows.
@@ -122,13 +130,12 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
 
     // The ports the commands, the model and the controller reach.
     rootPort = std::make_unique<ProgramRootPort>(*game, popups, controller);
-    hudPort = std::make_unique<ProgramHudPort>(*rootView);
     mapPort = std::make_unique<ProgramHomeMapPort>(controller, homeMap);
     services.setRoot(rootPort.get());
     services.setCommands(&commandSender);
     services.setPopups(&popups);
     services.setMessages(&popups);
-    services.setHud(hudPort.get());
+    services.setHud(hud.get());
     services.setMap(mapPort.get());
     services.setHoverTip(&hoverTipPort);
     services.setQuests(&quests);
@@ -145,24 +152,15 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setLoot(&loot);
     GameController::installProtocolServices();
 
-    // The root view's states drive the controller and the iso stage; the
-    // pointer over the HUD is over the UI.
+    // The root view's states drive the controller and the HUD (which shows
+    // and hides the iso stage); the pointer over the HUD is over the UI.
     rootView->onControllerState = [this](const std::string& s) { controller.setState(s); };
-    rootView->onHudState = [this](const std::string& s) {
-        if (s == "DEFAULT") game->world().showGameIsoStage();
-        if (s == "SELECT_MAP") game->world().hideGameIsoStage();
+    rootView->onHudState = [this](const std::string& s) { hud->setState(s); };
+    hud->onOverUI = [this](bool over) {
+        game->setOverUI(over);
+        homeMap.setOverHud(over);
+        over ? CursorController::instance().onHudOver() : CursorController::instance().onHudOut();
     };
-    listeners_ += rootView->hudContainer->listen(MouseEvent::ROLL_OVER, [this](Event&) {
-        game->setOverUI(true);
-        homeMap.setOverHud(true);
-        CursorController::instance().onHudOver();
-    });
-    listeners_ += rootView->hudContainer->listen(MouseEvent::ROLL_OUT, [this](Event&) {
-        game->setOverUI(false);
-        homeMap.setOverHud(false);
-        CursorController::instance().onHudOut();
-    });
-
     connectMapInput();
 
     // The shell loads the start files and hands them to the root.
@@ -200,7 +198,9 @@ void ProgramParts::connectController() {
         if (CameraController* c = homeMap.camera()) c->stop();
     });
     m.add(Place::Camera, Phase::Start, [this] {
-        homeMap.ensureCamera(AppConfig::game.getValue(GameConfigEnum::MAP_ZOOM_LEVELS));
+        // The HUD keeps the zoom (the wheel and the stored choice); the
+        // camera only pans.
+        homeMap.ensureCamera("");
         homeMap.camera()->start();
         homeMap.applyEnablingRules();
     });
@@ -223,14 +223,6 @@ void ProgramParts::connectSkinRenderer() {
         auto& r = IsoMapObjectSkinRenderManager::getInstance();
         on ? r.start() : r.stop();
     };
-}
-
-void ProgramParts::showPlayer() {
-    Player* p = GameObjectManager::getInstance().activePlayer();
-    if (!p) return;
-    PlayerSummary sum{p->uname, p->level(), p->coin, p->wood, p->essence, p->points, p->energy()};
-    statusBar->setText(PlaceholderHomeView::statusText(sum));
-    statusBar->setVisible(true);
 }
 
 }  // namespace dvk

@@ -30,9 +30,9 @@ namespace dvk {
 
 class GameController;
 class GameRootView;
+class GUI;
 class IShareObjectManager;
 class ShellView;
-class TextField;
 
 struct ProgramSetup {
     double width = 0;
@@ -52,8 +52,6 @@ public:
     ProgramParts(const ProgramParts&) = delete;
     ProgramParts& operator=(const ProgramParts&) = delete;
 
-    // Shows the active player in the status bar.
-    void showPlayer();
     void connectSkinRenderer();
     // Panning, picking and the cursors follow the popups, the HUD and the
     // area state.
@@ -70,7 +68,7 @@ public:
     std::shared_ptr<GameRootView> rootView;
     HomeMapView homeMap;
     std::shared_ptr<ShellView> shellView;
-    std::shared_ptr<TextField> statusBar;
+    std::shared_ptr<GUI> hud;
     LoadServiceStarter loader;
     ProgramSound programSound;
     TavroSoundManager& sound;
@@ -81,7 +79,6 @@ public:
     GameController& controller;
     std::unique_ptr<Game> game;
     std::unique_ptr<ProgramRootPort> rootPort;
-    std::unique_ptr<ProgramHudPort> hudPort;
     std::unique_ptr<ProgramHomeMapPort> mapPort;
     ProgramHoverTipPort hoverTipPort;
     StandInQuestManager quests;

@@ -10,8 +10,6 @@
 #include "game/model/player/GameObjectManager.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"
-#include "game/util/AppConfig.h"
-#include "game/util/GameConfigEnum.h"
 #include "game/util/GameLog.h"
 #include "game/util/icons/IconFactory.h"
 #include "game/view/iso/GameIsoStage.h"
@@ -79,14 +77,6 @@ void ProgramRootPort::showRestartPopup(const std::string& reason) {
 
 void ProgramRootPort::addExpansionPopup(int type, GridPoint point, std::function<void()> bought) {
     game_.world().addExpansionPopup(type, point, std::move(bought));
-}
-
-std::string ProgramHudPort::state() const {
-    return view_.hudState();
-}
-
-void ProgramHudPort::setState(const std::string& s) {
-    view_.setHudState(s);
 }
 
 std::string ProgramHomeMapPort::controllerState() const {

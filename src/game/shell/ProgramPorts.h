@@ -5,14 +5,12 @@
 #include "game/services/IGameRootService.h"
 #include "game/services/IHomeMapService.h"
 #include "game/services/IHoverTipService.h"
-#include "game/services/IHudService.h"
 
 namespace dvk {
 
 class AreaController;
 class Game;
 class GameController;
-class GameRootView;
 class HomeMapView;
 class PopupService;
 
@@ -36,16 +34,6 @@ private:
     Game& game_;
     PopupService& popups_;
     GameController& controller_;
-};
-
-class ProgramHudPort : public IHudService {
-public:
-    explicit ProgramHudPort(GameRootView& view) : view_(view) {}
-    std::string state() const override;
-    void setState(const std::string& s) override;
-
-private:
-    GameRootView& view_;
 };
 
 // The home-map controller's side and the player's objects on the shown map;

@@ -97,7 +97,7 @@ TEST_F(ProgramEndToEnd, TheFirstFrameShowsTheHomeMap) {
     ASSERT_EQ(r.status, 0) << r.output;
     auto frame = BitmapData::loadPng(png.string());
     ASSERT_TRUE(frame);
-    // Below the status bar (its text depends on the machine's fonts).
+    // Below the top of the HUD (the level text depends on the machine's fonts).
     auto map = frame->crop({0, 40, double(frame->width()), double(frame->height() - 40)});
     const fs::path stored = fs::path(DVK_SOURCE_DIR) / "tests/screenshots/program/home_map.png";
     // The frame drawn goes to the build folder, to be looked at or stored.

@@ -83,10 +83,12 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
                       std::clamp(x0 + 60, CameraController::kMinX, CameraController::kMaxX));
             EXPECT_EQ(main.y(),
                       std::clamp(y0 - 20, CameraController::kMinY, CameraController::kMaxY));
-            stage.injectMouseMove(1000, 700);  // far past the window
+            // Far past the window, beside the HUD's buttons (over them a
+            // drag stops).
+            stage.injectMouseMove(880, 540);
             EXPECT_EQ(main.x(), CameraController::kMaxX);
             EXPECT_EQ(main.y(), CameraController::kMaxY);
-            stage.injectMouseUp(1000, 700);
+            stage.injectMouseUp(880, 540);
             EXPECT_FALSE(home.isDragging());
         });
     };

@@ -101,7 +101,7 @@ void InterimShopService::place(const ShopItem& offer) {
     add(offer, tile);
 }
 
-void InterimShopService::openShop() {
+void InterimShopService::showShop() {
     show(
         Popup::create<InterimListPopup>(kShopSymbol, AppConfig::text.getValue("shop"), shopRows()));
 }

@@ -34,7 +34,7 @@ public:
     explicit InterimShopService(InterimShopHost host = {}) : host_(std::move(host)) {}
     void setHost(InterimShopHost host) { host_ = std::move(host); }
 
-    void openShop() override;
+    void showShop() override;
     void openProduce(MapObjectRefPtr building) override;
 
     // The rows the screens list, for tests and the screens.

@@ -51,7 +51,7 @@ struct InterimScreens : CommandTest {
 };
 
 TEST_F(InterimScreens, TheShopListsBuildingAndPropOffersAndHandsThePickedOneOn) {
-    shop.openShop();
+    shop.showShop();
     ASSERT_TRUE(shown);
     const auto& rows = shop.lastScreen()->rows();
     EXPECT_EQ(rows.size(), 16u);  // the sample shop's 9 buildings and 7 props
@@ -113,7 +113,7 @@ TEST_F(InterimScreens, AProductThePlayerCannotPayForTakesAndSendsNothing) {
 }
 
 TEST_F(InterimScreens, TheShopScreen) {
-    shop.openShop();
+    shop.showShop();
     ASSERT_TRUE(shown);
     testing::ScreenshotOptions opts;
     opts.background = 0xFF3A6A2A;

@@ -1,0 +1,46 @@
+#pragma once
+// The big screens the HUD and its controller open, whose subsystems have no
+// port yet: each call prepares the screen and queues it. The defaults open
+// nothing and answer "none", so the HUD runs without those subsystems.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace dvk {
+
+class IGuiScreens {
+public:
+    virtual ~IGuiScreens() = default;
+    // The bag (its lists rebuilt and new-item counters cleared first), the
+    // equipment screen on its first tab, the arena, the daily reward, the
+    // training and the gift-bag screen of an activity.
+    virtual void openBag() {}
+    virtual void openEquipment() {}
+    virtual void openArena() {}
+    virtual void openDailyReward() {}
+    virtual void openTraining() {}
+    virtual void openGiftBag(std::int32_t /*activityId*/) {}
+    // The quest dialog with the showing quests of a quest giver.
+    virtual void showQuests(const std::string& /*npc*/) {}
+    // The campaign: the world map screen, a region's page (false when the
+    // world map has no entry for it), the page shown now and its steps.
+    virtual void openWorldMap() {}
+    virtual bool openPveRegion(std::int32_t /*worldMapId*/) { return false; }
+    virtual bool pveMapPageShown() const { return false; }
+    virtual void pvePrevRegion() {}
+    virtual void pveNextRegion() {}
+    virtual void hidePveMapPages() {}
+    // Clears a time queue's remaining time for points; `done` after.
+    virtual void openCleanTimeQueue(std::int32_t /*queueId*/, const std::string& /*act*/,
+                                    std::function<void()> /*done*/) {}
+    // What a battle left to show: the next unlocked pet, whether its screen
+    // accepts it (the player does not own it yet; then it is queued), and
+    // the next level to celebrate.
+    virtual std::optional<std::string> takeUnlockedPet() { return std::nullopt; }
+    virtual bool showUnlockPet(const std::string& /*petId*/) { return false; }
+    virtual std::optional<std::int32_t> takeLevelToCelebrate() { return std::nullopt; }
+};
+
+}  // namespace dvk
