@@ -235,13 +235,22 @@ private:
         return true;
     }
 
-    // A start tag, after its '<'.
+    // Whether the text goes on with the attribute name, then '=' and a quote.
+    bool repeats(std::string_view attrName) const {
+        std::size_t n = attrName.size();
+        return static_cast<std::size_t>(end_ - p_) > n + 1 && p_[n] == '=' &&
+               (p_[n + 1] == '"' || p_[n + 1] == '\'') && std::memcmp(p_, attrName.data(), n) == 0;
+    }
+
+    // A start tag, after its '<'. Rows of a kind mostly repeat the names of
+    // the row before, in order: those are matched whole.
     bool startTag(const char* lt) {
         std::string_view tag = name();
         std::size_t depth = open_.size();
         if (depth == 0) ++roots_;
         bool keep = depth == 2 && roots_ == 1 && open_[1] == "Group";
         auto first = static_cast<std::uint32_t>(out_.attributes_.size());
+        bool predicted = keep && tag == lastTag_;
         for (;;) {
             const char* gap = p_;
             skipSpace();
@@ -259,6 +268,14 @@ private:
             if (p_ == gap || !(classOf(*p_) & kNameStart))
                 return fail(p_, "bad attribute in <" + std::string(tag) + ">");
             XmlAttribute attr;
+            std::size_t index = out_.attributes_.size() - first;
+            if (keep && predicted && index < lastNames_.size() && repeats(lastNames_[index])) {
+                attr.name = lastNames_[index];
+                p_ += attr.name.size() + 1;
+                if (!value(attr.value, keep)) return false;
+                out_.attributes_.push_back(attr);
+                continue;
+            }
             attr.name = name();
             skipSpace();
             if (p_ >= end_ || *p_ != '=')
@@ -273,6 +290,10 @@ private:
         if (keep) {
             auto count = static_cast<std::uint32_t>(out_.attributes_.size()) - first;
             out_.rows_.push_back(XmlRow{tag, first, count});
+            lastTag_ = tag;
+            lastNames_.clear();
+            for (std::uint32_t i = first; i < first + count; ++i)
+                lastNames_.push_back(out_.attributes_[i].name);
         }
         return true;
     }
@@ -391,6 +412,8 @@ private:
     const char* p_;
     const char* end_;
     std::vector<std::string_view> open_;  // the elements open around p_
+    std::string_view lastTag_;            // the last row read, and its attribute names
+    std::vector<std::string_view> lastNames_;
     int roots_ = 0;
     bool unsupported_ = false;
 };
