@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "game/GameRootView.h"
-#include "game/control/GameIsoStage.h"
-#include "game/control/HomeMapLayout.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "game/model/InitialGameArea.h"
 #include "game/model/player/GameObjectManager.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "astar/AStar.h"
-#include "game/control/GameIsoStage.h"
-#include "game/control/HomeMapLayout.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "game/services/GameServices.h"
 #include "iso/IsoMapEntity.h"

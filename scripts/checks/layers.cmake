@@ -64,7 +64,9 @@ set(may_protocol runtime protocol)
 set(may_loader runtime util store services loader)
 set(may_engine runtime util store services model loader engine)
 set(may_commands runtime util store services model protocol loader commands)
-set(may_control runtime util store services model protocol loader engine commands control)
+# The home-map control makes the map's views and the views reach back to its
+# controllers, so control and views are one layer in both directions.
+set(may_control runtime util store services model protocol loader engine commands control views)
 set(may_views runtime util store services model protocol loader engine commands control views)
 
 # The one use of the utilities by the local store: the single-instance

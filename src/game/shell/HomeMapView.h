@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "game/control/CameraController.h"
-#include "game/control/GameIsoStage.h"
-#include "game/control/HomeMapLayout.h"
+#include "game/control/area/CameraController.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 
 namespace dvk {

@@ -4,7 +4,7 @@
 #include "game/GameRootView.h"
 #include "game/GameViewUtils.h"
 #include "game/control/GameController.h"
-#include "game/control/GameIsoStage.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/HomeMapView.h"

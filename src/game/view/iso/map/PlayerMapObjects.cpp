@@ -4,7 +4,7 @@
 #include <exception>
 #include <set>
 
-#include "game/control/GameMap.h"
+#include "game/view/iso/map/GameMap.h"
 #include "game/model/Init.h"
 #include "game/model/Prop.h"
 #include "game/model/player/Player.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/control/GameController.h"
-#include "game/control/HomeMapLayout.h"
+#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/model/InitialGameArea.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"

@@ -7,7 +7,7 @@
 #include <pugixml.hpp>
 
 #include "MapTestViews.h"
-#include "game/control/GameMap.h"
+#include "game/view/iso/map/GameMap.h"
 #include "game/model/player/GameObjectManager.h"
 
 namespace dvk {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/control/CursorController.h"
+#include "game/control/cursor/CursorController.h"
 #include "runtime/display/Shape.h"
 
 namespace dvk {

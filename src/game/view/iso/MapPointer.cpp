@@ -1,4 +1,4 @@
-#include "game/control/MapPointer.h"
+#include "game/view/iso/MapPointer.h"
 
 #include "iso/IsoStage.h"
 #include "iso/Map.h"

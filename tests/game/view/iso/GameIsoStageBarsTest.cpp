@@ -3,7 +3,7 @@
 // expansion target info.
 #include <gtest/gtest.h>
 
-#include "game/control/GameIsoStage.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "iso/IsoMapEntity.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MouseEvent.h"

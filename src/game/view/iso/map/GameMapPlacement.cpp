@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "game/control/GameMap.h"
+#include "game/view/iso/map/GameMap.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageConstants.h"

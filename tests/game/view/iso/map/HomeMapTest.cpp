@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Screenshot.h"
-#include "game/control/CameraController.h"
-#include "game/control/GameIsoStage.h"
-#include "game/control/HomeMapLayout.h"
-#include "game/control/MapPointer.h"
+#include "game/control/area/CameraController.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/HomeMapLayout.h"
+#include "game/view/iso/MapPointer.h"
 #include "game/model/InitialGameArea.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStageConstants.h"

@@ -1,4 +1,4 @@
-#include "game/control/CameraController.h"
+#include "game/control/area/CameraController.h"
 
 #include <algorithm>
 #include <cmath>

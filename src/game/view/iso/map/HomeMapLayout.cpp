@@ -1,6 +1,6 @@
-#include "game/control/HomeMapLayout.h"
+#include "game/view/iso/map/HomeMapLayout.h"
 
-#include "game/control/GameIsoStage.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
 #include "iso/MapEvents.h"
 

@@ -1,4 +1,4 @@
-#include "game/control/GameIsoStage.h"
+#include "game/view/iso/GameIsoStage.h"
 
 #include "iso/IsoExtendCover.h"
 #include "iso/IsoMapEntity.h"

@@ -1,8 +1,8 @@
-#include "game/control/GameMap.h"
+#include "game/view/iso/map/GameMap.h"
 
 #include <algorithm>
 
-#include "game/control/GameIsoStage.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageConstants.h"

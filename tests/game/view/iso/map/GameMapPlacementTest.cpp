@@ -6,7 +6,7 @@
 
 #include "MapTestViews.h"
 #include "Screenshot.h"
-#include "game/control/GameIsoStage.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/model/player/GameObjectManager.h"
 #include "iso/Tile.h"
 #include "runtime/display/Clip.h"

@@ -1,4 +1,4 @@
-#include "game/control/CursorController.h"
+#include "game/control/cursor/CursorController.h"
 
 #include <algorithm>
 #include <cmath>

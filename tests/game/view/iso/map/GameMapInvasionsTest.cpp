@@ -6,7 +6,7 @@
 #include <pugixml.hpp>
 
 #include "MapTestViews.h"
-#include "game/control/GameIsoStage.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "iso/IsoStageConstants.h"

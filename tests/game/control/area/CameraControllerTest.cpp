@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/control/CameraController.h"
+#include "game/control/area/CameraController.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageEvent.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Screenshot.h"
-#include "game/control/GameIsoStage.h"
-#include "game/control/HomeMapLayout.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/HomeMapLayout.h"
 #include "game/model/InitialGameArea.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"

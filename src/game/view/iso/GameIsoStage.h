@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "game/control/GameMap.h"
-#include "game/control/IMapProgressBar.h"
+#include "game/view/iso/map/GameMap.h"
+#include "game/view/iso/IMapProgressBar.h"
 #include "iso/IsoStage.h"
 #include "runtime/EventDispatcher.h"
 

@@ -1,6 +1,6 @@
-#include "game/control/GameMapInvasions.h"
+#include "game/view/iso/map/GameMapInvasions.h"
 
-#include "game/control/GameMap.h"
+#include "game/view/iso/map/GameMap.h"
 #include "game/model/player/Player.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStage.h"

@@ -1,5 +1,5 @@
 // The stage's shared bars over map objects being worked on.
-#include "game/control/GameIsoStage.h"
+#include "game/view/iso/GameIsoStage.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStageConstants.h"
 #include "runtime/Log.h"

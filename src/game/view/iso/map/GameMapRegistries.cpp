@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "game/control/GameMap.h"
+#include "game/view/iso/map/GameMap.h"
 #include "game/model/player/AbstractGamePlayerAssectObject.h"
 #include "iso/IsoAssetEntity.h"
 #include "iso/IsoBuilding.h"

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/control/GameMapCovers.h"
-#include "game/control/GameMapInvasions.h"
+#include "game/view/iso/map/GameMapCovers.h"
+#include "game/view/iso/map/GameMapInvasions.h"
 #include "iso/GameWorldBackGround.h"
 #include "iso/IsoStage.h"
 #include "iso/Map.h"

@@ -1,9 +1,9 @@
-#include "game/control/GameMapCovers.h"
+#include "game/view/iso/map/GameMapCovers.h"
 
 #include <algorithm>
 
-#include "game/control/GameIsoStage.h"
-#include "game/control/GameMap.h"
+#include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/GameMap.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "iso/IsoExpansionCover.h"
