@@ -96,7 +96,10 @@ public:
             return DatabaseXml::Outcome::Unsupported;  // UTF-16 or UTF-32 without a mark
         }
         start_ = p_;
-        if (document()) return DatabaseXml::Outcome::Read;
+        if (document()) {
+            out_.attributes_.resize(kept_);
+            return DatabaseXml::Outcome::Read;
+        }
         return unsupported_ ? DatabaseXml::Outcome::Unsupported : DatabaseXml::Outcome::Malformed;
     }
 
@@ -112,11 +115,13 @@ private:
                std::memcmp(at, s.data(), s.size()) == 0;
     }
 
-    // The position just after the first `s` at or after `from`, or nullptr.
+    // The position just after the first `s` at or after `from`, or nullptr;
+    // also nullptr when a NUL comes first, which ends any text.
     const char* after(const char* from, std::string_view s) const {
         std::string_view rest(from, static_cast<std::size_t>(end_ - from));
         std::size_t at = rest.find(s);
-        return at == std::string_view::npos ? nullptr : from + at + s.size();
+        if (at == std::string_view::npos || std::memchr(from, '\0', at)) return nullptr;
+        return from + at + s.size();
     }
 
     // The hot loops run on a local cursor: a char read may alias the
@@ -239,17 +244,54 @@ private:
     bool repeats(std::string_view attrName) const {
         std::size_t n = attrName.size();
         return static_cast<std::size_t>(end_ - p_) > n + 1 && p_[n] == '=' &&
-               (p_[n + 1] == '"' || p_[n + 1] == '\'') && std::memcmp(p_, attrName.data(), n) == 0;
+               (p_[n + 1] == '"' || p_[n + 1] == '\'') && sameText(attrName);
+    }
+
+    // Whether the text at p_ starts with `earlier`, a view into the text
+    // before p_. Compared a word at a time where the text has room for it.
+    bool sameText(std::string_view earlier) const {
+        std::size_t n = earlier.size();
+        if (static_cast<std::size_t>(end_ - p_) < n + 8)
+            return std::memcmp(p_, earlier.data(), n) == 0;
+        for (std::size_t k = 0; k < n; k += 8) {
+            std::uint64_t x;
+            std::uint64_t y;
+            std::memcpy(&x, p_ + k, 8);
+            std::memcpy(&y, earlier.data() + k, 8);
+            std::uint64_t diff = x ^ y;
+            if (n - k < 8) diff &= (std::uint64_t{1} << ((n - k) * 8)) - 1;
+            if (diff != 0) return false;
+        }
+        return true;
+    }
+
+    // The tag name, most often the one of the row before.
+    std::string_view tagName() {
+        std::size_t n = lastTag_.size();
+        if (n != 0 && static_cast<std::size_t>(end_ - p_) > n && sameText(lastTag_) &&
+            !(classOf(p_[n]) & kNameChar)) {
+            std::string_view tag(p_, n);
+            p_ += n;
+            return tag;
+        }
+        return name();
+    }
+
+    void keepAttribute(const XmlAttribute& attr) {
+        std::vector<XmlAttribute>& all = out_.attributes_;
+        if (kept_ == all.size()) [[unlikely]]
+            all.resize(kept_ * 2 + 16);
+        all[kept_++] = attr;
     }
 
     // A start tag, after its '<'. Rows of a kind mostly repeat the names of
     // the row before, in order: those are matched whole.
     bool startTag(const char* lt) {
-        std::string_view tag = name();
+        std::string_view tag = tagName();
         std::size_t depth = open_.size();
         if (depth == 0) ++roots_;
         bool keep = depth == 2 && roots_ == 1 && open_[1] == "Group";
-        auto first = static_cast<std::uint32_t>(out_.attributes_.size());
+        auto first = static_cast<std::uint32_t>(kept_);
         bool predicted = keep && tag == lastTag_;
         for (;;) {
             const char* gap = p_;
@@ -268,12 +310,12 @@ private:
             if (p_ == gap || !(classOf(*p_) & kNameStart))
                 return fail(p_, "bad attribute in <" + std::string(tag) + ">");
             XmlAttribute attr;
-            std::size_t index = out_.attributes_.size() - first;
+            std::size_t index = kept_ - first;
             if (keep && predicted && index < lastNames_.size() && repeats(lastNames_[index])) {
                 attr.name = lastNames_[index];
                 p_ += attr.name.size() + 1;
                 if (!value(attr.value, keep)) return false;
-                out_.attributes_.push_back(attr);
+                keepAttribute(attr);
                 continue;
             }
             attr.name = name();
@@ -285,10 +327,10 @@ private:
             if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
                 return fail(p_, "attribute " + std::string(attr.name) + " has no quoted value");
             if (!value(attr.value, keep)) return false;
-            if (keep) out_.attributes_.push_back(attr);
+            if (keep) keepAttribute(attr);
         }
         if (keep) {
-            auto count = static_cast<std::uint32_t>(out_.attributes_.size()) - first;
+            auto count = static_cast<std::uint32_t>(kept_) - first;
             out_.rows_.push_back(XmlRow{tag, first, count});
             lastTag_ = tag;
             lastNames_.clear();
@@ -415,6 +457,7 @@ private:
     std::string_view lastTag_;            // the last row read, and its attribute names
     std::vector<std::string_view> lastNames_;
     int roots_ = 0;
+    std::size_t kept_ = 0;  // attributes kept so far
     bool unsupported_ = false;
 };
 
@@ -426,7 +469,7 @@ DatabaseXml::Outcome DatabaseXml::read(std::string_view text) {
     errorOffset_ = 0;
     // Most rows hold a handful of short attributes.
     rows_.reserve(text.size() / 160);
-    attributes_.reserve(text.size() / 20);
+    attributes_.resize(text.size() / 20);
     Outcome outcome = DatabaseXmlScan(*this, text).run();
     if (outcome != Outcome::Read) {
         rows_.clear();
