@@ -213,6 +213,7 @@ TEST(DatabaseXml, RefusesTextThatIsNotWellFormedWithItsPlace) {
         {"bad tag", "<db><1a/></db>", 1},
         {"truncated tag", "<db><", 1},
         {"null byte", std::string("<db>\0</db>", 10), 1},
+        {"null byte in a comment", std::string("<db>\n<!-- \0 --></db>", 20), 2},
         {"no root", "<!-- nothing -->\n", 2},
         {"empty", "", 1},
     };
