@@ -96,10 +96,7 @@ public:
             return DatabaseXml::Outcome::Unsupported;  // UTF-16 or UTF-32 without a mark
         }
         start_ = p_;
-        if (document()) {
-            out_.attributes_.resize(kept_);
-            return DatabaseXml::Outcome::Read;
-        }
+        if (document()) return DatabaseXml::Outcome::Read;
         return unsupported_ ? DatabaseXml::Outcome::Unsupported : DatabaseXml::Outcome::Malformed;
     }
 
@@ -278,10 +275,8 @@ private:
     }
 
     void keepAttribute(const XmlAttribute& attr) {
-        std::vector<XmlAttribute>& all = out_.attributes_;
-        if (kept_ == all.size()) [[unlikely]]
-            all.resize(kept_ * 2 + 16);
-        all[kept_++] = attr;
+        out_.attributes_.push_back(attr);
+        ++kept_;
     }
 
     // A start tag, after its '<'. Rows of a kind mostly repeat the names of
@@ -469,7 +464,7 @@ DatabaseXml::Outcome DatabaseXml::read(std::string_view text) {
     errorOffset_ = 0;
     // Most rows hold a handful of short attributes.
     rows_.reserve(text.size() / 160);
-    attributes_.resize(text.size() / 20);
+    attributes_.reserve(text.size() / 20);
     Outcome outcome = DatabaseXmlScan(*this, text).run();
     if (outcome != Outcome::Read) {
         rows_.clear();
