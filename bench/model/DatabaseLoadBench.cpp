@@ -1,23 +1,56 @@
-// Loading the game database (parse and read into the tables) beside a bare
-// parse of the same text, for the sample file and for a generated file ten
-// times its size. Bytes per second that stay level from 1x to 10x show that
-// loading is linear in the file size. A parse followed by a bare visit of
-// every attribute shows the floor that reading the document through the
-// parser's tree sets for any loader.
+// Loading the game database (read the text and fill the tables) beside a
+// bare parse of the same text by the general parser, for the sample file and
+// for a generated file ten times its size. Bytes per second that stay level
+// from 1x to 10x show that loading is linear in the file size. The load's
+// own reader is also timed alone; a parse followed by a bare visit of every
+// attribute shows what reading through the parser's tree would cost at
+// least. "allocs" counts operator new per iteration (the parser allocates
+// with malloc, which is not counted).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <new>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "game/model/DatabaseXml.h"
 #include "game/model/GameDatabase.h"
 #include "game/model/RecordKey.h"
 
+// Every allocation of the program is counted, so that a benchmark can
+// report its allocations per iteration.
+std::atomic<std::size_t> allocations{0};
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The compiler sees free() meet a pointer from operator new; this program's
+// operator new is malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
 namespace {
+
+// Allocations per iteration since `before`.
+void countAllocations(benchmark::State& state, std::size_t before) {
+    state.counters["allocs"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
 
 std::string readSample() {
     std::ifstream in(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml", std::ios::binary);
@@ -67,11 +100,13 @@ void BM_BareParse(benchmark::State& state) {
     // The parse works in place on one reused buffer: only pugixml's own
     // work is timed, not a copy of the text.
     std::string buffer(text.size(), '\0');
+    std::size_t before = allocations.load();
     for (auto _ : state) {
         std::copy(text.begin(), text.end(), buffer.begin());
         pugi::xml_document doc;
         benchmark::DoNotOptimize(doc.load_buffer_inplace(buffer.data(), buffer.size()));
     }
+    countAllocations(state, before);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
 }
@@ -95,9 +130,22 @@ void BM_ParseAndVisit(benchmark::State& state) {
     state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
 }
 
+// The load's own reader alone: the scan of the text into rows.
+void BM_ScanDatabaseText(benchmark::State& state) {
+    const std::string& text = textOf(static_cast<int>(state.range(0)));
+    std::size_t before = allocations.load();
+    for (auto _ : state) {
+        dvk::DatabaseXml xml;
+        benchmark::DoNotOptimize(xml.read(text));
+    }
+    countAllocations(state, before);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 void BM_LoadDatabase(benchmark::State& state) {
     const std::string& text = textOf(static_cast<int>(state.range(0)));
     std::size_t rows = 0;
+    std::size_t before = allocations.load();
     for (auto _ : state) {
         dvk::UserHelpTable helps;
         dvk::GameDatabase db;
@@ -106,6 +154,7 @@ void BM_LoadDatabase(benchmark::State& state) {
         if (!result.ok) state.SkipWithError(result.error.c_str());
         rows = db.rowsRead();
     }
+    countAllocations(state, before);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
     state.counters["rows"] = static_cast<double>(rows);
@@ -113,6 +162,7 @@ void BM_LoadDatabase(benchmark::State& state) {
 
 BENCHMARK(BM_BareParse)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseAndVisit)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanDatabaseText)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadDatabase)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

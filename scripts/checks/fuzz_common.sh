@@ -5,11 +5,12 @@
 fuzz_dir=build-fuzz
 fuzz_seeds=tests/runtime/amf/fuzz/corpus
 
+# fuzz_build [TARGET]: the AMF fuzzer unless another target is named.
 fuzz_build() {
   command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed" >&2; exit 1; }
   cmake -S . -B "$fuzz_dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDVK_FUZZ=ON -DDVK_BENCH=OFF >/dev/null
-  cmake --build "$fuzz_dir" --target amf_packet_fuzzer -j"${DVK_FUZZ_BUILD_JOBS:-$(nproc)}" >/dev/null
+  cmake --build "$fuzz_dir" --target "${1:-amf_packet_fuzzer}" -j"${DVK_FUZZ_BUILD_JOBS:-$(nproc)}" >/dev/null
 }
 
 # fuzz_run NAME [libFuzzer options...]: fails, with the log's tail, on a finding.

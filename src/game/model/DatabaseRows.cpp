@@ -57,4 +57,29 @@ DatabaseRows::DatabaseRows(const pugi::xml_document& document) {
     for (const auto& [row, slot] : found) rows_[next[slot]++] = row;
 }
 
+DatabaseXmlRows::DatabaseXmlRows(const DatabaseXml& xml) {
+    const std::vector<XmlRow>& all = xml.rows();
+    total_ = all.size();
+    std::vector<std::uint8_t> slots(all.size());
+    std::array<std::uint32_t, kDatabaseKinds.size()> count{};
+    std::string_view lastName;
+    std::uint8_t lastSlot = kUnread;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i == 0 || all[i].name != lastName) {
+            lastName = all[i].name;
+            lastSlot = slotOfName(lastName);
+        }
+        slots[i] = lastSlot;
+        if (lastSlot != kUnread) ++count[lastSlot];
+    }
+    std::array<std::uint32_t, kDatabaseKinds.size()> next{};
+    for (std::size_t k = 0; k < count.size(); ++k) {
+        start_[k + 1] = start_[k] + count[k];
+        next[k] = start_[k];
+    }
+    rows_.resize(start_.back());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (slots[i] != kUnread) rows_[next[slots[i]]++] = xml.attributesOf(all[i]);
+}
+
 }  // namespace dvk

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/model/DatabaseXml.h"
+
 namespace dvk {
 
 // The element names of the record kinds the database reads.
@@ -108,6 +110,24 @@ public:
 
 private:
     std::vector<pugi::xml_node> rows_;  // kind after kind
+    std::array<std::uint32_t, kDatabaseKinds.size() + 1> start_{};
+    std::size_t total_ = 0;
+};
+
+// The rows of a database text read by DatabaseXml, grouped the same way; a
+// row is its attributes.
+class DatabaseXmlRows {
+public:
+    using Row = std::span<const XmlAttribute>;
+    explicit DatabaseXmlRows(const DatabaseXml& xml);
+
+    std::span<const Row> of(DatabaseKind kind) const {
+        return {rows_.data() + start_[kind.slot], rows_.data() + start_[kind.slot + 1]};
+    }
+    std::size_t total() const { return total_; }
+
+private:
+    std::vector<Row> rows_;  // kind after kind
     std::array<std::uint32_t, kDatabaseKinds.size() + 1> start_{};
     std::size_t total_ = 0;
 };

@@ -7,17 +7,17 @@
 #include <sstream>
 
 #include "game/model/DatabaseRows.h"
+#include "game/model/DatabaseXml.h"
+#include "game/model/ScannedAttributes.h"
 #include "runtime/Log.h"
 
 namespace dvk {
 
 namespace {
 
-using Rows = std::span<const pugi::xml_node>;
-
 // Reads every row of a kind into its table under its `id`; also appends the
 // rows, in file order, to `inOrder` when given.
-template <class T>
+template <class Rows, class T>
 void readKind(Rows rows, RecordTable<T>& table, std::vector<const T*>* inOrder = nullptr) {
     table.reserve(rows.size());
     if (inOrder) inOrder->reserve(inOrder->size() + rows.size());
@@ -27,6 +27,24 @@ void readKind(Rows rows, RecordTable<T>& table, std::vector<const T*>* inOrder =
         table.put(row.id, &row);
         if (inOrder) inOrder->push_back(&row);
     }
+}
+
+using ScannedRow = DatabaseXmlRows::Row;
+
+// The text of the first attribute of the name; empty when there is none.
+std::string_view attributeText(const pugi::xml_node& row, const char* name) {
+    return row.attribute(name).value();
+}
+std::string_view attributeText(ScannedRow row, std::string_view name) {
+    for (const XmlAttribute& attr : row)
+        if (attr.name == name) return attr.value;
+    return {};
+}
+
+PlainRecord plainRecordOf(ScannedRow row) {
+    PlainRecord record;
+    for (const XmlAttribute& attr : row) record.fields.set(attr.name, Value(attr.value));
+    return record;
 }
 
 PlainRecord plainRecordOf(const pugi::xml_node& element) {
@@ -64,9 +82,9 @@ UserHelpTable& GameDatabase::helpTarget() {
     return userHelps_ ? *userHelps_ : ownHelps_;
 }
 
-void GameDatabase::readTutorialStep(const pugi::xml_node& row) {
-    std::string stepId = row.attribute("id").value();
-    std::string helpId = stepId.size() > 2 ? stepId.substr(0, stepId.size() - 2) : std::string();
+void GameDatabase::readTutorialStep(std::string_view stepId, UserHelpStep step) {
+    std::string helpId =
+        stepId.size() > 2 ? std::string(stepId.substr(0, stepId.size() - 2)) : std::string();
     UserHelpTable& helps = helpTarget();
     UserHelp* help = helps.find(helpId);
     if (!help) {
@@ -75,12 +93,15 @@ void GameDatabase::readTutorialStep(const pugi::xml_node& row) {
         made->isTutorial = true;
         help = &helps.put(helpId, std::move(made));
     }
-    help->pushStep(row);
+    help->pushStep(std::move(step));
 }
 
 void GameDatabase::init(const pugi::xml_document& document) {
-    DatabaseRows rows(document);
+    readRows(DatabaseRows(document));
+}
 
+template <class Rows>
+void GameDatabase::readRows(const Rows& rows) {
     readKind(rows.of("Building"), buildings_);
     readKind(rows.of("Strengthen"), strengthens_);
     readKind(rows.of("EquipmentQuality"), equipmentQualities_);
@@ -126,17 +147,21 @@ void GameDatabase::init(const pugi::xml_document& document) {
     readKind(rows.of("Bonus"), bonuses_);
     readKind(rows.of("SpeedUp"), speedUps_);
     readKind(rows.of("TimeQueueSpeedUp"), timeQueueSpeedUps_);
-    for (const auto& element : rows.of("TutorialStep")) readTutorialStep(element);
+    for (const auto& element : rows.of("TutorialStep")) {
+        UserHelpStep step;
+        applyAttributes(step, element);
+        readTutorialStep(attributeText(element, "id"), std::move(step));
+    }
     readKind(rows.of("Help"), helps_);
     readKind(rows.of("Skill"), skills_, &skillList_);
     readKind(rows.of("CritSkill"), critSkills_);
     for (const auto& element : rows.of("Home")) {
         HomeRecord h;
-        h.id = element.attribute("id").value();
-        h.x = recordformats::integer(element.attribute("x").value());
-        h.y = recordformats::integer(element.attribute("y").value());
-        h.name = element.attribute("name").value();
-        h.base_cache_key = element.attribute("base_cache_key").value();
+        h.id = attributeText(element, "id");
+        h.x = recordformats::integer(attributeText(element, "x"));
+        h.y = recordformats::integer(attributeText(element, "y"));
+        h.name = attributeText(element, "name");
+        h.base_cache_key = attributeText(element, "base_cache_key");
         home_ = std::move(h);
     }
     readKind(rows.of("ExtendMap"), extendMaps_);
@@ -184,16 +209,40 @@ void GameDatabase::init(const pugi::xml_document& document) {
 
 std::string GameDatabase::describeParseError(std::string_view fileName, std::string_view text,
                                              const pugi::xml_parse_result& result) {
+    return describeErrorAt(fileName, text, result.description(),
+                           static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)));
+}
+
+std::string GameDatabase::describeErrorAt(std::string_view fileName, std::string_view text,
+                                          std::string_view what, std::size_t offset) {
     std::size_t column = 0;
-    std::size_t line = lineOfOffset(text, result.offset, column);
+    std::size_t line = lineOfOffset(text, static_cast<std::ptrdiff_t>(offset), column);
     std::ostringstream out;
-    out << "Game database " << fileName << " is not well-formed: " << result.description()
-        << " at offset " << result.offset << " (line " << line << ", column " << column << ")";
+    out << "Game database " << fileName << " is not well-formed: " << what << " at offset "
+        << offset << " (line " << line << ", column " << column << ")";
     return out.str();
 }
 
 GameDatabase::LoadResult GameDatabase::loadFromText(std::string_view text,
                                                     std::string_view fileName) {
+    DatabaseXml xml;
+    switch (xml.read(text)) {
+        case DatabaseXml::Outcome::Read:
+            readRows(DatabaseXmlRows(xml));
+            return {true, {}};
+        case DatabaseXml::Outcome::Malformed: {
+            LoadResult r{false, describeErrorAt(fileName, text, xml.error(), xml.errorOffset())};
+            log::error(r.error);
+            return r;
+        }
+        case DatabaseXml::Outcome::Unsupported:
+            break;
+    }
+    return loadWithParser(text, fileName);
+}
+
+GameDatabase::LoadResult GameDatabase::loadWithParser(std::string_view text,
+                                                      std::string_view fileName) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {

@@ -94,10 +94,16 @@ public:
     // Parses a database file and reads it; a document that is not well-formed
     // is refused with an error naming the file and the place, and read not at all.
     LoadResult load(const std::string& path);
+    // Reads the text in one pass of its own (DatabaseXml); a document type
+    // or an encoding other than UTF-8 goes through the general parser.
     LoadResult loadFromText(std::string_view text, std::string_view fileName);
+    // The same through the general parser's document.
+    LoadResult loadWithParser(std::string_view text, std::string_view fileName);
     // The parse error text of a failed parse of `text`.
     static std::string describeParseError(std::string_view fileName, std::string_view text,
                                           const pugi::xml_parse_result& result);
+    static std::string describeErrorAt(std::string_view fileName, std::string_view text,
+                                       std::string_view what, std::size_t offset);
 
     // Filling a record by attribute name (text values) or by member name (server values).
     template <class T>
@@ -282,7 +288,9 @@ public:
 
 private:
     UserHelpTable& helpTarget();
-    void readTutorialStep(const pugi::xml_node& row);
+    template <class Rows>
+    void readRows(const Rows& rows);
+    void readTutorialStep(std::string_view stepId, UserHelpStep step);
 
     UserHelpTable* userHelps_ = nullptr;
     UserHelpTable ownHelps_;

@@ -1,5 +1,6 @@
 #include "game/standins/StandInTutorial.h"
 
+#include "game/control/help/HelpFileReader.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -7,8 +8,8 @@ namespace dvk {
 void StandInTutorial::init(const std::string& helpXml) {
     ++inits_;
     helpXml_ = helpXml;
-    log::debug("tutorial: help file of " + std::to_string(helpXml.size()) +
-               " characters kept; no step runs");
+    helps_ = readHelpFile(helpXml_, "the help file");
+    log::debug("tutorial: " + std::to_string(helps_.size()) + " helps read; no step runs");
     events().dispatch(INIT_COMPLETE);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The tutorial while guided help is not built: init keeps the help file's
-// text and reports its completion at once; no step ever runs.
+// The tutorial while guided help is not built: init reads the help file's
+// helps and reports its completion at once; no step ever runs.
 
 #include <string>
 
+#include "game/model/UserHelpTable.h"
 #include "game/services/IUserHelpService.h"
 
 namespace dvk {
@@ -14,10 +15,13 @@ public:
 
     int inits() const { return inits_; }
     const std::string& helpXml() const { return helpXml_; }
+    // The helps read from the last file.
+    const UserHelpTable& helps() const { return helps_; }
 
 private:
     int inits_ = 0;
     std::string helpXml_;
+    UserHelpTable helps_;
 };
 
 }  // namespace dvk

@@ -3,6 +3,9 @@
 // and reports its completion, each screen logs and names itself in a box.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "game/services/GameServices.h"
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
@@ -36,6 +39,18 @@ TEST(StandInsTest, TheTutorialKeepsTheHelpTextAndReportsItsCompletion) {
     tutorial.init("<help/>");
     EXPECT_EQ(seen, std::vector<std::string>{"<help/>"}) << "the text is kept before the event";
     EXPECT_EQ(tutorial.currentStepId(), 0) << "no step ever runs";
+}
+
+TEST(StandInsTest, TheTutorialReadsTheShippedHelpFile) {
+    std::ifstream in(std::string(DVK_SOURCE_DIR) + "/assets/help.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    StandInTutorial tutorial;
+    tutorial.init(text.str());
+    EXPECT_EQ(tutorial.helps().size(), 11u) << "twelve helps, the second 105 replacing the first";
+    EXPECT_TRUE(tutorial.helps().find(RecordKey("20001")));
+    tutorial.init("<Group/>");
+    EXPECT_EQ(tutorial.helps().size(), 0u) << "a new file replaces the helps read";
 }
 
 struct Boxes : IMessageBoxService {

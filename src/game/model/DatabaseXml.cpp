@@ -1,0 +1,476 @@
+#include "game/model/DatabaseXml.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstring>
+
+namespace dvk {
+
+namespace {
+
+enum : std::uint8_t {
+    kNameStart = 1,
+    kNameChar = 2,
+    kSpace = 4,
+    kValueStop = 8,  // ends the plain run of an attribute value
+};
+
+constexpr std::array<std::uint8_t, 256> makeClasses() {
+    std::array<std::uint8_t, 256> c{};
+    for (int i = 0; i < 256; ++i) {
+        bool letter = (i >= 'a' && i <= 'z') || (i >= 'A' && i <= 'Z');
+        bool start = letter || i == '_' || i == ':' || i >= 0x80;
+        bool name = start || (i >= '0' && i <= '9') || i == '-' || i == '.';
+        c[i] = static_cast<std::uint8_t>((start ? kNameStart : 0) | (name ? kNameChar : 0));
+    }
+    for (int s : {' ', '\t', '\n', '\r'}) c[s] |= kSpace;
+    for (int s : {'"', '\'', '&', '<', '\t', '\n', '\r', '\0'}) c[s] |= kValueStop;
+    return c;
+}
+
+constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
+
+inline std::uint8_t classOf(char c) {
+    return kClasses[static_cast<unsigned char>(c)];
+}
+
+static_assert(std::endian::native == std::endian::little, "the word scan reads bytes low first");
+
+// The bytes of eight that may end the plain run of a value (quotes, '&', '<'
+// and control bytes), as their high bits. Only the lowest is exact: a borrow
+// may mark bytes above it, which the caller never looks at.
+inline std::uint64_t mayStop(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    auto zeroIn = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    std::uint64_t below = (w - kOnes * 0x20) & ~w & kHighs;
+    return zeroIn(w ^ (kOnes * '"')) | zeroIn(w ^ (kOnes * '\'')) | zeroIn(w ^ (kOnes * '&')) |
+           zeroIn(w ^ (kOnes * '<')) | below;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        if (x != b[i]) return false;
+    }
+    return true;
+}
+
+void appendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+}  // namespace
+
+// The scan itself: one cursor over the text, every step bounded by its end.
+class DatabaseXmlScan {
+public:
+    DatabaseXmlScan(DatabaseXml& out, std::string_view text)
+        : out_(out), begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
+
+    DatabaseXml::Outcome run() {
+        std::size_t n = static_cast<std::size_t>(end_ - p_);
+        auto byte = [&](std::size_t i) { return static_cast<unsigned char>(p_[i]); };
+        if (n >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
+            p_ += 3;
+        } else if (n >= 2 &&
+                   ((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0xFF && byte(1) == 0xFE))) {
+            return DatabaseXml::Outcome::Unsupported;
+        } else if ((n >= 1 && byte(0) == 0) || (n >= 2 && byte(1) == 0)) {
+            return DatabaseXml::Outcome::Unsupported;  // UTF-16 or UTF-32 without a mark
+        }
+        start_ = p_;
+        if (document()) return DatabaseXml::Outcome::Read;
+        return unsupported_ ? DatabaseXml::Outcome::Unsupported : DatabaseXml::Outcome::Malformed;
+    }
+
+private:
+    bool fail(const char* at, std::string what) {
+        out_.errorOffset_ = static_cast<std::size_t>(at - begin_);
+        out_.error_ = std::move(what);
+        return false;
+    }
+
+    bool startsWith(const char* at, std::string_view s) const {
+        return static_cast<std::size_t>(end_ - at) >= s.size() &&
+               std::memcmp(at, s.data(), s.size()) == 0;
+    }
+
+    // The position just after the first `s` at or after `from`, or nullptr;
+    // also nullptr when a NUL comes first, which ends any text.
+    const char* after(const char* from, std::string_view s) const {
+        std::string_view rest(from, static_cast<std::size_t>(end_ - from));
+        std::size_t at = rest.find(s);
+        if (at == std::string_view::npos || std::memchr(from, '\0', at)) return nullptr;
+        return from + at + s.size();
+    }
+
+    // The hot loops run on a local cursor: a char read may alias the
+    // members, which would otherwise be stored and loaded on every step.
+    void skipSpace() {
+        const char* s = p_;
+        const char* end = end_;
+        while (s < end && (classOf(*s) & kSpace)) ++s;
+        p_ = s;
+    }
+
+    std::string_view name() {
+        const char* from = p_;
+        const char* s = p_;
+        const char* end = end_;
+        if (s < end && (classOf(*s) & kNameStart)) {
+            ++s;
+            while (s < end && (classOf(*s) & kNameChar)) ++s;
+        }
+        p_ = s;
+        return {from, static_cast<std::size_t>(s - from)};
+    }
+
+    // An entity reference at `s` (on its '&'); its character goes to `into`
+    // when given. Moves `s` past the ';'.
+    bool entity(const char*& s, std::string* into) {
+        const char* amp = s;
+        const char* q = s + 1;
+        const char* semi = q;
+        while (semi < end_ && semi - q < 16 && *semi != ';') ++semi;
+        if (semi >= end_ || *semi != ';') return fail(amp, "unknown entity");
+        std::string_view ref(q, static_cast<std::size_t>(semi - q));
+        char plain = 0;
+        if (ref == "amp")
+            plain = '&';
+        else if (ref == "lt")
+            plain = '<';
+        else if (ref == "gt")
+            plain = '>';
+        else if (ref == "quot")
+            plain = '"';
+        else if (ref == "apos")
+            plain = '\'';
+        if (plain != 0) {
+            if (into) into->push_back(plain);
+        } else {
+            if (ref.size() < 2 || ref[0] != '#') return fail(amp, "unknown entity");
+            bool hex = ref[1] == 'x';
+            std::string_view digits = ref.substr(hex ? 2 : 1);
+            std::uint32_t code = 0;
+            auto [end, ec] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+            if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
+                code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return fail(amp, "bad character reference");
+            if (into) appendUtf8(*into, code);
+        }
+        s = semi + 1;
+        return true;
+    }
+
+    // The value of an attribute, on its opening quote; kept only when `keep`.
+    bool value(std::string_view& out, bool keep) {
+        const char* open = p_;
+        char quote = *p_++;
+        const char* from = p_;
+        const char* s = from;
+        const char* end = end_;
+        for (;;) {
+            if (end - s >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, s, 8);
+                std::uint64_t stops = mayStop(word);
+                if (stops == 0) {
+                    s += 8;
+                    continue;
+                }
+                s += std::countr_zero(stops) / 8;
+            } else {
+                while (s < end && !(classOf(*s) & kValueStop)) ++s;
+                if (s >= end) break;
+            }
+            // Another control byte, or the other quote, is a plain character.
+            if (!(classOf(*s) & kValueStop) || ((*s == '"' || *s == '\'') && *s != quote)) {
+                ++s;
+                continue;
+            }
+            break;
+        }
+        p_ = s;
+        if (p_ < end_ && *p_ == quote) {
+            out = {from, static_cast<std::size_t>(p_ - from)};
+            ++p_;
+            return true;
+        }
+        // Entities, tabs or line breaks: the value is decoded into a copy.
+        std::string* into = keep ? &out_.decoded_.emplace_back(from, p_) : nullptr;
+        while (p_ < end_ && *p_ != quote) {
+            char c = *p_;
+            if (c == '&') {
+                if (!entity(p_, into)) return false;
+                continue;
+            }
+            if (c == '<') return fail(p_, "'<' in an attribute value");
+            if (c == '\0') return fail(p_, "null character");
+            ++p_;
+            if (c == '\r' || c == '\t' || c == '\n') {
+                if (c == '\r' && p_ < end_ && *p_ == '\n') ++p_;
+                c = ' ';
+            }
+            if (into) into->push_back(c);
+        }
+        if (p_ >= end_) return fail(open, "unclosed attribute value");
+        ++p_;
+        if (into) out = *into;
+        return true;
+    }
+
+    // Whether the text goes on with the attribute name, then '=' and a quote.
+    bool repeats(std::string_view attrName) const {
+        std::size_t n = attrName.size();
+        return static_cast<std::size_t>(end_ - p_) > n + 1 && p_[n] == '=' &&
+               (p_[n + 1] == '"' || p_[n + 1] == '\'') && sameText(attrName);
+    }
+
+    // Whether the text at p_ starts with `earlier`, a view into the text
+    // before p_. Compared a word at a time where the text has room for it.
+    bool sameText(std::string_view earlier) const {
+        std::size_t n = earlier.size();
+        if (static_cast<std::size_t>(end_ - p_) < n + 8)
+            return std::memcmp(p_, earlier.data(), n) == 0;
+        for (std::size_t k = 0; k < n; k += 8) {
+            std::uint64_t x;
+            std::uint64_t y;
+            std::memcpy(&x, p_ + k, 8);
+            std::memcpy(&y, earlier.data() + k, 8);
+            std::uint64_t diff = x ^ y;
+            if (n - k < 8) diff &= (std::uint64_t{1} << ((n - k) * 8)) - 1;
+            if (diff != 0) return false;
+        }
+        return true;
+    }
+
+    // The tag name, most often the one of the row before.
+    std::string_view tagName() {
+        std::size_t n = lastTag_.size();
+        if (n != 0 && static_cast<std::size_t>(end_ - p_) > n && sameText(lastTag_) &&
+            !(classOf(p_[n]) & kNameChar)) {
+            std::string_view tag(p_, n);
+            p_ += n;
+            return tag;
+        }
+        return name();
+    }
+
+    void keepAttribute(const XmlAttribute& attr) {
+        out_.attributes_.push_back(attr);
+        ++kept_;
+    }
+
+    // A start tag, after its '<'. Rows of a kind mostly repeat the names of
+    // the row before, in order: those are matched whole.
+    bool startTag(const char* lt) {
+        std::string_view tag = tagName();
+        std::size_t depth = open_.size();
+        if (depth == 0) ++roots_;
+        bool keep = depth == 2 && roots_ == 1 && open_[1] == "Group";
+        auto first = static_cast<std::uint32_t>(kept_);
+        bool predicted = keep && tag == lastTag_;
+        for (;;) {
+            const char* gap = p_;
+            skipSpace();
+            if (p_ >= end_) return fail(lt, "unclosed tag <" + std::string(tag) + ">");
+            if (*p_ == '/') {
+                if (p_ + 1 >= end_ || p_[1] != '>') return fail(p_, "expected '/>'");
+                p_ += 2;
+                break;
+            }
+            if (*p_ == '>') {
+                ++p_;
+                open_.push_back(tag);
+                break;
+            }
+            if (p_ == gap || !(classOf(*p_) & kNameStart))
+                return fail(p_, "bad attribute in <" + std::string(tag) + ">");
+            XmlAttribute attr;
+            std::size_t index = kept_ - first;
+            if (keep && predicted && index < lastNames_.size() && repeats(lastNames_[index])) {
+                attr.name = lastNames_[index];
+                p_ += attr.name.size() + 1;
+                if (!value(attr.value, keep)) return false;
+                keepAttribute(attr);
+                continue;
+            }
+            attr.name = name();
+            skipSpace();
+            if (p_ >= end_ || *p_ != '=')
+                return fail(p_, "expected '=' after attribute " + std::string(attr.name));
+            ++p_;
+            skipSpace();
+            if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
+                return fail(p_, "attribute " + std::string(attr.name) + " has no quoted value");
+            if (!value(attr.value, keep)) return false;
+            if (keep) keepAttribute(attr);
+        }
+        if (keep) {
+            auto count = static_cast<std::uint32_t>(kept_) - first;
+            out_.rows_.push_back(XmlRow{tag, first, count});
+            lastTag_ = tag;
+            lastNames_.clear();
+            for (std::uint32_t i = first; i < first + count; ++i)
+                lastNames_.push_back(out_.attributes_[i].name);
+        }
+        return true;
+    }
+
+    // An end tag, after its "</".
+    bool endTag(const char* lt) {
+        std::string_view tag = name();
+        if (tag.empty()) return fail(lt, "bad end tag");
+        if (open_.empty()) return fail(lt, "end tag </" + std::string(tag) + "> closes nothing");
+        if (tag != open_.back())
+            return fail(lt, "end tag </" + std::string(tag) + "> does not close <" +
+                                std::string(open_.back()) + ">");
+        skipSpace();
+        if (p_ >= end_ || *p_ != '>') return fail(p_, "expected '>'");
+        ++p_;
+        open_.pop_back();
+        return true;
+    }
+
+    // A processing instruction, after its "<?"; the declaration may name
+    // an encoding this reader does not read.
+    bool instruction(const char* lt) {
+        std::string_view target = name();
+        if (target.empty()) return fail(lt, "bad processing instruction");
+        const char* close = after(p_, "?>");
+        if (!close) return fail(lt, "unclosed processing instruction");
+        if (lt == start_ && target == "xml") {
+            std::string_view body(p_, static_cast<std::size_t>(close - 2 - p_));
+            std::size_t at = body.find("encoding");
+            if (at != std::string_view::npos) {
+                std::size_t q = body.find_first_of("\"'", at);
+                if (q != std::string_view::npos) {
+                    std::size_t qEnd = body.find(body[q], q + 1);
+                    std::string_view enc =
+                        body.substr(q + 1, qEnd == std::string_view::npos ? std::string_view::npos
+                                                                          : qEnd - q - 1);
+                    if (!equalsNoCase(enc, "utf-8") && !equalsNoCase(enc, "utf8")) {
+                        unsupported_ = true;
+                        return false;
+                    }
+                }
+            }
+        }
+        p_ = close;
+        return true;
+    }
+
+    // Markup that starts "<!".
+    bool declaration(const char* lt) {
+        if (startsWith(lt, "<!--")) {
+            const char* close = after(lt + 4, "-->");
+            if (!close) return fail(lt, "unclosed comment");
+            p_ = close;
+            return true;
+        }
+        if (startsWith(lt, "<![CDATA[")) {
+            const char* close = after(lt + 9, "]]>");
+            if (!close) return fail(lt, "unclosed CDATA section");
+            p_ = close;
+            return true;
+        }
+        if (startsWith(lt, "<!DOCTYPE")) {
+            unsupported_ = true;
+            return false;
+        }
+        return fail(lt, "unknown markup");
+    }
+
+    // Text up to the next '<': entities must be known, and no NUL.
+    bool text() {
+        while (p_ < end_ && *p_ != '<') {
+            if (*p_ == '&') {
+                if (!entity(p_, nullptr)) return false;
+            } else if (*p_ == '\0') {
+                return fail(p_, "null character");
+            } else {
+                ++p_;
+            }
+        }
+        return true;
+    }
+
+    bool document() {
+        open_.reserve(8);
+        for (;;) {
+            if (!text()) return false;
+            if (p_ >= end_) break;
+            const char* lt = p_++;
+            if (p_ >= end_) return fail(lt, "unclosed tag");
+            char c = *p_;
+            bool ok;
+            if (c == '?') {
+                ++p_;
+                ok = instruction(lt);
+            } else if (c == '!') {
+                ok = declaration(lt);
+            } else if (c == '/') {
+                ++p_;
+                ok = endTag(lt);
+            } else if (classOf(c) & kNameStart) {
+                ok = startTag(lt);
+            } else {
+                ok = fail(lt, "bad tag");
+            }
+            if (!ok) return false;
+        }
+        if (!open_.empty())
+            return fail(end_, "unclosed element <" + std::string(open_.back()) + ">");
+        if (roots_ == 0) return fail(end_, "no root element");
+        return true;
+    }
+
+    DatabaseXml& out_;
+    const char* begin_;
+    const char* start_ = nullptr;  // after a byte order mark
+    const char* p_;
+    const char* end_;
+    std::vector<std::string_view> open_;  // the elements open around p_
+    std::string_view lastTag_;            // the last row read, and its attribute names
+    std::vector<std::string_view> lastNames_;
+    int roots_ = 0;
+    std::size_t kept_ = 0;  // attributes kept so far
+    bool unsupported_ = false;
+};
+
+DatabaseXml::Outcome DatabaseXml::read(std::string_view text) {
+    rows_.clear();
+    attributes_.clear();
+    decoded_.clear();
+    error_.clear();
+    errorOffset_ = 0;
+    // Most rows hold a handful of short attributes.
+    rows_.reserve(text.size() / 160);
+    attributes_.reserve(text.size() / 20);
+    Outcome outcome = DatabaseXmlScan(*this, text).run();
+    if (outcome != Outcome::Read) {
+        rows_.clear();
+        attributes_.clear();
+    }
+    return outcome;
+}
+
+}  // namespace dvk

@@ -1,0 +1,63 @@
+#pragma once
+// A one-pass reader of game database text. It checks that the text is
+// well-formed XML and lists the rows (the element children of the first root
+// element's Group children) with their attributes as views into the text.
+// An attribute value is copied only when it holds an entity or a tab or line
+// break, which are decoded and normalised as a general XML parser would
+// (entities replaced, each tab, line break or CR LF pair one space). Text,
+// comments, CDATA sections and processing instructions are checked and
+// skipped. A document type declaration or an encoding other than UTF-8 is
+// left to the general parser.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dvk {
+
+struct XmlAttribute {
+    std::string_view name;
+    std::string_view value;  // decoded
+};
+
+struct XmlRow {
+    std::string_view name;
+    std::uint32_t firstAttribute = 0;
+    std::uint32_t attributeCount = 0;
+};
+
+class DatabaseXml {
+public:
+    enum class Outcome {
+        Read,
+        Malformed,    // error() and errorOffset() say what and where
+        Unsupported,  // a document type or another encoding: use the general parser
+    };
+
+    // Reads `text`, which must outlive the rows and attributes.
+    Outcome read(std::string_view text);
+
+    const std::string& error() const { return error_; }
+    std::size_t errorOffset() const { return errorOffset_; }
+
+    // The rows in document order, and their attributes in document order.
+    const std::vector<XmlRow>& rows() const { return rows_; }
+    std::span<const XmlAttribute> attributesOf(const XmlRow& row) const {
+        return {attributes_.data() + row.firstAttribute, row.attributeCount};
+    }
+
+private:
+    std::vector<XmlRow> rows_;
+    std::vector<XmlAttribute> attributes_;
+    std::deque<std::string> decoded_;  // values that could not stay views
+    std::string error_;
+    std::size_t errorOffset_ = 0;
+
+    friend class DatabaseXmlScan;
+};
+
+}  // namespace dvk
