@@ -6,6 +6,7 @@
 
 #include "AtlasPage.h"
 #include "ButtonArt.h"
+#include "PetBarArt.h"
 #include "CoverArt.h"
 #include "MoveCoverArt.h"
 #include "PagerArrowArt.h"
@@ -111,6 +112,7 @@ bool writeUiArt(const std::string& dir) {
     addMoveCoverArt(s);
     addPagerArrowArt(s);
     addPopupArt(s);
+    addPetBarArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");
