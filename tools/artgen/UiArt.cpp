@@ -6,10 +6,10 @@
 
 #include "AtlasPage.h"
 #include "ButtonArt.h"
-#include "PetBarArt.h"
 #include "CoverArt.h"
 #include "MoveCoverArt.h"
 #include "PagerArrowArt.h"
+#include "PetBarArt.h"
 #include "Placements.h"
 #include "PopupArt.h"
 
