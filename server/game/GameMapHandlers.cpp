@@ -348,6 +348,13 @@ GameResult GameService::extendMap(Context& c) {
     auto blocks = store_.blocks(c.player.gameuid);
     for (const auto& [bx, by] : blocks)
         if (bx == x && by == y) return GameResult::fail(kErrInvalidState, "Block already open");
+    // Land grows outwards: a new block shares a side with an opened one.
+    const std::int64_t n = settings_.blockSize;
+    bool touches = false;
+    for (const auto& [bx, by] : blocks)
+        if ((bx == x && (by == y - n || by == y + n)) || (by == y && (bx == x - n || bx == x + n)))
+            touches = true;
+    if (!touches) return GameResult::fail(kErrInvalidState, "Block touches no opened block");
     // The n-th bought block costs the n-th ExtendMap row (the last one after).
     std::int64_t bought = store_.record(c.player.gameuid, "blocks_bought", Value(0)).toInt32();
     auto prices = rules_.rows("ExtendMap");

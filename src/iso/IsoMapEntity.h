@@ -151,7 +151,7 @@ public:
     bool isSpecialThing() const { return specialThing_; }
     void setIsSpecialThing(bool v) { specialThing_ = v; }
 
-    void highLighted(bool on);
+    virtual void highLighted(bool on);
     void doHighLighted(bool on) { onHighLighted(on); }
     void invadedLighted();
     void invadingLighted();

@@ -12,6 +12,7 @@
 #include "MainUiArt.h"
 #include "MoveCoverArt.h"
 #include "PagerArrowArt.h"
+#include "PetBarArt.h"
 #include "Placements.h"
 #include "PopupArt.h"
 
@@ -117,6 +118,7 @@ bool writeUiArt(const std::string& dir) {
     addPopupArt(s);
     addBuildingClickArt(s);
     addMainUiArt(s);
+    addPetBarArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/EventDispatcher.h"
 #include "runtime/Value.h"
@@ -52,6 +53,14 @@ public:
     virtual std::optional<std::string> currentStepEnforcement() const { return std::nullopt; }
     virtual const IIsoMapEntity* currentStepTarget() const { return nullptr; }
     virtual void doNextStep() {}
+    // The id of the running tutorial step; none while no step runs.
+    virtual std::optional<std::int32_t> currentStepId() const { return std::nullopt; }
+    // The ids of the quests now showing, and whether a quest is complete.
+    virtual std::vector<std::string> showingQuestIds() const { return {}; }
+    virtual bool isQuestComplete(const std::string& /*questId*/) const { return false; }
+    // The quest dialog of a quest-giver ("npc1", "npc2") with the quests now
+    // showing.
+    virtual void showQuestDialog(const std::string& /*npcName*/) {}
 
 private:
     EventDispatcher events_;

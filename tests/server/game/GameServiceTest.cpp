@@ -132,6 +132,11 @@ TEST_F(GameServiceTest, EnergySpendingKeepsTheTimeTowardsTheNextPoint) {
 }
 
 TEST_F(GameServiceTest, OpeningLandMakesItsGarbageRealAndChargesThePrice) {
+    // The far corner shares no side with the opened land until its
+    // neighbour is bought.
+    EXPECT_EQ(call("user/ExtendMap", Value::object({{"iso_x", 16}, {"iso_y", 16}})).errorCode,
+              kErrInvalidState);
+    EXPECT_EQ(player().coin, 5000) << "a refusal charges nothing";
     auto r = call("user/ExtendMap",
                   Value::object({{"iso_x", 16}, {"iso_y", 8}, {"noGarbages", Value::array()}}));
     ASSERT_TRUE(r.ok);
