@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "../../../support/GatewayProcess.h"
-#include "../../view/iso/map/GatewayMapPort.h"
+#include "../../view/iso/map/GatewayHome.h"
 #include "../../view/iso/map/MapArtSetup.h"
 #include "CommandTestSupport.h"
 #include "Screenshot.h"
@@ -63,73 +63,30 @@ public:
     std::vector<std::string> names;
 };
 
-class AreaFromGatewayTest : public ::testing::Test {
+class AreaFromGatewayTest : public GatewayHomeTest {
 protected:
+    AreaFromGatewayTest() : GatewayHomeTest("device-area") {}
+    std::unique_ptr<testing::GatewayMapPort> makeMapPort() override {
+        return std::make_unique<AreaMapPort>(GameController::getInstance(), iso->gameMap());
+    }
+    AreaMapPort& areaPort() { return static_cast<AreaMapPort&>(*mapPort); }
     void SetUp() override {
-        ASSERT_GT(gateway.port(), 0) << "dvk-gateway did not start";
-        DeploymentSettings::install(
-            DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"));
-        AppConfig::text.populate(
-            "server_error=Server error\nerrorMsg=Message:\ngohome=Going home\nloading=Loading\n");
-        testing::useSampleMapSettingsAndArt(gateway.url(""));
-        loadSampleDatabase();
-        resetCommandState();
-        ports = std::make_unique<RecordingPorts>(services());
-        services().setCommands(&sender);
-        GameController::getInstance().setIsoStage(iso);
-        mapPort = std::make_unique<AreaMapPort>(GameController::getInstance(), iso->gameMap());
-        services().setMap(mapPort.get());
-        GameController::installProtocolServices();
-        session = std::make_shared<GameSession>(
-            Value::object({{"uid", "device-area"},
-                           {"gateway", gateway.url("/dvk/ipad_server/www/amf/gateway.php")}}));
-        GameSession::setActiveSession(session);
-        proxy = std::make_shared<SpecialGameServerProxy>(
-            gateway.url("/dvk/ipad_server/www/amf/gateway.php"));
-        CommandController::createInstance(proxy);
-        stage.addChild(iso);
+        GatewayHomeTest::SetUp();
+        services().setCommands(&naming);
         area = std::make_unique<AreaController>(*iso, stage);
-        mapPort->area = area.get();
+        areaPort().area = area.get();
     }
     void TearDown() override {
         area->dispose();
-        mapPort->area = nullptr;
+        areaPort().area = nullptr;
         area.reset();
-        GameController::getInstance().dispose();
-        services().setMap(nullptr);
-        mapPort.reset();
-        ports.reset();
-        resetCommandState();
-        GameSession::setActiveSession(nullptr);
-        DateUtil::reset();
-        TavroLoadService::destroyInstance();
-        TavroLoadItem::setAssetHost("");
-        SymbolRegistry::global().clear();
+        GatewayHomeTest::TearDown();
     }
-    bool runUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Runtime::loop().turn();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
     Player& home() {
-        const std::size_t before = mapPort->shown.size();
-        GameController::getInstance().startGame();
-        EXPECT_TRUE(runUntil([&] {
-            return mapPort->shown.size() > before && idle() &&
-                   !GameController::getInstance().objects().loading();
-        }));
-        Player& p = *GameObjectManager::getInstance().activePlayer();
+        Player& p = GatewayHomeTest::home();
         area->start(&p);
         area->setState("HOME");
         return p;
-    }
-    void settle() {
-        ASSERT_TRUE(runUntil([this] { return idle(); }));
     }
 
     Point at(int gx, int gy) {
@@ -188,20 +145,10 @@ protected:
         stage.render();
     }
     int sent(const std::string& name) const {
-        return static_cast<int>(std::count(sender.names.begin(), sender.names.end(), name));
+        return static_cast<int>(std::count(naming.names.begin(), naming.names.end(), name));
     }
 
-    GatewayProcess gateway{{"--assets", DVK_ART_DIR}};
-    net::CurlHttpTransport curl{Runtime::loop()};
-    net::HttpTransport::Scoped transport{curl};
-    Stage stage{1024, 768};
-    std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    std::unique_ptr<AreaMapPort> mapPort;
-    std::unique_ptr<RecordingPorts> ports;
-    NamingSender sender;
-    ScopedProtocolServices protocol;
-    std::shared_ptr<GameSession> session;
-    std::shared_ptr<SpecialGameServerProxy> proxy;
+    NamingSender naming;
     std::unique_ptr<AreaController> area;
 };
 

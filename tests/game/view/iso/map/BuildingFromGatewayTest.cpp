@@ -8,7 +8,7 @@
 
 #include "../../../../support/GatewayProcess.h"
 #include "../../../business/CommandTestSupport.h"
-#include "GatewayMapPort.h"
+#include "GatewayHome.h"
 #include "MapArtSetup.h"
 #include "game/business/BuyBuildingCommand.h"
 #include "game/control/GameController.h"
@@ -30,69 +30,19 @@
 namespace dvk::test {
 namespace {
 
-class BuildingFromGatewayTest : public ::testing::Test {
+class BuildingFromGatewayTest : public GatewayHomeTest {
 protected:
+    BuildingFromGatewayTest() : GatewayHomeTest("device-builder") {}
     void SetUp() override {
-        ASSERT_GT(gateway.port(), 0) << "dvk-gateway did not start";
-        DeploymentSettings::install(
-            DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"));
-        AppConfig::text.populate("server_error=Server error\nerrorMsg=Message:\n");
-        testing::useSampleMapSettingsAndArt(gateway.url(""));
-        loadSampleDatabase();
-        resetCommandState();
-        ports = std::make_unique<RecordingPorts>(services());
+        GatewayHomeTest::SetUp();
         ports->showConfirm = [this](const std::string& text, std::function<void()>) {
             popups.push_back(text);
         };
-        services().setCommands(&sender);
-        GameController::getInstance().setIsoStage(iso);
-        mapPort = std::make_unique<testing::GatewayMapPort>(GameController::getInstance());
-        services().setMap(mapPort.get());
-        GameController::installProtocolServices();
-        session = std::make_shared<GameSession>(
-            Value::object({{"uid", "device-builder"},
-                           {"gateway", gateway.url("/dvk/ipad_server/www/amf/gateway.php")}}));
-        GameSession::setActiveSession(session);
-        proxy = std::make_shared<SpecialGameServerProxy>(
-            gateway.url("/dvk/ipad_server/www/amf/gateway.php"));
-        CommandController::createInstance(proxy);
-        iso->setProgressBarFactory(makeMapProgressBar);
     }
-    void TearDown() override {
-        AvatarController::getInstance().clearWorkOrder();
-        PlayerBuildingManager::getInstance().dispose();
-        GameController::getInstance().dispose();
-        services().setMap(nullptr);
-        ports.reset();
-        resetCommandState();
-        GameSession::setActiveSession(nullptr);
-        DateUtil::reset();
-        TavroLoadService::destroyInstance();
-        TavroLoadItem::setAssetHost("");
-        SymbolRegistry::global().clear();
-    }
-    // Turns the loop, with a frame of the stage and a state pass each turn.
-    bool runUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Runtime::loop().turn();
-            Event frame(display_event::ENTER_FRAME);
-            iso->dispatchEvent(frame);
-            PlayerBuildingManager::getInstance().onTick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
-    Player& home() {
-        const std::size_t before = mapPort->shown.size();
-        GameController::getInstance().startGame();
-        EXPECT_TRUE(runUntil([&] {
-            return mapPort->shown.size() > before && idle() &&
-                   !GameController::getInstance().objects().loading();
-        }));
-        return *GameObjectManager::getInstance().activePlayer();
+    // A frame of the stage and a state pass each turn.
+    void onTurn() override {
+        frame();
+        PlayerBuildingManager::getInstance().onTick();
     }
     // A house bought at the tile, with its view on the map.
     std::shared_ptr<GameIsoPlayerBuilding> buyHouse(Player& p, int x, int y) {
@@ -110,16 +60,6 @@ protected:
         return view;
     }
 
-    GatewayProcess gateway{{"--assets", DVK_ART_DIR}};
-    net::CurlHttpTransport curl{Runtime::loop()};
-    net::HttpTransport::Scoped transport{curl};
-    std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    std::unique_ptr<testing::GatewayMapPort> mapPort;
-    std::unique_ptr<RecordingPorts> ports;
-    CommandControllerSender sender;
-    ScopedProtocolServices protocol;
-    std::shared_ptr<GameSession> session;
-    std::shared_ptr<SpecialGameServerProxy> proxy;
     std::vector<std::string> popups;
 };
 

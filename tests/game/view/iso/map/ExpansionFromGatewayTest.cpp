@@ -10,7 +10,7 @@
 
 #include "../../../../support/GatewayProcess.h"
 #include "../../../business/CommandTestSupport.h"
-#include "GatewayMapPort.h"
+#include "GatewayHome.h"
 #include "MapArtSetup.h"
 #include "game/business/DestroyCommand.h"
 #include "game/business/ExpansionMapCommand.h"
@@ -61,67 +61,13 @@ private:
     GameMap& map_;
 };
 
-class ExpansionFromGatewayTest : public ::testing::Test {
+class ExpansionFromGatewayTest : public GatewayHomeTest {
 protected:
-    void SetUp() override {
-        ASSERT_GT(gateway.port(), 0) << "dvk-gateway did not start";
-        DeploymentSettings::install(
-            DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"));
-        AppConfig::text.populate(
-            "server_error=Server error\nerrorMsg=Message:\nbuildingStatusClearing=Clearing\n");
-        testing::useSampleMapSettingsAndArt(gateway.url(""));
-        loadSampleDatabase();
-        resetCommandState();
-        ports = std::make_unique<RecordingPorts>(services());
-        services().setCommands(&sender);
-        GameController::getInstance().setIsoStage(iso);
-        mapPort = std::make_unique<ExpansionMapPort>(GameController::getInstance(), iso->gameMap());
-        services().setMap(mapPort.get());
-        GameController::installProtocolServices();
-        session = std::make_shared<GameSession>(
-            Value::object({{"uid", "device-expansion"},
-                           {"gateway", gateway.url("/dvk/ipad_server/www/amf/gateway.php")}}));
-        GameSession::setActiveSession(session);
-        proxy = std::make_shared<SpecialGameServerProxy>(
-            gateway.url("/dvk/ipad_server/www/amf/gateway.php"));
-        CommandController::createInstance(proxy);
-        iso->setProgressBarFactory(makeMapProgressBar);
-        stage.addChild(iso);
+    ExpansionFromGatewayTest() : GatewayHomeTest("device-expansion") {}
+    std::unique_ptr<testing::GatewayMapPort> makeMapPort() override {
+        return std::make_unique<ExpansionMapPort>(GameController::getInstance(), iso->gameMap());
     }
-    void TearDown() override {
-        AvatarController::getInstance().clearWorkOrder();
-        GameController::getInstance().dispose();
-        services().setMap(nullptr);
-        mapPort.reset();
-        ports.reset();
-        resetCommandState();
-        GameSession::setActiveSession(nullptr);
-        DateUtil::reset();
-        TavroLoadService::destroyInstance();
-        TavroLoadItem::setAssetHost("");
-        SymbolRegistry::global().clear();
-    }
-    bool runUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Runtime::loop().turn();
-            Event frame(display_event::ENTER_FRAME);
-            iso->dispatchEvent(frame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
-    Player& home() {
-        const std::size_t before = mapPort->shown.size();
-        GameController::getInstance().startGame();
-        EXPECT_TRUE(runUntil([&] {
-            return mapPort->shown.size() > before && idle() &&
-                   !GameController::getInstance().objects().loading();
-        }));
-        return *GameObjectManager::getInstance().activePlayer();
-    }
+    void onTurn() override { frame(); }
     // The garbage the game controller shows in a block not yet bought, from
     // the game data's rows: records without server ids.
     std::vector<std::shared_ptr<GameIsoPlayerGarbage>> showBlockGarbage(GridPoint origin) {
@@ -134,18 +80,6 @@ protected:
         }
         return views;
     }
-
-    GatewayProcess gateway{{"--assets", DVK_ART_DIR}};
-    net::CurlHttpTransport curl{Runtime::loop()};
-    net::HttpTransport::Scoped transport{curl};
-    Stage stage{1024, 768};
-    std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    std::unique_ptr<ExpansionMapPort> mapPort;
-    std::unique_ptr<RecordingPorts> ports;
-    CommandControllerSender sender;
-    ScopedProtocolServices protocol;
-    std::shared_ptr<GameSession> session;
-    std::shared_ptr<SpecialGameServerProxy> proxy;
 };
 
 TEST_F(ExpansionFromGatewayTest, ABoughtBlockOpensAndItsGarbageIsClearedInTurn) {

@@ -14,7 +14,7 @@
 
 #include "../../../../support/GatewayProcess.h"
 #include "../../../business/CommandTestSupport.h"
-#include "GatewayMapPort.h"
+#include "GatewayHome.h"
 #include "MapArtSetup.h"
 #include "Screenshot.h"
 #include "game/business/BuildBuildingCommand.h"
@@ -41,82 +41,13 @@
 namespace dvk::test {
 namespace {
 
-class HomeFromGatewayTest : public ::testing::Test {
+class HomeFromGatewayTest : public GatewayHomeTest {
 protected:
-    void SetUp() override {
-        ASSERT_GT(gateway.port(), 0) << "dvk-gateway did not start";
-        DeploymentSettings::install(
-            DeploymentSettings::load(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings"));
-        AppConfig::text.populate(
-            "server_error=Server error\nerrorMsg=Message:\ngohome=Going home\nloading=Loading\n");
-        testing::useSampleMapSettingsAndArt(gateway.url(""));
-        loadSampleDatabase();
-        resetCommandState();
-        ports = std::make_unique<RecordingPorts>(services());
-        services().setCommands(&sender);
-        GameController::getInstance().setIsoStage(iso);
-        map = std::make_unique<testing::GatewayMapPort>(GameController::getInstance());
-        services().setMap(map.get());
-        GameController::installProtocolServices();
-        session = std::make_shared<GameSession>(
-            Value::object({{"uid", "device-home"},
-                           {"gateway", gateway.url("/dvk/ipad_server/www/amf/gateway.php")}}));
-        GameSession::setActiveSession(session);
-        proxy = std::make_shared<SpecialGameServerProxy>(
-            gateway.url("/dvk/ipad_server/www/amf/gateway.php"));
-        CommandController::createInstance(proxy);
-        stage.addChild(iso);
-    }
-    void TearDown() override {
-        GameController::getInstance().dispose();
-        services().setMap(nullptr);
-        map.reset();
-        ports.reset();
-        resetCommandState();
-        GameSession::setActiveSession(nullptr);
-        DateUtil::reset();
-        TavroLoadService::destroyInstance();
-        TavroLoadItem::setAssetHost("");
-        SymbolRegistry::global().clear();
-    }
-    bool runUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Runtime::loop().turn();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    static PlayerMapObjects& objects() { return GameController::getInstance().objects(); }
-    bool idle() const { return !proxy->hasActiveRequest() && proxy->requestQueueSize() == 0; }
-    // Logs in (or loads the game again) and waits for the skinned home.
-    Player& home() {
-        const std::size_t before = map->shown.size();
-        GameController::getInstance().startGame();
-        EXPECT_TRUE(
-            runUntil([&] { return map->shown.size() > before && idle() && !objects().loading(); }));
-        return *GameObjectManager::getInstance().activePlayer();
-    }
-    void settle() {
-        ASSERT_TRUE(runUntil([this] { return idle(); }));
-    }
+    HomeFromGatewayTest() : GatewayHomeTest("device-home") {}
     void render() {
         iso->update(true);
         stage.render();
     }
-
-    GatewayProcess gateway{{"--assets", DVK_ART_DIR}};
-    net::CurlHttpTransport curl{Runtime::loop()};
-    net::HttpTransport::Scoped transport{curl};
-    Stage stage{1024, 768};
-    std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
-    std::unique_ptr<testing::GatewayMapPort> map;
-    std::unique_ptr<RecordingPorts> ports;
-    CommandControllerSender sender;
-    ScopedProtocolServices protocol;
-    std::shared_ptr<GameSession> session;
-    std::shared_ptr<SpecialGameServerProxy> proxy;
 };
 
 TEST_F(HomeFromGatewayTest, ANewPlayerThenBoughtBuildingsAndAPet) {
@@ -194,10 +125,10 @@ protected:
     // Runs `ask` and waits until every request is answered and the island
     // it lays out is skinned.
     void showAfter(const std::function<void()>& ask) {
-        const std::size_t before = map->shown.size();
+        const std::size_t before = mapPort->shown.size();
         ask();
-        ASSERT_TRUE(
-            runUntil([&] { return map->shown.size() > before && idle() && !objects().loading(); }));
+        ASSERT_TRUE(runUntil(
+            [&] { return mapPort->shown.size() > before && idle() && !objects().loading(); }));
     }
     std::size_t viewsOf(MapObjectRef::Kind k) const {
         return static_cast<std::size_t>(
@@ -266,15 +197,15 @@ TEST_F(VisitFromGatewayTest, TheNeighboursIslandThenHomeAndAStaleVisitReplyIsDro
     // A visit, then home before its reply: the visit's reply is dropped, and
     // only the own island is laid out.
     const int before = game.mapRequest();
-    const std::size_t askedBefore = map->asked.size();
-    const std::size_t shownBefore = map->shown.size();
+    const std::size_t askedBefore = mapPort->asked.size();
+    const std::size_t shownBefore = mapPort->shown.size();
     game.visitNeighbor(npc);
     showAfter([&] { game.goHome(); });
     EXPECT_EQ(game.mapRequest(), before + 2);
-    ASSERT_EQ(map->asked.size(), askedBefore + 1) << "the visit's reply tore nothing down";
-    EXPECT_EQ(map->asked.back(), ownUid);
-    ASSERT_EQ(map->shown.size(), shownBefore + 1) << "the visit's reply laid nothing out";
-    EXPECT_EQ(map->shown.back(), ownUid);
+    ASSERT_EQ(mapPort->asked.size(), askedBefore + 1) << "the visit's reply tore nothing down";
+    EXPECT_EQ(mapPort->asked.back(), ownUid);
+    ASSERT_EQ(mapPort->shown.size(), shownBefore + 1) << "the visit's reply laid nothing out";
+    EXPECT_EQ(mapPort->shown.back(), ownUid);
     expectOwnIsland(*GameObjectManager::getInstance().activePlayer());
 }
 
