@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../sound/FakeLoadService.h"
 #include "Screenshot.h"
 #include "game/TavroReadyEvent.h"
 #include "game/model/player/GameObjectManager.h"
@@ -34,25 +35,7 @@ constexpr const char* kWood = "100002";
 constexpr const char* kRuby = "100090";
 
 // Keeps the pictures asked for; tests complete or fail them.
-struct Pictures : ITavroLoadService {
-    void initialize(std::shared_ptr<ITavroCacheManager>,
-                    std::shared_ptr<ITavroBandwidthProfiler>) override {}
-    ClassDefinition getClassDefinition(const std::string&) const override { return {}; }
-    ClassDefinition getDomainClassDefinition(const std::string&,
-                                             const std::string&) const override {
-        return {};
-    }
-    bool hasDomainClassDefinition(const std::string&, const std::string&) const override {
-        return false;
-    }
-    bool hasClassDefinition(const std::string&) const override { return false; }
-    void load(const LoadItemPtr& item) override { items.push_back(item); }
-    void precache(const std::string&) override {}
-    std::shared_ptr<ITavroCacheManager> cacheManager() const override { return nullptr; }
-    std::shared_ptr<ITavroBandwidthProfiler> bandwidthProfiler() const override { return nullptr; }
-    std::string toString() const override { return "Pictures"; }
-    std::vector<LoadItemPtr> items;
-};
+using Pictures = test::FakeLoadService;
 
 struct Sounds : ISoundService {
     std::vector<std::string> played;
