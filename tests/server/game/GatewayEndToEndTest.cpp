@@ -159,6 +159,20 @@ protected:
             change.add(price.key, -price.amount);
         gom.updatePlayerMulit(gom.getModifyValue(change));
     }
+    // A farm paid for and bought at (14, 10) through the real command; its
+    // view is handed back through `view`.
+    std::shared_ptr<PlayerBuilding> buyFarm(Player& p, MapObjectRefPtr& view) {
+        pay(*GameObjectManager::getInstance().getShopItemById("700002"));
+        auto farm = std::make_shared<PlayerBuilding>();
+        farm->setItemid("220001");
+        farm->setIso_x(14);
+        farm->setIso_y(10);
+        view = viewOf(MapObjectRef::Kind::Building, farm);
+        p.addPlayerBuilding(farm);
+        std::make_shared<BuyBuildingCommand>("700002", "industry", view)->execute();
+        settle();
+        return farm;
+    }
     void spendEnergy(int amount) {
         Player* p = GameObjectManager::getInstance().activePlayer();
         GameObjectManager::getInstance().updatePlayer("energy", Value(p->energy() - amount));
@@ -213,17 +227,9 @@ TEST_F(GatewayEndToEndTest, ANewPlayersStartUpThenAnExistingPlayers) {
 TEST_F(GatewayEndToEndTest, APurchaseAConstructionAndAHarvestAgree) {
     Player& p = startUp();
     auto& gom = GameObjectManager::getInstance();
-    const ShopItem* farmRow = gom.getShopItemById("700002");
-    ASSERT_TRUE(farmRow);
-    pay(*farmRow);
-    auto farm = std::make_shared<PlayerBuilding>();
-    farm->setItemid("220001");
-    farm->setIso_x(14);
-    farm->setIso_y(10);
-    auto view = viewOf(MapObjectRef::Kind::Building, farm);
-    p.addPlayerBuilding(farm);
-    std::make_shared<BuyBuildingCommand>("700002", "industry", view)->execute();
-    settle();
+    ASSERT_TRUE(gom.getShopItemById("700002"));
+    MapObjectRefPtr view;
+    auto farm = buyFarm(p, view);
     ASSERT_GT(farm->dataid(), 0);
     {
         gateway::GameStore store(statePath);
@@ -404,15 +410,8 @@ protected:
 TEST_F(GatewayOnTheTestClock, AProductionRunsOutWhenTheClientsClockMovesOn) {
     Player& p = startUp();
     auto& gom = GameObjectManager::getInstance();
-    pay(*gom.getShopItemById("700002"));
-    auto farm = std::make_shared<PlayerBuilding>();
-    farm->setItemid("220001");
-    farm->setIso_x(14);
-    farm->setIso_y(10);
-    auto view = viewOf(MapObjectRef::Kind::Building, farm);
-    p.addPlayerBuilding(farm);
-    std::make_shared<BuyBuildingCommand>("700002", "industry", view)->execute();
-    settle();
+    MapObjectRefPtr view;
+    auto farm = buyFarm(p, view);
     ASSERT_GT(farm->dataid(), 0);
     const Building* rec = farm->building();
     ASSERT_TRUE(rec);
