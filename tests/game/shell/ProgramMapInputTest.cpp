@@ -1,7 +1,8 @@
 // The running program's island under the pointer: a drag pans it within
 // the window of offsets, the roads show joined, and a press and a near
 // release on a building pick it and click it, and one on a garbage piece
-// queues its clearing; the shop's pick is carried by the area controller.
+// queues its clearing; the shop's pick is carried by the area controller,
+// the building action bar opens over the HUD and the plates read its zoom.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +13,11 @@
 #include "game/control/area/CameraController.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ProgramParts.h"
+#include "game/view/gui/GUI.h"
+#include "game/view/iso/map/BuildingViewLinks.h"
+#include "game/view/iso/map/GameIsoPlayerBuilding.h"
+#include "game/view/tooltip/BuildingClickTips.h"
+#include "game/view/tooltip/TownZoom.h"
 #include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
 #include "runtime/Runtime.h"
@@ -75,6 +81,8 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
             stage.injectMouseUp(at.x + 5, at.y + 5);
             EXPECT_EQ(home.picking().lastIsoMaoEntity(), nullptr);
             EXPECT_FALSE(building->isOver());
+            // The plates read the HUD's zoom.
+            EXPECT_EQ(TownZoom::getInstance().atMinimum(), parts.hud->atMinZoom());
 
             // A click on a garbage piece queues its clearing.
             iso::IsoMapEntity* garbage = nullptr;
@@ -128,6 +136,15 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
             parts.area->cancelPlacement();
             EXPECT_FALSE(parts.area->isPlacingMapObject());
             EXPECT_TRUE(home.picking().started());
+
+            // The building views' action bar opens over the HUD.
+            auto& bar = BuildingClickTips::getInstance();
+            auto* view = static_cast<GameIsoPlayerBuilding*>(building);
+            BuildingViewLinks::getInstance().showActionBar(*view);
+            ASSERT_TRUE(bar.building());
+            EXPECT_EQ(&bar.building()->record(), view->modelPtr().get());
+            EXPECT_EQ(bar.view()->parent(), parts.hud.get());
+            bar.hide();
         });
     };
     int status = program.run(DVK_EXE_PATH,
