@@ -25,6 +25,9 @@
 #include "game/view/tooltip/TextHoverGraphic.h"
 #include "game/view/tooltip/TownZoom.h"
 #include "iso/IsoStageConstants.h"
+#include "net/loader/TavroLoadPriorities.h"
+#include "net/loader/TavroLoadService.h"
+#include "net/loader/TavroLoadSwf.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -247,6 +250,11 @@ void ProgramParts::connectViewLinks() {
     };
     b.markUnderPointer = [this](GameIsoPlayerBuilding& view) {
         homeMap.picking().onOverIsoObject(view);
+    };
+    // Warms the loader's cache for a building's next look.
+    b.preload = [](const std::string& url) {
+        TavroLoadService::getInstance().load(
+            std::make_shared<TavroLoadSwf>(url, TavroLoadPriorities::PRECACHE_PRIORITY));
     };
     b.startPetPlacement = [this](MapObjectRefPtr pet, GameIsoPlayerBuilding& building) {
         auto entity = std::dynamic_pointer_cast<iso::IsoMapEntity>(pet);
