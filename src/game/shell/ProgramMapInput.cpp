@@ -1,6 +1,7 @@
 // Panning, picking and the cursors as the program connects them: the popup
 // and dialog queues, the loading overlay, the area state and the HUD state.
 #include "game/GameRootView.h"
+#include "game/control/area/AreaController.h"
 #include "game/control/cursor/CursorController.h"
 #include "game/shell/ProgramParts.h"
 #include "game/view/dialog/DialogManager.h"
@@ -20,7 +21,12 @@ void ProgramParts::connectMapInput() {
     gates.loadingVisible = [this] {
         return rootView->areaLoadingScreen && rootView->areaLoadingScreen->visible();
     };
-    gates.areaState = [this] { return rootView->areaState(); };
+    // The area controller's state while it has one (placing, clearing);
+    // the root's otherwise (before the first map, in a battle).
+    gates.areaState = [this] {
+        std::string s = area ? area->areaState() : std::string();
+        return s.empty() ? rootView->areaState() : s;
+    };
     homeMap.setGates(gates);
     CursorController::instance().popupActive = gates.popupActive;
 
@@ -32,6 +38,7 @@ void ProgramParts::connectMapInput() {
     auto areaState = std::move(rootView->onAreaState);
     rootView->onAreaState = [this, areaState](const std::string& s) {
         if (areaState) areaState(s);
+        if (area) area->setState(s);
         homeMap.applyEnablingRules();
     };
     auto hudState = std::move(rootView->onHudState);

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "game/GameInitialLoadEvent.h"
 #include "game/GameRootView.h"
 #include "game/control/GameController.h"
 #include "game/control/area/AvatarController.h"
+#include "game/control/area/PlacingMapObjectController.h"
 #include "game/control/area/PlayerBuildingManager.h"
 #include "game/control/cursor/CursorController.h"
 #include "game/control/proxy/PendingUpdateController.h"
@@ -19,6 +21,7 @@
 #include "game/view/gui/GUI.h"
 #include "game/view/loot/LootManager.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/FloatingTextLayers.h"
 #include "proxy/ProtocolServices.h"
 #include "runtime/Runtime.h"
@@ -145,11 +148,9 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setSound(&sound);
     services.setLoader(&loader);
     services.setBattle(&battleWorld);
-    // Loot drops bounce on the home map and fly in the top-most layer; until
-    // the HUD says where its bars are they end their flight at a fixed point.
-    LootManager& loot = LootManager::getInstance();
-    loot.attach(homeMap.stage(), rootView->cursorContainer);
-    services.setLoot(&loot);
+    // Loot drops bounce on the home map and fly in the top-most layer.
+    connectHudTargets();
+    services.setLoot(&LootManager::getInstance());
     GameController::installProtocolServices();
 
     // The root view's states drive the controller and the HUD (which shows
@@ -161,6 +162,14 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
         homeMap.setOverHud(over);
         over ? CursorController::instance().onHudOver() : CursorController::instance().onHudOut();
     };
+    connectArea();
+    connectShop();
+    // The action bar is drawn from the UI art and texts, there once the
+    // start-up is complete.
+    listeners_ +=
+        game->listen(GameInitialLoadEvent::INITIAL_LOAD_COMPLETE,
+                     [this, w = setup.width, h = setup.height](Event&) { connectActionBar(w, h); });
+    connectViewLinks();
     connectMapInput();
 
     // The shell loads the start files and hands them to the root.
@@ -170,6 +179,8 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
 
 ProgramParts::~ProgramParts() {
     listeners_.dispose();
+    mapPort->setAreaController(nullptr);
+    area = nullptr;
     shell.reset();
     controller.dispose();
     game.reset();
@@ -201,7 +212,10 @@ void ProgramParts::connectController() {
         // The HUD keeps the zoom (the wheel and the stored choice); the
         // camera only pans.
         homeMap.ensureCamera("");
-        homeMap.camera()->start();
+        CameraController* camera = homeMap.camera();
+        camera->placementMoving = [] { return PlacingMapObjectController::isMoving(); };
+        camera->hideActionBar = [] { BuildingClickTips::getInstance().hide(); };
+        camera->start();
         homeMap.applyEnablingRules();
     });
     // The map's queues: no work order or loot drop outlives its island.

@@ -21,6 +21,7 @@
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/standins/StandInTutorial.h"
+#include "game/standins/shop/InterimShopService.h"
 #include "game/view/popup/PopupService.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/display/DisplayDriver.h"
@@ -28,9 +29,11 @@
 
 namespace dvk {
 
+class AreaController;
 class GameController;
 class GameRootView;
 class GUI;
+class IClickTipsBuilding;
 class IShareObjectManager;
 class ShellView;
 
@@ -59,6 +62,15 @@ public:
     // The controller lays out the home stage; the camera starts with the
     // first map.
     void connectController();
+    // The area controller, made by the game controller when the game starts.
+    void connectArea();
+    // The build button's shop, the building action bar and the map-object
+    // views' links.
+    void connectShop();
+    void connectActionBar(double width, double height);
+    void connectViewLinks();
+    // The plates follow the HUD's zoom; loot flies to the HUD's bars.
+    void connectHudTargets();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -87,9 +99,14 @@ public:
     CommandControllerSender commandSender;
     FileStartFileSource files;
     std::unique_ptr<GameShell> shell;
+    // Owned by the game controller; none before the game starts.
+    AreaController* area = nullptr;
+    InterimShopService interimShop;
 
 private:
     ListenerGroup listeners_;
+    // The building the action bar shows.
+    std::shared_ptr<IClickTipsBuilding> shownBuilding_;
 };
 
 }  // namespace dvk

@@ -110,6 +110,10 @@ TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
                 EXPECT_EQ(c.isoStage().mainContainer()->x(), 0);
                 EXPECT_EQ(c.isoStage().mainContainer()->y(), -256);
                 EXPECT_TRUE(c.isoStage().areaRendererRunning());
+                // The area controller follows the mode and the shown player.
+                ASSERT_TRUE(parts.area);
+                EXPECT_EQ(services().area().areaState(), "HOME");
+                EXPECT_EQ(services().area().targetPlayer(), &own);
                 log.clear();
                 c.visitNeighbor(npc);
                 EXPECT_EQ(log, (std::vector<std::string>{}))
@@ -123,6 +127,8 @@ TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
                        GameMap& map = c.map();
                        EXPECT_EQ(log, (std::vector<std::string>{"buildings", "camera", "queues"}));
                        EXPECT_EQ(c.state(), GameController::NEIGHBOR);
+                       EXPECT_EQ(services().area().areaState(), "NEIGHBOR");
+                       EXPECT_EQ(services().area().targetPlayer(), c.targetPlayer());
                        EXPECT_GT(map.buildings().size(), 1u) << "a building of each shop kind";
                        const Player& npcPlayer = *c.targetPlayer();
                        EXPECT_EQ(c.objects().views().size(),

@@ -1,14 +1,23 @@
 // The running program's island under the pointer: a drag pans it within
 // the window of offsets, the roads show joined, and a press and a near
-// release on a building pick it and click it.
+// release on a building pick it and click it, and one on a garbage piece
+// queues its clearing; the shop's pick is carried by the area controller,
+// the building action bar opens over the HUD and the plates read its zoom.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "game/control/area/AreaController.h"
+#include "game/control/area/AvatarController.h"
 #include "game/control/area/CameraController.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ProgramParts.h"
+#include "game/view/gui/GUI.h"
+#include "game/view/iso/map/BuildingViewLinks.h"
+#include "game/view/iso/map/GameIsoPlayerBuilding.h"
+#include "game/view/tooltip/BuildingClickTips.h"
+#include "game/view/tooltip/TownZoom.h"
 #include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
 #include "runtime/Runtime.h"
@@ -71,6 +80,31 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
             EXPECT_TRUE(building->isOver());
             stage.injectMouseUp(at.x + 5, at.y + 5);
             EXPECT_EQ(home.picking().lastIsoMaoEntity(), nullptr);
+            EXPECT_FALSE(building->isOver());
+            // The plates read the HUD's zoom.
+            EXPECT_EQ(TownZoom::getInstance().atMinimum(), parts.hud->atMinZoom());
+
+            // A click on a garbage piece queues its clearing.
+            iso::IsoMapEntity* garbage = nullptr;
+            for (const auto& g : map.garbages()) {
+                at = centreOf(*g);
+                if (at.x > 40 && at.x < 984 && at.y > 40 && at.y < 600) {
+                    garbage = g.get();
+                    break;
+                }
+            }
+            ASSERT_TRUE(garbage) << "no garbage on the screen";
+            EXPECT_FALSE(garbage->inWorkOrder());
+            stage.injectMouseMove(at.x, at.y);
+            stage.injectMouseDown(at.x, at.y);
+            EXPECT_EQ(home.picking().lastIsoMaoEntity(), garbage);
+            stage.injectMouseUp(at.x + 3, at.y - 2);
+            EXPECT_TRUE(garbage->inWorkOrder());
+            bool queued = false;
+            for (const auto& o : AvatarController::getInstance().neededToFinishedWorkOderQueue())
+                queued = queued || o->target().get() == dynamic_cast<IWorkOrderTarget*>(garbage);
+            EXPECT_TRUE(queued);
+            AvatarController::getInstance().clearWorkOrder();
 
             // A drag pans, and holds at the window's edge.
             auto& main = *home.stage()->mainContainer();
@@ -90,6 +124,27 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
             EXPECT_EQ(main.y(), CameraController::kMaxY);
             stage.injectMouseUp(880, 540);
             EXPECT_FALSE(home.isDragging());
+
+            // The shop's pick is placed through the area controller; picking
+            // rests while it is carried.
+            ASSERT_TRUE(parts.area);
+            auto rows = parts.interimShop.shopRows();
+            ASSERT_FALSE(rows.empty());
+            rows.front().pick();
+            EXPECT_TRUE(parts.area->isPlacingMapObject());
+            EXPECT_FALSE(home.picking().started());
+            parts.area->cancelPlacement();
+            EXPECT_FALSE(parts.area->isPlacingMapObject());
+            EXPECT_TRUE(home.picking().started());
+
+            // The building views' action bar opens over the HUD.
+            auto& bar = BuildingClickTips::getInstance();
+            auto* view = static_cast<GameIsoPlayerBuilding*>(building);
+            BuildingViewLinks::getInstance().showActionBar(*view);
+            ASSERT_TRUE(bar.building());
+            EXPECT_EQ(&bar.building()->record(), view->modelPtr().get());
+            EXPECT_EQ(bar.view()->parent(), parts.hud.get());
+            bar.hide();
         });
     };
     int status = program.run(DVK_EXE_PATH,

@@ -96,5 +96,22 @@ TEST(StandInsTest, EachScreenLogsTheCallAndAnOpenedOneNamesItselfInABox) {
     services().setMessages(nullptr);
 }
 
+TEST(StandInsTest, TheQuestDialogLogsAndNamesItselfInABoxAndNoStepRuns) {
+    Boxes boxes;
+    services().setMessages(&boxes);
+    StandInQuestManager quests;
+    log::Capture lines;
+    quests.showQuestDialog("npc2");
+    EXPECT_TRUE(lines.contains("(not built yet): npc2"));
+    ASSERT_EQ(boxes.shown, std::vector<std::string>{StandInQuestManager::QUEST_DIALOG});
+    EXPECT_EQ(quests.dialogs(), std::vector<std::string>{"npc2"});
+    IQuestService& port = quests;
+    EXPECT_FALSE(port.currentStepActionType());
+    EXPECT_FALSE(port.currentStepId());
+    EXPECT_FALSE(port.inHelpingForNewUser());
+    EXPECT_TRUE(port.showingQuestIds().empty());
+    services().setMessages(nullptr);
+}
+
 }  // namespace
 }  // namespace dvk

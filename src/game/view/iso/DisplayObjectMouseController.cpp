@@ -99,7 +99,7 @@ void DisplayObjectMouseController::release(const MouseEvent& e) {
         std::abs(e.stage.x - pressPoint_.x) + std::abs(e.stage.y - pressPoint_.y);
     if (distance > kClickDistance) return;
     if (auto entity = last_.lock()) {
-        entity->setIsOver(false);
+        unmark(*entity);
         last_.reset();
         entity->onClick(e);
         return;
@@ -183,7 +183,7 @@ void DisplayObjectMouseController::pick() {
     iso::IsoMapEntity* found = findAtPointer();
     if (found) {
         if (found == lastIsoMaoEntity()) return;
-        if (auto old = last_.lock()) old->setIsOver(false);
+        if (auto old = last_.lock()) unmark(*old);
         remember(*found);
         if (expansionPriceInfo) expansionPriceInfo(false);
         return;
@@ -196,17 +196,23 @@ void DisplayObjectMouseController::pick() {
 
 void DisplayObjectMouseController::onOverIsoObject(iso::IsoMapEntity& entity) {
     if (&entity == lastIsoMaoEntity()) return;
-    if (auto old = last_.lock()) old->setIsOver(false);
+    if (auto old = last_.lock()) unmark(*old);
     remember(entity);
 }
 
 void DisplayObjectMouseController::remember(iso::IsoMapEntity& e) {
     last_ = std::dynamic_pointer_cast<iso::IsoMapEntity>(e.weak_from_this().lock());
     e.setIsOver(true);
+    e.highLighted(true);
+}
+
+void DisplayObjectMouseController::unmark(iso::IsoMapEntity& e) {
+    e.setIsOver(false);
+    e.highLighted(false);
 }
 
 void DisplayObjectMouseController::forget() {
-    if (auto old = last_.lock()) old->setIsOver(false);
+    if (auto old = last_.lock()) unmark(*old);
     last_.reset();
 }
 

@@ -76,6 +76,8 @@ private:
     static bool qualifies(const iso::Tile* t);
     void forget();
     void remember(iso::IsoMapEntity& e);
+    // Takes the pointer mark and the highlight off.
+    static void unmark(iso::IsoMapEntity& e);
 
     iso::IsoStage& stage_;
     std::weak_ptr<iso::IsoMapEntity> last_;

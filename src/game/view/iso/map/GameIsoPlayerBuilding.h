@@ -73,6 +73,9 @@ public:
     // --- clicks and construction
     // A click from mouse picking.
     virtual void onClick();
+    void onClick(const MouseEvent&) override { onClick(); }
+    // The action bar's collect button.
+    void harvest() { harvestStart(); }
     void heroDoJob(AvartarWorkOrder& order) override;
     // The reward of a finished step (the step the Build command was made for).
     void buildPlayerBuilding(int step);

@@ -24,6 +24,7 @@ public:
     Kind kind() const override { return Kind::Garbage; }
 
     void onClick();
+    void onClick(const MouseEvent&) override { onClick(); }
     void heroDoJob(AvartarWorkOrder& order) override;
     void setInWorkOrder(bool on) override { IsoMapEntity::setInWorkOrder(on); }
     std::string getHoverTipText() const override;

@@ -22,6 +22,7 @@ public:
     TileRole tileRole() const override { return TileRole::PlayerPet; }
 
     void onClick();
+    void onClick(const MouseEvent&) override { onClick(); }
     std::string getHoverTipText() const override;
     void showDefendedTip(bool show = true);
     const BuildingOverlayPtr& defenderLabel() const { return label_; }

@@ -41,6 +41,7 @@ public:
     bool isActiveUserProp() const { return activeUser_; }
 
     void onClick();
+    void onClick(const MouseEvent&) override { onClick(); }
     // Destroys the prop at once (no confirmation) and re-tiles roads or walls.
     void destroy();
     void heroDoJob(AvartarWorkOrder& order) override;
