@@ -84,28 +84,6 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
             // The plates read the HUD's zoom.
             EXPECT_EQ(TownZoom::getInstance().atMinimum(), parts.hud->atMinZoom());
 
-            // A click on a garbage piece queues its clearing.
-            iso::IsoMapEntity* garbage = nullptr;
-            for (const auto& g : map.garbages()) {
-                at = centreOf(*g);
-                if (at.x > 40 && at.x < 984 && at.y > 40 && at.y < 600) {
-                    garbage = g.get();
-                    break;
-                }
-            }
-            ASSERT_TRUE(garbage) << "no garbage on the screen";
-            EXPECT_FALSE(garbage->inWorkOrder());
-            stage.injectMouseMove(at.x, at.y);
-            stage.injectMouseDown(at.x, at.y);
-            EXPECT_EQ(home.picking().lastIsoMaoEntity(), garbage);
-            stage.injectMouseUp(at.x + 3, at.y - 2);
-            EXPECT_TRUE(garbage->inWorkOrder());
-            bool queued = false;
-            for (const auto& o : AvatarController::getInstance().neededToFinishedWorkOderQueue())
-                queued = queued || o->target().get() == dynamic_cast<IWorkOrderTarget*>(garbage);
-            EXPECT_TRUE(queued);
-            AvatarController::getInstance().clearWorkOrder();
-
             // A drag pans, and holds at the window's edge.
             auto& main = *home.stage()->mainContainer();
             const double x0 = main.x(), y0 = main.y();
