@@ -1,5 +1,6 @@
 #include "runtime/tween/Ease.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -58,6 +59,11 @@ double bounceOut(double t) {
     }
     t -= 2.625 / 2.75;
     return 7.5625 * t * t + 0.984375;
+}
+
+double circOut(double t) {
+    const double u = t - 1;
+    return std::sqrt(std::max(0.0, 1 - u * u));
 }
 
 }  // namespace dvk::ease

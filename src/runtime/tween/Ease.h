@@ -20,6 +20,8 @@ double sineIn(double t);
 double sineOut(double t);
 double sineInOut(double t);
 double bounceOut(double t);
+// Fast at first, easing into the end along a quarter circle.
+double circOut(double t);
 }  // namespace ease
 
 }  // namespace dvk

@@ -24,6 +24,7 @@ TEST(Ease, EndpointsAndKnownPoints) {
         {"sineOut", ease::sineOut, 0.3826834323650898, 0.7071067811865476},
         {"sineInOut", ease::sineInOut, 0.14644660940672627, 0.5},
         {"bounceOut", ease::bounceOut, 0.47265625, 0.765625},
+        {"circOut", ease::circOut, 0.6614378277661477, 0.8660254037844386},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(c.fn(0), 0, 1e-12) << c.name;
