@@ -13,6 +13,7 @@
 #include "MoveCoverArt.h"
 #include "PagerArrowArt.h"
 #include "PetBarArt.h"
+#include "FriendBarArt.h"
 #include "Placements.h"
 #include "PopupArt.h"
 
@@ -119,6 +120,7 @@ bool writeUiArt(const std::string& dir) {
     addBuildingClickArt(s);
     addMainUiArt(s);
     addPetBarArt(s);
+    addFriendBarArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");
