@@ -215,10 +215,15 @@ TEST_F(GameControllerMapTest, TheHelpFileGoesToTheTutorialOnceTheQuestsAreReady)
             fake.reply(static_cast<std::size_t>(request), net::toBytes(k.body), k.status);
         }
         EXPECT_EQ(tutorial.inits(), k.read ? 1 : 0);
-        if (k.read) EXPECT_NE(tutorial.helpXml().find("<step id=\"1\""), std::string::npos);
-        if (k.logged) EXPECT_TRUE(lines.contains(k.logged)) << lines.text();
-        if (k.logged && std::string(k.name) == "a malformed file")
+        if (k.read) {
+            EXPECT_NE(tutorial.helpXml().find("<step id=\"1\""), std::string::npos);
+        }
+        if (k.logged) {
+            EXPECT_TRUE(lines.contains(k.logged)) << lines.text();
+        }
+        if (k.logged && std::string(k.name) == "a malformed file") {
             EXPECT_TRUE(lines.contains("at line 2"));
+        }
         // A further INIT_FINISHED loads the file again.
         const std::size_t before = fake.count();
         quests.events().dispatch(IQuestService::INIT_FINISHED);
