@@ -5,16 +5,13 @@
 #include "game/util/DateUtil.h"
 #include "game/view/ViewFactory.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
+#include "game/view/gui/GuiArt.h"
 #include "runtime/Log.h"
 #include "runtime/display/Clip.h"
 
 namespace dvk {
 
 namespace {
-DisplayObjectPtr childOf(const DisplayObjectPtr& parent, const char* name) {
-    auto* box = dynamic_cast<DisplayContainer*>(parent.get());
-    return box ? box->getChildByName(name) : nullptr;
-}
 void showFirstFrame(const DisplayObjectPtr& clip) {
     if (auto* c = dynamic_cast<Clip*>(clip.get())) c->gotoAndStop(1);
 }
@@ -34,12 +31,7 @@ DisplayObjectPtr GuiFriendListBar::part(const char* name) const {
 }
 
 void GuiFriendListBar::build() {
-    try {
-        art_ = ViewFactory::create("dvk.gameUI.FriendBar");
-    } catch (const std::exception& e) {
-        log::error(std::string("GuiFriendListBar: ") + e.what());
-        art_ = std::make_shared<DisplayContainer>();
-    }
+    art_ = panelArt("dvk.gameUI.FriendBar", "GuiFriendListBar");
     addChild(art_);
     auto& buttons = GameSkinButtonManager::getInstance();
     std::weak_ptr<DisplayObject> weak = weak_from_this();

@@ -7,6 +7,7 @@
 #include "game/view/ViewFactory.h"
 #include "game/view/components/shared/Image.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
+#include "game/view/gui/GuiArt.h"
 #include "game/view/gui/IFriendVisits.h"
 #include "runtime/Log.h"
 #include "runtime/display/MouseEvent.h"
@@ -25,12 +26,7 @@ std::string str(const Value& v) {
 }  // namespace
 
 GuiFriendPanel::GuiFriendPanel() {
-    try {
-        art_ = ViewFactory::create("dvk.gameUI.FriendPanels");
-    } catch (const std::exception& e) {
-        log::error(std::string("GuiFriendPanel: ") + e.what());
-        art_ = std::make_shared<DisplayContainer>();
-    }
+    art_ = panelArt("dvk.gameUI.FriendPanels", "GuiFriendPanel");
     addChild(art_);
     setVisible(false);
 }

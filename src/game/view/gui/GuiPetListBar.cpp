@@ -7,6 +7,7 @@
 #include "game/util/AppConfig.h"
 #include "game/view/ViewFactory.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
+#include "game/view/gui/GuiArt.h"
 #include "runtime/Log.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
@@ -14,10 +15,6 @@
 namespace dvk {
 
 namespace {
-DisplayObjectPtr childOf(const DisplayObjectPtr& parent, const char* name) {
-    auto* box = dynamic_cast<DisplayContainer*>(parent.get());
-    return box ? box->getChildByName(name) : nullptr;
-}
 void showFirstFrame(const DisplayObjectPtr& clip) {
     if (auto* c = dynamic_cast<Clip*>(clip.get())) c->gotoAndStop(1);
 }
@@ -43,12 +40,7 @@ DisplayObjectPtr GuiPetListBar::part(const char* name) const {
 }
 
 void GuiPetListBar::build() {
-    try {
-        art_ = ViewFactory::create("dvk.gameUI.PetListBar");
-    } catch (const std::exception& e) {
-        log::error(std::string("GuiPetListBar: ") + e.what());
-        art_ = std::make_shared<DisplayContainer>();
-    }
+    art_ = panelArt("dvk.gameUI.PetListBar", "GuiPetListBar");
     addChild(art_);
     auto& buttons = GameSkinButtonManager::getInstance();
     std::weak_ptr<DisplayObject> weak = weak_from_this();

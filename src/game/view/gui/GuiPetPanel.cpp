@@ -7,6 +7,7 @@
 #include "game/util/MapConfig.h"
 #include "game/view/ViewFactory.h"
 #include "game/view/components/shared/Image.h"
+#include "game/view/gui/GuiArt.h"
 #include "runtime/Log.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"
@@ -23,12 +24,7 @@ void releasePetCount() {
 }  // namespace
 
 GuiPetPanel::GuiPetPanel() {
-    try {
-        art_ = ViewFactory::create("dvk.gameUI.PetListPanel");
-    } catch (const std::exception& e) {
-        log::error(std::string("GuiPetPanel: ") + e.what());
-        art_ = std::make_shared<DisplayContainer>();
-    }
+    art_ = panelArt("dvk.gameUI.PetListPanel", "GuiPetPanel");
     addChild(art_);
     setVisible(false);
     click_ = listen(MouseEvent::CLICK, [this](Event&) { onCellClick(); });
