@@ -11,6 +11,7 @@
 #include "CoverArt.h"
 #include "MainUiArt.h"
 #include "MoveCoverArt.h"
+#include "NeighborCardArt.h"
 #include "PagerArrowArt.h"
 #include "PetBarArt.h"
 #include "FriendBarArt.h"
@@ -121,6 +122,7 @@ bool writeUiArt(const std::string& dir) {
     addMainUiArt(s);
     addPetBarArt(s);
     addFriendBarArt(s);
+    addNeighborCardArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");
