@@ -86,8 +86,8 @@ DisplayObjectPtr NeighborStatTooltip::visitButton() const {
 
 void NeighborStatTooltip::setNeighborInfo(const Value& record) {
     if (!record.isObject()) return;
-    // A new build replaces the frame of the last one.
-    hide();
+    // A new build replaces the last one; the card stays shown or hidden.
+    dropBuild();
     if (frame_) removeChild(frame_.get());
     record_ = record;
     frame_ = std::make_shared<DisplayContainer>();
@@ -221,12 +221,16 @@ void NeighborStatTooltip::populateAndShow(const DisplayObject& anchor) {
     if (actions_) actions_->setOverSpecialUI(true);
 }
 
-void NeighborStatTooltip::hide() {
+void NeighborStatTooltip::dropBuild() {
     readyInTime_.reset();
     rollOut_.dispose();
     if (art_) art_->removeFromParent();
     if (oreIcon_) oreIcon_->removeFromParent();
     frames_.dispose();
+}
+
+void NeighborStatTooltip::hide() {
+    dropBuild();
     graphics().clear();
     setVisible(false);
 }

@@ -67,6 +67,8 @@ public:
     void invade();
 
 private:
+    // Stops what the last build started and takes its art out.
+    void dropBuild();
     void showLook(NeighborLook look);
     void labelLowerPart();
     void showTimeLeft();

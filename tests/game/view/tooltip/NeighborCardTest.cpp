@@ -267,6 +267,9 @@ TEST_F(NeighborCardTest, VisitAndInvadeTakeTheCardDownAndGoToTheNeighbour) {
     EXPECT_DOUBLE_EQ(card->x(), 404);
     EXPECT_DOUBLE_EQ(card->y(), 312);
     EXPECT_FALSE(card->graphics().empty()) << "the black frame";
+    card->setNeighborInfo(normal);
+    EXPECT_TRUE(card->visible()) << "building again keeps the card up";
+    EXPECT_EQ(card->numChildren(), 1) << "one frame, the last build's";
 
     press(card->visitButton());
     EXPECT_EQ(actions.calls, (std::vector<std::string>{"visit 205"}));
