@@ -41,6 +41,12 @@ void GameIsoPlayerGarbage::showHelpFriendProgressBar(const std::string& helpType
     };
     const PlayerGarbage* r = modelPtr().get();
     const Garbage* kind = r ? r->garbage() : nullptr;
+    if (disposed()) {
+        // Cleaned by an earlier help of this visit: nothing left to help.
+        visitOrder_.reset();
+        finish();
+        return;
+    }
     if (!kind) {
         log::error(place() + ": a help without the garbage's kind; ended");
         visitOrder_.reset();

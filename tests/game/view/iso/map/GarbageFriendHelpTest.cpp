@@ -74,6 +74,18 @@ TEST_F(GarbageFriendHelpTest, OnlyACleanWithARewardPays) {
     for (const auto& g : {log, pebble, stump}) EXPECT_DOUBLE_EQ(g->spritesContainer()->alpha(), 1);
 }
 
+TEST_F(GarbageFriendHelpTest, AHelpQueuedForAGarbageCleanedMeanwhileSendsNothing) {
+    visiting();
+    auto log = friendsGarbage("500003", 51, 4);
+    ASSERT_TRUE(pushVisit(log, "clean"));
+    ASSERT_TRUE(pushVisit(log, "build"));
+    runHelpBar();
+    EXPECT_FALSE(onMap(log));
+    EXPECT_EQ(sender.sent.size(), 1u) << "the second help finds the garbage gone";
+    EXPECT_FALSE(visits().isWorking());
+    EXPECT_EQ(player->wood, 7);
+}
+
 TEST_F(GarbageFriendHelpTest, AReplayedCleanHandsTwoFriendsConfirmationsOnAndCreditsTheOwner) {
     auto cleaned = garbage("500003", 41, 4);
     auto other = garbage("500001", 42, 6);
