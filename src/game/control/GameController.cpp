@@ -9,6 +9,7 @@
 #include "game/business/UserLoginCommand.h"
 #include "game/business/VisitNeighborCommand.h"
 #include "game/control/GameLoop.h"
+#include "game/control/area/VisitFriendController.h"
 #include "game/control/proxy/CommandController.h"
 #include "game/control/proxy/PendingUpdateController.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
@@ -59,8 +60,8 @@ PlayerMapObjects& GameController::objects() {
     return *objects_;
 }
 
-// The skin renderer and the area controller are managers of the map too,
-// each at its place in the order.
+// The skin renderer, the area controller and the visit queue are managers
+// of the map too, each at its place in the order.
 void GameController::registerOwnManagers() {
     using P = MapManagers::Place;
     using Ph = MapManagers::Phase;
@@ -74,6 +75,8 @@ void GameController::registerOwnManagers() {
     managers_.add(P::AreaController, Ph::Start, [this] {
         if (area_ && targetPlayer_) area_->start(*targetPlayer_);
     });
+    // No visit help outlives the friend's island it was given on.
+    managers_.add(P::MapQueues, Ph::TearDown, [] { VisitFriendController::getInstance().clear(); });
 }
 
 void GameController::installProtocolServices() {

@@ -4,7 +4,7 @@
 // place; places run in a fixed order, the hooks of one place in the order
 // they were registered. Tear-down: building states, skin renderer, mouse
 // picking, camera, area controller, then the map's queues (work orders,
-// loot). Start: building states, skin renderer, mouse picking, area
+// visit helps, loot). Start: building states, skin renderer, mouse picking, area
 // controller, camera.
 
 #include <functional>

@@ -254,6 +254,7 @@ void GameIsoPlayerBuilding::dispose() {
     disposed_ = true;
     hideBuildingStatusIcon();
     showDefendedTip(false);
+    hideHelpConfirm();
     dropHoverCursor();
     removeFarmOverlay();
     stateListener_.dispose();

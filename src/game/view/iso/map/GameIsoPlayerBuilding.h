@@ -3,16 +3,24 @@
 // record's state (redraw, animation, the farm's growth overlay, its events),
 // answers clicks by a fixed list of gates and then by state, runs its
 // construction steps and harvests as avatar work orders under the stage's
-// shared bars, pays out harvests and shows its status plate and tips.
+// shared bars, pays out harvests and shows its status plate and tips. It
+// takes part in friend help on both sides: helped by a visitor on a
+// friend's island, and replaying a friend's accepted help on its own.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/model/AvartarWorkOrder.h"
+#include "game/model/IHelp.h"
+#include "game/model/IVisitFriendHelp.h"
+#include "game/model/VisitFriendOrder.h"
 #include "game/model/player/PlayerBuilding.h"
 #include "game/view/iso/map/BuildingViewLinks.h"
 #include "game/view/iso/map/GameIsoPlayerView.h"
+#include "game/view/iso/map/HelpConfirmations.h"
 #include "iso/IsoBuilding.h"
 
 namespace dvk {
@@ -21,7 +29,9 @@ class GameIsoStage;
 struct Product;
 
 class GameIsoPlayerBuilding : public GameIsoPlayerView<iso::IsoBuilding, PlayerBuilding>,
-                              public IWorkOrderTarget {
+                              public IWorkOrderTarget,
+                              public IHelp,
+                              public IVisitFriendHelp {
 public:
     static constexpr const char* EXP_ITEMID = "100022";
     static constexpr const char* HARVEST_PLATE = "harvest";
@@ -119,6 +129,39 @@ public:
     void setBeHelped(bool v) { beHelped_ = v; }
     bool hasBeenHelped() const { return hasBeenHelped_; }
     void setHasBeenHelped(bool v) { hasBeenHelped_ = v; }
+
+    // --- friend help
+    // The help kind the building's state offers now ("speedup", "harvest",
+    // "revive", "build"), or empty.
+    std::string helpKind() const;
+    // Applies a help of the kind to the building; with pay-out the owner is
+    // credited as for a harvest.
+    void applyHelp(const std::string& kind, bool payOut);
+    // Visitor: sends Help and runs the friend-help bar; at its end the
+    // visitor is paid and the visit order is reported finished.
+    void showHelpFriendProgressBar(const std::string& kind);
+    // Owner: tells the help walk this building is done.
+    void deleteHelpObject();
+    void doVisitFriendHelp(const std::string& kind) override;
+    void helpAlpha(bool on) override { setHelpAlpha(on); }
+    void doHelp() override;
+    std::string getHelpImage() const override { return confirmations_.imageUrl(); }
+    Value getHelpUser() const override { return confirmations_.firstUser(); }
+    void showHelpConfirm() override;
+    void hideHelpConfirm() override { confirmations_.hideBubble(); }
+    void initHelpConfirmInfo(const Value& user, const Value& helpInfo) override {
+        confirmations_.add(user, helpInfo);
+    }
+    void showConfirmHelpProgressBar(std::function<void()> callback) override;
+    std::vector<HelpConfirmation>& helpContentArray() override { return confirmations_.entries(); }
+    void showHelpLighted(bool on) override { helpedLighted(on); }
+    void setHelpImage(const std::string& url) override { confirmations_.setImageUrl(url); }
+    void setHelpStatus() override { helpStatus_ = true; }
+    void releaseHelpStatus() override { helpStatus_ = false; }
+    const HelpBubblePtr& helpConfirmContext() const { return confirmations_.bubble(); }
+    // The visit order being carried out, or null.
+    const VisitFriendOrderPtr& visitFriendOrder() const { return visitOrder_; }
+
     // The view as a work-order target and a map object (shared with itself).
     std::shared_ptr<IWorkOrderTarget> asWorkTarget();
     MapObjectRefPtr asMapObject();
@@ -149,6 +192,9 @@ private:
     void addHoverCursor(const char* name) const;
     void dropHoverCursor() const;
     AvartarWorkOrderPtr heldOrder(const AvartarWorkOrder& order) const;
+    // friend help
+    void payHelpHarvest();
+    void payVisitorReward(const std::string& kind);
 
     std::shared_ptr<PlayerBuilding> bound_;
     ListenerHandle stateListener_, readyListener_, firstReady_;
@@ -160,6 +206,8 @@ private:
     std::string plateKind_;
     bool inVisible_ = false, beHelped_ = false, hasBeenHelped_ = false, helpStatus_ = false;
     mutable std::string hoverCursorId_;
+    HelpConfirmations confirmations_;
+    VisitFriendOrderPtr visitOrder_;
 };
 
 }  // namespace dvk

@@ -1,18 +1,14 @@
 #include "game/view/iso/map/GameIsoPlayerGarbage.h"
 
-#include <cmath>
-
 #include "game/business/DestroyCommand.h"
 #include "game/control/area/AvatarController.h"
 #include "game/model/Garbage.h"
-#include "game/model/Item.h"
 #include "game/model/player/GameObjectManager.h"
-#include "game/model/player/GameUtils.h"
-#include "game/model/player/ModelText.h"
 #include "game/services/GameServices.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/MapObjectTexts.h"
 #include "game/view/iso/map/MapObjectViewLinks.h"
+#include "game/view/iso/map/RewardCredit.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -37,13 +33,6 @@ protected:
 private:
     std::function<void()> answered_;
 };
-
-bool parsesAsNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
-}
 
 }  // namespace
 
@@ -164,29 +153,7 @@ void GameIsoPlayerGarbage::collect() {
 
 void GameIsoPlayerGarbage::creditOutput(const std::string& output, const std::string& oreKind,
                                         const iso::IsoMapEntity* dropAt, const std::string& where) {
-    Player* player = activePlayer();
-    if (!player || output.empty() || output == "0") return;
-    auto& objects = GameObjectManager::getInstance();
-    for (const std::string& pair : splitText(output, ',')) {
-        const auto parts = splitText(pair, ':');
-        double amount = 0;
-        if (parts.size() != 2 || parts[0].empty() || !parsesAsNumber(parts[1], amount)) {
-            log::error(where + ": \"" + pair + "\" is no key:amount pair; skipped");
-            continue;
-        }
-        const std::string field = parts[0] == "gem0" ? oreKind : parts[0];
-        const Value current = player->getProperty(field);
-        if (field.empty() || !current.isNumber()) continue;
-        const auto add = static_cast<std::int32_t>(amount);
-        try {
-            objects.updatePlayer(field, static_cast<std::int32_t>(current.toNumber()) + add);
-        } catch (const std::exception& e) {
-            log::error(where + ": " + field + ": " + e.what());
-            continue;
-        }
-        const Item* item = objects.getItemByName(RecordKey(field));
-        if (add > 0 && item) GameUtils::addLootIcon(add, item->id, dropAt);
-    }
+    creditRewardText(output, oreKind, dropAt, where);
 }
 
 void GameIsoPlayerGarbage::onHighLighted(bool on) {
@@ -226,7 +193,10 @@ void GameIsoPlayerGarbage::showDefendedTip(bool show, const std::string& text,
 }
 
 void GameIsoPlayerGarbage::removeModelFromPlayer(int dataid) {
-    if (Player* p = activePlayer()) p->removeGarbageByDataId(dataid);
+    // The shown player's list: the friend's when a visitor cleans it.
+    Player* owner = modelPtr() ? modelPtr()->player() : nullptr;
+    if (!owner) owner = activePlayer();
+    if (owner) owner->removeGarbageByDataId(dataid);
 }
 
 }  // namespace dvk

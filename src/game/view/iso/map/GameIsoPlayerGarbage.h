@@ -4,21 +4,31 @@
 // in move mode); the clearing takes its energy, runs the stage's clear bar,
 // credits the kind's output with loot drops, tells the server with
 // building/Destroy and leaves the map. The order ends when the server
-// answers, also when it refuses, so the queue always goes on.
+// answers, also when it refuses, so the queue always goes on. It takes part
+// in friend help: cleaned by a visitor on a friend's island, and carrying a
+// friend's confirmation and replaying an accepted clean on its own.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/model/AvartarWorkOrder.h"
+#include "game/model/IHelp.h"
+#include "game/model/IVisitFriendHelp.h"
+#include "game/model/VisitFriendOrder.h"
 #include "game/model/player/PlayerGarbage.h"
 #include "game/view/iso/map/BuildingViewLinks.h"
 #include "game/view/iso/map/GameIsoPlayerView.h"
+#include "game/view/iso/map/HelpConfirmations.h"
 #include "iso/IsoProp.h"
 
 namespace dvk {
 
 class GameIsoPlayerGarbage : public GameIsoPlayerView<iso::IsoGarbage, PlayerGarbage>,
-                             public IWorkOrderTarget {
+                             public IWorkOrderTarget,
+                             public IHelp,
+                             public IVisitFriendHelp {
 public:
     explicit GameIsoPlayerGarbage(std::shared_ptr<PlayerGarbage> model);
     Kind kind() const override { return Kind::Garbage; }
@@ -33,8 +43,8 @@ public:
     const BuildingOverlayPtr& defendedTip() const { return defendedTip_; }
     bool isWorking() const { return working_; }
     bool helpStatus() const { return helpStatus_; }
-    void setHelpStatus() { helpStatus_ = true; }
-    void releaseHelpStatus() { helpStatus_ = false; }
+    void setHelpStatus() override { helpStatus_ = true; }
+    void releaseHelpStatus() override { helpStatus_ = false; }
     // Whether the view takes the mouse (only the active player's garbage).
     bool isActiveUserGarbage() const { return activeUser_; }
 
@@ -44,6 +54,31 @@ public:
     static void creditOutput(const std::string& output, const std::string& oreKind,
                              const iso::IsoMapEntity* dropAt, const std::string& where);
 
+    // --- friend help (a garbage takes only "clean")
+    void doVisitFriendHelp(const std::string& helpType) override;
+    void helpAlpha(bool on) override;
+    // Visitor: sends Help and runs the friend-help bar; at its end a clean
+    // with a reward takes the garbage off the friend's map and pays the
+    // visitor, and the visit order is reported finished.
+    void showHelpFriendProgressBar(const std::string& helpType);
+    void doHelp() override;
+    std::string getHelpImage() const override { return confirmations_.imageUrl(); }
+    Value getHelpUser() const override { return confirmations_.firstUser(); }
+    void showHelpConfirm() override { confirmations_.showBubble(*this, *this); }
+    void hideHelpConfirm() override { confirmations_.hideBubble(); }
+    void initHelpConfirmInfo(const Value& user, const Value& helpInfo) override {
+        confirmations_.add(user, helpInfo);
+    }
+    void showConfirmHelpProgressBar(std::function<void()> callback) override;
+    std::vector<HelpConfirmation>& helpContentArray() override { return confirmations_.entries(); }
+    void showHelpLighted(bool on) override { helpedLighted(on); }
+    void setHelpImage(const std::string& url) override { confirmations_.setImageUrl(url); }
+    // Clears the help status and tells the help walk this garbage is done.
+    void deleteHelpObject();
+    const HelpBubblePtr& helpConfirmContext() const { return confirmations_.bubble(); }
+    const VisitFriendOrderPtr& visitFriendOrder() const { return visitOrder_; }
+    void dispose() override;
+
 protected:
     void removeModelFromPlayer(int dataid) override;
     void onHighLighted(bool on) override;
@@ -52,9 +87,13 @@ protected:
 private:
     void clearingEnd(const AvartarWorkOrderPtr& order);
     std::string place() const;
+    void payVisitorClean(const std::string& helpType);
+    void handOnConfirmations();
 
     bool working_ = false, helpStatus_ = false, activeUser_ = false;
     BuildingOverlayPtr defendedTip_;
+    HelpConfirmations confirmations_;
+    VisitFriendOrderPtr visitOrder_;
 };
 
 }  // namespace dvk
