@@ -129,6 +129,8 @@ TEST_F(InvadeChoosing, TheAreaIsPulledOntoTheMapAtItsCornersAndAClickInvadesFrom
         EXPECT_EQ(battles[0].invade_iso_y, c.corner.y);
         EXPECT_EQ(battles[0].fgameuid, "42");
         EXPECT_EQ(battles[0].battletype, BattleWorldOption::INVADEFRIEND);
+        // No battle map: entering the battle takes no energy.
+        EXPECT_TRUE(battles[0].mapid.empty());
         ASSERT_EQ(battles[0].enemyBattles.size(), 1u);
         EXPECT_EQ(battles[0].enemyBattles[0]["itemid"].toString(), "1");
         EXPECT_EQ(battles[0].enemy_battle_pet_Type, 1);
