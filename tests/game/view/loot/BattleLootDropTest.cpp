@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../../../sound/FakeLoadService.h"
+#include "game/TavroReadyEvent.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/services/GameServices.h"
@@ -14,8 +16,11 @@
 #include "game/view/loot/BattleWorldLoot.h"
 #include "game/view/loot/LootIconOption.h"
 #include "game/view/tooltip/BaseScrollingTextSprite.h"
+#include "net/loader/LoadData.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/tween/Tween.h"
@@ -66,6 +71,7 @@ struct BattleLoot : ::testing::Test {
         loot.setRandom([] { return 0.25; });
     }
     void TearDown() override {
+        LootAssetLoader::setLoadService(nullptr);
         loot.clear();
         Tween::killAll();
         SymbolRegistry::global().clear();
@@ -225,6 +231,47 @@ TEST_F(BattleLoot, TheEndOfTheBattleEndsDropsWaitingAndShown) {
     until(3000);
     EXPECT_EQ(lootLayer->numChildren(), 0);
     EXPECT_EQ(count("LOOT_PICKUP"), 0);
+}
+
+TEST_F(BattleLoot, APieceWithNoBarFadesWhereItWasPickedUpAndAFailedPictureEndsTheDrop) {
+    test::FakeLoadService pictures;
+    LootAssetLoader::setLoadService(&pictures);
+    BattleLootScene scene{lootLayer, hud, nullptr, [] { return 0.25; }};
+    int ended = 0;
+    auto piece = std::make_shared<BattleLootItemIcon>(LootItem(1, "", "77"), scene,
+                                                      [&](BattleLootItemIcon&) { ++ended; });
+    auto failing = std::make_shared<BattleLootItemIcon>(LootItem(1, "", "78"), scene,
+                                                        [&](BattleLootItemIcon&) { ++ended; });
+    ASSERT_EQ(pictures.items.size(), 2u);
+    for (const auto& d : {piece, failing}) {
+        lootLayer->addChild(d->container());
+        d->shown();
+        EXPECT_EQ(d->phase(), BattleLootItemIcon::Phase::Waiting);  // no picture yet
+    }
+    int ready = 0;
+    auto r = piece->listen(TavroReadyEvent::READY, [&](Event&) { ++ready; });
+    auto picture = std::make_shared<Bitmap>(BitmapData::create(20, 16, 0xFFFF0000), true);
+    pictures.items[0]->setData(LoadData::ofBitmap(picture));
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(piece->phase(), BattleLootItemIcon::Phase::Bouncing);
+    until(1005);
+    ASSERT_EQ(piece->phase(), BattleLootItemIcon::Phase::Pulsing);
+    MouseEvent down(MouseEvent::MOUSE_DOWN, Point{});
+    piece->container()->dispatchEvent(down);
+    EXPECT_EQ(piece->phase(), BattleLootItemIcon::Phase::Fading);
+    const double x = piece->container()->x();
+    until(1255);
+    EXPECT_DOUBLE_EQ(piece->container()->x(), x);
+    EXPECT_LT(piece->container()->alpha(), 1);
+
+    log::Capture capture;
+    test::FakeLoadService::fail(pictures.items[1]);
+    EXPECT_TRUE(capture.contains("LOOT_ICON_LOAD_FAILURE")) << capture.text();
+    EXPECT_EQ(failing->phase(), BattleLootItemIcon::Phase::Ended);
+    EXPECT_EQ(failing->container()->parent(), nullptr);
+    until(1600);
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(lootLayer->numChildren(), 0);
 }
 
 }  // namespace
