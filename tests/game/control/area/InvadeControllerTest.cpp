@@ -48,11 +48,13 @@ public:
         doc.select_node("//Garbage[@id='250001']").node().attribute("invade_reward") = "100001:30";
         doc.select_node("//Garbage[@id='250002']").node().attribute("invade_reward") =
             "100010:4,100001:9";
+        doc.select_node("//Building[@id='210001']").node().attribute("invade_reward") = "100003:12";
         // Nothing unlocks below level 2, so a friend of level 1 has no pet to send.
         doc.select_node("//Product[@id='330101']").node().attribute("unlock_level") = "2";
         GameObjectManager::getInstance().init(doc);
         AppConfig::text.setValue("coin", "Coins");
         AppConfig::text.setValue("topaz", "Topaz");
+        AppConfig::text.setValue("essence", "Essence");
         AppConfig::text.setValue("defender", "defender");
         AppConfig::text.setValue(invade::NO_ENEMY_TEXT_KEY, "Nobody to fight here.");
         makePlayer();
@@ -60,6 +62,12 @@ public:
         openLand(0, 23);
         MapObjectViewLinks::getInstance().makeTextTip =
             [this](iso::IsoMapEntity&, const std::string& text, std::uint32_t, std::uint32_t) {
+                auto tip = std::make_shared<FakeLabel>();
+                labels[tip.get()] = text;
+                return tip;
+            };
+        BuildingViewLinks::getInstance().makeTextTip =
+            [this](GameIsoPlayerBuilding&, const std::string& text, std::uint32_t, std::uint32_t) {
                 auto tip = std::make_shared<FakeLabel>();
                 labels[tip.get()] = text;
                 return tip;
@@ -145,30 +153,33 @@ TEST_F(InvadeChoosing, LootIsLabelledDefendersAreLitOnceAndLeavingClearsEverythi
     auto stone = garbage("250001", 11, 11);
     auto stump = garbage("250002", 13, 13);
     auto guard = pet("910101", 12, 12);  // its ring covers the whole area
+    auto house = ownedBuilding("210001", 501, 10, 13);
     moveTo(12, 12);
     ASSERT_EQ(*chooser->corner(), (invade::Corner{10, 10}));
     ASSERT_TRUE(chooser->isOkToInvade());
     EXPECT_EQ(label(stone->defendedTip(), labels), "30 Coins");
     EXPECT_EQ(label(stump->defendedTip(), labels), "4 Topaz");  // the friend's ore
-    EXPECT_EQ(chooser->defenders().size(), 1u);                 // one pet, many tiles
+    EXPECT_EQ(label(house->textTip(), labels), "12 Essence");
+    EXPECT_EQ(chooser->defenders().size(), 1u);  // one pet, many tiles
     EXPECT_EQ(label(guard->defenderLabel(), labels), "defender");
-    EXPECT_EQ(chooser->invadedIsoMapObjects().size(), 3u);
+    EXPECT_EQ(chooser->invadedIsoMapObjects().size(), 4u);
 
     // Within the same tile nothing is scanned again.
     const Point p = at(12, 12);
     display.injectMouseMove(p.x + 3, p.y + 1);
-    EXPECT_EQ(chooser->invadedIsoMapObjects().size(), 3u);
+    EXPECT_EQ(chooser->invadedIsoMapObjects().size(), 4u);
 
     chooser->end();
     EXPECT_FALSE(stone->defendedTip());
     EXPECT_FALSE(guard->defenderLabel());
+    EXPECT_FALSE(house->textTip());
     EXPECT_FALSE(iso->invadeCoverScene()->contains(chooser->areaCover().get()));
     EXPECT_TRUE(chooser->invadedIsoMapObjects().empty());
     // The one instance can be entered again.
     chooser->enter(nullptr);
     moveTo(12, 12);
     EXPECT_TRUE(iso->invadeCoverScene()->contains(chooser->areaCover().get()));
-    EXPECT_EQ(chooser->invadedIsoMapObjects().size(), 3u);
+    EXPECT_EQ(chooser->invadedIsoMapObjects().size(), 4u);
     EXPECT_EQ(InvadeController::instance(*iso, display), chooser);
 }
 
