@@ -32,6 +32,9 @@ public:
 
 protected:
     virtual void dispose();
+    // A controller that is entered again after it ended (a single
+    // instance) can be ended again.
+    void reopen() { ended_ = endAsked_ = false; }
     // Sends an outcome; an end asked for meanwhile runs when it returns.
     void dispatchOutcome(Event& event);
 

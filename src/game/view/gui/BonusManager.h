@@ -5,6 +5,7 @@
 // raises the count; the lookups and the coin formula work.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,7 +13,9 @@
 
 #include "game/model/Bonus.h"
 #include "game/view/components/progressBar/GameStatBar.h"
+#include "game/view/gui/ClipFrameTween.h"
 #include "runtime/display/Filter.h"
+#include "runtime/display/TextField.h"
 
 namespace dvk {
 
@@ -35,6 +38,11 @@ public:
     void setAutoPickUpTime(int /*milliseconds*/) {}
     void setCoinTextTime() {}
 
+    // A drop was picked up (not a collection piece): by the pointer the
+    // progress is asked for, and a bonus at the largest threshold paid;
+    // by itself the bar is updated and hidden.
+    static void reportPickUp(bool byPointer);
+
     // Rows by id; ids run from 1 upwards.
     void setBonusRows(const std::vector<Bonus>& rows);
     void setPickupCount(std::int32_t count) { pickupCount_ = count; }
@@ -56,13 +64,41 @@ public:
     void highLight();
     void reset();
 
+    // --- the progress animation, which nothing in this game runs
+    static constexpr double PROGRESS_SECS = 0.5;
+    struct ProgressStep {
+        std::optional<Bonus> currentlyBonus;
+        std::optional<Bonus> nextBonus;
+        std::int32_t pickupCount = 0;
+    };
+    // The fill clip (frames for 0 to 100 per cent), the bar's text and the
+    // HUD's bonus coin text; each may be missing.
+    void setProgressParts(ClipPtr progressClip, std::shared_ptr<TextField> text,
+                          std::shared_ptr<TextField> bonusCoinText);
+    // Queues a step showing that count with its lookups; it runs at once
+    // when no step runs.
+    void addProgressStep(std::int32_t pickupCount);
+    std::size_t queuedProgressSteps() const { return steps_.size(); }
+    static double stepFraction(const ProgressStep& step);
+    // Announces a coin payout in the HUD's bonus coin text.
+    void showCoinText(double coins);
+
 private:
+    void runProgressStep();
+    std::optional<Bonus> currentAt(std::int32_t count) const;
+    std::optional<Bonus> nextAt(std::int32_t count) const;
+    const Bonus* firstRowAtLeast(std::int32_t count) const;
+
     // The first row whose threshold is at least the count; none above all.
     const Bonus* firstRowAtLeastCount() const;
     const Bonus* row(std::int32_t id) const;
 
     std::int32_t pickupCount_ = 0;
     std::map<std::int32_t, Bonus> rows_;
+    std::deque<ProgressStep> steps_;
+    ClipPtr progressClip_;
+    ClipFrameTween progressTween_;
+    std::shared_ptr<TextField> text_, bonusCoinText_;
 };
 
 }  // namespace dvk

@@ -7,7 +7,13 @@
 namespace dvk {
 
 BattleLootHandOff::~BattleLootHandOff() {
+    cancelAll();
+}
+
+void BattleLootHandOff::cancelAll() {
     for (TimerId id : timers_) Runtime::scheduler().cancel(id);
+    timers_.clear();
+    pending_ = 0;
 }
 
 void BattleLootHandOff::handOver(std::function<void()> appear) {

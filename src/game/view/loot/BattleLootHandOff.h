@@ -22,6 +22,8 @@ public:
     ~BattleLootHandOff();
 
     void handOver(std::function<void()> appear);
+    // Drops still waiting never appear.
+    void cancelAll();
     int pending() const { return pending_; }
 
 private:

@@ -8,6 +8,7 @@
 #include "game/services/ISoundService.h"
 #include "game/util/GameLog.h"
 #include "game/util/sound/GameSoundMap.h"
+#include "game/view/gui/BonusManager.h"
 #include "game/view/tooltip/BitmapNumberScrollingTextSprite.h"
 #include "iso/IsoStageConstants.h"
 #include "runtime/Runtime.h"
@@ -199,6 +200,7 @@ void LootItemIcon::pickUp(Event* cause) {
         to = layer->globalToLocal(target ? *target : kDefaultLootTarget);
     }
     fly(*from, to);
+    if (type() != LootItem::COLLECTION_TYPE) BonusManager::reportPickUp(cause != nullptr);
     Event complete(COMPLETE);
     dispatchEvent(complete);
 }

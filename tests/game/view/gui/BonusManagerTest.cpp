@@ -3,7 +3,11 @@
 
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/util/AppConfig.h"
 #include "game/view/gui/BonusManager.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/tween/Tween.h"
 
 namespace dvk {
 namespace {
@@ -77,6 +81,67 @@ TEST(BonusManager, PickupCallsAreInertAndResetClearsTheGlow) {
     bar.reset();
     EXPECT_TRUE(bar.mainContainer()->filters().empty());
     EXPECT_EQ(bar.pickCount(), 0);
+}
+
+// A fill clip of 101 frames (0 to 100 per cent), the bar's text and the
+// HUD's coin text over rows 1, 2, 3 of click_time 5, 10 and 20.
+struct BonusProgress : ::testing::Test {
+    ScopedVirtualRuntime rt;
+    ClipPtr clip = std::make_shared<Clip>();
+    std::shared_ptr<TextField> text = std::make_shared<TextField>();
+    std::shared_ptr<TextField> coins = std::make_shared<TextField>();
+    BonusManager& bar = BonusManager::instance();
+
+    void SetUp() override {
+        for (int i = 0; i <= 100; ++i) clip->addFrame({std::make_shared<Bitmap>()});
+        clip->gotoAndStop(1);
+        AppConfig::text.populate("combo2=Combo 2\ncombo3=Combo 3\nbonusCoinText=+{0} coins\n");
+        bar.setBonusRows({row(1, 5), row(2, 10), row(3, 20)});
+        bar.setProgressParts(clip, text, coins);
+        text->setText("before");
+    }
+    void TearDown() override { Tween::killAll(); }
+    void until(double ms) {
+        rt.advance(ms - rt.clock().monotonicMs());
+        TweenEngine::instance().update();
+    }
+};
+
+TEST_F(BonusProgress, AStepMovesTheClipToItsShareAndNamesTheNextCombo) {
+    coins->setVisible(true);
+    bar.addProgressStep(7);  // (7 - 5) / (10 - 5)
+    EXPECT_FALSE(coins->visible());
+    EXPECT_EQ(text->text(), "Combo 2");  // as the movement starts
+    until(250);
+    EXPECT_GT(clip->currentFrame(), 1);
+    EXPECT_LT(clip->currentFrame(), 40);
+    until(501);
+    EXPECT_EQ(clip->currentFrame(), 40);
+    EXPECT_EQ(bar.queuedProgressSteps(), 0u);
+}
+
+TEST_F(BonusProgress, AReachedThresholdFillsTheClipThenReturnsItToItsStart) {
+    bar.addProgressStep(5);   // current row 1, next row 2: full
+    bar.addProgressStep(20);  // the last row: full, no next
+    EXPECT_EQ(bar.queuedProgressSteps(), 2u);
+    EXPECT_EQ(text->text(), "Combo 2");
+    until(400);
+    EXPECT_GT(clip->currentFrame(), 50);
+    until(501);
+    // The first step ended at 100 and went back; the second runs.
+    EXPECT_EQ(bar.queuedProgressSteps(), 1u);
+    EXPECT_LT(clip->currentFrame(), 10);
+    until(1002);
+    EXPECT_EQ(bar.queuedProgressSteps(), 0u);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(text->text(), "Combo 2");  // no next bonus: the text stays
+}
+
+TEST_F(BonusProgress, TheCoinAnnouncementShowsTheHudText) {
+    coins->setVisible(false);
+    bar.showCoinText(26);
+    EXPECT_TRUE(coins->visible());
+    EXPECT_EQ(coins->text(), "+26 coins");
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ public:
                         bool accept = false);
     void clearOneInvadedArea(const std::string& invader, Player& player, int type = 0);
     void clearBeInvadeUserMap(const Value& record);
+    // The invasions of the shown map, as records; no invasion look is laid
+    // from them yet.
+    void initInvadedTile(const Value& /*records*/) {}
 
 private:
     // Its cover and marker off the stage, the record off the list, the
