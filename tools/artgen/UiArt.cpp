@@ -14,6 +14,7 @@
 #include "PagerArrowArt.h"
 #include "PetBarArt.h"
 #include "FriendBarArt.h"
+#include "HelpHeadArt.h"
 #include "Placements.h"
 #include "PopupArt.h"
 
@@ -121,6 +122,7 @@ bool writeUiArt(const std::string& dir) {
     addMainUiArt(s);
     addPetBarArt(s);
     addFriendBarArt(s);
+    addHelpHeadArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");
