@@ -75,6 +75,8 @@ void ConfirmHelpUserHeadContext::Accept() {
 }
 
 void ConfirmHelpUserHeadContext::showNextConfirm() {
+    // Answered under the pointer: the bubble goes without a roll-out.
+    if (status() == 1) lightHelped(false);
     // The friend bar offers these helps no more: its record holds this list.
     if (user_["content"].isArray()) user_["content"].asArray().clear();
     IHelp* object = building_;

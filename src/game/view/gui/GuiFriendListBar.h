@@ -1,7 +1,8 @@
 #pragma once
 // The friend bar: a panel at the right edge that slides out to list the
 // player's friends five at a time. It also keeps the friend records: their
-// daily help counts and their lookup by game uid.
+// daily help counts and their lookup by game uid, and it hands their helps
+// waiting for the player's answer to the helped objects on the map.
 
 #include <array>
 #include <memory>

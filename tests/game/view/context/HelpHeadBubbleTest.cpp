@@ -167,6 +167,7 @@ TEST_F(HelpHeadPointerTest, TheAcceptButtonOfTheOpenPanelTakesTheClick) {
     EXPECT_EQ(sender.lines(), (std::vector<std::string>{"ConfirmHelp 88 ok"}));
     EXPECT_FALSE(mill.bubble);
     EXPECT_FALSE(overSpecialUI) << "the answered bubble gives the map back";
+    EXPECT_FALSE(mill.lighted);
     EXPECT_TRUE(HelpController::instance().isWorking());
 }
 
