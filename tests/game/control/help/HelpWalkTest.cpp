@@ -48,7 +48,12 @@ TEST_F(HelpWalkTest, AcceptingAFriendWhoHelpedThreeObjectsReplaysThemInTheOrderO
     EXPECT_EQ(walk().ihelpObjects(), (std::vector<IHelp*>{&barn, &mill, &well}));
     EXPECT_TRUE(walk().isWorking());
     ASSERT_TRUE(headOnStage());
-    EXPECT_EQ(walk().helpUserTip()->headImage()->currentUrl(), "photo88.png");
+    const auto& tip = *walk().helpUserTip();
+    EXPECT_EQ(tip.headImage()->currentUrl(), "photo88.png");
+    EXPECT_FALSE(tip.detailPanel()->visible()) << "the head alone";
+    EXPECT_DOUBLE_EQ(tip.mainContainer()->x(), -tip.headFrame()->width() / 2);
+    EXPECT_DOUBLE_EQ(tip.mainContainer()->y(), -tip.headFrame()->height())
+        << "the head stands centred over its point";
     expectAt(head(), top(barn));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"doHelp 503"}));
 

@@ -53,6 +53,16 @@ TEST_F(HelpHeadBubbleTest, ABubbleShowsTheFriendOrNamelessWithAnEmptyPicture) {
     }
 }
 
+TEST_F(HelpHeadBubbleTest, ABubbleKeepsItsSizeOnScreenAtEveryZoom) {
+    auto& mill = object(501, 0, 0);
+    hand(mill, friendRecord(88, helpEntries({501})));
+    for (double zoom : {2.0, 0.5, 1.0}) {
+        SCOPED_TRACE(zoom);
+        stage->zoom(zoom);
+        EXPECT_DOUBLE_EQ(mill.bubble->container()->scaleX() * stage->currentZoom(), 1);
+    }
+}
+
 TEST_F(HelpHeadBubbleTest, RefusingAnswersCancelMarksNothingAndOffersTheHelpsNoMore) {
     auto& mill = object(501, 0, 0);
     auto& well = object(502, 100, 0);
