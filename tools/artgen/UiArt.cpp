@@ -15,6 +15,7 @@
 #include "PagerArrowArt.h"
 #include "PetBarArt.h"
 #include "FriendBarArt.h"
+#include "HelpHeadArt.h"
 #include "Placements.h"
 #include "PopupArt.h"
 
@@ -123,6 +124,7 @@ bool writeUiArt(const std::string& dir) {
     addPetBarArt(s);
     addFriendBarArt(s);
     addNeighborCardArt(s);
+    addHelpHeadArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -10,6 +10,7 @@
 #include "game/business/VisitNeighborCommand.h"
 #include "game/control/GameLoop.h"
 #include "game/control/area/VisitFriendController.h"
+#include "game/control/help/HelpController.h"
 #include "game/control/proxy/CommandController.h"
 #include "game/control/proxy/PendingUpdateController.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
@@ -77,6 +78,8 @@ void GameController::registerOwnManagers() {
     });
     // No visit help outlives the friend's island it was given on.
     managers_.add(P::MapQueues, Ph::TearDown, [] { VisitFriendController::getInstance().clear(); });
+    // Nor does a help walk outlive the island it replays on.
+    managers_.add(P::MapQueues, Ph::TearDown, [] { HelpController::getInstance().stop(); });
 }
 
 void GameController::installProtocolServices() {

@@ -4,6 +4,7 @@
 #include "game/GameRootView.h"
 #include "game/control/area/AreaController.h"
 #include "game/control/cursor/CursorController.h"
+#include "game/control/help/FriendHelpWiring.h"
 #include "game/control/road/RoadController.h"
 #include "game/control/wall/WallController.h"
 #include "game/model/ShopItem.h"
@@ -224,6 +225,7 @@ void ProgramParts::connectActionBar(double width, double height) {
 }
 
 void ProgramParts::connectViewLinks() {
+    connectFriendHelpLinks();
     BuildingViewLinks& b = BuildingViewLinks::getInstance();
     // The bar holds the building it shows weakly; the last one is kept here.
     b.showActionBar = [this](GameIsoPlayerBuilding& view) {

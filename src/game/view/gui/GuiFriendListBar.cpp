@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/model/IHelp.h"
 #include "game/util/DateUtil.h"
 #include "game/view/ViewFactory.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
@@ -92,6 +93,7 @@ void GuiFriendListBar::setFriendBar(const std::vector<Value>& friends) {
         rows_[static_cast<std::size_t>(i)]->setFriendInfo(record);
         lastShown = i;
     }
+    for (const Value& record : list_) handOverHelps(record);
     for (int i = lastShown + 1; i < PAGE; ++i)
         if (i >= friendNum_ || !hasId(list_[static_cast<std::size_t>(i)]))
             rows_[static_cast<std::size_t>(i)]->dispose();
@@ -99,6 +101,31 @@ void GuiFriendListBar::setFriendBar(const std::vector<Value>& friends) {
         setButtons(false, false);
     else
         setButtons(false, true);
+}
+
+void GuiFriendListBar::reLoadHelpInfo() {
+    for (const Value& record : list_) handOverHelps(record);
+}
+
+void GuiFriendListBar::handOverHelps(const Value& record) {
+    const Value& helps = record["content"];
+    if (!helps.isArray() || helps.size() == 0) return;
+    if (!helpObjects_) {
+        log::error("GuiFriendListBar: no map to hand a friend's pending helps to");
+        return;
+    }
+    for (std::size_t i = 0; i < helps.size(); ++i) {
+        const std::string id = helpEntryDataid(helps[i]);
+        IHelp* helped = id.empty() ? nullptr : helpObjects_(id);
+        if (!helped) {
+            log::error("GuiFriendListBar: a help entry with dataid \"" + id +
+                       "\" names nothing on the map; skipped");
+            continue;
+        }
+        helped->initHelpConfirmInfo(record, helps);
+        helped->showHelpConfirm();
+        return;
+    }
 }
 
 void GuiFriendListBar::setButtons(bool firstPrev, bool nextLast) {

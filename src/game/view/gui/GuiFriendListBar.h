@@ -1,12 +1,14 @@
 #pragma once
 // The friend bar: a panel at the right edge that slides out to list the
 // player's friends five at a time. It also keeps the friend records: their
-// daily help counts and their lookup by game uid.
+// daily help counts and their lookup by game uid, and it hands their helps
+// waiting for the player's answer to the helped objects on the map.
 
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "game/control/help/HelpObjectLookup.h"
 #include "game/view/gui/GuiFriendPanel.h"
 #include "runtime/Value.h"
 #include "runtime/display/DisplayContainer.h"
@@ -43,6 +45,10 @@ public:
     const std::vector<Value>& friendlist() const { return list_; }
 
     void setVisits(IFriendVisits* visits);
+    // Where friends' pending helps go: the map object a help entry names.
+    void setHelpObjects(HelpObjectLookup lookup) { helpObjects_ = std::move(lookup); }
+    // Hands every friend's pending helps to the helped objects again.
+    void reLoadHelpInfo();
     void setStageWidth(double w) { stageWidth_ = w; }
     // Called by a row's pillage button.
     std::function<void(const Value& record)> onPillage;
@@ -58,6 +64,8 @@ private:
     void build();
     void setButtons(bool firstPrev, bool nextLast);
     int countOf(const Value& record) const;
+    // The first helped object on the map gets the friend's helps to answer.
+    void handOverHelps(const Value& record);
 
     DisplayObjectPtr art_;
     std::array<std::shared_ptr<GuiFriendPanel>, PAGE> rows_;
@@ -66,6 +74,7 @@ private:
     int first_ = 0, last_ = 0;
     int status_ = 0;
     double stageWidth_ = 1024;
+    HelpObjectLookup helpObjects_;
 };
 
 }  // namespace dvk

@@ -6,9 +6,14 @@
 
 namespace dvk {
 
-HelpObject findHelpObject(const GameMap& map, const Value& entry, const std::string& where) {
+std::string helpEntryDataid(const Value& entry) {
     const Value& dataid = entry["dataid"];
-    const std::string id = dataid.isNumber() ? std::to_string(dataid.toInt32()) : dataid.toString();
+    if (dataid.isNullish()) return {};
+    return dataid.isNumber() ? std::to_string(dataid.toInt32()) : dataid.toString();
+}
+
+HelpObject findHelpObject(const GameMap& map, const Value& entry, const std::string& where) {
+    const std::string id = helpEntryDataid(entry);
     GameMap::EntityPtr view = map.getBuildingById(id);
     if (!view) view = map.getGarbageById(id);
     auto* help = dynamic_cast<IHelp*>(view.get());

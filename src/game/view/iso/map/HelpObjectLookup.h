@@ -21,6 +21,9 @@ struct HelpObject {
     explicit operator bool() const { return help != nullptr; }
 };
 
+// The entry's `dataid` as text ("" when it has none).
+std::string helpEntryDataid(const Value& entry);
+
 // None, with a logged line naming `where`, when the entry names nothing on
 // the map (or an object that takes no help).
 HelpObject findHelpObject(const GameMap& map, const Value& entry, const std::string& where);
