@@ -182,6 +182,8 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
 
 ProgramParts::~ProgramParts() {
     listeners_.dispose();
+    shopArt_.listeners.dispose();
+    shopArt_.items.clear();
     mapPort->setAreaController(nullptr);
     area = nullptr;
     shell.reset();

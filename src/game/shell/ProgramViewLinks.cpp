@@ -177,7 +177,7 @@ void ProgramParts::connectShop() {
         auto view = std::make_shared<GameIsoPlayerBuilding>(record);
         view->setGrid(at.x, at.y, view->gridWidth(), view->gridLength());
         view->initialize();
-        loadShopBuildingArt(view, listeners_);
+        loadShopBuildingArt(view, shopArt_);
         area->addBuildingToMap(view);
     };
     host.addPropToMap = [this](const ShopItem& offer, GridPoint at) {

@@ -17,8 +17,7 @@
 
 namespace dvk {
 
-void loadShopBuildingArt(const std::shared_ptr<GameIsoPlayerBuilding>& view,
-                         ListenerGroup& listeners) {
+void loadShopBuildingArt(const std::shared_ptr<GameIsoPlayerBuilding>& view, ShopArtLoads& loads) {
     PlayerBuilding* record = view ? view->playerBuilding() : nullptr;
     if (!record) return;
     // key -> library address, for what is neither drawn nor cached yet
@@ -38,20 +37,22 @@ void loadShopBuildingArt(const std::shared_ptr<GameIsoPlayerBuilding>& view,
         if (!seen) urls.push_back(url);
     }
     if (urls.empty()) return;
-    auto remaining = std::make_shared<std::size_t>(urls.size());
     std::weak_ptr<GameIsoPlayerBuilding> weak = view;
     for (const auto& url : urls) {
         auto library = std::make_shared<TavroLoadSwf>(url, TavroLoadPriorities::MAP_PRIORITY);
-        auto arrived = [weak, remaining, url](bool ok) {
+        // Each library that comes in may be the one the current look needs.
+        auto arrived = [weak, url](bool ok) {
             if (!ok) GameLog::printError("shop: the art ", url, " did not load");
-            if (--*remaining > 0) return;
             auto v = weak.lock();
-            if (v && !v->isDisposed()) v->initialize();
+            if (v && !v->isDisposed() && !v->hasSkin() &&
+                SymbolRegistry::global().has(v->cacheKey()))
+                v->initialize();
         };
-        listeners +=
+        loads.listeners +=
             library->listen(TavroLoadEvent::LOAD_COMPLETE, [arrived](Event&) { arrived(true); });
-        listeners +=
+        loads.listeners +=
             library->listen(TavroLoadErrorEvent::LOAD_ERROR, [arrived](Event&) { arrived(false); });
+        loads.items.push_back(library);
         TavroLoadService::getInstance().load(library);
     }
 }

@@ -5,15 +5,23 @@
 // the libraries are in and is skinned again then, so its state follows.
 
 #include <memory>
+#include <vector>
 
+#include "net/loader/ITavroLoadItem.h"
 #include "runtime/EventDispatcher.h"
 
 namespace dvk {
 
 class GameIsoPlayerBuilding;
 
-// Loads what the view lacks; `listeners` holds the loads' listeners.
-void loadShopBuildingArt(const std::shared_ptr<GameIsoPlayerBuilding>& view,
-                         ListenerGroup& listeners);
+// The loads asked for, kept with their listeners for as long as the
+// program runs (the loader holds no item of its own).
+struct ShopArtLoads {
+    std::vector<LoadItemPtr> items;
+    ListenerGroup listeners;
+};
+
+// Loads what the view lacks and skins it again as its art comes in.
+void loadShopBuildingArt(const std::shared_ptr<GameIsoPlayerBuilding>& view, ShopArtLoads& loads);
 
 }  // namespace dvk

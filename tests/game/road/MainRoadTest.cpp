@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,14 +45,17 @@
 #include "game/view/iso/map/GameIsoPlayerGarbage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/loot/LootManager.h"
+#include "game/view/tooltip/BitmapTextFactory.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
 #include "iso/IsoExtendCover.h"
+#include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
 #include "iso/Tile.h"
 #include "proxy/SpecialGameServerProxy.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/SymbolRegistry.h"
 #include "runtime/net/CurlHttpTransport.h"
 
 namespace dvk {
@@ -213,6 +217,13 @@ protected:
         EXPECT_EQ(area().areaState(), "PLACING_BUILDING");
         EXPECT_TRUE(ShopBuildingConfirmTip::getInstance().showing());
     }
+    // The shop's pick shows once its art is in.
+    bool carriedHasArt() {
+        auto* placing = dynamic_cast<PlacingMapObjectController*>(area().currentController());
+        auto* view =
+            placing ? dynamic_cast<iso::IsoStaticEntity*>(placing->mapObject().get()) : nullptr;
+        return view && view->hasSkin();
+    }
     // The placed object follows the pointer onto a free spot; yes buys it.
     std::shared_ptr<GameIsoPlayerBuilding> dragOntoOpenLandAndConfirm() {
         auto* placing = dynamic_cast<PlacingMapObjectController*>(area().currentController());
@@ -281,10 +292,24 @@ protected:
                 [this, &view, before, rewards, i, energyEach] {
                     EXPECT_FALSE(view->inWorkOrder());
                     EXPECT_EQ(player().exp, before->first + rewards[i]) << "the step's reward";
+                    const auto rising = BitmapTextFactory::instance().createTextBitmap(
+                        "+5", BitmapTextFactory::TYPE2);
+                    EXPECT_TRUE(rising && rising->width() > 0)
+                        << "the rising reward has its digits";
                     EXPECT_EQ(player().energy(), before->second - energyEach);
                     agreesWithGateway();
                 });
         }
+    }
+
+    // True once `ms` of the clock have passed since the step began to wait
+    // (a user looks before the next press).
+    bool waited(double ms) {
+        const double now = Runtime::scheduler().now();
+        if (waitFrom_ < 0) waitFrom_ = now;
+        if (now - waitFrom_ < ms) return false;
+        waitFrom_ = -1;
+        return true;
     }
 
     // --- the gateway's side
@@ -296,6 +321,8 @@ protected:
         EXPECT_EQ(row->coin, p.coin);
         EXPECT_EQ(row->wood, p.wood);
         EXPECT_EQ(row->essence, p.essence);
+        // Not the points: the client takes a row's points price beside its
+        // coins, the gateway charges the coins only.
         EXPECT_EQ(row->exp, p.exp);
         EXPECT_EQ(row->level, p.level());
         EXPECT_EQ(row->population, p.population);
@@ -322,7 +349,10 @@ protected:
     void shot(const std::string& name) {
         iso().update(true);
         parts_->stage.render();
-        EXPECT_TRUE(testing::matchesScreenshot(parts_->stage, "road/" + name));
+        testing::ScreenshotOptions screen;
+        screen.width = 1024;
+        screen.height = 768;
+        EXPECT_TRUE(testing::matchesScreenshot(parts_->stage, "main_road/" + name, screen));
     }
 
     fs::path root_;
@@ -337,6 +367,7 @@ protected:
     RoadSteps road_;
     ProgramParts* parts_ = nullptr;
     int bought_ = 0;
+    double waitFrom_ = -1;
     bool constructionShot_ = false;
 };
 
@@ -373,7 +404,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         "the build button's shop hands the house to the map", [] { return true; },
         [this] { buyThroughTheShop("House"); });
     road_.step(
-        "the house is dragged onto open land and bought", [] { return true; },
+        "the house is dragged onto open land and bought", [this] { return carriedHasArt(); },
         [&] {
             const int coins = player().coin;
             *population = player().population;
@@ -408,8 +439,10 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
     // bar and the production screen.
     road_.step(
         "the farm is bought through the shop", [&] { return idle(); },
+        [&] { buyThroughTheShop("Farm"); });
+    road_.step(
+        "the farm is dragged onto open land and bought", [this] { return carriedHasArt(); },
         [&] {
-            buyThroughTheShop("Farm");
             farm = dragOntoOpenLandAndConfirm();
             ASSERT_TRUE(farm);
         });
@@ -434,7 +467,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(area().areaState(), "PLACING_BUILDING") << "the building goes into move mode";
         });
     road_.step(
-        "the bar's main button opens the production screen", [] { return true; },
+        "the bar's main button opens the production screen", [this] { return waited(500); },
         [&] {
             auto& bar = BuildingClickTips::getInstance();
             pressObject(bar.part("collect_b"));
@@ -457,6 +490,8 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             press(stagePoint(at.x - 3, at.y + 0.5));
             EXPECT_EQ(area().areaState(), "HOME");
             EXPECT_EQ(farm->gridPoint(), at);
+            EXPECT_FALSE(farm->isBeingMoved());
+            EXPECT_EQ(farm->container()->alpha(), 1) << "the carried look ends";
             agreesWithGateway();
         });
 
@@ -671,6 +706,11 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
     program.onStartupComplete = [this](ProgramParts& running) {
         parts_ = &running;
         services().setCommands(&naming_);
+        // The drops bounce the same way every run, so the pictures hold.
+        LootManager::getInstance().setRandom([step = 0.0]() mutable {
+            step = std::fmod(step + 0.618034, 1.0);
+            return step;
+        });
         road_.start();
     };
     const int status = program.run(
