@@ -21,6 +21,7 @@
 #include "game/view/gui/GUI.h"
 #include "game/view/loot/LootManager.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/tooltip/BitmapTextFactory.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/FloatingTextLayers.h"
 #include "proxy/ProtocolServices.h"
@@ -105,6 +106,8 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     // Rising and floating texts go to the tooltip layer and follow the home
     // map's pan and zoom.
     FloatingTextLayers& floating = FloatingTextLayers::getInstance();
+    // The rising numbers draw from the generated digit atlases.
+    BitmapTextFactory::setAtlasFolder(setup.artFolder + "/digits");
     floating.tooltipLayer = rootView->tooltipContainer;
     floating.isoStage = homeMap.stage();
     floating.stageWidth = setup.width;
@@ -179,6 +182,8 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
 
 ProgramParts::~ProgramParts() {
     listeners_.dispose();
+    shopArt_.listeners.dispose();
+    shopArt_.items.clear();
     mapPort->setAreaController(nullptr);
     area = nullptr;
     shell.reset();

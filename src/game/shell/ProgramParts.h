@@ -18,6 +18,7 @@
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramSound.h"
+#include "game/shell/ShopBuildingArt.h"
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/standins/StandInTutorial.h"
@@ -107,6 +108,8 @@ private:
     ListenerGroup listeners_;
     // The building the action bar shows.
     std::shared_ptr<IClickTipsBuilding> shownBuilding_;
+    // The art of buildings bought in the shop, on its way.
+    ShopArtLoads shopArt_;
 };
 
 }  // namespace dvk

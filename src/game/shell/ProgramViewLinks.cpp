@@ -12,6 +12,7 @@
 #include "game/model/player/PlayerProp.h"
 #include "game/services/GameServices.h"
 #include "game/shell/ProgramParts.h"
+#include "game/shell/ShopBuildingArt.h"
 #include "game/util/GameLog.h"
 #include "game/view/components/ui/HBox.h"
 #include "game/view/gui/GUI.h"
@@ -177,6 +178,7 @@ void ProgramParts::connectShop() {
         auto view = std::make_shared<GameIsoPlayerBuilding>(record);
         view->setGrid(at.x, at.y, view->gridWidth(), view->gridLength());
         view->initialize();
+        loadShopBuildingArt(view, shopArt_);
         area->addBuildingToMap(view);
     };
     host.addPropToMap = [this](const ShopItem& offer, GridPoint at) {

@@ -39,8 +39,14 @@ void AbstractMapObjectPlacementController::enter(Event*) {
 void AbstractMapObjectPlacementController::setObjectsPointer(bool on) {
     for (const auto& b : map_->buildings()) b->setMouseEvents(on);
     for (const auto& p : map_->props()) p->setMouseEvents(on);
+    // A layer's objects (the block covers among them) take no press while an
+    // object is carried, so a press on the carried object's yes/no tip over
+    // one reaches the tip; their pictures are children, hence both switches.
     for (const auto* layer : {&stage_->pancakeScene(), &stage_->overlayScene()})
-        for (const auto& child : (*layer)->children()) child->container()->setMouseEnabled(on);
+        for (const auto& child : (*layer)->children()) {
+            child->container()->setMouseEnabled(on);
+            child->container()->setMouseChildren(on);
+        }
 }
 
 void AbstractMapObjectPlacementController::dispose() {

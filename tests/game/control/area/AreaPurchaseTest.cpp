@@ -5,6 +5,9 @@
 
 #include "AreaTestFixture.h"
 #include "game/control/area/MapObjectPlacementEvent.h"
+#include "iso/IsoStageConstants.h"
+#include "runtime/display/Shape.h"
+#include "runtime/iso/IsoSprite.h"
 
 namespace dvk::test {
 namespace {
@@ -63,6 +66,35 @@ TEST_F(AreaPurchaseTest, AHouseFor80CoinsTakesThemAtOnceAndTheReplyRegistersIt) 
     EXPECT_EQ(house->modelPtr()->dataid(), 501);
     EXPECT_EQ(map().buildingMap().at(501), house);
     EXPECT_EQ(p.coin, 20);
+}
+
+TEST_F(AreaPurchaseTest, APressOnYesOverABlockCoverReachesTheTip) {
+    Player& p = player(100);
+    // A block cover's picture over the whole map, in the layer above the
+    // carried object.
+    auto cover = std::make_shared<iso::IsoSprite>();
+    auto picture = std::make_shared<Shape>();
+    picture->graphics().beginFill(0x000000, 0.5);
+    picture->graphics().drawRect(-4000, -4000, 8000, 8000);
+    picture->graphics().endFill();
+    cover->setSprites({picture});
+    iso->addObject(cover, iso::IsoStageConstants::OVERLAY_SCENE);
+    iso->update(true);
+    auto house = shopBuilding("210001", 7, 7);
+    area->addBuildingToMap(house);
+    drag({7, 7}, {{9, 9}, {10, 10}});
+    auto yes = ShopBuildingConfirmTip::getInstance().yesButton();
+    ASSERT_TRUE(yes && yes->stage());
+    const Rect r = yes->getBounds(nullptr);
+    display.injectMouseMove(r.x + r.width / 2, r.y + r.height / 2);
+    display.injectMouseDown(r.x + r.width / 2, r.y + r.height / 2);
+    display.injectMouseUp(r.x + r.width / 2, r.y + r.height / 2);
+    EXPECT_EQ(sentNames(), std::vector<std::string>{"building/Buy"});
+    EXPECT_EQ(p.coin, 20);
+    // Placed, the cover takes presses again.
+    EXPECT_TRUE(picture->stage());
+    auto* under = display.objectUnder({r.x + r.width / 2, r.y + r.height / 2});
+    EXPECT_EQ(under, picture.get());
 }
 
 TEST_F(AreaPurchaseTest, ARefusedPurchaseGivesTheCoinsBackAndLeavesNoBuilding) {
