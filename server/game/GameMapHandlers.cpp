@@ -11,9 +11,8 @@ struct Price {
     std::int64_t coin = 0, wood = 0, essence = 0, points = 0;
 };
 
-// The price in resources (the shop's first pay mode); the points price of a
-// row is its other pay mode, which the wire does not name, so the gateway
-// always charges resources.
+// A row's price in resources; each purchase adds what the client takes
+// beside it.
 Price priceOf(const RuleRow& row) {
     Price p;
     p.coin = RuleData::attrInt(row, "coin_cost");
@@ -87,8 +86,12 @@ GameResult GameService::buyBuilding(Context& c) {
         return GameResult::fail(kErrInvalidState, "Shop item " + rowId + " is not a map object");
     }
     if (auto refused = footprintRefusal(c.player.gameuid, o.kind, itemId, x, y, 0)) return *refused;
-    Price price = priceOf(*shop);
+    // What the client takes for a map object: coins, essence and the points
+    // price, never wood.
+    Price price;
     price.coin = techCoinCost(c.player.gameuid, *shop);
+    price.essence = RuleData::attrInt(*shop, "essence_cost");
+    price.points = RuleData::attrInt(*shop, "cash_cost");
     if (!affordable(c.player, price))
         return GameResult::fail(kErrNotEnough, "Not enough resources");
     charge(c.player, price);
@@ -106,6 +109,7 @@ GameResult GameService::buyPet(Context& c) {
     std::string itemId = RuleData::attr(*shop, "item_id");
     if (!rules_.row("Pet", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown pet");
     Price price = priceOf(*shop);
+    price.points = RuleData::attrInt(*shop, "cash_cost");
     if (!affordable(c.player, price))
         return GameResult::fail(kErrNotEnough, "Not enough resources");
     charge(c.player, price);

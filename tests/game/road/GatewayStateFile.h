@@ -15,7 +15,7 @@ namespace dvk::testing {
 
 struct GatewayPlayerRow {
     std::int64_t gameuid = 0, coin = 0, wood = 0, essence = 0, exp = 0, level = 0, population = 0,
-                 populationmax = 0;
+                 populationmax = 0, points = 0;
 };
 
 // dataid, itemid, iso_x, iso_y, construct_step, product_id
@@ -28,7 +28,7 @@ public:
     std::optional<GatewayPlayerRow> player(const std::string& uid) const {
         std::optional<GatewayPlayerRow> row;
         query(
-            "SELECT gameuid, coin, wood, essence, exp, level, population, populationmax "
+            "SELECT gameuid, coin, wood, essence, exp, level, population, populationmax, points "
             "FROM players WHERE uid = ?1",
             uid, [&](sqlite3_stmt* st) {
                 GatewayPlayerRow r;
@@ -40,6 +40,7 @@ public:
                 r.level = sqlite3_column_int64(st, 5);
                 r.population = sqlite3_column_int64(st, 6);
                 r.populationmax = sqlite3_column_int64(st, 7);
+                r.points = sqlite3_column_int64(st, 8);
                 row = r;
             });
         return row;

@@ -321,8 +321,7 @@ protected:
         EXPECT_EQ(row->coin, p.coin);
         EXPECT_EQ(row->wood, p.wood);
         EXPECT_EQ(row->essence, p.essence);
-        // Not the points: the client takes a row's points price beside its
-        // coins, the gateway charges the coins only.
+        EXPECT_EQ(row->points, p.points);
         EXPECT_EQ(row->exp, p.exp);
         EXPECT_EQ(row->level, p.level());
         EXPECT_EQ(row->population, p.population);

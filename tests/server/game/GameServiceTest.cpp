@@ -85,6 +85,8 @@ TEST_F(GameServiceTest, ConstructionAndHarvestFollowTheDatabaseTimings) {
     ASSERT_TRUE(bought.ok);
     Value dataid = bought.data["dataid"];
     EXPECT_EQ(player().coin, 5000 - 100);
+    EXPECT_EQ(player().points, 100 - 2) << "the row's points price is taken as the client does";
+    EXPECT_EQ(player().wood, 500) << "and no wood";
     for (int step = 0; step < 3; ++step)
         ASSERT_TRUE(call("Build", Value::object({{"dataid", dataid}})).ok);
     EXPECT_EQ(call("Build", Value::object({{"dataid", dataid}})).errorCode, kErrInvalidState);

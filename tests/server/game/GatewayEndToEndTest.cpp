@@ -19,6 +19,7 @@
 #include "game/business/LoadGameCommand.h"
 #include "game/business/ProduceBuildingCommand.h"
 #include "game/control/GameController.h"
+#include "game/control/area/AreaController.h"
 #include "game/model/Building.h"
 #include "game/model/Product.h"
 #include "game/model/ShopItem.h"
@@ -151,13 +152,11 @@ protected:
         EXPECT_EQ(p.exp, s.exp);
         EXPECT_EQ(p.energy(), serverEnergy(s));
     }
-    // The sender's side of a purchase: the row's resource prices as totals.
-    void pay(const ShopItem& row) {
+    // The client's side of a purchase: what the area controller takes for
+    // a map object or a pet of that row.
+    void pay(const ShopItem& row, bool pet = false) {
         auto& gom = GameObjectManager::getInstance();
-        ResourceChange change;
-        for (const auto& price : row.prices(1, gom.activePlayer()))
-            change.add(price.key, -price.amount);
-        gom.updatePlayerMulit(gom.getModifyValue(change));
+        gom.updatePlayerMulit(gom.getModifyValue(AreaController::purchaseCost(row, pet)));
     }
     // A farm paid for and bought at (14, 10) through the real command; its
     // view is handed back through `view`.
@@ -288,7 +287,7 @@ TEST_F(GatewayEndToEndTest, APurchaseAConstructionAndAHarvestAgree) {
 TEST_F(GatewayEndToEndTest, ABattleAgrees) {
     Player& p = startUp();
     auto& gom = GameObjectManager::getInstance();
-    pay(*gom.getShopItemById("700201"));
+    pay(*gom.getShopItemById("700201"), true);
     auto pet = std::make_shared<PlayerPet>();
     pet->setItemid("910101");
     pet->setIso_x(6);
