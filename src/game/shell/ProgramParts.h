@@ -35,7 +35,11 @@ class GameRootView;
 class GUI;
 class IClickTipsBuilding;
 class IShareObjectManager;
+class ITavroLoadItem;
 class ShellView;
+namespace iso {
+class IsoStaticEntity;
+}
 
 struct ProgramSetup {
     double width = 0;
@@ -104,7 +108,13 @@ public:
     InterimShopService interimShop;
 
 private:
-    ListenerGroup listeners_;
+    // A view made after the map was laid out (a purchase, a new look) whose
+    // skin library is not there yet: the library is fetched and the view
+    // skinned again when it arrives.
+    void skinWhenItArrives(const std::shared_ptr<iso::IsoStaticEntity>& entity);
+
+    ListenerGroup listeners_, skinLoads_;
+    std::vector<std::shared_ptr<ITavroLoadItem>> skinItems_;
     // The building the action bar shows.
     std::shared_ptr<IClickTipsBuilding> shownBuilding_;
 };
