@@ -182,8 +182,9 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
 
 ProgramParts::~ProgramParts() {
     listeners_.dispose();
-    shopArt_.listeners.dispose();
-    shopArt_.items.clear();
+    // The skins on their way go before the loader does.
+    skinLoads_.dispose();
+    skinItems_.clear();
     mapPort->setAreaController(nullptr);
     area = nullptr;
     shell.reset();

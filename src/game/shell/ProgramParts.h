@@ -18,7 +18,6 @@
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramSound.h"
-#include "game/shell/ShopBuildingArt.h"
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/standins/StandInTutorial.h"
@@ -36,7 +35,11 @@ class GameRootView;
 class GUI;
 class IClickTipsBuilding;
 class IShareObjectManager;
+class ITavroLoadItem;
 class ShellView;
+namespace iso {
+class IsoStaticEntity;
+}
 
 struct ProgramSetup {
     double width = 0;
@@ -105,11 +108,15 @@ public:
     InterimShopService interimShop;
 
 private:
-    ListenerGroup listeners_;
+    // A view made after the map was laid out (a purchase, a new look) whose
+    // skin library is not there yet: the library is fetched and the view
+    // skinned again when it arrives.
+    void skinWhenItArrives(const std::shared_ptr<iso::IsoStaticEntity>& entity);
+
+    ListenerGroup listeners_, skinLoads_;
+    std::vector<std::shared_ptr<ITavroLoadItem>> skinItems_;
     // The building the action bar shows.
     std::shared_ptr<IClickTipsBuilding> shownBuilding_;
-    // The art of buildings bought in the shop, on its way.
-    ShopArtLoads shopArt_;
 };
 
 }  // namespace dvk

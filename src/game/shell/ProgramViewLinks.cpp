@@ -12,7 +12,6 @@
 #include "game/model/player/PlayerProp.h"
 #include "game/services/GameServices.h"
 #include "game/shell/ProgramParts.h"
-#include "game/shell/ShopBuildingArt.h"
 #include "game/util/GameLog.h"
 #include "game/view/components/ui/HBox.h"
 #include "game/view/gui/GUI.h"
@@ -27,6 +26,7 @@
 #include "game/view/tooltip/TextHoverGraphic.h"
 #include "game/view/tooltip/TownZoom.h"
 #include "iso/IsoStageConstants.h"
+#include "net/loader/TavroLoadEvent.h"
 #include "net/loader/TavroLoadPriorities.h"
 #include "net/loader/TavroLoadService.h"
 #include "net/loader/TavroLoadSwf.h"
@@ -164,6 +164,25 @@ void ProgramParts::connectHudTargets() {
                                       });
 }
 
+void ProgramParts::skinWhenItArrives(const std::shared_ptr<iso::IsoStaticEntity>& entity) {
+    if (!entity || entity->hasSkin() || entity->assetURL().empty()) return;
+    const std::string url = entity->assetURL(), key = entity->cacheKey();
+    auto item = std::make_shared<TavroLoadSwf>(url, TavroLoadPriorities::MAP_PRIORITY);
+    std::weak_ptr<iso::IsoStaticEntity> weak = entity;
+    skinLoads_ += item->listen(TavroLoadEvent::LOAD_COMPLETE, [weak, key](Event&) {
+        auto e = weak.lock();
+        // A view that went or took another look since keeps what it has.
+        if (e && !e->disposed() && !e->hasSkin() && e->cacheKey() == key) e->initialize();
+    });
+    skinLoads_ += item->listen(TavroLoadErrorEvent::LOAD_ERROR, [url](Event&) {
+        GameLog::printError("the skin library ", url,
+                            " did not load; the view keeps its placeholder");
+    });
+    // The loader holds what it loads weakly.
+    skinItems_.push_back(item);
+    TavroLoadService::getInstance().load(item);
+}
+
 void ProgramParts::connectShop() {
     // The shop's pick becomes a new view at the free tile, placed (and paid
     // for) through the area controller.
@@ -178,7 +197,7 @@ void ProgramParts::connectShop() {
         auto view = std::make_shared<GameIsoPlayerBuilding>(record);
         view->setGrid(at.x, at.y, view->gridWidth(), view->gridLength());
         view->initialize();
-        loadShopBuildingArt(view, shopArt_);
+        skinWhenItArrives(view);
         area->addBuildingToMap(view);
     };
     host.addPropToMap = [this](const ShopItem& offer, GridPoint at) {
@@ -189,6 +208,7 @@ void ProgramParts::connectShop() {
         record->setGridY(at.y);
         auto view = std::make_shared<GameIsoPlayerProp>(record);
         view->initialize();
+        skinWhenItArrives(view);
         area->addPropToMap(view);
     };
     interimShop.setHost(std::move(host));
@@ -254,6 +274,10 @@ void ProgramParts::connectViewLinks() {
     };
     b.markUnderPointer = [this](GameIsoPlayerBuilding& view) {
         homeMap.picking().onOverIsoObject(view);
+    };
+    b.loadSkin = [this](GameIsoPlayerBuilding& view) {
+        skinWhenItArrives(std::static_pointer_cast<iso::IsoStaticEntity>(
+            std::static_pointer_cast<iso::IsoMapEntity>(view.weak_from_this().lock())));
     };
     // Warms the loader's cache for a building's next look.
     b.preload = [](const std::string& url) {

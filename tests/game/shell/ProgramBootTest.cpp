@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 
+#include "ProgramSteps.h"
 #include "game/Game.h"
 #include "game/control/GameController.h"
 #include "game/model/player/GameObjectManager.h"
@@ -25,27 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs each step once its condition holds, polling on the program's clock.
-class Steps {
-public:
-    void then(std::function<bool()> ready, std::function<void()> act) {
-        steps_.push_back({std::move(ready), std::move(act)});
-    }
-    // From the next turn of the loop on.
-    void start() {
-        timer_ = Runtime::scheduler().timeout(0, [this] { poll(); });
-    }
-    bool finished() const { return next_ == steps_.size(); }
-
-private:
-    void poll() {
-        while (next_ < steps_.size() && steps_[next_].first()) steps_[next_++].second();
-        if (!finished()) timer_ = Runtime::scheduler().timeout(20, [this] { poll(); });
-    }
-    std::vector<std::pair<std::function<bool()>, std::function<void()>>> steps_;
-    std::size_t next_ = 0;
-    TimerHandle timer_;
-};
+using Steps = test::ProgramSteps;
 
 TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
     fs::path root = fs::temp_directory_path() / ("dvk-boot-" + std::to_string(::getpid()));

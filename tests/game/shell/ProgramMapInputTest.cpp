@@ -1,13 +1,15 @@
 // The running program's island under the pointer: a drag pans it within
 // the window of offsets, the roads show joined, and a press and a near
-// release on a building pick it and click it, and one on a garbage piece
-// queues its clearing; the shop's pick is carried by the area controller,
-// the building action bar opens over the HUD and the plates read its zoom.
+// release on a building pick it and click it (its action bar puts it in
+// move mode), and one on a garbage piece queues its clearing; the shop's pick is carried by the
+// area controller, the building action bar opens over the HUD and the plates read its zoom.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "ProgramSteps.h"
+#include "game/control/GameController.h"
 #include "game/control/area/AreaController.h"
 #include "game/control/area/AvatarController.h"
 #include "game/control/area/CameraController.h"
@@ -16,10 +18,12 @@
 #include "game/view/gui/GUI.h"
 #include "game/view/iso/map/BuildingViewLinks.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
+#include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/TownZoom.h"
 #include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
+#include "iso/Tile.h"
 #include "runtime/Runtime.h"
 
 namespace dvk {
@@ -35,101 +39,160 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
 
     DvkProgram program;
+    test::ProgramSteps steps;
+    ProgramParts* running = nullptr;
     bool checked = false;
-    TimerHandle later;
-    program.onStartupComplete = [&](ProgramParts& parts) {
-        // The map's entities are made right after the start-up completes.
-        later = Runtime::scheduler().timeout(0, [&parts, &checked] {
-            checked = true;
-            HomeMapView& home = parts.homeMap;
-            ASSERT_TRUE(home.camera());
-            EXPECT_TRUE(home.camera()->started());
-            EXPECT_TRUE(home.picking().started());
-            // Some road joins another (skin 2, frame 1, is a lone piece).
-            GameMap& map = home.stage()->gameMap();
-            Stage& stage = parts.stage;
-            ASSERT_FALSE(map.roadProps().empty());
-            int joined = 0;
-            for (const auto& r : map.roadProps())
-                if (auto* s = dynamic_cast<iso::IsoStaticEntity*>(r.get());
-                    s && s->frameIndex() != 1)
-                    ++joined;
-            EXPECT_GT(joined, 0);
+    program.onStartupComplete = [&](ProgramParts& partsNow) {
+        running = &partsNow;
+        // The island settled: its skins are there and the buildings have
+        // taken their states (a building still being made takes no click).
+        steps.then(
+            [&] {
+                GameController& c = running->controller;
+                if (!c.targetPlayer() || c.objects().loading() || c.map().buildings().empty())
+                    return false;
+                for (const auto& b : c.map().buildings())
+                    if (static_cast<GameIsoPlayerBuilding&>(*b).modelPtr()->state() ==
+                        PlayerBuilding::NOT_PLACED)
+                        return false;
+                return true;
+            },
+            [&] {
+                ProgramParts& parts = *running;
+                checked = true;
+                HomeMapView& home = parts.homeMap;
+                ASSERT_TRUE(home.camera());
+                EXPECT_TRUE(home.camera()->started());
+                EXPECT_TRUE(home.picking().started());
+                // Some road joins another (skin 2, frame 1, is a lone piece).
+                GameMap& map = home.stage()->gameMap();
+                Stage& stage = parts.stage;
+                ASSERT_FALSE(map.roadProps().empty());
+                int joined = 0;
+                for (const auto& r : map.roadProps())
+                    if (auto* s = dynamic_cast<iso::IsoStaticEntity*>(r.get());
+                        s && s->frameIndex() != 1)
+                        ++joined;
+                EXPECT_GT(joined, 0);
 
-            // A press on a building's tile picks it; the near release clicks it.
-            auto centreOf = [&](const iso::IsoMapEntity& e) {
-                const GridPoint g = e.gridPoint();
-                iso::Pt3 a = iso::Map::gridToScreen(g);
-                iso::Pt3 b = iso::Map::gridToScreen({g.x + 1, g.y + 1});
-                return home.stage()->scene()->container()->localToGlobal(
-                    {(a.x + b.x) / 2, (a.y + b.y) / 2});
-            };
-            iso::IsoMapEntity* building = nullptr;
-            Point at;
-            for (const auto& b : map.buildings()) {
-                at = centreOf(*b);
-                if (at.x > 40 && at.x < 984 && at.y > 40 && at.y < 728) {
-                    building = b.get();
-                    break;
+                // A press on a building's tile picks it; the near release clicks it.
+                auto centreOf = [&](const iso::IsoMapEntity& e) {
+                    const GridPoint g = e.gridPoint();
+                    iso::Pt3 a = iso::Map::gridToScreen(g);
+                    iso::Pt3 b = iso::Map::gridToScreen({g.x + 1, g.y + 1});
+                    return home.stage()->scene()->container()->localToGlobal(
+                        {(a.x + b.x) / 2, (a.y + b.y) / 2});
+                };
+                iso::IsoMapEntity* building = nullptr;
+                Point at;
+                for (const auto& b : map.buildings()) {
+                    at = centreOf(*b);
+                    if (at.x > 40 && at.x < 984 && at.y > 40 && at.y < 728) {
+                        building = b.get();
+                        break;
+                    }
                 }
-            }
-            ASSERT_TRUE(building) << "no building on the screen";
-            stage.injectMouseMove(at.x, at.y);
-            stage.injectMouseDown(at.x, at.y);
-            EXPECT_EQ(home.picking().lastIsoMaoEntity(), building);
-            EXPECT_TRUE(building->isOver());
-            stage.injectMouseUp(at.x + 5, at.y + 5);
-            EXPECT_EQ(home.picking().lastIsoMaoEntity(), nullptr);
-            EXPECT_FALSE(building->isOver());
-            // The plates read the HUD's zoom.
-            EXPECT_EQ(TownZoom::getInstance().atMinimum(), parts.hud->atMinZoom());
+                ASSERT_TRUE(building) << "no building on the screen";
+                stage.injectMouseMove(at.x, at.y);
+                stage.injectMouseDown(at.x, at.y);
+                EXPECT_EQ(home.picking().lastIsoMaoEntity(), building);
+                EXPECT_TRUE(building->isOver());
+                stage.injectMouseUp(at.x + 5, at.y + 5);
+                EXPECT_EQ(home.picking().lastIsoMaoEntity(), nullptr);
+                EXPECT_FALSE(building->isOver());
+                // The producing main building opens its action bar, which puts
+                // it in move mode; picking rests until the move ends.
+                auto* clicked = static_cast<GameIsoPlayerBuilding*>(building);
+                EXPECT_EQ(clicked->modelPtr()->state(), PlayerBuilding::PRODUCING);
+                ASSERT_TRUE(BuildingClickTips::getInstance().building());
+                EXPECT_EQ(&BuildingClickTips::getInstance().building()->record(),
+                          clicked->modelPtr().get());
+                ASSERT_TRUE(parts.area);
+                EXPECT_TRUE(parts.area->isPlacingMapObject());
+                EXPECT_FALSE(home.picking().started());
+                parts.area->cancelPlacement();
+                BuildingClickTips::getInstance().hide();
+                EXPECT_FALSE(parts.area->isPlacingMapObject());
+                EXPECT_TRUE(home.picking().started());
+                EXPECT_EQ(map.getTileAt(clicked->gridX(), clicked->gridY())->owner(), building)
+                    << "the building back on its tiles";
+                // The plates read the HUD's zoom.
+                EXPECT_EQ(TownZoom::getInstance().atMinimum(), parts.hud->atMinZoom());
 
-            // A drag pans, and holds at the window's edge.
-            auto& main = *home.stage()->mainContainer();
-            const double x0 = main.x(), y0 = main.y();
-            stage.injectMouseMove(500, 400);
-            stage.injectMouseDown(500, 400);
-            stage.injectMouseMove(560, 380);
-            EXPECT_TRUE(home.isDragging());
-            EXPECT_EQ(main.x(),
-                      std::clamp(x0 + 60, CameraController::kMinX, CameraController::kMaxX));
-            EXPECT_EQ(main.y(),
-                      std::clamp(y0 - 20, CameraController::kMinY, CameraController::kMaxY));
-            // Far past the window, beside the HUD's buttons (over them a
-            // drag stops).
-            stage.injectMouseMove(880, 540);
-            EXPECT_EQ(main.x(), CameraController::kMaxX);
-            EXPECT_EQ(main.y(), CameraController::kMaxY);
-            stage.injectMouseUp(880, 540);
-            EXPECT_FALSE(home.isDragging());
+                // A click on a garbage piece queues its clearing.
+                iso::IsoMapEntity* garbage = nullptr;
+                for (const auto& g : map.garbages()) {
+                    at = centreOf(*g);
+                    if (at.x > 40 && at.x < 984 && at.y > 40 && at.y < 600) {
+                        garbage = g.get();
+                        break;
+                    }
+                }
+                ASSERT_TRUE(garbage) << "no garbage on the screen";
+                EXPECT_FALSE(garbage->inWorkOrder());
+                stage.injectMouseMove(at.x, at.y);
+                stage.injectMouseDown(at.x, at.y);
+                EXPECT_EQ(home.picking().lastIsoMaoEntity(), garbage);
+                stage.injectMouseUp(at.x + 3, at.y - 2);
+                EXPECT_TRUE(garbage->inWorkOrder());
+                bool queued = false;
+                for (const auto& o :
+                     AvatarController::getInstance().neededToFinishedWorkOderQueue())
+                    queued =
+                        queued || o->target().get() == dynamic_cast<IWorkOrderTarget*>(garbage);
+                EXPECT_TRUE(queued);
+                AvatarController::getInstance().clearWorkOrder();
 
-            // The shop's pick is placed through the area controller; picking
-            // rests while it is carried.
-            ASSERT_TRUE(parts.area);
-            auto rows = parts.interimShop.shopRows();
-            ASSERT_FALSE(rows.empty());
-            rows.front().pick();
-            EXPECT_TRUE(parts.area->isPlacingMapObject());
-            EXPECT_FALSE(home.picking().started());
-            parts.area->cancelPlacement();
-            EXPECT_FALSE(parts.area->isPlacingMapObject());
-            EXPECT_TRUE(home.picking().started());
+                // A drag pans, and holds at the window's edge.
+                auto& main = *home.stage()->mainContainer();
+                const double x0 = main.x(), y0 = main.y();
+                stage.injectMouseMove(500, 400);
+                stage.injectMouseDown(500, 400);
+                stage.injectMouseMove(560, 380);
+                EXPECT_TRUE(home.isDragging());
+                EXPECT_EQ(main.x(),
+                          std::clamp(x0 + 60, CameraController::kMinX, CameraController::kMaxX));
+                EXPECT_EQ(main.y(),
+                          std::clamp(y0 - 20, CameraController::kMinY, CameraController::kMaxY));
+                // Far past the window, beside the HUD's buttons (over them a
+                // drag stops).
+                stage.injectMouseMove(880, 540);
+                EXPECT_EQ(main.x(), CameraController::kMaxX);
+                EXPECT_EQ(main.y(), CameraController::kMaxY);
+                stage.injectMouseUp(880, 540);
+                EXPECT_FALSE(home.isDragging());
 
-            // The building views' action bar opens over the HUD.
-            auto& bar = BuildingClickTips::getInstance();
-            auto* view = static_cast<GameIsoPlayerBuilding*>(building);
-            BuildingViewLinks::getInstance().showActionBar(*view);
-            ASSERT_TRUE(bar.building());
-            EXPECT_EQ(&bar.building()->record(), view->modelPtr().get());
-            EXPECT_EQ(bar.view()->parent(), parts.hud.get());
-            bar.hide();
-        });
+                // The shop's pick is placed through the area controller; picking
+                // rests while it is carried.
+                ASSERT_TRUE(parts.area);
+                auto rows = parts.interimShop.shopRows();
+                ASSERT_FALSE(rows.empty());
+                rows.front().pick();
+                EXPECT_TRUE(parts.area->isPlacingMapObject());
+                EXPECT_FALSE(home.picking().started());
+                parts.area->cancelPlacement();
+                EXPECT_FALSE(parts.area->isPlacingMapObject());
+                EXPECT_TRUE(home.picking().started());
+
+                // The building views' action bar opens over the HUD.
+                auto& bar = BuildingClickTips::getInstance();
+                auto* view = static_cast<GameIsoPlayerBuilding*>(building);
+                BuildingViewLinks::getInstance().showActionBar(*view);
+                ASSERT_TRUE(bar.building());
+                EXPECT_EQ(&bar.building()->record(), view->modelPtr().get());
+                EXPECT_EQ(bar.view()->parent(), parts.hud.get());
+                bar.hide();
+                parts.area->cancelPlacement();
+                Runtime::loop().quit(DvkProgram::EXIT_OK);
+            });
+        steps.start();
     };
     int status = program.run(DVK_EXE_PATH,
                              {"--headless", "--root", root.string(), "--settings",
-                              (root / "assets/deploy/test.settings").string(), "--frames", "5"});
+                              (root / "assets/deploy/test.settings").string(), "--seconds", "60"});
     EXPECT_EQ(status, DvkProgram::EXIT_OK);
     EXPECT_TRUE(checked);
+    EXPECT_TRUE(steps.finished());
     fs::remove_all(root);
 }
 

@@ -65,6 +65,10 @@ public:
     std::function<void(GameIsoPlayerBuilding&)> onBuildObject;
     // The production choice the cursor holds, if any.
     std::function<std::optional<ProduceChoice>()> produceChoice;
+    // Fetches the library of the view's skin when it is not there and skins
+    // the view again once it came (a look that changed after the map was
+    // laid out).
+    std::function<void(GameIsoPlayerBuilding&)> loadSkin;
     // Loads a file ahead at the lowest priority.
     std::function<void(const std::string& url)> preload;
 };

@@ -130,6 +130,13 @@ void GameIsoPlayerBuilding::onDataIdArrived() {
     if (key == cacheKey()) return;
     setCacheKey(key);
     initialize();
+    fetchSkinIfMissing();
+}
+
+void GameIsoPlayerBuilding::fetchSkinIfMissing() {
+    if (hasSkin()) return;
+    auto& load = BuildingViewLinks::getInstance().loadSkin;
+    if (load) load(*this);
 }
 
 // --- the farm's growth overlay
@@ -239,6 +246,7 @@ void GameIsoPlayerBuilding::upgrade() {
     if (!bound_ || !(isHouse() || isGoverment())) return;
     setCacheKey(cacheKeyFor(*bound_));
     initialize();
+    fetchSkinIfMissing();
 }
 
 void GameIsoPlayerBuilding::showMoveEffect() {

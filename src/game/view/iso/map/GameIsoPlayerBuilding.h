@@ -173,6 +173,8 @@ protected:
 
 private:
     void onSkinReady();
+    // A new look whose library is not there yet is fetched (the links).
+    void fetchSkinIfMissing();
     void onStateChange(const std::string& oldState);
     void refreshState();
     void listenToRecord();
