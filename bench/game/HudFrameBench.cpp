@@ -1,6 +1,8 @@
 // One second of display frames at 35 fps of the laid-out home island with
-// 300 objects (the skins animating) and the HUD over it (a counter
-// counting), headless: the process CPU time of those 35 frames, in ms
+// 300 objects (the skins animating), a construction bar running over one
+// building, a coin drop thrown every second and the HUD over it (a counter
+// counting), headless, on a virtual clock moved on 1/35 s a frame: the
+// process CPU time of those 35 frames, in ms
 // (`cpu_ms_per_second`, to stay under 150). Beside it in the same run, the
 // same pictures painted with plain cairo calls: every leaf of the display
 // tree drawn once into a surface of its own beforehand, then painted in
@@ -16,6 +18,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "../../tests/game/view/iso/map/LaidOutMap.h"
 #include "BenchHome.h"
 #include "game/GameRootView.h"
 #include "game/control/render/IsoMapObjectSkinRenderManager.h"
@@ -24,10 +27,13 @@
 #include "game/model/player/ActivePlayerUpdateEvent.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/view/context/MapProgressBars.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/iso/GameIsoStage.h"
-#include "../../tests/game/view/iso/map/LaidOutMap.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
+#include "game/view/loot/LootManager.h"
+#include "iso/IsoMapEntity.h"
+#include "runtime/Runtime.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
@@ -52,6 +58,7 @@ void sendPlayerUpdate() {
 
 // The home island with its objects and the HUD, started on a stage.
 struct HomeWithHud {
+    ScopedVirtualRuntime runtime;
     Stage screen{static_cast<int>(kWidth), static_cast<int>(kHeight)};
     std::shared_ptr<GameRootView> root = std::make_shared<GameRootView>();
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(kWidth, kHeight);
@@ -83,11 +90,17 @@ struct HomeWithHud {
         renderer.setFrameSource(&screen);
         renderer.start();
         hud->setState(GUI::DEFAULT);
+        iso->setProgressBarFactory(makeMapProgressBar);
+        LootManager::getInstance().attach(iso, root->cursorContainer);
+        LootManager::getInstance().setRandom([] { return 0.5; });
+        barTarget = iso->gameMap().getBuildingById("1001");
+        if (!barTarget) throw std::runtime_error("no building 1001");
         sendPlayerUpdate();
         screen.tick();
         screen.render();
     }
     ~HomeWithHud() {
+        LootManager::getInstance().clear();
         IsoMapObjectSkinRenderManager::getInstance().dispose();
         objects->clear();
         Tween::killAll();
@@ -98,12 +111,23 @@ struct HomeWithHud {
             player->coin += 25;
             sendPlayerUpdate();
         }
+        // A bar always runs; a drop is thrown every second.
+        if (!barRunning) {
+            barRunning = true;
+            iso->showConstructionProgressBar(*barTarget, [this] { barRunning = false; });
+        }
+        if (n % kFps == 0)
+            LootManager::getInstance().showLootIcon(LootDrop{5, "100001", ""}, barTarget->x(),
+                                                    barTarget->y(), barTarget->height());
+        runtime.advance(1000.0 / kFps);
         screen.tick();
         TweenEngine::instance().update();
         benchmark::DoNotOptimize(screen.renderChanges());
         drawn += screen.lastRenderStats().drawn;
     }
     long drawn = 0;  // leaves drawn over all frames
+    GameMap::EntityPtr barTarget;
+    bool barRunning = false;
 };
 
 // One picture of the tree, drawn beforehand, and where it goes.
@@ -160,6 +184,7 @@ void BM_HomeWithHudOneSecondOfFrames(benchmark::State& state) {
         CAIRO_FORMAT_ARGB32, static_cast<int>(kWidth), static_cast<int>(kHeight));
     double program = 0, plain = 0;
     int n = 0;
+    home.drawn = 0;  // each run of the benchmark counts its own frames
     for (auto _ : state) {
         const double t0 = cpuMs();
         for (int i = 0; i < kFps; ++i) home.frame(n++);
