@@ -333,5 +333,15 @@ TEST_F(ActionBar, OverAProducingBuilding) {
     EXPECT_TRUE(testing::matchesScreenshot(*hud, "action_bar_producing", opts));
 }
 
+TEST_F(ActionBar, AButtonPressedWhileTheBarSlidesInStillSlidesItOut) {
+    auto b = building("229901", 7, "0");
+    tips->show(b);
+    until(40);  // the slide-in is under way
+    MouseEvent click(MouseEvent::CLICK, Point{});
+    tips->part("collect_b")->bubbleEvent(click);
+    until(300);
+    EXPECT_FALSE(tips->view()->visible()) << "at y " << tips->view()->y();
+}
+
 }  // namespace
 }  // namespace dvk
