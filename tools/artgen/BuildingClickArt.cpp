@@ -36,7 +36,7 @@ json finishButton() {
     children.push_back(text("num", 8, 4, 134, 24, "", 18, 0xffffff, "center", true));
     children.push_back(symbol("dvk.gameUI.BuildingClickProgress", "progress", 10, 32));
     children.push_back(text("time", 8, 46, 134, 22, "", 15, 0xfff0c0, "center", true));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 json progressClip() {
@@ -55,14 +55,14 @@ json upgradeButton() {
     children.push_back(gradientRoundRect(0, 0, 110, kButton, 16, 0xe0b040, 0x9a6a10, 2, 0x4a3008));
     children.push_back(text("", 0, 8, 110, 30, "UP", 24, 0xffffff, "center", true));
     children.push_back(text("num", 4, 42, 102, 24, "", 17, 0xffffff, "center", true));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 json levelBadge() {
     json children = json::array();
     children.push_back(circle(0, 0, 20, 0xf0c040, 2, 0x6a4a08));
     children.push_back(text("", -18, -12, 36, 24, "Lv", 16, 0x3a2410, "center"));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 json emptyClip() {
@@ -88,7 +88,7 @@ json buildingClick() {
     c.push_back(text("upgrade2", 390, 28, 120, 22, "", 16, 0x3a2410, "center", true));
     c.push_back(text("upgrade1", 390, 28, 120, 22, "", 16, 0x3a2410, "center", true));
     c.push_back(symbol("dvk.gameUI.BuildingClickUpgrade", "upgrade_b", 395, 52));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", c}}})}};
+    return stillClip(std::move(c));
 }
 
 // The interim screens: a panel with a title, a list area and a close button.
@@ -99,14 +99,14 @@ json interimPanel(double w, double h) {
     c.push_back(text("TitleText", 40, 14, w - 80, 30, "", 22, 0x3a2410, "center", true));
     c.push_back(symbol("dvk.gameUI.BuildingClickHolder", "list", 24, 56));
     c.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", w - 30, 30));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", c}}})}};
+    return stillClip(std::move(c));
 }
 
 json pickButton() {
     json c = json::array();
     c.push_back(gradientRoundRect(0, 0, 54, 24, 10, 0x6fc04a, 0x2f7a1c, 1, 0x1d4a10));
     c.push_back(text("", 0, 2, 54, 20, "OK", 14, 0xffffff, "center", true));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", c}}})}};
+    return stillClip(std::move(c));
 }
 
 // One row of an interim list: name, price and a button.
@@ -116,7 +116,7 @@ json interimRow() {
     c.push_back(text("nameText", 10, 3, 150, 22, "", 16, 0x3a2410, "left"));
     c.push_back(text("priceText", 162, 5, 226, 22, "", 13, 0x3a2410, "left"));
     c.push_back(symbol("dvk.gameUI.InterimPickButton", "pickButton", 392, 2));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", c}}})}};
+    return stillClip(std::move(c));
 }
 
 }  // namespace

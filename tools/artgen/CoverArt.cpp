@@ -29,10 +29,6 @@ json clip(json frames) {
     return {{"kind", "clip"}, {"play", false}, {"frames", std::move(frames)}};
 }
 
-json oneFrame(json children) {
-    return clip(json::array({{{"children", std::move(children)}}}));
-}
-
 // The block cover: an invisible diamond that takes the pointer over the
 // whole block, and a "for sale" sign at its centre.
 json extendCover() {
@@ -43,7 +39,7 @@ json extendCover() {
     c.push_back(circle(kBlockW / 2 - 12, kBlockH / 2 - 22, 6, 0xf0c020, 1, 0x8a6010));
     c.push_back(rect(kBlockW / 2 - 2, kBlockH / 2 - 27, 20, 3, 0x6a4020));
     c.push_back(rect(kBlockW / 2 - 2, kBlockH / 2 - 21, 20, 3, 0x6a4020));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 // The shade over a block not bought: one frame per look.
@@ -63,13 +59,13 @@ json invadedCover(std::uint32_t colour, bool border) {
     json c = json::array();
     c.push_back(diamond(kAreaW, kAreaH, colour, 0.35));
     if (border) c.push_back(diamond(kAreaW, kAreaH, colour, 0, 3, colour, 2));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json blockFrame() {
     json c = json::array();
     c.push_back(diamond(kBlockW, kBlockH, 0xfff080, 0.12, 3, 0xffe040, 2));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json infoPanel() {
@@ -79,7 +75,7 @@ json infoPanel() {
     t["text"]["wrap"] = true;
     t["text"]["multiline"] = true;
     c.push_back(t);
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ json tab() {
     children.push_back(gradientRoundRect(0, 0, 44, 160, 12, 0x2a6a9a, 0x10406a, 2, 0x08203a));
     children.push_back(symbol("dvk.gameUI.FriendBarOpenArrow", "b5", 0, 0));
     children.push_back(symbol("dvk.gameUI.FriendBarCloseArrow", "b7", 0, 0));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 json bar() {
@@ -49,7 +49,7 @@ json bar() {
     children.push_back(symbol("dvk.gameUI.FriendBarNextButton", "b3", 206, 20));
     children.push_back(symbol("dvk.gameUI.FriendBarLastButton", "b4", 236, 20));
     children.push_back(symbol("dvk.gameUI.FriendBarInviteButton", "b6", 110, 284));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 json photoFrame() {
@@ -67,7 +67,7 @@ json row() {
     children.push_back(text("t1", 46, 4, 100, 18, "", 13, 0x10304a, "left", true));
     children.push_back(text("t2", 46, 24, 80, 16, "", 12, 0x3a5a7a, "left", false));
     children.push_back(symbol("dvk.gameUI.FriendPillageButton", "b2", 140, 12));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 }  // namespace

@@ -8,10 +8,6 @@ namespace dvk::artgen {
 
 namespace {
 
-json oneFrame(json children) {
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
-}
-
 json button(std::uint32_t top, std::uint32_t bottom) {
     struct Look {
         const char* label;
@@ -39,7 +35,7 @@ json head() {
     children.push_back(polygon(json::array({{26, 70}, {35, 80}, {44, 70}}), 0xfff4d8, 2, 0x6a3a10));
     children.push_back(gradientRoundRect(0, 0, 70, 72, 16, 0xfff4d8, 0xf0c878, 2, 0x6a3a10));
     children.push_back(rect(10, 11, 50, 50, 0xd8e4ec, 1, 0x8a6a40));
-    return oneFrame(children);
+    return stillClip(children);
 }
 
 json detail() {
@@ -48,7 +44,7 @@ json detail() {
     children.push_back(text("nameText", 78, 8, 184, 22, "", 15, 0x3a2410, "left", true));
     children.push_back(symbol("dvk.gameUI.HelpHeadAcceptButton", "acceptBtn", 78, 40));
     children.push_back(symbol("dvk.gameUI.HelpHeadCancelButton", "cancelBtn", 172, 40));
-    return oneFrame(children);
+    return stillClip(children);
 }
 
 }  // namespace
@@ -59,8 +55,8 @@ void addHelpHeadArt(json& symbols) {
     symbols["dvk.gameUI.HelpHeadFrame"] = head();
     symbols["dvk.gameUI.HelpHeadDetail"] = detail();
     symbols["dvk.gameUI.ConfirmHelpUserHeadContext"] =
-        oneFrame(json::array({symbol("dvk.gameUI.HelpHeadDetail", "detail", 0, 0),
-                              symbol("dvk.gameUI.HelpHeadFrame", "head", 0, 0)}));
+        stillClip(json::array({symbol("dvk.gameUI.HelpHeadDetail", "detail", 0, 0),
+                               symbol("dvk.gameUI.HelpHeadFrame", "head", 0, 0)}));
 }
 
 }  // namespace dvk::artgen

@@ -11,10 +11,6 @@ namespace {
 
 constexpr const char* kPrefix = "dvk.gameUI.MainUI.";
 
-json oneFrame(json children) {
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
-}
-
 // Frame n of the fill shows n per cent of the track in the fill colour.
 json fillClip(double w, double h, std::uint32_t fill) {
     json frames = json::array();
@@ -28,7 +24,7 @@ json fillClip(double w, double h, std::uint32_t fill) {
 }
 
 json box(const std::string& fill, const std::string& childName) {
-    return oneFrame(json::array({symbol(fill, childName, 0, 0)}));
+    return stillClip(json::array({symbol(fill, childName, 0, 0)}));
 }
 
 json levelPanel() {
@@ -38,7 +34,7 @@ json levelPanel() {
     c.push_back(text("t1", 6, 15, 48, 30, "1", 22, 0xffffff, "center", true));
     c.push_back(symbol(std::string(kPrefix) + "ExpBox", "box", 66, 32));
     c.push_back(text("t2", 66, 8, 170, 22, "0/0", 14, 0xfff0c0, "center", true));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json energyBar() {
@@ -49,7 +45,7 @@ json energyBar() {
                 0xffd020, 1, 0x7a5000));
     c.push_back(symbol(std::string(kPrefix) + "EnergyBox", "box", 38, 34));
     c.push_back(text("num", 38, 12, 104, 22, "0/0", 15, 0xffffff, "center", true));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json counterBar(std::uint32_t icon, std::uint32_t rim) {
@@ -57,14 +53,14 @@ json counterBar(std::uint32_t icon, std::uint32_t rim) {
     c.push_back(gradientRoundRect(0, 8, 140, 44, 22, 0x5a3a1a, 0x2e1c0a, 2, 0xd0a040));
     c.push_back(circle(22, 30, 15, icon, 2, rim));
     c.push_back(text("num", 40, 18, 94, 24, "0", 17, 0xffffff, "center", true));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json pveTime() {
     json c = json::array();
     c.push_back(roundRect(0, 0, 110, 26, 12, 0x1b2233, 2, 0xd0a040));
     c.push_back(text("time", 4, 3, 102, 20, "00:00:00", 14, 0xffffcc, "center", true));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json handle(bool pointsRight) {
@@ -73,7 +69,7 @@ json handle(bool pointsRight) {
     json arrow = pointsRight ? json::array({{12, 24}, {26, 38}, {12, 52}})
                              : json::array({{26, 24}, {12, 38}, {26, 52}});
     c.push_back(polygon(arrow, 0xfff0c0));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 // A square button with a picture of its own colour and a caption below.
@@ -83,28 +79,28 @@ json squareButton(double size, std::uint32_t top, std::uint32_t bottom, bool bad
     c.push_back(circle(size / 2, size / 2 - 8, size / 4, 0xfff0c0, 2, 0x2a1a08));
     c.push_back(text("text", 0, size - 24, size, 20, "", 12, 0xffffff, "center", true));
     if (badge) c.push_back(symbol(std::string(kPrefix) + "Badge", "num", size - 24, 0));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json badge() {
     json c = json::array();
     c.push_back(circle(12, 12, 12, 0xd02010, 2, 0xffffff));
     c.push_back(text("t", 0, 3, 24, 18, "0", 12, 0xffffff, "center", true));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json navButton() {
     json c = json::array();
     c.push_back(gradientRoundRect(0, 0, 110, 36, 16, 0x6fc04a, 0x2f7a1c, 2, 0x1d4a10));
     c.push_back(text("ButtonText", 4, 7, 102, 24, "", 15, 0xffffff, "center", true));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json middlePanel() {
     json c = json::array();
     c.push_back(symbol(std::string(kPrefix) + "NavButton", "b1", 0, 0));
     c.push_back(symbol(std::string(kPrefix) + "NavButton", "b2", 190, 0));
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 json mainUi() {
@@ -135,7 +131,7 @@ json mainUi() {
     json back = rect(6, 58, 170, 26, 0x000000);
     back["name"] = "PlayerNameBack";
     c.push_back(back);
-    return oneFrame(c);
+    return stillClip(c);
 }
 
 }  // namespace

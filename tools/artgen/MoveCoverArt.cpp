@@ -37,7 +37,7 @@ json cover(int width, int length) {
             children.push_back(symbol(kCell,
                                       "grid_" + std::to_string(x + 1) + "_" + std::to_string(y + 1),
                                       (x - y) * kHalfW, (x + y) * kHalfH));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 // A flag on a pole over the target tile.
@@ -47,7 +47,7 @@ json targetInfo() {
     children.push_back(
         polygon(json::array({{2, -72}, {40, -60}, {2, -48}}), 0xf0c020, 1.5, 0x7a5a08));
     children.push_back(circle(0, 0, 6, 0xf0c020, 1.5, 0x7a5a08));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 }  // namespace

@@ -15,10 +15,6 @@ constexpr double kLeft = -45;
 constexpr double kWidth = 165;
 constexpr double kFrameHeight = 203.4;
 
-json clipOf(const json& children) {
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
-}
-
 json wrapped(const std::string& name, double x, double y, double w, double h, double size,
              std::uint32_t color, bool bold = false) {
     json t = text(name, x, y, w, h, "", size, color, "center", bold);
@@ -82,7 +78,7 @@ json content(double clipY, json top) {
     json children = json::array({background(h, 0xfff4d8, 0xe8cf98)});
     for (auto& part : top) children.push_back(part);
     lowerPart(children, h);
-    return clipOf(children);
+    return stillClip(children);
 }
 
 const char* kButton = "dvk.gameUI.NeighborCardButton";
@@ -139,25 +135,25 @@ json card() {
 }
 
 json oreSlot() {
-    return clipOf(json::array({roundRect(0, 0, 22, 22, 6, 0xfff8e8, 1, 0xb89a60)}));
+    return stillClip(json::array({roundRect(0, 0, 22, 22, 6, 0xfff8e8, 1, 0xb89a60)}));
 }
 
 // A cut gem in the ore's colour.
 json oreIcon(std::uint32_t fill) {
     json points = json::array({{5, 3}, {17, 3}, {21, 9}, {11, 20}, {1, 9}});
     json facet = json::array({{5, 3}, {17, 3}, {14, 9}, {8, 9}});
-    return clipOf(json::array({polygon(points, fill, 1, 0x202020), polygon(facet, 0xffffff)}));
+    return stillClip(json::array({polygon(points, fill, 1, 0x202020), polygon(facet, 0xffffff)}));
 }
 
 json attackIcon() {
     json blade = json::array({{12, 1}, {15, 4}, {6, 13}, {3, 10}});
-    return clipOf(json::array({polygon(blade, 0xd0d8e0, 1, 0x303030), rect(1, 12, 6, 2, 0x8a5a20),
-                               rect(3, 13, 2, 4, 0x8a5a20)}));
+    return stillClip(json::array({polygon(blade, 0xd0d8e0, 1, 0x303030),
+                                  rect(1, 12, 6, 2, 0x8a5a20), rect(3, 13, 2, 4, 0x8a5a20)}));
 }
 
 json defenseIcon() {
     json shield = json::array({{2, 2}, {14, 2}, {14, 9}, {8, 16}, {2, 9}});
-    return clipOf(
+    return stillClip(
         json::array({polygon(shield, 0x3a6ab0, 1, 0x202840), rect(7, 4, 2, 9, 0xf0f0f0)}));
 }
 

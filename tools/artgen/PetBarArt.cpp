@@ -39,13 +39,13 @@ json tab() {
     children.push_back(symbol("dvk.gameUI.PetListTabOpenArrow", "b5", 0, 0));
     children.push_back(symbol("dvk.gameUI.PetListTabCloseArrow", "b7", 0, 0));
     children.push_back(text("t", 2, 90, 49, 24, "", 14, 0xfff0c0, "center", true));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 json badge() {
     json children = json::array({circle(0, 0, 12, 0xd02010, 2, 0xffffff),
                                  text("t", -12, -9, 24, 18, "0", 12, 0xffffff, "center", true)});
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 json bar() {
@@ -59,7 +59,7 @@ json bar() {
     children.push_back(symbol("dvk.gameUI.PetListLastButton", "b4", 186, 268));
     children.push_back(symbol("dvk.gameUI.PetListTab", "b", 229, 50));
     children.push_back(symbol("dvk.gameUI.PetListBadge", "num", 274, 54));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 json holder() {
@@ -76,7 +76,7 @@ json cell() {
     children.push_back(symbol("dvk.gameUI.PetListPictureHolder", "c", 4, 4));
     children.push_back(symbol("dvk.gameUI.PetListBadge", "t1", 80, 10));
     children.push_back(text("t2", 62, 52, 28, 20, "0", 14, 0x3a1a08, "right", true));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 }  // namespace

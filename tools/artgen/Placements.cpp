@@ -79,6 +79,12 @@ json text(const std::string& name, double x, double y, double w, double h,
               {"height", h}}}};
 }
 
+json stillClip(json children) {
+    return {{"kind", "clip"},
+            {"play", false},
+            {"frames", json::array({{{"children", std::move(children)}}})}};
+}
+
 json symbol(const std::string& ref, const std::string& name, double x, double y) {
     json p{{"symbol", ref}, {"x", x}, {"y", y}};
     if (!name.empty()) p["name"] = name;

@@ -26,5 +26,7 @@ json text(const std::string& name, double x, double y, double w, double h,
           const std::string& align = "center", bool bold = false);
 json symbol(const std::string& ref, const std::string& name, double x, double y);
 json region(const std::string& ref, const std::string& name, double x, double y);
+// A clip of one frame holding these placements, standing still.
+json stillClip(json children);
 
 }  // namespace dvk::artgen

@@ -27,7 +27,7 @@ json errorPopUp() {
     children.push_back(symbol("dvk.gameUI.CommonButton", "b1", 60, H - 44 - 26));
     children.push_back(symbol("dvk.gameUI.CommonButton", "b2", W - 200, H - 44 - 26));
     children.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", W - 30, 30));
-    return {{"kind", "clip"}, {"play", false}, {"frames", json::array({{{"children", children}}})}};
+    return stillClip(std::move(children));
 }
 
 }  // namespace
