@@ -10,6 +10,7 @@
 #include "game/util/sound/GameSoundMap.h"
 #include "game/view/gui/BonusManager.h"
 #include "game/view/loot/LootIconOption.h"
+#include "game/view/loot/LootPulse.h"
 #include "game/view/loot/LootScene.h"
 #include "game/view/tooltip/BaseScrollingTextSprite.h"
 #include "runtime/display/MouseEvent.h"
@@ -19,7 +20,6 @@ namespace dvk {
 
 namespace {
 
-constexpr int kPulseSteps = 4;  // up, down, up, down
 constexpr double kMinDip = 20, kMaxDip = 30;
 
 }  // namespace
@@ -131,21 +131,7 @@ void BattleLootItemIcon::rest() {
     over_ = container_->listen(MouseEvent::ROLL_OVER, [this](Event& e) { pickUp(&e); });
     stopAnimations();
     phase_ = Phase::Pulsing;
-    pulse(0);
-}
-
-void BattleLootItemIcon::pulse(int step) {
-    if (step == kPulseSteps) {
-        pickUp();
-        return;
-    }
-    const double to = step % 2 == 0 ? kPulseScale : 1;
-    Tween::to(container_, kPulseSecs,
-              TweenVars()
-                  .to("scaleX", to)
-                  .to("scaleY", to)
-                  .ease(ease::sineInOut)
-                  .onComplete([this, step] { pulse(step + 1); }));
+    loot::pulse(container_, kPulseScale, kPulseSecs, [this] { pickUp(); });
 }
 
 void BattleLootItemIcon::stopAnimations() {

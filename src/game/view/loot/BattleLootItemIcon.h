@@ -76,7 +76,6 @@ private:
     void startBounce();
     void squash();
     void rest();
-    void pulse(int step);
     void showResultText();
     void fly(std::optional<Point> to);
     void fade();

@@ -9,6 +9,7 @@
 #include "game/util/GameLog.h"
 #include "game/util/sound/GameSoundMap.h"
 #include "game/view/gui/BonusManager.h"
+#include "game/view/loot/LootPulse.h"
 #include "game/view/tooltip/BitmapNumberScrollingTextSprite.h"
 #include "iso/IsoStageConstants.h"
 #include "runtime/Runtime.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr double kNumberSecs = 2;
 constexpr double kNumberRise = 60;
 constexpr double kPulseScale = 1.2;
-constexpr int kPulseSteps = 4;  // up, down, up, down
 constexpr double kMinDip = 20, kMaxDip = 30;
 constexpr const char* kNumberAtlas = "type2";
 
@@ -135,22 +135,8 @@ void LootItemIcon::setAutoPickUpTime(double ms) {
         if (pickedUp_) return;
         stopAnimations();
         phase_ = Phase::Pulsing;
-        pulse(0);
+        loot::pulse(icon_, kPulseScale, kPulseSecs, [this] { pickUp(); });
     });
-}
-
-void LootItemIcon::pulse(int step) {
-    if (step == kPulseSteps) {
-        pickUp();
-        return;
-    }
-    const double to = step % 2 == 0 ? kPulseScale : 1;
-    Tween::to(icon_, kPulseSecs,
-              TweenVars()
-                  .to("scaleX", to)
-                  .to("scaleY", to)
-                  .ease(ease::sineInOut)
-                  .onComplete([this, step] { pulse(step + 1); }));
 }
 
 void LootItemIcon::stopAnimations() {

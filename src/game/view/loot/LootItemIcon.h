@@ -63,7 +63,6 @@ private:
     void startBounce();
     void squash();
     void rest();
-    void pulse(int step);
     void fly(Point from, std::optional<Point> to);
     void fade();
     void end();
