@@ -306,7 +306,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
                              : (stage.render(), stage.writePng(*options.screenshot));
             if (ok) std::cerr << "dvk: frame written to " << *options.screenshot << "\n";
             if (!ok) {
-                std::cerr << "dvk: could not write " << *options.screenshot << "\n";
+                failure = "could not write " + *options.screenshot;
                 if (code == EXIT_OK) code = EXIT_STARTUP_FAILED;
             }
         }
@@ -361,11 +361,14 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     int exitCode = loop.run();
     parts.driver.stop();
 
-    // 8. Say why a run did not complete, and stop.
+    // 8. Say why a run did not end well, and stop. Only a run that never
+    // reached the end of its start-up is said to have stopped there.
     if (exitCode != EXIT_OK) {
         std::string why = !failure.empty()           ? failure
                           : !shell.failure().empty() ? shell.failure()
-                                                     : "the start-up did not complete";
+                          : started ? "the program ended with status " + std::to_string(exitCode) +
+                                          " after its start-up"
+                                    : "the start-up did not complete";
         std::cerr << "dvk: " << why << "\n";
     }
     listeners.dispose();

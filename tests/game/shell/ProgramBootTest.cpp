@@ -148,5 +148,35 @@ TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
     fs::remove_all(root);
 }
 
+// A run that ends with an error after its start-up says so, not that the
+// start-up did not complete.
+TEST(ProgramBoot, AnErrorEndAfterTheStartUpIsNotCalledAFailedStartUp) {
+    fs::path root = fs::temp_directory_path() / ("dvk-boot-end-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
+    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+
+    DvkProgram program;
+    bool reached = false;
+    program.onStartupComplete = [&](ProgramParts&) {
+        reached = true;
+        Runtime::loop().quit(5);
+    };
+    ::testing::internal::CaptureStderr();
+    const int status =
+        program.run(DVK_EXE_PATH, {"--headless", "--root", root.string(), "--settings",
+                                   (root / "assets/deploy/test.settings").string(), "--state",
+                                   (root / "state.sqlite").string(), "--seconds", "60"});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reached) << said;
+    EXPECT_EQ(status, 5);
+    EXPECT_EQ(said.find("did not complete"), std::string::npos) << said;
+    EXPECT_NE(said.find("dvk: the program ended with status 5 after its start-up"),
+              std::string::npos)
+        << said;
+    fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace dvk

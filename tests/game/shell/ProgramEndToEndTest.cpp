@@ -191,6 +191,19 @@ TEST_F(ProgramEndToEnd, ItsGatewayServesTheAssetFilesButNotTheSettings) {
     EXPECT_NE(settings.find("403"), std::string::npos) << settings;
 }
 
+TEST_F(ProgramEndToEnd, AFailureAfterACompletedStartUpIsSaidAsItself) {
+    // The start-up completes; only the frame cannot be written.
+    const fs::path png = root / "no-such-folder" / "first.png";
+    ProgramRun r = runProgram(rootArgs() + " --screenshot " + png.string());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("start-up complete"), std::string::npos) << r.output;
+    const std::string said = "could not write " + png.string();
+    const auto at = r.output.find(said);
+    EXPECT_NE(at, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find(said, at + 1), std::string::npos) << "said once: " << r.output;
+    EXPECT_EQ(r.output.find("did not complete"), std::string::npos) << r.output;
+}
+
 TEST_F(ProgramEndToEnd, FramesCountFromTheEndOfTheStartUp) {
     // One frame is far less than a start-up takes; the run still completes it.
     ProgramRun r = runProgram(rootArgs() + " --frames 1");

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "game/view/iso/map/GameMap.h"
 #include "game/view/iso/IMapProgressBar.h"
+#include "game/view/iso/map/GameMap.h"
 #include "iso/IsoStage.h"
 #include "runtime/EventDispatcher.h"
 
@@ -36,6 +36,9 @@ public:
     void showConstructionProgressBar(iso::IsoMapEntity& target, Callback done = nullptr);
     void showHelpFriendProgressBar(iso::IsoMapEntity& target, Callback done,
                                    const std::string& helpType);
+    // Ends a running friend-help bar without its callback: the map it
+    // helped on is gone. The next help gets a bar of its own.
+    void dropHelpFriendProgressBar();
     const MapProgressBarPtr& harvestBar() const { return harvestBar_; }
     const MapProgressBarPtr& clearBar() const { return clearBar_; }
     const MapProgressBarPtr& constructionBar() const { return constructionBar_; }
@@ -61,6 +64,9 @@ private:
     ListenerHandle ready_, frames_;
     MapProgressBarFactory barFactory_;
     MapProgressBarPtr harvestBar_, clearBar_, constructionBar_, helpBar_, finishedHelpBar_;
+    // Counts the help bars; a bar's end is heard only while it is the
+    // current one.
+    int helpRun_ = 0;
     DisplayObjectPtr targetInfoArt_;
     std::shared_ptr<iso::IsoSprite> targetInfo_;
     ListenerHandle infoOver_, infoOut_;

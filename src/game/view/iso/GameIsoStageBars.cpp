@@ -1,5 +1,6 @@
 // The stage's shared bars over map objects being worked on.
 #include "game/view/iso/GameIsoStage.h"
+#include "iso/IDisposable.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStageConstants.h"
 #include "runtime/Log.h"
@@ -64,7 +65,9 @@ void GameIsoStage::showHelpFriendProgressBar(iso::IsoMapEntity& target, Callback
             return;
         }
         finishedHelpBar_.reset();
-        MapProgressBar::Hide hide = [this, done = std::move(done)] {
+        MapProgressBar::Hide hide = [this, run = ++helpRun_, done = std::move(done)] {
+            // A dropped bar's late end reaches nothing.
+            if (run != helpRun_) return;
             // Kept until the next run: this runs inside the bar's own call.
             finishedHelpBar_ = std::move(helpBar_);
             if (finishedHelpBar_) removeObject(finishedHelpBar_.get(), true);
@@ -79,6 +82,19 @@ void GameIsoStage::showHelpFriendProgressBar(iso::IsoMapEntity& target, Callback
     helpBar_->show();
     overlaySceneDirty = true;
     putInOverlay(helpBar_);
+}
+
+void GameIsoStage::dropHelpFriendProgressBar() {
+    ++helpRun_;
+    if (!helpBar_) return;
+    // Not inside its own call: the end of a bar takes it out of helpBar_
+    // before anything else runs.
+    MapProgressBarPtr bar = std::move(helpBar_);
+    if (auto* disposable = dynamic_cast<iso::IDisposable*>(bar.get()))
+        disposable->dispose();
+    else
+        removeObject(bar.get(), false);
+    overlaySceneDirty = true;
 }
 
 }  // namespace dvk

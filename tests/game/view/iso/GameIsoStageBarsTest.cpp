@@ -132,6 +132,40 @@ TEST_F(GameIsoStageBarsTest, AHelpBarKeepsItsFirstRequestAndGoesWhenDone) {
     EXPECT_EQ(made[static_cast<int>(MapProgressBarKind::HelpFriend)], 2);
 }
 
+TEST_F(GameIsoStageBarsTest, AMapTearDownEndsTheHelpBarAndTheNextHelpGetsItsOwn) {
+    int gone = 0, next = 0;
+    stage->showHelpFriendProgressBar(
+        *a, [&] { ++gone; }, "water");
+    const MapProgressBarPtr old = stage->helpFriendBar();
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(stage->overlayScene()->contains(old.get()));
+
+    stage->gameMap().dispose();
+    EXPECT_FALSE(stage->helpFriendBar());
+    EXPECT_FALSE(stage->overlayScene()->contains(old.get()));
+
+    // A help on the next island while the old bar would still run.
+    stage->showHelpFriendProgressBar(
+        *b, [&] { ++next; }, "weed");
+    const MapProgressBarPtr current = stage->helpFriendBar();
+    ASSERT_TRUE(current);
+    EXPECT_NE(current, old);
+    EXPECT_EQ(bar(current).target, b.get());
+    EXPECT_EQ(made[static_cast<int>(MapProgressBarKind::HelpFriend)], 2);
+    // The old bar's end reaches neither its own caller nor the new bar.
+    bar(old).finish();
+    EXPECT_EQ(gone, 0);
+    EXPECT_EQ(stage->helpFriendBar(), current);
+    EXPECT_TRUE(stage->overlayScene()->contains(current.get()));
+    bar(current).finish();
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(gone, 0);
+    EXPECT_FALSE(stage->helpFriendBar());
+    // With no help running the tear-down changes nothing.
+    stage->gameMap().dispose();
+    EXPECT_FALSE(stage->helpFriendBar());
+}
+
 TEST_F(GameIsoStageBarsTest, WithoutBarsTheWorkEndsAtOnce) {
     stage->setProgressBarFactory(nullptr);
     int done = 0;

@@ -66,8 +66,11 @@ void GameMap::dispose() {
     expanded_.clear();
     clearRegistries();
     covers_->dispose();
-    if (auto* stage = dynamic_cast<GameIsoStage*>(isoStage()))
+    if (auto* stage = dynamic_cast<GameIsoStage*>(isoStage())) {
         stage->expansionTargetInfoIsShowing = false;
+        // A friend help's bar ends with the map it runs on.
+        stage->dropHelpFriendProgressBar();
+    }
 }
 
 }  // namespace dvk

@@ -200,6 +200,32 @@ TEST_F(BuildingFriendHelpTest, AVisitorsSpeedUpSendsHelpRunsTheBarAndPaysTheVisi
     EXPECT_FALSE(visits().isWorking());
 }
 
+TEST_F(BuildingFriendHelpTest, AHelpOnTheNextIslandWithinTheLastOnesBarStillEnds) {
+    auto mill = slowMill("213", 601);
+    visiting();
+    ASSERT_TRUE(pushVisit(mill, "speedup"));
+    advance(400);
+    // The island is left halfway through the bar: the tear-down's queue and
+    // map, and a new layout.
+    visits().clear();
+    stage->gameMap().dispose();
+    ASSERT_TRUE(stage->gameMap().initializeLayout(R"(<Map width="24" height="24"/>)"));
+    EXPECT_FALSE(stage->helpFriendBar()) << "the bar ends with its island";
+    advance(400);
+    EXPECT_EQ(player->coin, 0) << "nothing paid for a help on an island left";
+
+    auto next = mapBuilding("213", 1, 701, "1000");
+    ASSERT_TRUE(pushVisit(next, "speedup"));
+    ASSERT_EQ(sender.names().size(), 2u);
+    ASSERT_TRUE(stage->helpFriendBar());
+    advance(799);
+    EXPECT_EQ(player->coin, 0);
+    advance(1);
+    EXPECT_EQ(player->coin, 3) << "the next island's help runs its own bar";
+    EXPECT_FALSE(visits().isWorking());
+    EXPECT_FALSE(stage->helpFriendBar());
+}
+
 TEST_F(BuildingFriendHelpTest, ARewardOfNothingPaysNothingAndLeavesTheBuildingAlone) {
     auto stingy = slowMill("214", 601);  // its help row pays "0"
     auto plain = slowMill("211", 602);   // no help row at all
