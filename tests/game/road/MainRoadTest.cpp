@@ -485,6 +485,8 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] { return idle() && record(farm).state() == PlayerBuilding::PRODUCING; },
         [&] {
             const GridPoint at = farm->gridPoint();
+            // The steps come 30 ms apart: the picture catches the bar a frame
+            // into its 0.2 s slide-out, and the steps' drops on their way.
             shot("04_action_bar_over_producing_farm");
             press(stagePoint(at.x - 3, at.y + 0.5));
             EXPECT_EQ(area().areaState(), "HOME");
