@@ -130,13 +130,20 @@ void BM_ParseAndVisit(benchmark::State& state) {
     state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
 }
 
-// The load's own reader alone: the scan of the text into rows.
+// Counts the rows and attributes it is handed.
+struct RowCount : dvk::DatabaseRowSink {
+    std::size_t seen = 0;
+    void row(const dvk::DatabaseRow& row) override { seen += 1 + row.attributes.size(); }
+};
+
+// The load's own reader alone: the scan of the text, each row handed on.
 void BM_ScanDatabaseText(benchmark::State& state) {
     const std::string& text = textOf(static_cast<int>(state.range(0)));
     std::size_t before = allocations.load();
+    RowCount count;
     for (auto _ : state) {
         dvk::DatabaseXml xml;
-        benchmark::DoNotOptimize(xml.read(text));
+        benchmark::DoNotOptimize(xml.read(text, count));
     }
     countAllocations(state, before);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -4,6 +4,16 @@
 
 namespace dvk::fieldconv {
 
+double checkedNumber(const char* name, std::string_view text, const char* className) {
+    double d = stringToNumber(text);
+    if (std::isnan(d) && text != "NaN") {
+        std::string line = "Bad number = ";
+        line.append(text).append(" for property = ").append(name).append(" on ").append(className);
+        log::debug(line);
+    }
+    return d;
+}
+
 namespace {
 
 // Attribute text as a number, with the Xml regime's empty-is-zero rule.

@@ -66,6 +66,30 @@ inline bool shortWhole(std::string_view s, std::int32_t& magnitude, bool& negati
     return true;
 }
 
+// The number of attribute text (0 for blank text, NaN for junk); logs
+// "Bad number = <text> for property = <name> on <class>" for junk.
+double checkedNumber(const char* name, std::string_view text, const char* className);
+
+// Attribute text into a checked number member; plain short whole numbers
+// skip the grammar. The names are only read for a log line.
+template <class M>
+void textToChecked(const char* name, std::string_view text, const char* className, M& m) {
+    std::int32_t whole;
+    bool negative;
+    if (shortWhole(text, whole, negative)) {
+        if constexpr (std::is_same_v<M, double>)
+            m = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        else
+            m = negative ? -whole : whole;
+        return;
+    }
+    double d = checkedNumber(name, text, className);
+    if constexpr (std::is_same_v<M, double>)
+        m = d;
+    else
+        m = std::isnan(d) ? 0 : dvk::toInt32(d);
+}
+
 }  // namespace fieldconv
 
 // Marks a Value member that must hold a list (text is refused).
@@ -84,6 +108,152 @@ public:
         Setter value;
         TextSetter text;
     };
+    // A number member whose junk text is logged with the field's and the
+    // class's names (Xml rules otherwise).
+    template <class M>
+    struct Checked {
+        const char* name;
+        M T::*member;
+        const char* className;
+    };
+
+    // The text form of a field. Plain and checked members are written
+    // directly (loading a database calls this for every attribute); only
+    // setters of one's own go through a function object.
+    class TextField {
+    public:
+        bool operator()(T& t, std::string_view s) const {
+            switch (kind_) {
+                case Kind::Int:
+                    return fieldconv::textToInt(s, t.*int_);
+                case Kind::Uint:
+                    return fieldconv::textToUint(s, t.*uint_);
+                case Kind::Int64:
+                    return fieldconv::textToInt64(s, t.*int64_);
+                case Kind::Real:
+                    return fieldconv::textToReal(s, t.*real_);
+                case Kind::Bool:
+                    return fieldconv::textToBool(s, t.*bool_);
+                case Kind::Text:
+                    return fieldconv::textToText(s, t.*text_);
+                case Kind::Untyped:
+                    t.*value_ = Value(s);
+                    return true;
+                case Kind::Refused:
+                    return false;
+                case Kind::CheckedInt:
+                    fieldconv::textToChecked(name_, s, className_, t.*int_);
+                    return true;
+                case Kind::CheckedReal:
+                    fieldconv::textToChecked(name_, s, className_, t.*real_);
+                    return true;
+                case Kind::Own:
+                    return own_(t, s);
+            }
+            return false;
+        }
+
+    private:
+        friend class FieldTable;
+        template <class>
+        friend class FieldTable;
+        enum class Kind : std::uint8_t {
+            Int,
+            Uint,
+            Int64,
+            Real,
+            Bool,
+            Text,
+            Untyped,
+            Refused,
+            CheckedInt,
+            CheckedReal,
+            Own
+        };
+        Kind kind_ = Kind::Refused;
+        std::int32_t T::*int_ = nullptr;
+        std::uint32_t T::*uint_ = nullptr;
+        std::int64_t T::*int64_ = nullptr;
+        double T::*real_ = nullptr;
+        bool T::*bool_ = nullptr;
+        std::string T::*text_ = nullptr;
+        Value T::*value_ = nullptr;
+        const char* name_ = nullptr;
+        const char* className_ = nullptr;
+        TextSetter own_;
+
+        static TextField of(std::int32_t T::*m) {
+            TextField f;
+            f.kind_ = Kind::Int;
+            f.int_ = m;
+            return f;
+        }
+        static TextField of(std::uint32_t T::*m) {
+            TextField f;
+            f.kind_ = Kind::Uint;
+            f.uint_ = m;
+            return f;
+        }
+        static TextField of(std::int64_t T::*m) {
+            TextField f;
+            f.kind_ = Kind::Int64;
+            f.int64_ = m;
+            return f;
+        }
+        static TextField of(double T::*m) {
+            TextField f;
+            f.kind_ = Kind::Real;
+            f.real_ = m;
+            return f;
+        }
+        static TextField of(bool T::*m) {
+            TextField f;
+            f.kind_ = Kind::Bool;
+            f.bool_ = m;
+            return f;
+        }
+        static TextField of(std::string T::*m) {
+            TextField f;
+            f.kind_ = Kind::Text;
+            f.text_ = m;
+            return f;
+        }
+        static TextField of(Value T::*m) {
+            TextField f;
+            f.kind_ = Kind::Untyped;
+            f.value_ = m;
+            return f;
+        }
+        static TextField of(ValueList T::*) { return TextField{}; }  // lists refuse text
+        static TextField own(TextSetter set) {
+            TextField f;
+            f.kind_ = Kind::Own;
+            f.own_ = std::move(set);
+            return f;
+        }
+
+        // The same field of a base class, on the derived class.
+        template <class B>
+        static TextField from(const typename FieldTable<B>::TextField& b) {
+            using BK = typename FieldTable<B>::TextField::Kind;
+            TextField f;
+            f.kind_ = static_cast<Kind>(b.kind_);
+            f.int_ = b.int_;
+            f.uint_ = b.uint_;
+            f.int64_ = b.int64_;
+            f.real_ = b.real_;
+            f.bool_ = b.bool_;
+            f.text_ = b.text_;
+            f.value_ = b.value_;
+            f.name_ = b.name_;
+            f.className_ = b.className_;
+            if (b.kind_ == BK::Own)
+                f.own_ = [set = b.own_](T& t, std::string_view s) {
+                    return set(static_cast<B&>(t), s);
+                };
+            return f;
+        }
+    };
 
     FieldTable() = default;
 
@@ -93,9 +263,29 @@ public:
         setters_[name] = [member](T& t, const Value& v, FillSource src) {
             return convert(v, src, t.*member);
         };
-        textSetters_[name] = [member](T& t, std::string_view s) {
-            return convertText(s, t.*member);
+        textSetters_[name] = TextField::of(member);
+        return *this;
+    }
+
+    // A checked number member (see Checked).
+    template <class M>
+    FieldTable& custom(const std::string& name, Checked<M> checked) {
+        static_assert(std::is_same_v<M, std::int32_t> || std::is_same_v<M, double>,
+                      "checked numbers are int or real");
+        setters_[name] = [checked](T& t, const Value& v, FillSource src) {
+            if (src == FillSource::Xml && v.isString()) {
+                fieldconv::textToChecked(checked.name, v.asString(), checked.className,
+                                         t.*checked.member);
+                return true;
+            }
+            return convert(v, src, t.*checked.member);
         };
+        TextField f = TextField::of(checked.member);
+        f.kind_ =
+            std::is_same_v<M, double> ? TextField::Kind::CheckedReal : TextField::Kind::CheckedInt;
+        f.name_ = checked.name;
+        f.className_ = checked.className;
+        textSetters_[name] = std::move(f);
         return *this;
     }
 
@@ -107,7 +297,7 @@ public:
     }
     FieldTable& custom(const std::string& name, Setters setters) {
         setters_[name] = std::move(setters.value);
-        textSetters_[name] = std::move(setters.text);
+        textSetters_[name] = TextField::own(std::move(setters.text));
         return *this;
     }
 
@@ -120,12 +310,12 @@ public:
             set(t, std::move(m));
             return true;
         };
-        textSetters_[name] = [set = std::move(set)](T& t, std::string_view s) {
+        textSetters_[name] = TextField::own([set = std::move(set)](T& t, std::string_view s) {
             M m{};
             if (!convertText(s, m)) return false;
             set(t, std::move(m));
             return true;
-        };
+        });
         return *this;
     }
 
@@ -152,12 +342,8 @@ public:
             };
             textSetters_.erase(entry.first);
         }
-        for (const auto& entry : base.textSetters()) {
-            auto set = entry.second;
-            textSetters_[entry.first] = [set](T& t, std::string_view s) {
-                return set(static_cast<B&>(t), s);
-            };
-        }
+        for (const auto& entry : base.textSetters())
+            textSetters_[entry.first] = TextField::template from<B>(entry.second);
         return *this;
     }
 
@@ -169,7 +355,7 @@ public:
         return it == setters_.end() ? nullptr : &it->second;
     }
     // The text setter of a field, or nullptr (then text goes through find()).
-    const TextSetter* findText(std::string_view name) const {
+    const TextField* findText(std::string_view name) const {
         auto it = textSetters_.find(name);
         return it == textSetters_.end() ? nullptr : &it->second;
     }
@@ -204,7 +390,7 @@ public:
         }
     };
     using SetterMap = std::unordered_map<std::string, Setter, NameHash, std::equal_to<>>;
-    using TextSetterMap = std::unordered_map<std::string, TextSetter, NameHash, std::equal_to<>>;
+    using TextSetterMap = std::unordered_map<std::string, TextField, NameHash, std::equal_to<>>;
 
     const SetterMap& setters() const { return setters_; }
     const TextSetterMap& textSetters() const { return textSetters_; }

@@ -5,6 +5,10 @@
 #include <charconv>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dvk {
 
 namespace {
@@ -81,8 +85,12 @@ void appendUtf8(std::string& out, std::uint32_t code) {
 // The scan itself: one cursor over the text, every step bounded by its end.
 class DatabaseXmlScan {
 public:
-    DatabaseXmlScan(DatabaseXml& out, std::string_view text)
-        : out_(out), begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {}
+    DatabaseXmlScan(DatabaseXml& out, DatabaseRowSink& sink, std::string_view text)
+        : out_(out),
+          sink_(sink),
+          begin_(text.data()),
+          p_(text.data()),
+          end_(text.data() + text.size()) {}
 
     DatabaseXml::Outcome run() {
         std::size_t n = static_cast<std::size_t>(end_ - p_);
@@ -180,34 +188,73 @@ private:
         return true;
     }
 
+    // The end of the plain run of a value from `s`: the first closing
+    // `quote`, '&', '<' or line break, tab or NUL, or the end of the text.
+    const char* plainRun(const char* s, char quote) const {
+        const char* end = end_;
+#if defined(__SSE2__)
+        const __m128i quotes = _mm_set1_epi8(quote);
+        const __m128i amps = _mm_set1_epi8('&');
+        const __m128i lts = _mm_set1_epi8('<');
+        const __m128i controls = _mm_set1_epi8(0x1F);
+        while (end - s >= 16) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            __m128i stop = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, quotes), _mm_cmpeq_epi8(v, amps)),
+                _mm_or_si128(_mm_cmpeq_epi8(v, lts), _mm_cmpeq_epi8(_mm_min_epu8(v, controls), v)));
+            auto mask = static_cast<unsigned>(_mm_movemask_epi8(stop));
+            if (mask == 0) {
+                s += 16;
+                continue;
+            }
+            s += std::countr_zero(mask);
+            if (classOf(*s) & kValueStop) return s;
+            ++s;  // another control byte is a plain character
+        }
+#else
+        while (end - s >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s, 8);
+            std::uint64_t stops = mayStop(word);
+            if (stops == 0) {
+                s += 8;
+                continue;
+            }
+            s += std::countr_zero(stops) / 8;
+            // Another control byte, or the other quote, is a plain character.
+            if ((classOf(*s) & kValueStop) && !((*s == '"' || *s == '\'') && *s != quote)) return s;
+            ++s;
+        }
+#endif
+        for (; s < end; ++s)
+            if ((classOf(*s) & kValueStop) && !((*s == '"' || *s == '\'') && *s != quote)) return s;
+        return s;
+    }
+
+    // Whether the text at p_ goes on with the bytes of `earlier`, a view into
+    // the text before p_.
+    bool sameBytes(std::string_view earlier) const {
+        std::size_t n = earlier.size();
+        if (static_cast<std::size_t>(end_ - p_) < n) return false;
+#if defined(__SSE2__)
+        // Sixteen bytes from p_ are in the text, and so from anything before it.
+        if (n <= 16 && end_ - p_ >= 16) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(earlier.data()));
+            auto equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+            unsigned wanted = (1u << n) - 1;
+            return (equal & wanted) == wanted;
+        }
+#endif
+        return std::memcmp(p_, earlier.data(), n) == 0;
+    }
+
     // The value of an attribute, on its opening quote; kept only when `keep`.
     bool value(std::string_view& out, bool keep) {
         const char* open = p_;
         char quote = *p_++;
         const char* from = p_;
-        const char* s = from;
-        const char* end = end_;
-        for (;;) {
-            if (end - s >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, s, 8);
-                std::uint64_t stops = mayStop(word);
-                if (stops == 0) {
-                    s += 8;
-                    continue;
-                }
-                s += std::countr_zero(stops) / 8;
-            } else {
-                while (s < end && !(classOf(*s) & kValueStop)) ++s;
-                if (s >= end) break;
-            }
-            // Another control byte, or the other quote, is a plain character.
-            if (!(classOf(*s) & kValueStop) || ((*s == '"' || *s == '\'') && *s != quote)) {
-                ++s;
-                continue;
-            }
-            break;
-        }
+        const char* s = plainRun(from, quote);
         p_ = s;
         if (p_ < end_ && *p_ == quote) {
             out = {from, static_cast<std::size_t>(p_ - from)};
@@ -235,13 +282,6 @@ private:
         ++p_;
         if (into) out = *into;
         return true;
-    }
-
-    // Whether the text goes on with the attribute name, then '=' and a quote.
-    bool repeats(std::string_view attrName) const {
-        std::size_t n = attrName.size();
-        return static_cast<std::size_t>(end_ - p_) > n + 1 && p_[n] == '=' &&
-               (p_[n + 1] == '"' || p_[n + 1] == '\'') && sameText(attrName);
     }
 
     // Whether the text at p_ starts with `earlier`, a view into the text
@@ -274,20 +314,29 @@ private:
         return name();
     }
 
-    void keepAttribute(const XmlAttribute& attr) {
-        out_.attributes_.push_back(attr);
-        ++kept_;
-    }
-
-    // A start tag, after its '<'. Rows of a kind mostly repeat the names of
-    // the row before, in order: those are matched whole.
+    // A start tag, after its '<'. Rows of a kind mostly repeat the row
+    // before: the same tag and, before each value, the same text (spaces,
+    // name, '=' and quote). Those runs are matched whole.
     bool startTag(const char* lt) {
         std::string_view tag = tagName();
         std::size_t depth = open_.size();
         if (depth == 0) ++roots_;
-        bool keep = depth == 2 && roots_ == 1 && open_[1] == "Group";
-        auto first = static_cast<std::uint32_t>(kept_);
-        bool predicted = keep && tag == lastTag_;
+        bool keep = depth == 2 && roots_ == 1 && groupOpen_;
+        bool sameTag = keep && haveLast_ && tag == lastTag_;
+        std::size_t count = 0;
+        if (sameTag) {
+            while (count < lastCount_ && sameBytes(lastGaps_[count])) {
+                // Written in place: a copy of a just written attribute would
+                // wait for its stores to land.
+                XmlAttribute& attr = slot(count);
+                gaps_[count] = std::string_view(p_, lastGaps_[count].size());
+                attr.name = out_.lastRow_[count].name;
+                p_ += lastGaps_[count].size() - 1;  // on the opening quote
+                if (!value(attr.value, true)) return false;
+                ++count;
+            }
+        }
+        bool sameNames = sameTag;  // so far
         for (;;) {
             const char* gap = p_;
             skipSpace();
@@ -299,40 +348,52 @@ private:
             }
             if (*p_ == '>') {
                 ++p_;
+                if (depth == 1) groupOpen_ = tag == "Group";
                 open_.push_back(tag);
                 break;
             }
             if (p_ == gap || !(classOf(*p_) & kNameStart))
                 return fail(p_, "bad attribute in <" + std::string(tag) + ">");
-            XmlAttribute attr;
-            std::size_t index = kept_ - first;
-            if (keep && predicted && index < lastNames_.size() && repeats(lastNames_[index])) {
-                attr.name = lastNames_[index];
-                p_ += attr.name.size() + 1;
-                if (!value(attr.value, keep)) return false;
-                keepAttribute(attr);
-                continue;
-            }
-            attr.name = name();
+            std::string_view attrName = name();
+            sameNames = sameNames && count < lastCount_ && attrName == out_.lastRow_[count].name;
             skipSpace();
             if (p_ >= end_ || *p_ != '=')
-                return fail(p_, "expected '=' after attribute " + std::string(attr.name));
+                return fail(p_, "expected '=' after attribute " + std::string(attrName));
             ++p_;
             skipSpace();
             if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
-                return fail(p_, "attribute " + std::string(attr.name) + " has no quoted value");
-            if (!value(attr.value, keep)) return false;
-            if (keep) keepAttribute(attr);
+                return fail(p_, "attribute " + std::string(attrName) + " has no quoted value");
+            if (keep) {
+                XmlAttribute& attr = slot(count);
+                gaps_[count] = std::string_view(gap, static_cast<std::size_t>(p_ + 1 - gap));
+                attr.name = attrName;
+                if (!value(attr.value, true)) return false;
+                ++count;
+            } else {
+                std::string_view ignored;
+                if (!value(ignored, false)) return false;
+            }
         }
         if (keep) {
-            auto count = static_cast<std::uint32_t>(kept_) - first;
-            out_.rows_.push_back(XmlRow{tag, first, count});
+            sameNames = sameNames && count == lastCount_;
+            sink_.row(DatabaseRow{tag, {out_.row_.data(), count}, sameTag, sameNames});
             lastTag_ = tag;
-            lastNames_.clear();
-            for (std::uint32_t i = first; i < first + count; ++i)
-                lastNames_.push_back(out_.attributes_[i].name);
+            haveLast_ = true;
+            lastCount_ = count;
+            std::swap(out_.row_, out_.lastRow_);
+            std::swap(gaps_, lastGaps_);
         }
         return true;
+    }
+
+    // The place of the attribute at `index` of the row being read (and of
+    // the text before its value, in gaps_).
+    XmlAttribute& slot(std::size_t index) {
+        if (index >= out_.row_.size()) {
+            out_.row_.resize(index * 2 + 16);
+            gaps_.resize(index * 2 + 16);
+        }
+        return out_.row_[index];
     }
 
     // An end tag, after its "</".
@@ -444,33 +505,62 @@ private:
     }
 
     DatabaseXml& out_;
+    DatabaseRowSink& sink_;
     const char* begin_;
     const char* start_ = nullptr;  // after a byte order mark
     const char* p_;
     const char* end_;
     std::vector<std::string_view> open_;  // the elements open around p_
-    std::string_view lastTag_;            // the last row read, and its attribute names
-    std::vector<std::string_view> lastNames_;
+    std::string_view lastTag_;            // of the last row read
+    bool haveLast_ = false;
+    // The text before each value of the row being read and of the last row.
+    std::vector<std::string_view> gaps_;
+    std::vector<std::string_view> lastGaps_;
+    std::size_t lastCount_ = 0;
+    bool groupOpen_ = false;  // the open element at depth one is a Group
     int roots_ = 0;
-    std::size_t kept_ = 0;  // attributes kept so far
     bool unsupported_ = false;
 };
+
+namespace {
+
+// Keeps every row, with its attributes back to back.
+class KeptRows : public DatabaseRowSink {
+public:
+    KeptRows(std::vector<XmlRow>& rows, std::vector<XmlAttribute>& attributes)
+        : rows_(rows), attributes_(attributes) {}
+    void row(const DatabaseRow& row) override {
+        rows_.push_back(XmlRow{row.tag, static_cast<std::uint32_t>(attributes_.size()),
+                               static_cast<std::uint32_t>(row.attributes.size())});
+        attributes_.insert(attributes_.end(), row.attributes.begin(), row.attributes.end());
+    }
+
+private:
+    std::vector<XmlRow>& rows_;
+    std::vector<XmlAttribute>& attributes_;
+};
+
+}  // namespace
 
 DatabaseXml::Outcome DatabaseXml::read(std::string_view text) {
     rows_.clear();
     attributes_.clear();
-    decoded_.clear();
-    error_.clear();
-    errorOffset_ = 0;
-    // Most rows hold a handful of short attributes.
-    rows_.reserve(text.size() / 160);
-    attributes_.reserve(text.size() / 20);
-    Outcome outcome = DatabaseXmlScan(*this, text).run();
+    KeptRows kept(rows_, attributes_);
+    Outcome outcome = read(text, kept);
     if (outcome != Outcome::Read) {
         rows_.clear();
         attributes_.clear();
     }
     return outcome;
+}
+
+DatabaseXml::Outcome DatabaseXml::read(std::string_view text, DatabaseRowSink& sink) {
+    decoded_.clear();
+    error_.clear();
+    errorOffset_ = 0;
+    row_.clear();
+    lastRow_.clear();
+    return DatabaseXmlScan(*this, sink, text).run();
 }
 
 }  // namespace dvk

@@ -1,7 +1,8 @@
 #pragma once
 // A one-pass reader of game database text. It checks that the text is
-// well-formed XML and lists the rows (the element children of the first root
-// element's Group children) with their attributes as views into the text.
+// well-formed XML and hands on the rows (the element children of the first
+// root element's Group children) with their attributes as views into the
+// text, one by one as it meets them, or keeps them all.
 // An attribute value is copied only when it holds an entity or a tab or line
 // break, which are decoded and normalised as a general XML parser would
 // (entities replaced, each tab, line break or CR LF pair one space). Text,
@@ -30,6 +31,24 @@ struct XmlRow {
     std::uint32_t attributeCount = 0;
 };
 
+// One row as it is met.
+struct DatabaseRow {
+    std::string_view tag;
+    std::span<const XmlAttribute> attributes;
+    // The row before (of any tag) had the same tag; and also the same
+    // attribute names in the same order.
+    bool sameTag = false;
+    bool sameNames = false;
+};
+
+// Takes the rows in document order. The views stay valid as long as the
+// text; a row's attribute list only during the call.
+class DatabaseRowSink {
+public:
+    virtual ~DatabaseRowSink() = default;
+    virtual void row(const DatabaseRow& row) = 0;
+};
+
 class DatabaseXml {
 public:
     enum class Outcome {
@@ -38,8 +57,12 @@ public:
         Unsupported,  // a document type or another encoding: use the general parser
     };
 
-    // Reads `text`, which must outlive the rows and attributes.
+    // Reads `text`, which must outlive the rows and attributes, and keeps
+    // the rows.
     Outcome read(std::string_view text);
+    // Reads `text`, handing each row to `sink` as it is read; rows already
+    // handed on stay handed on when the text turns out malformed later.
+    Outcome read(std::string_view text, DatabaseRowSink& sink);
 
     const std::string& error() const { return error_; }
     std::size_t errorOffset() const { return errorOffset_; }
@@ -54,6 +77,8 @@ private:
     std::vector<XmlRow> rows_;
     std::vector<XmlAttribute> attributes_;
     std::deque<std::string> decoded_;  // values that could not stay views
+    std::vector<XmlAttribute> row_;    // the row being read, and the one before
+    std::vector<XmlAttribute> lastRow_;
     std::string error_;
     std::size_t errorOffset_ = 0;
 

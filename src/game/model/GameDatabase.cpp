@@ -6,53 +6,13 @@
 #include <span>
 #include <sstream>
 
-#include "game/model/DatabaseRows.h"
+#include "game/model/DatabaseFill.h"
 #include "game/model/DatabaseXml.h"
-#include "game/model/ScannedAttributes.h"
 #include "runtime/Log.h"
 
 namespace dvk {
 
 namespace {
-
-// Reads every row of a kind into its table under its `id`; also appends the
-// rows, in file order, to `inOrder` when given.
-template <class Rows, class T>
-void readKind(Rows rows, RecordTable<T>& table, std::vector<const T*>* inOrder = nullptr) {
-    table.reserve(rows.size());
-    if (inOrder) inOrder->reserve(inOrder->size() + rows.size());
-    for (const auto& element : rows) {
-        T& row = table.emplace();
-        applyAttributes(row, element);
-        table.put(row.id, &row);
-        if (inOrder) inOrder->push_back(&row);
-    }
-}
-
-using ScannedRow = DatabaseXmlRows::Row;
-
-// The text of the first attribute of the name; empty when there is none.
-std::string_view attributeText(const pugi::xml_node& row, const char* name) {
-    return row.attribute(name).value();
-}
-std::string_view attributeText(ScannedRow row, std::string_view name) {
-    for (const XmlAttribute& attr : row)
-        if (attr.name == name) return attr.value;
-    return {};
-}
-
-PlainRecord plainRecordOf(ScannedRow row) {
-    PlainRecord record;
-    for (const XmlAttribute& attr : row) record.fields.set(attr.name, Value(attr.value));
-    return record;
-}
-
-PlainRecord plainRecordOf(const pugi::xml_node& element) {
-    PlainRecord row;
-    for (const auto& attr : element.attributes())
-        row.fields.set(attr.name(), Value(std::string_view(attr.value())));
-    return row;
-}
 
 // Whole-token membership in a comma list: island "1" is not in "11,12".
 bool listContains(std::string_view list, std::string_view token) {
@@ -97,114 +57,15 @@ void GameDatabase::readTutorialStep(std::string_view stepId, UserHelpStep step) 
 }
 
 void GameDatabase::init(const pugi::xml_document& document) {
-    readRows(DatabaseRows(document));
+    DatabaseFill fill(tables_);
+    readDocumentRows(document, fill);
+    finishFill(fill);
 }
 
-template <class Rows>
-void GameDatabase::readRows(const Rows& rows) {
-    readKind(rows.of("Building"), buildings_);
-    readKind(rows.of("Strengthen"), strengthens_);
-    readKind(rows.of("EquipmentQuality"), equipmentQualities_);
-    readKind(rows.of("Equipment"), equipment_);
-    readKind(rows.of("GambleGame"), gambles_);
-    readKind(rows.of("TimeQueue"), timeQueues_);
-    readKind(rows.of("GambleExchange"), gambleExchanges_);
-    readKind(rows.of("ActivityGiftbag"), activityGiftbags_);
-    readKind(rows.of("Tech"), techs_);
-    // Items are found by name too.
-    items_.reserve(rows.of("Item").size(), 2);
-    for (const auto& element : rows.of("Item")) {
-        Item& row = items_.emplace();
-        applyAttributes(row, element);
-        items_.put(row.id, &row);
-        items_.put(row.name, &row);
-    }
-    for (const auto& element : rows.of("Gift")) {
-        PlainRecord& row = gifts_.add(plainRecordOf(element));
-        gifts_.put(row.text("itemid"), &row);
-    }
-    readKind(rows.of("Prop"), props_);
-    readKind(rows.of("Garbage"), garbages_);
-    readKind(rows.of("Pet"), pets_, &petList_);
-    readKind(rows.of("Product"), products_);
-    readKind(rows.of("BattleMap"), battleMaps_);
-    readKind(rows.of("PvpMap"), pvpMaps_, &pvpMapList_);
-    readKind(rows.of("Island"), islands_);
-    readKind(rows.of("Level"), levels_);
-    shopItems_.reserve(rows.of("ShopItem").size(), 2);
-    shopItemsSingle_.reserve(rows.of("ShopItem").size());
-    for (const auto& element : rows.of("ShopItem")) {
-        ShopItem& row = shopItems_.emplace();
-        applyAttributes(row, element);
-        shopItems_.put(row.id, &row);
-        shopItems_.put(row.item_id, &row);
-        shopItemsSingle_.put(row.singleKey(), &row);
-    }
-    readKind(rows.of("AttackResult"), attackResults_);
-    readKind(rows.of("RewardMultiple"), rewardMultiples_);
-    readKind(rows.of("Gem"), gems_);
-    readKind(rows.of("GemWeight"), gemWeights_);
-    readKind(rows.of("Bonus"), bonuses_);
-    readKind(rows.of("SpeedUp"), speedUps_);
-    readKind(rows.of("TimeQueueSpeedUp"), timeQueueSpeedUps_);
-    for (const auto& element : rows.of("TutorialStep")) {
-        UserHelpStep step;
-        applyAttributes(step, element);
-        readTutorialStep(attributeText(element, "id"), std::move(step));
-    }
-    readKind(rows.of("Help"), helps_);
-    readKind(rows.of("Skill"), skills_, &skillList_);
-    readKind(rows.of("CritSkill"), critSkills_);
-    for (const auto& element : rows.of("Home")) {
-        HomeRecord h;
-        h.id = attributeText(element, "id");
-        h.x = recordformats::integer(attributeText(element, "x"));
-        h.y = recordformats::integer(attributeText(element, "y"));
-        h.name = attributeText(element, "name");
-        h.base_cache_key = attributeText(element, "base_cache_key");
-        home_ = std::move(h);
-    }
-    readKind(rows.of("ExtendMap"), extendMaps_);
-    readKind(rows.of("ExtendMapInfo"), extendMapInfos_);
-    for (const auto& element : rows.of("seamap"))
-        seaMap_.push_back(&seaMapRows_.add(plainRecordOf(element)));
-    readKind(rows.of("Corps"), corps_);
-    readKind(rows.of("PetUpgrade"), petUpgrades_);
-    std::vector<const PetUpgradeCost*> costs;
-    readKind(rows.of("PetUpgradeCost"), petUpgradeCosts_, &costs);
-    petUpgradeCostIndex_.reserve(costs.size());
-    for (const PetUpgradeCost* cost : costs) petUpgradeCostIndex_.put(cost->id, cost);
-    readKind(rows.of("Raid"), raids_);
-    readKind(rows.of("RaidLevel"), raidLevels_);
-    readKind(rows.of("RaidPet"), raidPets_);
-    pvpWinNumRewards_.reserve(rows.of("PvpWinNumReward").size());
-    for (const auto& element : rows.of("PvpWinNumReward")) {
-        PvpWinNumReward& row = pvpWinNumRewards_.emplace();
-        applyAttributes(row, element);
-        pvpWinNumRewards_.put(row.num, &row);
-    }
-    readKind(rows.of("PvpReward"), pvpRewards_);
-    readKind(rows.of("LoginReward"), loginRewards_);
-    readKind(rows.of("ActivityLoginReward"), activityLoginRewards_);
-    readKind(rows.of("ActivityLevelReward"), activityLevelRewards_);
-    readKind(rows.of("DailyReward"), dailyRewards_);
-    readKind(rows.of("SwapItem"), swapItems_);
-    readKind(rows.of("VIPGoodyBag"), vipGoodyBags_);
-    readKind(rows.of("HorseRacingReward"), horseRacingRewards_);
-    readKind(rows.of("ZhenFa"), zhenXings_);
-    readKind(rows.of("ZhenFaEffect"), zhenXingEffects_);
-    readKind(rows.of("ZhenFaShengJi"), zhenFaShengJis_);
-    readKind(rows.of("PveWorldMap"), worldMaps_);
-    readKind(rows.of("PetLevel"), petLevels_);
-    readKind(rows.of("Init"), inits_);
-    readKind(rows.of("ZhenFaSkill"), zhenfaSkills_);
-    readKind(rows.of("BuildingUpgrade"), buildingUpgrades_);
-    readKind(rows.of("BuildingMaxNum"), buildingMaxNums_);
-    readKind(rows.of("PvePetLevel"), pvePetLevels_);
-    readKind(rows.of("SmeltEquipment"), smeltEquipment_);
-    readKind(rows.of("TrainingTime"), trainingTimes_);
-    readKind(rows.of("TrainingSlot"), trainingSlots_);
-    rowsRead_ = rows.total();
+void GameDatabase::finishFill(DatabaseFill& fill) {
+    for (auto& [stepId, step] : fill.tutorialSteps()) readTutorialStep(stepId, std::move(step));
+    rowsRead_ = fill.rows();
+    filled_ = true;
 }
 
 std::string GameDatabase::describeParseError(std::string_view fileName, std::string_view text,
@@ -226,9 +87,30 @@ std::string GameDatabase::describeErrorAt(std::string_view fileName, std::string
 GameDatabase::LoadResult GameDatabase::loadFromText(std::string_view text,
                                                     std::string_view fileName) {
     DatabaseXml xml;
-    switch (xml.read(text)) {
+    DatabaseXml::Outcome outcome;
+    if (!filled_) {
+        // Filed while read; a text refused half-way leaves the tables empty.
+        DatabaseFill fill(tables_);
+        outcome = xml.read(text, fill);
+        if (outcome == DatabaseXml::Outcome::Read)
+            finishFill(fill);
+        else
+            tables_ = GameDatabaseTables();
+    } else {
+        // Tables that hold rows already take the new ones only from a whole text.
+        outcome = xml.read(text);
+        if (outcome == DatabaseXml::Outcome::Read) {
+            DatabaseFill fill(tables_);
+            for (const XmlRow& row : xml.rows()) {
+                const XmlRow* before = &row == xml.rows().data() ? nullptr : &row - 1;
+                bool sameTag = before && before->name == row.name;
+                fill.row(DatabaseRow{row.name, xml.attributesOf(row), sameTag, false});
+            }
+            finishFill(fill);
+        }
+    }
+    switch (outcome) {
         case DatabaseXml::Outcome::Read:
-            readRows(DatabaseXmlRows(xml));
             return {true, {}};
         case DatabaseXml::Outcome::Malformed: {
             LoadResult r{false, describeErrorAt(fileName, text, xml.error(), xml.errorOffset())};
@@ -273,82 +155,82 @@ GameDatabase::LoadResult GameDatabase::load(const std::string& path) {
 // ---- scans ----
 
 const Strengthen* GameDatabase::getStrengthenByCount(std::int32_t count) const {
-    for (const auto& [key, row] : strengthens_)
+    for (const auto& [key, row] : tables_.strengthens_)
         if (row->count >= count) return row;
     return nullptr;
 }
 
 std::vector<const ActivityGiftbag*> GameDatabase::getActivityGiftbagAll() const {
     std::vector<const ActivityGiftbag*> out;
-    for (const auto& [key, row] : activityGiftbags_) out.push_back(row);
+    for (const auto& [key, row] : tables_.activityGiftbags_) out.push_back(row);
     return out;
 }
 
 std::vector<const Pet*> GameDatabase::getPetByCorpsId(std::string_view corpsId) const {
     std::vector<const Pet*> out;
-    for (const auto& [key, pet] : pets_)
+    for (const auto& [key, pet] : tables_.pets_)
         if (std::to_string(pet->corps_id) == corpsId && getItemByItemIdInShopitem(pet->id))
             out.push_back(pet);
     return out;
 }
 
 const ShopItem* GameDatabase::getItemByItemIdInShopitem(std::string_view itemId) const {
-    for (const auto& [key, offer] : shopItems_)
+    for (const auto& [key, offer] : tables_.shopItems_)
         if (std::to_string(offer->item_id) == itemId) return offer;
     return nullptr;
 }
 
 const Product* GameDatabase::getProductByMapId(std::string_view mapItemId) const {
-    for (const auto& [key, product] : products_)
+    for (const auto& [key, product] : tables_.products_)
         if (product->map_item_id == mapItemId) return product;
     return nullptr;
 }
 
 const Island* GameDatabase::getIslandpByMaId(std::string_view battleMapId) const {
-    for (const auto& [key, island] : islands_)
+    for (const auto& [key, island] : tables_.islands_)
         if (listContains(island->mapids(), battleMapId)) return island;
     return nullptr;
 }
 
 const Gem* GameDatabase::getUserGem(std::string_view ore) const {
-    for (const auto& [key, gem] : gems_)
+    for (const auto& [key, gem] : tables_.gems_)
         if (gem->gem0 == ore) return gem;
     return nullptr;
 }
 
 RecordIndex<TimeQueueSpeedUp> GameDatabase::getTimeQueueSpeedUp(std::int32_t type) const {
     RecordIndex<TimeQueueSpeedUp> out;
-    for (const auto& [key, row] : timeQueueSpeedUps_)
+    for (const auto& [key, row] : tables_.timeQueueSpeedUps_)
         if (row->type == type) out.put(key, row);
     return out;
 }
 
 const Raid* GameDatabase::checkInRaid(std::string_view itemId) const {
-    for (const auto& [key, raid] : raids_)
+    for (const auto& [key, raid] : tables_.raids_)
         if (std::to_string(raid->itemid) == itemId) return raid;
     return nullptr;
 }
 
 const PveWorldMap* GameDatabase::getPveWorldMapById(std::int32_t id) const {
-    if (const PveWorldMap* map = worldMaps_.find(id)) return map;
-    return worldMaps_.last();
+    if (const PveWorldMap* map = tables_.worldMaps_.find(id)) return map;
+    return tables_.worldMaps_.last();
 }
 
 const PveWorldMap* GameDatabase::getPveWorldMapByName(std::string_view name) const {
-    for (const auto& [key, map] : worldMaps_)
+    for (const auto& [key, map] : tables_.worldMaps_)
         if (map->name == name) return map;
-    return worldMaps_.last();
+    return tables_.worldMaps_.last();
 }
 
 const PveWorldMap* GameDatabase::getPveWorldMapByIslandId(std::string_view islandId) const {
-    for (const auto& [key, map] : worldMaps_)
+    for (const auto& [key, map] : tables_.worldMaps_)
         if (listContains(map->island_ids, islandId)) return map;
     return nullptr;
 }
 
 std::vector<const Init*> GameDatabase::getWallRoadInInit() const {
     std::vector<const Init*> out;
-    for (const auto& [key, row] : inits_)
+    for (const auto& [key, row] : tables_.inits_)
         if (row->type == "road" || row->type == "wall") out.push_back(row);
     return out;
 }
@@ -356,7 +238,7 @@ std::vector<const Init*> GameDatabase::getWallRoadInInit() const {
 std::int32_t GameDatabase::getMaxSmeltQuality() const {
     std::int32_t highest = 0;
     bool any = false;
-    for (const auto& [key, row] : smeltEquipment_) {
+    for (const auto& [key, row] : tables_.smeltEquipment_) {
         highest = any ? std::max(highest, row->id) : row->id;
         any = true;
     }
@@ -366,7 +248,7 @@ std::int32_t GameDatabase::getMaxSmeltQuality() const {
 std::optional<std::string> GameDatabase::getBossidFromBattleMapIndex(std::int64_t id) const {
     // Campaign stretches are short; the walk stops at the first gap.
     for (std::int64_t current = id;; ++current) {
-        const PVEBattleMap* map = battleMaps_.find(current);
+        const PVEBattleMap* map = tables_.battleMaps_.find(current);
         if (!map) return std::nullopt;
         if (!map->boss_id.empty() && map->boss_id != "0") return map->boss_id;
     }

@@ -11,66 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "game/model/ActivityGiftbag.h"
-#include "game/model/AttackResult.h"
-#include "game/model/Bonus.h"
-#include "game/model/Building.h"
-#include "game/model/BuildingUpgrade.h"
-#include "game/model/Corps.h"
-#include "game/model/CritSkill.h"
-#include "game/model/Equipment.h"
-#include "game/model/EquipmentQuality.h"
-#include "game/model/ExtendMap.h"
-#include "game/model/ExtendMapInfo.h"
-#include "game/model/Gamble.h"
-#include "game/model/GambleExchange.h"
-#include "game/model/Garbage.h"
-#include "game/model/Gem.h"
-#include "game/model/GemWeight.h"
-#include "game/model/Help.h"
-#include "game/model/HomeRecord.h"
-#include "game/model/Init.h"
-#include "game/model/Island.h"
-#include "game/model/Item.h"
-#include "game/model/Level.h"
-#include "game/model/LoginReward.h"
-#include "game/model/PVEBattleMap.h"
-#include "game/model/PVPMap.h"
-#include "game/model/Pet.h"
-#include "game/model/PetLevel.h"
-#include "game/model/PetUpgrade.h"
-#include "game/model/PetUpgradeCost.h"
-#include "game/model/PlainRecord.h"
-#include "game/model/Product.h"
-#include "game/model/Prop.h"
-#include "game/model/PvePetLevel.h"
-#include "game/model/PveWorldMap.h"
-#include "game/model/PvpReward.h"
-#include "game/model/PvpWinNumReward.h"
-#include "game/model/Raid.h"
-#include "game/model/RaidLevel.h"
-#include "game/model/RaidPet.h"
-#include "game/model/RecordTable.h"
-#include "game/model/RewardMultiple.h"
-#include "game/model/ShopItem.h"
-#include "game/model/Skill.h"
-#include "game/model/SmeltEquipment.h"
-#include "game/model/SpeedUp.h"
-#include "game/model/Strengthen.h"
-#include "game/model/SwapItem.h"
-#include "game/model/Tech.h"
-#include "game/model/TimeQueue.h"
-#include "game/model/TimeQueueSpeedUp.h"
-#include "game/model/TrainingTime.h"
+#include "game/model/GameDatabaseTables.h"
 #include "game/model/UserHelp.h"
 #include "game/model/UserHelpTable.h"
-#include "game/model/VIPGoodyBag.h"
-#include "game/model/ZhenFaShengJi.h"
-#include "game/model/ZhenFaSkill.h"
-#include "game/model/ZhenXing.h"
-#include "game/model/ZhenXingEffect.h"
 
 namespace dvk {
+
+class DatabaseFill;
 
 class GameDatabase {
 public:
@@ -116,82 +63,100 @@ public:
     }
 
     // ---- lookups by key ----
-    const Building* getBuildingById(const RecordKey& id) const { return buildings_.find(id); }
-    const EquipmentQuality* getEquipmentQualityById(const RecordKey& id) const {
-        return equipmentQualities_.find(id);
+    const Building* getBuildingById(const RecordKey& id) const {
+        return tables_.buildings_.find(id);
     }
-    const Equipment* getEquipmentById(const RecordKey& id) const { return equipment_.find(id); }
-    const Gamble* getGambleByID(const RecordKey& id) const { return gambles_.find(id); }
-    const TimeQueue* getTimeQueueById(const RecordKey& id) const { return timeQueues_.find(id); }
+    const EquipmentQuality* getEquipmentQualityById(const RecordKey& id) const {
+        return tables_.equipmentQualities_.find(id);
+    }
+    const Equipment* getEquipmentById(const RecordKey& id) const {
+        return tables_.equipment_.find(id);
+    }
+    const Gamble* getGambleByID(const RecordKey& id) const { return tables_.gambles_.find(id); }
+    const TimeQueue* getTimeQueueById(const RecordKey& id) const {
+        return tables_.timeQueues_.find(id);
+    }
     const GambleExchange* getGambleExchangeById(const RecordKey& id) const {
-        return gambleExchanges_.find(id);
+        return tables_.gambleExchanges_.find(id);
     }
     const ActivityGiftbag* getActivityGiftbag(const RecordKey& id) const {
-        return activityGiftbags_.find(id);
+        return tables_.activityGiftbags_.find(id);
     }
-    const Tech* getTechById(const RecordKey& id) const { return techs_.find(id); }
-    const Item* getItemById(const RecordKey& id) const { return items_.find(id); }
-    const Item* getItemByName(const RecordKey& name) const { return items_.find(name); }
-    const Prop* getPropById(const RecordKey& id) const { return props_.find(id); }
-    const Garbage* getGarbageById(const RecordKey& id) const { return garbages_.find(id); }
-    const Pet* getPetById(const RecordKey& id) const { return pets_.find(id); }
-    const Product* getProductById(const RecordKey& id) const { return products_.find(id); }
-    const PVEBattleMap* getBattleMapById(const RecordKey& id) const { return battleMaps_.find(id); }
-    const PVPMap* getPvpMapById(const RecordKey& id) const { return pvpMaps_.find(id); }
-    const Island* getIslandId(const RecordKey& id) const { return islands_.find(id); }
-    const Level* getlevelById(const RecordKey& id) const { return levels_.find(id); }
-    const ShopItem* getShopItemById(const RecordKey& id) const { return shopItems_.find(id); }
+    const Tech* getTechById(const RecordKey& id) const { return tables_.techs_.find(id); }
+    const Item* getItemById(const RecordKey& id) const { return tables_.items_.find(id); }
+    const Item* getItemByName(const RecordKey& name) const { return tables_.items_.find(name); }
+    const Prop* getPropById(const RecordKey& id) const { return tables_.props_.find(id); }
+    const Garbage* getGarbageById(const RecordKey& id) const { return tables_.garbages_.find(id); }
+    const Pet* getPetById(const RecordKey& id) const { return tables_.pets_.find(id); }
+    const Product* getProductById(const RecordKey& id) const { return tables_.products_.find(id); }
+    const PVEBattleMap* getBattleMapById(const RecordKey& id) const {
+        return tables_.battleMaps_.find(id);
+    }
+    const PVPMap* getPvpMapById(const RecordKey& id) const { return tables_.pvpMaps_.find(id); }
+    const Island* getIslandId(const RecordKey& id) const { return tables_.islands_.find(id); }
+    const Level* getlevelById(const RecordKey& id) const { return tables_.levels_.find(id); }
+    const ShopItem* getShopItemById(const RecordKey& id) const {
+        return tables_.shopItems_.find(id);
+    }
     const ShopItem* getShopItemByItemId(const RecordKey& itemId) const {
-        return shopItems_.find(itemId);
+        return tables_.shopItems_.find(itemId);
     }
     const AttackResult* getAttackResultById(const RecordKey& id) const {
-        return attackResults_.find(id);
+        return tables_.attackResults_.find(id);
     }
     const RewardMultiple* getRewardMultiple(const RecordKey& id) const {
-        return rewardMultiples_.find(id);
+        return tables_.rewardMultiples_.find(id);
     }
-    const Gem* getGemById(const RecordKey& ore) const { return gems_.find(ore); }
-    const Bonus* getBonusById(const RecordKey& id) const { return bonuses_.find(id); }
-    const SpeedUp* getSpeedUpById(const RecordKey& id) const { return speedUps_.find(id); }
+    const Gem* getGemById(const RecordKey& ore) const { return tables_.gems_.find(ore); }
+    const Bonus* getBonusById(const RecordKey& id) const { return tables_.bonuses_.find(id); }
+    const SpeedUp* getSpeedUpById(const RecordKey& id) const { return tables_.speedUps_.find(id); }
     const TimeQueueSpeedUp* getTimeQueueSpeedUpById(const RecordKey& id) const {
-        return timeQueueSpeedUps_.find(id);
+        return tables_.timeQueueSpeedUps_.find(id);
     }
-    const Help* getHelpById(const RecordKey& id) const { return helps_.find(id); }
-    const Skill* getSkillById(const RecordKey& id) const { return skills_.find(id); }
-    const CritSkill* getCritSkillById(const RecordKey& id) const { return critSkills_.find(id); }
-    const ExtendMap* getExtendById(const RecordKey& id) const { return extendMaps_.find(id); }
-    const Corps* getCorpsById(const RecordKey& id) const { return corps_.find(id); }
+    const Help* getHelpById(const RecordKey& id) const { return tables_.helps_.find(id); }
+    const Skill* getSkillById(const RecordKey& id) const { return tables_.skills_.find(id); }
+    const CritSkill* getCritSkillById(const RecordKey& id) const {
+        return tables_.critSkills_.find(id);
+    }
+    const ExtendMap* getExtendById(const RecordKey& id) const {
+        return tables_.extendMaps_.find(id);
+    }
+    const Corps* getCorpsById(const RecordKey& id) const { return tables_.corps_.find(id); }
     const PetUpgrade* petUpgradeMapByItemId(const RecordKey& id) const {
-        return petUpgrades_.find(id);
+        return tables_.petUpgrades_.find(id);
     }
     const PetUpgradeCost* petUpgradeCostMapByItemId(const RecordKey& id) const {
-        return petUpgradeCostIndex_.find(id);
+        return tables_.petUpgradeCostIndex_.find(id);
     }
-    const RaidLevel* getRaidLevelById(const RecordKey& id) const { return raidLevels_.find(id); }
-    const RaidPet* getRaidPetById(const RecordKey& id) const { return raidPets_.find(id); }
-    const SwapItem* getSwapById(const RecordKey& id) const { return swapItems_.find(id); }
+    const RaidLevel* getRaidLevelById(const RecordKey& id) const {
+        return tables_.raidLevels_.find(id);
+    }
+    const RaidPet* getRaidPetById(const RecordKey& id) const { return tables_.raidPets_.find(id); }
+    const SwapItem* getSwapById(const RecordKey& id) const { return tables_.swapItems_.find(id); }
     const VIPGoodyBag* getVIPGoodyBagById(const RecordKey& id) const {
-        return vipGoodyBags_.find(id);
+        return tables_.vipGoodyBags_.find(id);
     }
     const LoginReward* getHorseRewardById(const RecordKey& id) const {
-        return horseRacingRewards_.find(id);
+        return tables_.horseRacingRewards_.find(id);
     }
-    const ZhenXing* getZhenXing(const RecordKey& id) const { return zhenXings_.find(id); }
+    const ZhenXing* getZhenXing(const RecordKey& id) const { return tables_.zhenXings_.find(id); }
     const ZhenXingEffect* getZhenXingEffect(const RecordKey& id) const {
-        return zhenXingEffects_.find(id);
+        return tables_.zhenXingEffects_.find(id);
     }
-    const PetLevel* getPetLevelById(const RecordKey& id) const { return petLevels_.find(id); }
+    const PetLevel* getPetLevelById(const RecordKey& id) const {
+        return tables_.petLevels_.find(id);
+    }
     const SmeltEquipment* getSmeltEquById(const RecordKey& id) const {
-        return smeltEquipment_.find(id);
+        return tables_.smeltEquipment_.find(id);
     }
     const TrainingTime* getTrainingTimeById(const RecordKey& id) const {
-        return trainingTimes_.find(id);
+        return tables_.trainingTimes_.find(id);
     }
     const TrainingTime* getTrainingSlotById(const RecordKey& id) const {
-        return trainingSlots_.find(id);
+        return tables_.trainingSlots_.find(id);
     }
     // The last Home row of the file; nullptr before any.
-    const HomeRecord* home() const { return home_ ? &*home_ : nullptr; }
+    const HomeRecord* home() const { return tables_.home_ ? &*tables_.home_ : nullptr; }
 
     // ---- scans ----
     // The first Strengthen row whose count is at least the given count.
@@ -214,7 +179,9 @@ public:
     const PveWorldMap* getPveWorldMapByIslandId(std::string_view islandId) const;
     std::vector<const Init*> getWallRoadInInit() const;
     std::int32_t getMaxSmeltQuality() const;
-    std::int32_t getZhenXingNum() const { return static_cast<std::int32_t>(zhenXings_.size()); }
+    std::int32_t getZhenXingNum() const {
+        return static_cast<std::int32_t>(tables_.zhenXings_.size());
+    }
     // The first boss id of the campaign from the battle map `id` on, counting
     // ids up by one; nothing at the first missing id.
     std::optional<std::string> getBossidFromBattleMapIndex(std::int64_t id) const;
@@ -228,142 +195,96 @@ public:
     const AbstractNamedGameObject* findObjectByShopItem(const ShopItem& offer) const;
 
     // ---- tables and lists ----
-    const RecordIndex<Building>& buildingMap() const { return buildings_; }
-    const RecordIndex<Strengthen>& strengthenMap() const { return strengthens_; }
-    const RecordIndex<Equipment>& equipmentMap() const { return equipment_; }
-    const RecordIndex<Tech>& techMap() const { return techs_; }
-    const RecordIndex<GambleExchange>& gambleExchangeMap() const { return gambleExchanges_; }
-    const RecordIndex<Corps>& corpsMap() const { return corps_; }
-    const RecordIndex<Item>& getItemMap() const { return items_; }
-    const RecordIndex<PlainRecord>& giftMap() const { return gifts_; }
-    const RecordIndex<Prop>& propMap() const { return props_; }
-    const RecordIndex<Garbage>& garbageMap() const { return garbages_; }
-    const RecordIndex<Pet>& petMap() const { return pets_; }
-    const std::vector<const Pet*>& petMapArray() const { return petList_; }
-    const RecordIndex<Product>& productMap() const { return products_; }
-    const RecordIndex<PVEBattleMap>& battleMapMap() const { return battleMaps_; }
-    const std::vector<const PVPMap*>& getPvpMapArray() const { return pvpMapList_; }
-    const RecordIndex<Island>& islands() const { return islands_; }
-    const RecordIndex<Level>& getLevels() const { return levels_; }
-    const RecordIndex<ShopItem>& shopItemMap() const { return shopItems_; }
-    const RecordIndex<ShopItem>& shopItemSingerMap() const { return shopItemsSingle_; }
-    const RecordIndex<RewardMultiple>& rewardMultipleMap() const { return rewardMultiples_; }
-    const RecordIndex<Gem>& gemMap() const { return gems_; }
-    const RecordIndex<GemWeight>& getGemWeightMap() const { return gemWeights_; }
-    const RecordIndex<Bonus>& getBonuses() const { return bonuses_; }
-    const RecordIndex<SpeedUp>& getSpeedUps() const { return speedUps_; }
-    const RecordIndex<Skill>& skillsDictionary() const { return skills_; }
-    const std::vector<const Skill*>& skillsArray() const { return skillList_; }
-    const RecordIndex<ExtendMapInfo>& getExtendInfoMap() const { return extendMapInfos_; }
-    const std::vector<const PlainRecord*>& seaMap() const { return seaMap_; }
-    const RecordIndex<PetUpgradeCost>& petUpgradeCostMap() const { return petUpgradeCostIndex_; }
-    void setPetUpgradeCostMap(RecordIndex<PetUpgradeCost> table) {
-        petUpgradeCostIndex_ = std::move(table);
+    const RecordIndex<Building>& buildingMap() const { return tables_.buildings_; }
+    const RecordIndex<Strengthen>& strengthenMap() const { return tables_.strengthens_; }
+    const RecordIndex<Equipment>& equipmentMap() const { return tables_.equipment_; }
+    const RecordIndex<Tech>& techMap() const { return tables_.techs_; }
+    const RecordIndex<GambleExchange>& gambleExchangeMap() const {
+        return tables_.gambleExchanges_;
     }
-    const RecordIndex<Raid>& raidMap() const { return raids_; }
-    const RecordIndex<PvpWinNumReward>& pvpWinNumRewardMap() const { return pvpWinNumRewards_; }
-    const RecordIndex<PvpReward>& pvpRewardMap() const { return pvpRewards_; }
-    const RecordIndex<LoginReward>& loginRewardMap() const { return loginRewards_; }
-    const RecordIndex<LoginReward>& activityLoginRewardMap() const { return activityLoginRewards_; }
-    const RecordIndex<LoginReward>& activityLevelRewardMap() const { return activityLevelRewards_; }
-    const RecordIndex<LoginReward>& dailyRewardRewardMap() const { return dailyRewards_; }
-    const RecordIndex<SwapItem>& swapItemMap() const { return swapItems_; }
-    const RecordIndex<VIPGoodyBag>& VIPGoodyBagMap() const { return vipGoodyBags_; }
-    const RecordIndex<LoginReward>& HorseRacingRewardMap() const { return horseRacingRewards_; }
-    const RecordIndex<ZhenXing>& zhenXingMap() const { return zhenXings_; }
-    const RecordIndex<ZhenFaShengJi>& zhenFaShengJiDictionary() const { return zhenFaShengJis_; }
-    const RecordIndex<PveWorldMap>& WorldMaps() const { return worldMaps_; }
-    const RecordIndex<PetLevel>& petLevelMap() const { return petLevels_; }
-    const RecordIndex<Init>& initMap() const { return inits_; }
-    const RecordIndex<ZhenFaSkill>& zhenfaSkillMap() const { return zhenfaSkills_; }
-    const RecordIndex<BuildingUpgrade>& buildingUpgradeMap() const { return buildingUpgrades_; }
-    const RecordIndex<BuildingUpgrade>& buildingMaxNumMap() const { return buildingMaxNums_; }
-    const RecordIndex<PvePetLevel>& pvePetLevelMap() const { return pvePetLevels_; }
-    const RecordIndex<SmeltEquipment>& smeltEquipmentMap() const { return smeltEquipment_; }
-    const RecordIndex<TrainingTime>& trainTimeMap() const { return trainingTimes_; }
-    const RecordIndex<TrainingTime>& trainSlotMap() const { return trainingSlots_; }
+    const RecordIndex<Corps>& corpsMap() const { return tables_.corps_; }
+    const RecordIndex<Item>& getItemMap() const { return tables_.items_; }
+    const RecordIndex<PlainRecord>& giftMap() const { return tables_.gifts_; }
+    const RecordIndex<Prop>& propMap() const { return tables_.props_; }
+    const RecordIndex<Garbage>& garbageMap() const { return tables_.garbages_; }
+    const RecordIndex<Pet>& petMap() const { return tables_.pets_; }
+    const std::vector<const Pet*>& petMapArray() const { return tables_.petList_; }
+    const RecordIndex<Product>& productMap() const { return tables_.products_; }
+    const RecordIndex<PVEBattleMap>& battleMapMap() const { return tables_.battleMaps_; }
+    const std::vector<const PVPMap*>& getPvpMapArray() const { return tables_.pvpMapList_; }
+    const RecordIndex<Island>& islands() const { return tables_.islands_; }
+    const RecordIndex<Level>& getLevels() const { return tables_.levels_; }
+    const RecordIndex<ShopItem>& shopItemMap() const { return tables_.shopItems_; }
+    const RecordIndex<ShopItem>& shopItemSingerMap() const { return tables_.shopItemsSingle_; }
+    const RecordIndex<RewardMultiple>& rewardMultipleMap() const {
+        return tables_.rewardMultiples_;
+    }
+    const RecordIndex<Gem>& gemMap() const { return tables_.gems_; }
+    const RecordIndex<GemWeight>& getGemWeightMap() const { return tables_.gemWeights_; }
+    const RecordIndex<Bonus>& getBonuses() const { return tables_.bonuses_; }
+    const RecordIndex<SpeedUp>& getSpeedUps() const { return tables_.speedUps_; }
+    const RecordIndex<Skill>& skillsDictionary() const { return tables_.skills_; }
+    const std::vector<const Skill*>& skillsArray() const { return tables_.skillList_; }
+    const RecordIndex<ExtendMapInfo>& getExtendInfoMap() const { return tables_.extendMapInfos_; }
+    const std::vector<const PlainRecord*>& seaMap() const { return tables_.seaMap_; }
+    const RecordIndex<PetUpgradeCost>& petUpgradeCostMap() const {
+        return tables_.petUpgradeCostIndex_;
+    }
+    void setPetUpgradeCostMap(RecordIndex<PetUpgradeCost> table) {
+        tables_.petUpgradeCostIndex_ = std::move(table);
+    }
+    const RecordIndex<Raid>& raidMap() const { return tables_.raids_; }
+    const RecordIndex<PvpWinNumReward>& pvpWinNumRewardMap() const {
+        return tables_.pvpWinNumRewards_;
+    }
+    const RecordIndex<PvpReward>& pvpRewardMap() const { return tables_.pvpRewards_; }
+    const RecordIndex<LoginReward>& loginRewardMap() const { return tables_.loginRewards_; }
+    const RecordIndex<LoginReward>& activityLoginRewardMap() const {
+        return tables_.activityLoginRewards_;
+    }
+    const RecordIndex<LoginReward>& activityLevelRewardMap() const {
+        return tables_.activityLevelRewards_;
+    }
+    const RecordIndex<LoginReward>& dailyRewardRewardMap() const { return tables_.dailyRewards_; }
+    const RecordIndex<SwapItem>& swapItemMap() const { return tables_.swapItems_; }
+    const RecordIndex<VIPGoodyBag>& VIPGoodyBagMap() const { return tables_.vipGoodyBags_; }
+    const RecordIndex<LoginReward>& HorseRacingRewardMap() const {
+        return tables_.horseRacingRewards_;
+    }
+    const RecordIndex<ZhenXing>& zhenXingMap() const { return tables_.zhenXings_; }
+    const RecordIndex<ZhenFaShengJi>& zhenFaShengJiDictionary() const {
+        return tables_.zhenFaShengJis_;
+    }
+    const RecordIndex<PveWorldMap>& WorldMaps() const { return tables_.worldMaps_; }
+    const RecordIndex<PetLevel>& petLevelMap() const { return tables_.petLevels_; }
+    const RecordIndex<Init>& initMap() const { return tables_.inits_; }
+    const RecordIndex<ZhenFaSkill>& zhenfaSkillMap() const { return tables_.zhenfaSkills_; }
+    const RecordIndex<BuildingUpgrade>& buildingUpgradeMap() const {
+        return tables_.buildingUpgrades_;
+    }
+    const RecordIndex<BuildingUpgrade>& buildingMaxNumMap() const {
+        return tables_.buildingMaxNums_;
+    }
+    const RecordIndex<PvePetLevel>& pvePetLevelMap() const { return tables_.pvePetLevels_; }
+    const RecordIndex<SmeltEquipment>& smeltEquipmentMap() const { return tables_.smeltEquipment_; }
+    const RecordIndex<TrainingTime>& trainTimeMap() const { return tables_.trainingTimes_; }
+    const RecordIndex<TrainingTime>& trainSlotMap() const { return tables_.trainingSlots_; }
 
     // The number of rows read by the last init (all kinds).
     std::size_t rowsRead() const { return rowsRead_; }
 
 private:
     UserHelpTable& helpTarget();
-    template <class Rows>
-    void readRows(const Rows& rows);
+    // Files the rows held back to the end of a whole read.
+    void finishFill(DatabaseFill& fill);
     void readTutorialStep(std::string_view stepId, UserHelpStep step);
 
     UserHelpTable* userHelps_ = nullptr;
     UserHelpTable ownHelps_;
     std::size_t rowsRead_ = 0;
+    bool filled_ = false;  // some text or document was read
 
-    RecordTable<Building> buildings_;
-    RecordTable<Strengthen> strengthens_;
-    RecordTable<EquipmentQuality> equipmentQualities_;
-    RecordTable<Equipment> equipment_;
-    RecordTable<Gamble> gambles_;
-    RecordTable<TimeQueue> timeQueues_;
-    RecordTable<GambleExchange> gambleExchanges_;
-    RecordTable<ActivityGiftbag> activityGiftbags_;
-    RecordTable<Tech> techs_;
-    RecordTable<Item> items_;
-    RecordTable<PlainRecord> gifts_;
-    RecordTable<Prop> props_;
-    RecordTable<Garbage> garbages_;
-    RecordTable<Pet> pets_;
-    std::vector<const Pet*> petList_;
-    RecordTable<Product> products_;
-    RecordTable<PVEBattleMap> battleMaps_;
-    RecordTable<PVPMap> pvpMaps_;
-    std::vector<const PVPMap*> pvpMapList_;
-    RecordTable<Island> islands_;
-    RecordTable<Level> levels_;
-    RecordTable<ShopItem> shopItems_;
-    RecordIndex<ShopItem> shopItemsSingle_;
-    RecordTable<AttackResult> attackResults_;
-    RecordTable<RewardMultiple> rewardMultiples_;
-    RecordTable<Gem> gems_;
-    RecordTable<GemWeight> gemWeights_;
-    RecordTable<Bonus> bonuses_;
-    RecordTable<SpeedUp> speedUps_;
-    RecordTable<TimeQueueSpeedUp> timeQueueSpeedUps_;
-    RecordTable<Help> helps_;
-    RecordTable<Skill> skills_;
-    std::vector<const Skill*> skillList_;
-    RecordTable<CritSkill> critSkills_;
-    std::optional<HomeRecord> home_;
-    RecordTable<ExtendMap> extendMaps_;
-    RecordTable<ExtendMapInfo> extendMapInfos_;
-    RecordTable<PlainRecord> seaMapRows_;
-    std::vector<const PlainRecord*> seaMap_;
-    RecordTable<Corps> corps_;
-    RecordTable<PetUpgrade> petUpgrades_;
-    RecordTable<PetUpgradeCost> petUpgradeCosts_;
-    RecordIndex<PetUpgradeCost> petUpgradeCostIndex_;
-    RecordTable<Raid> raids_;
-    RecordTable<RaidLevel> raidLevels_;
-    RecordTable<RaidPet> raidPets_;
-    RecordTable<PvpWinNumReward> pvpWinNumRewards_;
-    RecordTable<PvpReward> pvpRewards_;
-    RecordTable<LoginReward> loginRewards_;
-    RecordTable<LoginReward> activityLoginRewards_;
-    RecordTable<LoginReward> activityLevelRewards_;
-    RecordTable<LoginReward> dailyRewards_;
-    RecordTable<SwapItem> swapItems_;
-    RecordTable<VIPGoodyBag> vipGoodyBags_;
-    RecordTable<LoginReward> horseRacingRewards_;
-    RecordTable<ZhenXing> zhenXings_;
-    RecordTable<ZhenXingEffect> zhenXingEffects_;
-    RecordTable<ZhenFaShengJi> zhenFaShengJis_;
-    RecordTable<PveWorldMap> worldMaps_;
-    RecordTable<PetLevel> petLevels_;
-    RecordTable<Init> inits_;
-    RecordTable<ZhenFaSkill> zhenfaSkills_;
-    RecordTable<BuildingUpgrade> buildingUpgrades_;
-    RecordTable<BuildingUpgrade> buildingMaxNums_;
-    RecordTable<PvePetLevel> pvePetLevels_;
-    RecordTable<SmeltEquipment> smeltEquipment_;
-    RecordTable<TrainingTime> trainingTimes_;
-    RecordTable<TrainingTime> trainingSlots_;
+    GameDatabaseTables tables_;
 };
 
 }  // namespace dvk

@@ -12,13 +12,14 @@
 namespace dvk {
 
 // Rows of a kind mostly list the same attributes in the same order, so the
-// setters found for the last row are tried first.
+// setters found for the last row are tried first; `sameNames` says that the
+// last row filled had these names, in this order, and nothing is compared.
 template <class T>
-void applyAttributes(T& target, std::span<const XmlAttribute> attributes) {
+void applyAttributes(T& target, std::span<const XmlAttribute> attributes, bool sameNames = false) {
     using Table = FieldTable<T>;
     struct Seen {
         std::string name;
-        const typename Table::TextSetter* text = nullptr;
+        const typename Table::TextField* text = nullptr;
         const typename Table::Setter* set = nullptr;  // when there is no text setter
     };
     const auto& table = T::fields();
@@ -28,7 +29,7 @@ void applyAttributes(T& target, std::span<const XmlAttribute> attributes) {
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         const XmlAttribute& attr = attributes[i];
         Seen& seen = lastRow[i];
-        if (seen.name != attr.name) {
+        if (!sameNames && seen.name != attr.name) {
             seen.name.assign(attr.name);
             seen.text = table.findText(attr.name);
             seen.set = seen.text ? nullptr : table.find(attr.name);

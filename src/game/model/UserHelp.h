@@ -40,7 +40,7 @@ void applyAttributes(T& target, const pugi::xml_node& element) {
     using Table = FieldTable<T>;
     struct Seen {
         std::string name;
-        const typename Table::TextSetter* text = nullptr;
+        const typename Table::TextField* text = nullptr;
         const typename Table::Setter* set = nullptr;  // when there is no text setter
     };
     const auto& table = T::fields();

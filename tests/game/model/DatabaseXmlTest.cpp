@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/model/DatabaseRows.h"
+#include "game/model/DatabaseFill.h"
 #include "game/model/DatabaseXml.h"
 #include "game/model/GameDatabase.h"
 #include "runtime/Log.h"
@@ -56,42 +56,54 @@ std::string tenTimesText() {
     return text;
 }
 
-using Rows = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
+// A row with its flags and attributes, as a reader hands it on.
+struct SeenRow {
+    std::string tag;
+    bool sameTag = false;
+    bool sameNames = false;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    bool operator==(const SeenRow&) const = default;
+};
+using Rows = std::vector<SeenRow>;
 
-// Every row of every kind with its attributes, through the general parser.
+void PrintTo(const SeenRow& row, std::ostream* out) {
+    *out << row.tag << (row.sameTag ? " sameTag" : "") << (row.sameNames ? " sameNames" : "");
+    for (const auto& [name, value] : row.attributes) *out << " " << name << "=" << value;
+}
+
+class RowsSeen : public DatabaseRowSink {
+public:
+    Rows rows;
+    void row(const DatabaseRow& row) override {
+        SeenRow& seen = rows.emplace_back();
+        seen.tag = row.tag;
+        seen.sameTag = row.sameTag;
+        seen.sameNames = row.sameNames;
+        for (const XmlAttribute& a : row.attributes) seen.attributes.emplace_back(a.name, a.value);
+    }
+};
+
+// Every row in document order, through the general parser.
 Rows parsedRows(const std::string& text) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_buffer(text.data(), text.size()));
-    DatabaseRows rows(doc);
-    Rows out;
-    for (std::size_t k = 0; k < kDatabaseKinds.size(); ++k) {
-        DatabaseKind kind("Building");
-        kind.slot = k;
-        for (const pugi::xml_node& row : rows.of(kind)) {
-            out.push_back({std::string(kDatabaseKinds[k]), {}});
-            auto& entry = out.back();
-            for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute())
-                entry.second.emplace_back(a.name(), a.value());
-        }
-    }
-    return out;
+    RowsSeen seen;
+    readDocumentRows(doc, seen);
+    return seen.rows;
 }
 
 Rows scannedRows(const std::string& text) {
     DatabaseXml xml;
+    RowsSeen seen;
+    EXPECT_EQ(xml.read(text, seen), DatabaseXml::Outcome::Read) << xml.error();
+    // The rows kept by a plain read are the same.
     EXPECT_EQ(xml.read(text), DatabaseXml::Outcome::Read) << xml.error();
-    DatabaseXmlRows rows(xml);
-    Rows out;
-    for (std::size_t k = 0; k < kDatabaseKinds.size(); ++k) {
-        DatabaseKind kind("Building");
-        kind.slot = k;
-        for (const auto& row : rows.of(kind)) {
-            out.push_back({std::string(kDatabaseKinds[k]), {}});
-            auto& entry = out.back();
-            for (const XmlAttribute& a : row) entry.second.emplace_back(a.name, a.value);
-        }
+    EXPECT_EQ(xml.rows().size(), seen.rows.size());
+    for (std::size_t i = 0; i < xml.rows().size() && i < seen.rows.size(); ++i) {
+        EXPECT_EQ(xml.rows()[i].name, seen.rows[i].tag);
+        EXPECT_EQ(xml.attributesOf(xml.rows()[i]).size(), seen.rows[i].attributes.size());
     }
-    return out;
+    return seen.rows;
 }
 
 // Table sizes and a few rows of every shape, as both loads fill them.
@@ -131,6 +143,10 @@ TEST(DatabaseXml, ReadsTheSameRowsAsTheGeneralParser) {
         Rows expected = parsedRows(text);
         ASSERT_GT(expected.size(), 300u);
         EXPECT_EQ(scannedRows(text), expected);
+        // Most rows repeat the names of the row before.
+        std::size_t repeating = 0;
+        for (const SeenRow& row : expected) repeating += row.sameNames;
+        EXPECT_GT(repeating, expected.size() / 2);
 
         UserHelpTable scannedHelps, parsedHelps;
         GameDatabase scanned, parsed;
@@ -164,6 +180,56 @@ TEST(DatabaseXml, DecodesEntitiesAndNormalisesWhitespaceInValues) {
     EXPECT_EQ(attrs[3].value, "");
     // The general parser agrees.
     EXPECT_EQ(scannedRows(text), parsedRows(text));
+}
+
+TEST(DatabaseXml, MarksRowsThatRepeatTheTagAndNamesOfTheRowBefore) {
+    std::string text =
+        "<db><Group><Tech id=\"1\" a=\"x\"/><Tech id=\"2\" a=\"y\"/><Tech a=\"z\" id=\"3\"/>"
+        "<Tech a=\"z\"/><Tech a=\"z\" b=\"1\"/></Group><Group><Tech a=\"q\" b=\"2\"/>"
+        "<Level id=\"1\"/><Level id=\"2\"/></Group></db>";
+    const std::vector<std::pair<bool, bool>> expected = {
+        {false, false}, {true, true}, {true, false},  {true, false},
+        {true, false},  {true, true}, {false, false}, {true, true},
+    };
+    for (const Rows& rows : {scannedRows(text), parsedRows(text)}) {
+        ASSERT_EQ(rows.size(), expected.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].sameTag, expected[i].first) << i;
+            EXPECT_EQ(rows[i].sameNames, expected[i].second) << i;
+        }
+    }
+}
+
+TEST(DatabaseXml, ATextRefusedHalfWayLeavesNothingOfItsRows) {
+    const std::string good =
+        "<db><Group><Item id=\"1\" name=\"one\"/><TutorialStep id=\"1001\" cursor=\"c\"/>"
+        "</Group></db>";
+    const std::string bad =
+        "<db><Group><Item id=\"2\" name=\"two\"/><TutorialStep id=\"2001\" cursor=\"c\"/>"
+        "<Item id=\"3\" name=\"three\"/><Item id=</Group></db>";
+    log::Capture cap;
+    // Into empty tables.
+    UserHelpTable helps;
+    GameDatabase fresh;
+    fresh.setUserHelps(&helps);
+    EXPECT_FALSE(fresh.loadFromText(bad, "bad.xml").ok);
+    EXPECT_EQ(fresh.getItemById("2"), nullptr);
+    EXPECT_TRUE(fresh.getItemMap().empty());
+    EXPECT_EQ(helps.size(), 0u);
+    EXPECT_EQ(fresh.rowsRead(), 0u);
+    // The same tables then take a whole text, and keep it when a bad one follows.
+    ASSERT_TRUE(fresh.loadFromText(good, "good.xml").ok);
+    EXPECT_FALSE(fresh.loadFromText(bad, "bad.xml").ok);
+    EXPECT_NE(fresh.getItemById("1"), nullptr);
+    EXPECT_EQ(fresh.getItemById("2"), nullptr);
+    EXPECT_EQ(fresh.getItemMap().size(), 2u);  // "1" by id and "one" by name
+    EXPECT_EQ(helps.size(), 1u);
+    // A second whole text adds to the first.
+    ASSERT_TRUE(
+        fresh.loadFromText("<db><Group><Item id=\"4\" name=\"four\"/></Group></db>", "more.xml")
+            .ok);
+    EXPECT_NE(fresh.getItemById("1"), nullptr);
+    EXPECT_NE(fresh.getItemByName("four"), nullptr);
 }
 
 TEST(DatabaseXml, LeavesDocumentTypesAndOtherEncodingsToTheGeneralParser) {
