@@ -133,7 +133,9 @@ void BM_ParseAndVisit(benchmark::State& state) {
 // Counts the rows and attributes it is handed.
 struct RowCount : dvk::DatabaseRowSink {
     std::size_t seen = 0;
-    void row(const dvk::DatabaseRow& row) override { seen += 1 + row.attributes.size(); }
+    void rows(std::span<const dvk::DatabaseRow> run) override {
+        for (const dvk::DatabaseRow& row : run) seen += 1 + row.attributes.size();
+    }
 };
 
 // The load's own reader alone: the scan of the text, each row handed on.

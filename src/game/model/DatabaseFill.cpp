@@ -26,89 +26,114 @@ PlainRecord plainRecordOf(const DatabaseRow& row) {
     return record;
 }
 
-template <class T>
-T& fillRow(RecordTable<T>& table, const DatabaseRow& row) {
-    T& record = table.emplace();
-    applyAttributes(record, row.attributes, row.sameNames);
-    return record;
+using Run = std::span<const DatabaseRow>;
+
+// Makes and fills a record of the table for each row of the run, handing
+// each to `file`; the table is made big enough for the run at once.
+template <class T, class File>
+void fillRun(RecordTable<T>& table, Run run, std::size_t keysPerRow, File file) {
+    table.reserve(run.size(), keysPerRow);
+    for (const DatabaseRow& row : run) {
+        T& record = table.emplace();
+        applyAttributes(record, row.attributes, row.sameNames);
+        file(record);
+    }
 }
 
-// A row filed under its `id`.
+// Rows filed under their `id`.
 template <auto Table>
-void byId(DatabaseFill& fill, const DatabaseRow& row) {
+void byId(DatabaseFill& fill, Run run) {
     auto& table = fill.tables().*Table;
-    auto& record = fillRow(table, row);
-    table.put(record.id, &record);
+    fillRun(table, run, 1, [&](auto& record) { table.put(record.id, &record); });
 }
 
 // The same, and also listed in file order.
 template <auto Table, auto List>
-void byIdListed(DatabaseFill& fill, const DatabaseRow& row) {
+void byIdListed(DatabaseFill& fill, Run run) {
     auto& table = fill.tables().*Table;
-    auto& record = fillRow(table, row);
-    table.put(record.id, &record);
-    (fill.tables().*List).push_back(&record);
+    auto& list = fill.tables().*List;
+    list.reserve(list.size() + run.size());
+    fillRun(table, run, 1, [&](auto& record) {
+        table.put(record.id, &record);
+        list.push_back(&record);
+    });
 }
 
-void item(DatabaseFill& fill, const DatabaseRow& row) {
+void item(DatabaseFill& fill, Run run) {
     auto& table = fill.tables().items_;
-    Item& record = fillRow(table, row);
     // Items are found by name too.
-    table.put(record.id, &record);
-    table.put(record.name, &record);
+    fillRun(table, run, 2, [&](Item& record) {
+        table.put(record.id, &record);
+        table.put(record.name, &record);
+    });
 }
 
-void gift(DatabaseFill& fill, const DatabaseRow& row) {
+void gift(DatabaseFill& fill, Run run) {
     auto& table = fill.tables().gifts_;
-    PlainRecord& record = table.add(plainRecordOf(row));
-    table.put(record.text("itemid"), &record);
+    for (const DatabaseRow& row : run) {
+        PlainRecord& record = table.add(plainRecordOf(row));
+        table.put(record.text("itemid"), &record);
+    }
 }
 
-void shopItem(DatabaseFill& fill, const DatabaseRow& row) {
+void shopItem(DatabaseFill& fill, Run run) {
     Tables& t = fill.tables();
-    ShopItem& record = fillRow(t.shopItems_, row);
-    t.shopItems_.put(record.id, &record);
-    t.shopItems_.put(record.item_id, &record);
-    t.shopItemsSingle_.put(record.singleKey(), &record);
+    t.shopItemsSingle_.reserve(run.size());
+    fillRun(t.shopItems_, run, 2, [&](ShopItem& record) {
+        t.shopItems_.put(record.id, &record);
+        t.shopItems_.put(record.item_id, &record);
+        t.shopItemsSingle_.put(record.singleKey(), &record);
+    });
 }
 
-void tutorialStep(DatabaseFill& fill, const DatabaseRow& row) {
-    UserHelpStep step;
-    applyAttributes(step, row.attributes, row.sameNames);
-    fill.tutorialSteps().emplace_back(std::string(attributeText(row, "id")), std::move(step));
+void tutorialStep(DatabaseFill& fill, Run run) {
+    for (const DatabaseRow& row : run) {
+        UserHelpStep step;
+        applyAttributes(step, row.attributes, row.sameNames);
+        fill.tutorialSteps().emplace_back(std::string(attributeText(row, "id")), std::move(step));
+    }
 }
 
-void home(DatabaseFill& fill, const DatabaseRow& row) {
-    HomeRecord h;
-    h.id = attributeText(row, "id");
-    h.x = recordformats::integer(attributeText(row, "x"));
-    h.y = recordformats::integer(attributeText(row, "y"));
-    h.name = attributeText(row, "name");
-    h.base_cache_key = attributeText(row, "base_cache_key");
-    fill.tables().home_ = std::move(h);
+void home(DatabaseFill& fill, Run run) {
+    for (const DatabaseRow& row : run) {
+        HomeRecord h;
+        h.id = attributeText(row, "id");
+        h.x = recordformats::integer(attributeText(row, "x"));
+        h.y = recordformats::integer(attributeText(row, "y"));
+        h.name = attributeText(row, "name");
+        h.base_cache_key = attributeText(row, "base_cache_key");
+        fill.tables().home_ = std::move(h);
+    }
 }
 
-void seaMap(DatabaseFill& fill, const DatabaseRow& row) {
+void seaMap(DatabaseFill& fill, Run run) {
     Tables& t = fill.tables();
-    t.seaMap_.push_back(&t.seaMapRows_.add(plainRecordOf(row)));
+    for (const DatabaseRow& row : run) t.seaMap_.push_back(&t.seaMapRows_.add(plainRecordOf(row)));
 }
 
-void petUpgradeCost(DatabaseFill& fill, const DatabaseRow& row) {
+void petUpgradeCost(DatabaseFill& fill, Run run) {
     Tables& t = fill.tables();
-    PetUpgradeCost& record = fillRow(t.petUpgradeCosts_, row);
-    t.petUpgradeCosts_.put(record.id, &record);
-    t.petUpgradeCostIndex_.put(record.id, &record);
+    t.petUpgradeCostIndex_.reserve(run.size());
+    fillRun(t.petUpgradeCosts_, run, 1, [&](PetUpgradeCost& record) {
+        t.petUpgradeCosts_.put(record.id, &record);
+        t.petUpgradeCostIndex_.put(record.id, &record);
+    });
 }
 
-void pvpWinNumReward(DatabaseFill& fill, const DatabaseRow& row) {
+void pvpWinNumReward(DatabaseFill& fill, Run run) {
     auto& table = fill.tables().pvpWinNumRewards_;
-    PvpWinNumReward& record = fillRow(table, row);
-    table.put(record.num, &record);
+    fillRun(table, run, 1, [&](PvpWinNumReward& record) { table.put(record.num, &record); });
 }
 
 // The element names of the kinds the database reads, with their readers.
-const std::unordered_map<std::string_view, DatabaseFill::Reader>& readers() {
-    static const std::unordered_map<std::string_view, DatabaseFill::Reader> all = {
+struct KindReader {
+    std::string_view tag;
+    DatabaseFill::Reader read;
+};
+
+// In the order the kinds are filed.
+const std::vector<KindReader>& readers() {
+    static const std::vector<KindReader> all = {
         {"Building", byId<&Tables::buildings_>},
         {"Strengthen", byId<&Tables::strengthens_>},
         {"EquipmentQuality", byId<&Tables::equipmentQualities_>},
@@ -178,15 +203,58 @@ const std::unordered_map<std::string_view, DatabaseFill::Reader>& readers() {
 
 }  // namespace
 
-void DatabaseFill::row(const DatabaseRow& row) {
-    ++rows_;
-    // Rows of one kind come in runs: the reader of the row before is kept.
-    if (!row.sameTag) {
-        const auto& all = readers();
-        auto it = all.find(row.tag);
-        reader_ = it == all.end() ? nullptr : it->second;
+DatabaseFill::DatabaseFill(GameDatabaseTables& tables, std::size_t expectedAttributes)
+    : tables_(tables) {
+    attributes_.reserve(expectedAttributes);
+    held_.reserve(expectedAttributes / 8);  // most rows hold several attributes
+}
+
+DatabaseFill::~DatabaseFill() = default;
+
+void DatabaseFill::rows(std::span<const DatabaseRow> run) {
+    if (run.empty()) return;
+    rows_ += run.size();
+    // A run is of one kind, and runs of one kind follow each other: the
+    // kind of the run before is kept.
+    if (!run.front().sameTag) {
+        static const auto kinds = [] {
+            std::unordered_map<std::string_view, std::uint16_t> m;
+            const auto& all = readers();
+            for (std::size_t i = 0; i < all.size(); ++i)
+                m.emplace(all[i].tag, static_cast<std::uint16_t>(i));
+            return m;
+        }();
+        auto it = kinds.find(run.front().tag);
+        kind_ = it == kinds.end() ? kUnread : it->second;
     }
-    if (reader_) reader_(*this, row);
+    if (kind_ == kUnread) return;
+    for (const DatabaseRow& row : run) {
+        held_.push_back(Held{static_cast<std::uint32_t>(attributes_.size()),
+                             static_cast<std::uint32_t>(row.attributes.size()), kind_,
+                             row.sameNames});
+        attributes_.insert(attributes_.end(), row.attributes.begin(), row.attributes.end());
+    }
+}
+
+void DatabaseFill::finish() {
+    // The rows laid out kind after kind by counting, document order kept
+    // within a kind.
+    const auto& all = readers();
+    std::vector<std::uint32_t> start(all.size() + 1, 0);
+    for (const Held& h : held_) ++start[h.kind + 1];
+    for (std::size_t k = 0; k < all.size(); ++k) start[k + 1] += start[k];
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    std::vector<DatabaseRow> byKind(held_.size());
+    for (const Held& h : held_)
+        byKind[next[h.kind]++] = DatabaseRow{
+            all[h.kind].tag, {attributes_.data() + h.first, h.count}, true, h.sameNames};
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (start[k] == start[k + 1]) continue;
+        all[k].read(
+            *this, std::span<const DatabaseRow>(byKind).subspan(start[k], start[k + 1] - start[k]));
+    }
+    held_.clear();
+    attributes_.clear();
 }
 
 void readDocumentRows(const pugi::xml_document& document, DatabaseRowSink& sink) {
@@ -207,7 +275,7 @@ void readDocumentRows(const pugi::xml_document& document, DatabaseRowSink& sink)
             row.sameNames = row.sameTag && attributes.size() == last.size();
             for (std::size_t i = 0; row.sameNames && i < attributes.size(); ++i)
                 row.sameNames = attributes[i].name == last[i].name;
-            sink.row(row);
+            sink.rows({&row, 1});
             lastTag = element.name();
             std::swap(attributes, last);
         }

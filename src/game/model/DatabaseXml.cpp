@@ -104,7 +104,10 @@ public:
             return DatabaseXml::Outcome::Unsupported;  // UTF-16 or UTF-32 without a mark
         }
         start_ = p_;
-        if (document()) return DatabaseXml::Outcome::Read;
+        if (document()) {
+            handOn();
+            return DatabaseXml::Outcome::Read;
+        }
         return unsupported_ ? DatabaseXml::Outcome::Unsupported : DatabaseXml::Outcome::Malformed;
     }
 
@@ -323,15 +326,19 @@ private:
         if (depth == 0) ++roots_;
         bool keep = depth == 2 && roots_ == 1 && groupOpen_;
         bool sameTag = keep && haveLast_ && tag == lastTag_;
+        // A run is rows of one tag; it is handed on when another tag comes
+        // or when it is full.
+        if (keep && (!sameTag || run_.size() == kRunRows)) handOn();
         std::size_t count = 0;
         if (sameTag) {
-            while (count < lastCount_ && sameBytes(lastGaps_[count])) {
+            while (count < lastCount_ && sameBytes(gaps_[lastFirst_ + count])) {
                 // Written in place: a copy of a just written attribute would
                 // wait for its stores to land.
                 XmlAttribute& attr = slot(count);
-                gaps_[count] = std::string_view(p_, lastGaps_[count].size());
-                attr.name = out_.lastRow_[count].name;
-                p_ += lastGaps_[count].size() - 1;  // on the opening quote
+                std::string_view before = gaps_[lastFirst_ + count];
+                gaps_[used_ + count] = std::string_view(p_, before.size());
+                attr.name = out_.row_[lastFirst_ + count].name;
+                p_ += before.size() - 1;  // on the opening quote
                 if (!value(attr.value, true)) return false;
                 ++count;
             }
@@ -355,7 +362,8 @@ private:
             if (p_ == gap || !(classOf(*p_) & kNameStart))
                 return fail(p_, "bad attribute in <" + std::string(tag) + ">");
             std::string_view attrName = name();
-            sameNames = sameNames && count < lastCount_ && attrName == out_.lastRow_[count].name;
+            sameNames =
+                sameNames && count < lastCount_ && attrName == out_.row_[lastFirst_ + count].name;
             skipSpace();
             if (p_ >= end_ || *p_ != '=')
                 return fail(p_, "expected '=' after attribute " + std::string(attrName));
@@ -365,7 +373,8 @@ private:
                 return fail(p_, "attribute " + std::string(attrName) + " has no quoted value");
             if (keep) {
                 XmlAttribute& attr = slot(count);
-                gaps_[count] = std::string_view(gap, static_cast<std::size_t>(p_ + 1 - gap));
+                gaps_[used_ + count] =
+                    std::string_view(gap, static_cast<std::size_t>(p_ + 1 - gap));
                 attr.name = attrName;
                 if (!value(attr.value, true)) return false;
                 ++count;
@@ -376,12 +385,12 @@ private:
         }
         if (keep) {
             sameNames = sameNames && count == lastCount_;
-            sink_.row(DatabaseRow{tag, {out_.row_.data(), count}, sameTag, sameNames});
+            run_.push_back(RunRow{tag, used_, count, sameTag, sameNames});
             lastTag_ = tag;
             haveLast_ = true;
+            lastFirst_ = used_;
             lastCount_ = count;
-            std::swap(out_.row_, out_.lastRow_);
-            std::swap(gaps_, lastGaps_);
+            used_ += count;
         }
         return true;
     }
@@ -389,11 +398,31 @@ private:
     // The place of the attribute at `index` of the row being read (and of
     // the text before its value, in gaps_).
     XmlAttribute& slot(std::size_t index) {
-        if (index >= out_.row_.size()) {
-            out_.row_.resize(index * 2 + 16);
-            gaps_.resize(index * 2 + 16);
+        std::size_t at = used_ + index;
+        if (at >= out_.row_.size()) {
+            out_.row_.resize(at * 2 + 16);
+            gaps_.resize(at * 2 + 16);
         }
-        return out_.row_[index];
+        return out_.row_[at];
+    }
+
+    // Hands the run on; the last row stays, at the front, for the next row
+    // to be matched against.
+    void handOn() {
+        if (!run_.empty()) {
+            handed_.clear();
+            for (const RunRow& r : run_)
+                handed_.push_back(DatabaseRow{
+                    r.tag, {out_.row_.data() + r.first, r.count}, r.sameTag, r.sameNames});
+            sink_.rows(handed_);
+            run_.clear();
+        }
+        for (std::size_t i = 0; i < lastCount_; ++i) {
+            out_.row_[i] = out_.row_[lastFirst_ + i];
+            gaps_[i] = gaps_[lastFirst_ + i];
+        }
+        lastFirst_ = 0;
+        used_ = lastCount_;
     }
 
     // An end tag, after its "</".
@@ -513,9 +542,22 @@ private:
     std::vector<std::string_view> open_;  // the elements open around p_
     std::string_view lastTag_;            // of the last row read
     bool haveLast_ = false;
-    // The text before each value of the row being read and of the last row.
+    // The rows of the run not yet handed on. Their attributes are in the
+    // reader's row buffer from index 0 on, the text before each value at the
+    // same index in gaps_; the last row read is among them, or at the front.
+    struct RunRow {
+        std::string_view tag;
+        std::size_t first;
+        std::size_t count;
+        bool sameTag;
+        bool sameNames;
+    };
+    static constexpr std::size_t kRunRows = 64;  // a run stays in the near caches
+    std::vector<RunRow> run_;
+    std::vector<DatabaseRow> handed_;
     std::vector<std::string_view> gaps_;
-    std::vector<std::string_view> lastGaps_;
+    std::size_t used_ = 0;  // attributes in the buffer
+    std::size_t lastFirst_ = 0;
     std::size_t lastCount_ = 0;
     bool groupOpen_ = false;  // the open element at depth one is a Group
     int roots_ = 0;
@@ -529,10 +571,12 @@ class KeptRows : public DatabaseRowSink {
 public:
     KeptRows(std::vector<XmlRow>& rows, std::vector<XmlAttribute>& attributes)
         : rows_(rows), attributes_(attributes) {}
-    void row(const DatabaseRow& row) override {
-        rows_.push_back(XmlRow{row.tag, static_cast<std::uint32_t>(attributes_.size()),
-                               static_cast<std::uint32_t>(row.attributes.size())});
-        attributes_.insert(attributes_.end(), row.attributes.begin(), row.attributes.end());
+    void rows(std::span<const DatabaseRow> run) override {
+        for (const DatabaseRow& row : run) {
+            rows_.push_back(XmlRow{row.tag, static_cast<std::uint32_t>(attributes_.size()),
+                                   static_cast<std::uint32_t>(row.attributes.size())});
+            attributes_.insert(attributes_.end(), row.attributes.begin(), row.attributes.end());
+        }
     }
 
 private:
@@ -559,7 +603,6 @@ DatabaseXml::Outcome DatabaseXml::read(std::string_view text, DatabaseRowSink& s
     error_.clear();
     errorOffset_ = 0;
     row_.clear();
-    lastRow_.clear();
     return DatabaseXmlScan(*this, sink, text).run();
 }
 

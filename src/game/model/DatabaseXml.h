@@ -41,12 +41,13 @@ struct DatabaseRow {
     bool sameNames = false;
 };
 
-// Takes the rows in document order. The views stay valid as long as the
-// text; a row's attribute list only during the call.
+// Takes the rows in document order, in runs of rows of one tag. The views
+// stay valid as long as the text; the rows and their attribute lists only
+// during the call.
 class DatabaseRowSink {
 public:
     virtual ~DatabaseRowSink() = default;
-    virtual void row(const DatabaseRow& row) = 0;
+    virtual void rows(std::span<const DatabaseRow> run) = 0;
 };
 
 class DatabaseXml {
@@ -77,8 +78,7 @@ private:
     std::vector<XmlRow> rows_;
     std::vector<XmlAttribute> attributes_;
     std::deque<std::string> decoded_;  // values that could not stay views
-    std::vector<XmlAttribute> row_;    // the row being read, and the one before
-    std::vector<XmlAttribute> lastRow_;
+    std::vector<XmlAttribute> row_;    // the attributes of the rows being read
     std::string error_;
     std::size_t errorOffset_ = 0;
 

@@ -63,6 +63,7 @@ void GameDatabase::init(const pugi::xml_document& document) {
 }
 
 void GameDatabase::finishFill(DatabaseFill& fill) {
+    fill.finish();
     for (auto& [stepId, step] : fill.tutorialSteps()) readTutorialStep(stepId, std::move(step));
     rowsRead_ = fill.rows();
     filled_ = true;
@@ -89,8 +90,9 @@ GameDatabase::LoadResult GameDatabase::loadFromText(std::string_view text,
     DatabaseXml xml;
     DatabaseXml::Outcome outcome;
     if (!filled_) {
-        // Filed while read; a text refused half-way leaves the tables empty.
-        DatabaseFill fill(tables_);
+        // Taken while read and filed once the text is whole; a text refused
+        // half-way leaves the tables empty.
+        DatabaseFill fill(tables_, text.size() / 20);
         outcome = xml.read(text, fill);
         if (outcome == DatabaseXml::Outcome::Read)
             finishFill(fill);
@@ -104,7 +106,8 @@ GameDatabase::LoadResult GameDatabase::loadFromText(std::string_view text,
             for (const XmlRow& row : xml.rows()) {
                 const XmlRow* before = &row == xml.rows().data() ? nullptr : &row - 1;
                 bool sameTag = before && before->name == row.name;
-                fill.row(DatabaseRow{row.name, xml.attributesOf(row), sameTag, false});
+                DatabaseRow one{row.name, xml.attributesOf(row), sameTag, false};
+                fill.rows({&one, 1});
             }
             finishFill(fill);
         }

@@ -13,10 +13,12 @@ namespace {
 
 struct TagsSeen : DatabaseRowSink {
     std::vector<std::string> tags;
-    void row(const DatabaseRow& row) override {
-        std::string tag(row.tag);
-        for (const XmlAttribute& a : row.attributes) tag += " " + std::string(a.value);
-        tags.push_back(tag);
+    void rows(std::span<const DatabaseRow> run) override {
+        for (const DatabaseRow& row : run) {
+            std::string tag(row.tag);
+            for (const XmlAttribute& a : row.attributes) tag += " " + std::string(a.value);
+            tags.push_back(tag);
+        }
     }
 };
 
@@ -37,6 +39,7 @@ TEST(DatabaseDocumentRows, AreTheGroupsElementChildrenInDocumentOrder) {
     GameDatabaseTables tables;
     DatabaseFill fill(tables);
     readDocumentRows(doc, fill);
+    fill.finish();
     EXPECT_EQ(fill.rows(), 6u);
     std::vector<std::string> techs;
     for (const auto& [key, tech] : tables.techs_) techs.push_back(std::to_string(tech->id));

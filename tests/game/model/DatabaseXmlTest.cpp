@@ -73,13 +73,21 @@ void PrintTo(const SeenRow& row, std::ostream* out) {
 
 class RowsSeen : public DatabaseRowSink {
 public:
-    Rows rows;
-    void row(const DatabaseRow& row) override {
-        SeenRow& seen = rows.emplace_back();
-        seen.tag = row.tag;
-        seen.sameTag = row.sameTag;
-        seen.sameNames = row.sameNames;
-        for (const XmlAttribute& a : row.attributes) seen.attributes.emplace_back(a.name, a.value);
+    Rows seen;
+    void rows(std::span<const DatabaseRow> run) override {
+        EXPECT_FALSE(run.empty());
+        for (const DatabaseRow& row : run) {
+            // A run holds rows of one tag.
+            EXPECT_EQ(row.tag, run.front().tag);
+            if (&row != &run.front()) {
+                EXPECT_TRUE(row.sameTag);
+            }
+            SeenRow& s = seen.emplace_back();
+            s.tag = row.tag;
+            s.sameTag = row.sameTag;
+            s.sameNames = row.sameNames;
+            for (const XmlAttribute& a : row.attributes) s.attributes.emplace_back(a.name, a.value);
+        }
     }
 };
 
@@ -87,23 +95,24 @@ public:
 Rows parsedRows(const std::string& text) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_buffer(text.data(), text.size()));
-    RowsSeen seen;
-    readDocumentRows(doc, seen);
-    return seen.rows;
+    RowsSeen read;
+    readDocumentRows(doc, read);
+    return read.seen;
 }
 
 Rows scannedRows(const std::string& text) {
     DatabaseXml xml;
-    RowsSeen seen;
-    EXPECT_EQ(xml.read(text, seen), DatabaseXml::Outcome::Read) << xml.error();
+    RowsSeen read;
+    EXPECT_EQ(xml.read(text, read), DatabaseXml::Outcome::Read) << xml.error();
+    const Rows& seen = read.seen;
     // The rows kept by a plain read are the same.
     EXPECT_EQ(xml.read(text), DatabaseXml::Outcome::Read) << xml.error();
-    EXPECT_EQ(xml.rows().size(), seen.rows.size());
-    for (std::size_t i = 0; i < xml.rows().size() && i < seen.rows.size(); ++i) {
-        EXPECT_EQ(xml.rows()[i].name, seen.rows[i].tag);
-        EXPECT_EQ(xml.attributesOf(xml.rows()[i]).size(), seen.rows[i].attributes.size());
+    EXPECT_EQ(xml.rows().size(), seen.size());
+    for (std::size_t i = 0; i < xml.rows().size() && i < seen.size(); ++i) {
+        EXPECT_EQ(xml.rows()[i].name, seen[i].tag);
+        EXPECT_EQ(xml.attributesOf(xml.rows()[i]).size(), seen[i].attributes.size());
     }
-    return seen.rows;
+    return seen;
 }
 
 // Table sizes and a few rows of every shape, as both loads fill them.
