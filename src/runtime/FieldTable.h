@@ -182,49 +182,33 @@ public:
         const char* className_ = nullptr;
         TextSetter own_;
 
-        static TextField of(std::int32_t T::*m) {
+        // The text form of a plain member, by its type; lists refuse text.
+        template <class M>
+        static TextField of(M T::*m) {
             TextField f;
-            f.kind_ = Kind::Int;
-            f.int_ = m;
+            if constexpr (std::is_same_v<M, std::int32_t>)
+                f.hold(Kind::Int, &TextField::int_, m);
+            else if constexpr (std::is_same_v<M, std::uint32_t>)
+                f.hold(Kind::Uint, &TextField::uint_, m);
+            else if constexpr (std::is_same_v<M, std::int64_t>)
+                f.hold(Kind::Int64, &TextField::int64_, m);
+            else if constexpr (std::is_same_v<M, double>)
+                f.hold(Kind::Real, &TextField::real_, m);
+            else if constexpr (std::is_same_v<M, bool>)
+                f.hold(Kind::Bool, &TextField::bool_, m);
+            else if constexpr (std::is_same_v<M, std::string>)
+                f.hold(Kind::Text, &TextField::text_, m);
+            else if constexpr (std::is_same_v<M, Value>)
+                f.hold(Kind::Untyped, &TextField::value_, m);
+            else
+                static_assert(std::is_same_v<M, ValueList>, "a field of a type tables fill");
             return f;
         }
-        static TextField of(std::uint32_t T::*m) {
-            TextField f;
-            f.kind_ = Kind::Uint;
-            f.uint_ = m;
-            return f;
+        template <class Slot, class M>
+        void hold(Kind kind, Slot TextField::*slot, M member) {
+            kind_ = kind;
+            this->*slot = member;
         }
-        static TextField of(std::int64_t T::*m) {
-            TextField f;
-            f.kind_ = Kind::Int64;
-            f.int64_ = m;
-            return f;
-        }
-        static TextField of(double T::*m) {
-            TextField f;
-            f.kind_ = Kind::Real;
-            f.real_ = m;
-            return f;
-        }
-        static TextField of(bool T::*m) {
-            TextField f;
-            f.kind_ = Kind::Bool;
-            f.bool_ = m;
-            return f;
-        }
-        static TextField of(std::string T::*m) {
-            TextField f;
-            f.kind_ = Kind::Text;
-            f.text_ = m;
-            return f;
-        }
-        static TextField of(Value T::*m) {
-            TextField f;
-            f.kind_ = Kind::Untyped;
-            f.value_ = m;
-            return f;
-        }
-        static TextField of(ValueList T::*) { return TextField{}; }  // lists refuse text
         static TextField own(TextSetter set) {
             TextField f;
             f.kind_ = Kind::Own;

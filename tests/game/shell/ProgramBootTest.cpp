@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "ProgramRoot.h"
 #include "ProgramSteps.h"
 #include "game/Game.h"
 #include "game/control/GameController.h"
@@ -28,11 +29,7 @@ namespace fs = std::filesystem;
 using Steps = test::ProgramSteps;
 
 TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
-    fs::path root = fs::temp_directory_path() / ("dvk-boot-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    fs::path root = test::freshProgramRoot("dvk-boot");
 
     DvkProgram program;
     Steps steps;
@@ -151,11 +148,7 @@ TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
 // A run that ends with an error after its start-up says so, not that the
 // start-up did not complete.
 TEST(ProgramBoot, AnErrorEndAfterTheStartUpIsNotCalledAFailedStartUp) {
-    fs::path root = fs::temp_directory_path() / ("dvk-boot-end-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    fs::path root = test::freshProgramRoot("dvk-boot-end");
 
     DvkProgram program;
     bool reached = false;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "../../runtime/amf/HostileShapes.h"
+#include "ProgramRoot.h"
 
 namespace dvk {
 namespace {
@@ -107,11 +108,7 @@ TEST(ProgramHostileReply, RepliesMadeOfReferencesEndOnTheErrorScreen) {
         {"AMF0 chains", referenceChains(false, 500), false, "through references"},
         {"AMF3 doubling lists", doublingLists(true, 80), true, "beyond the limit"},
     };
-    fs::path root = fs::temp_directory_path() / ("dvk-hostile-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    fs::path root = test::freshProgramRoot("dvk-hostile");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         FixedReplyServer server(amftest::packetOf(row.value, row.amf3, "/1/onResult"));

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "ProgramRoot.h"
 #include "ProgramSteps.h"
 #include "game/control/GameController.h"
 #include "game/control/area/AreaController.h"
@@ -32,11 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
-    fs::path root = fs::temp_directory_path() / ("dvk-map-input-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    fs::path root = test::freshProgramRoot("dvk-map-input");
 
     DvkProgram program;
     test::ProgramSteps steps;

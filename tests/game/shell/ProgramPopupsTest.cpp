@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "ProgramRoot.h"
 #include "Screenshot.h"
 #include "game/Game.h"
 #include "game/GameRootView.h"
@@ -35,11 +36,7 @@ namespace fs = std::filesystem;
 }
 
 TEST(ProgramPopups, TheBackKeyAsksAndAServerFaultShowsInFrontOfTheQuestion) {
-    fs::path root = fs::temp_directory_path() / ("dvk-popups-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    fs::path root = test::freshProgramRoot("dvk-popups");
 
     bool reached = false;
     DvkProgram program;
