@@ -66,7 +66,6 @@ void GameDatabase::finishFill(DatabaseFill& fill) {
     fill.finish();
     for (auto& [stepId, step] : fill.tutorialSteps()) readTutorialStep(stepId, std::move(step));
     rowsRead_ = fill.rows();
-    filled_ = true;
 }
 
 std::string GameDatabase::describeParseError(std::string_view fileName, std::string_view text,
@@ -88,30 +87,11 @@ std::string GameDatabase::describeErrorAt(std::string_view fileName, std::string
 GameDatabase::LoadResult GameDatabase::loadFromText(std::string_view text,
                                                     std::string_view fileName) {
     DatabaseXml xml;
-    DatabaseXml::Outcome outcome;
-    if (!filled_) {
-        // Taken while read and filed once the text is whole; a text refused
-        // half-way leaves the tables empty.
-        DatabaseFill fill(tables_, text.size() / 20);
-        outcome = xml.read(text, fill);
-        if (outcome == DatabaseXml::Outcome::Read)
-            finishFill(fill);
-        else
-            tables_ = GameDatabaseTables();
-    } else {
-        // Tables that hold rows already take the new ones only from a whole text.
-        outcome = xml.read(text);
-        if (outcome == DatabaseXml::Outcome::Read) {
-            DatabaseFill fill(tables_);
-            for (const XmlRow& row : xml.rows()) {
-                const XmlRow* before = &row == xml.rows().data() ? nullptr : &row - 1;
-                bool sameTag = before && before->name == row.name;
-                DatabaseRow one{row.name, xml.attributesOf(row), sameTag, false};
-                fill.rows({&one, 1});
-            }
-            finishFill(fill);
-        }
-    }
+    // The rows are taken while read and filed only once the text is whole:
+    // a text refused half-way leaves the tables as they were.
+    DatabaseFill fill(tables_, text.size() / 20);
+    DatabaseXml::Outcome outcome = xml.read(text, fill);
+    if (outcome == DatabaseXml::Outcome::Read) finishFill(fill);
     switch (outcome) {
         case DatabaseXml::Outcome::Read:
             return {true, {}};

@@ -282,7 +282,6 @@ private:
     UserHelpTable* userHelps_ = nullptr;
     UserHelpTable ownHelps_;
     std::size_t rowsRead_ = 0;
-    bool filled_ = false;  // some text or document was read
 
     GameDatabaseTables tables_;
 };
