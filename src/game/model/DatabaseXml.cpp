@@ -39,6 +39,7 @@ inline std::uint8_t classOf(char c) {
     return kClasses[static_cast<unsigned char>(c)];
 }
 
+#if !defined(__SSE2__)
 static_assert(std::endian::native == std::endian::little, "the word scan reads bytes low first");
 
 // The bytes of eight that may end the plain run of a value (quotes, '&', '<'
@@ -52,6 +53,7 @@ inline std::uint64_t mayStop(std::uint64_t w) {
     return zeroIn(w ^ (kOnes * '"')) | zeroIn(w ^ (kOnes * '\'')) | zeroIn(w ^ (kOnes * '&')) |
            zeroIn(w ^ (kOnes * '<')) | below;
 }
+#endif
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
