@@ -289,28 +289,10 @@ private:
         return true;
     }
 
-    // Whether the text at p_ starts with `earlier`, a view into the text
-    // before p_. Compared a word at a time where the text has room for it.
-    bool sameText(std::string_view earlier) const {
-        std::size_t n = earlier.size();
-        if (static_cast<std::size_t>(end_ - p_) < n + 8)
-            return std::memcmp(p_, earlier.data(), n) == 0;
-        for (std::size_t k = 0; k < n; k += 8) {
-            std::uint64_t x;
-            std::uint64_t y;
-            std::memcpy(&x, p_ + k, 8);
-            std::memcpy(&y, earlier.data() + k, 8);
-            std::uint64_t diff = x ^ y;
-            if (n - k < 8) diff &= (std::uint64_t{1} << ((n - k) * 8)) - 1;
-            if (diff != 0) return false;
-        }
-        return true;
-    }
-
     // The tag name, most often the one of the row before.
     std::string_view tagName() {
         std::size_t n = lastTag_.size();
-        if (n != 0 && static_cast<std::size_t>(end_ - p_) > n && sameText(lastTag_) &&
+        if (n != 0 && static_cast<std::size_t>(end_ - p_) > n && sameBytes(lastTag_) &&
             !(classOf(p_[n]) & kNameChar)) {
             std::string_view tag(p_, n);
             p_ += n;
