@@ -80,15 +80,18 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
                     return home.stage()->scene()->container()->localToGlobal(
                         {(a.x + b.x) / 2, (a.y + b.y) / 2});
                 };
-                iso::IsoMapEntity* building = nullptr;
+                // The first of the list whose centre is well inside the
+                // screen, above `bottom`, and that centre.
                 Point at;
-                for (const auto& b : map.buildings()) {
-                    at = centreOf(*b);
-                    if (at.x > 40 && at.x < 984 && at.y > 40 && at.y < 728) {
-                        building = b.get();
-                        break;
+                auto firstOnScreen = [&](const auto& list, double bottom) {
+                    for (const auto& e : list) {
+                        at = centreOf(*e);
+                        if (at.x > 40 && at.x < 984 && at.y > 40 && at.y < bottom)
+                            return static_cast<iso::IsoMapEntity*>(e.get());
                     }
-                }
+                    return static_cast<iso::IsoMapEntity*>(nullptr);
+                };
+                iso::IsoMapEntity* building = firstOnScreen(map.buildings(), 728);
                 ASSERT_TRUE(building) << "no building on the screen";
                 stage.injectMouseMove(at.x, at.y);
                 stage.injectMouseDown(at.x, at.y);
@@ -117,14 +120,7 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
                 EXPECT_EQ(TownZoom::getInstance().atMinimum(), parts.hud->atMinZoom());
 
                 // A click on a garbage piece queues its clearing.
-                iso::IsoMapEntity* garbage = nullptr;
-                for (const auto& g : map.garbages()) {
-                    at = centreOf(*g);
-                    if (at.x > 40 && at.x < 984 && at.y > 40 && at.y < 600) {
-                        garbage = g.get();
-                        break;
-                    }
-                }
+                iso::IsoMapEntity* garbage = firstOnScreen(map.garbages(), 600);
                 ASSERT_TRUE(garbage) << "no garbage on the screen";
                 EXPECT_FALSE(garbage->inWorkOrder());
                 stage.injectMouseMove(at.x, at.y);
