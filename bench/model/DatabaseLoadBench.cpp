@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <pugixml.hpp>
 #include <sstream>
@@ -45,6 +47,12 @@ void operator delete(void* p, std::size_t) noexcept {
 #pragma GCC diagnostic pop
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Allocations per iteration since `before`.
 void countAllocations(benchmark::State& state, std::size_t before) {
@@ -97,14 +105,16 @@ const std::string& textOf(int times) {
 
 void BM_BareParse(benchmark::State& state) {
     const std::string& text = textOf(static_cast<int>(state.range(0)));
-    // The parse works in place on one reused buffer: only pugixml's own
-    // work is timed, not a copy of the text.
+    // The parse works in place on one reused buffer. Only pugixml's own
+    // work is timed: not the copy of the text, nor the document's tear-down.
     std::string buffer(text.size(), '\0');
     std::size_t before = allocations.load();
     for (auto _ : state) {
         std::copy(text.begin(), text.end(), buffer.begin());
         pugi::xml_document doc;
+        auto start = Clock::now();
         benchmark::DoNotOptimize(doc.load_buffer_inplace(buffer.data(), buffer.size()));
+        state.SetIterationTime(secondsSince(start));
     }
     countAllocations(state, before);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -151,6 +161,8 @@ void BM_ScanDatabaseText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// The load alone: the empty database is made, and the filled one torn
+// down, outside the time (the tear-down is timed apart below).
 void BM_LoadDatabase(benchmark::State& state) {
     const std::string& text = textOf(static_cast<int>(state.range(0)));
     std::size_t rows = 0;
@@ -159,7 +171,9 @@ void BM_LoadDatabase(benchmark::State& state) {
         dvk::UserHelpTable helps;
         dvk::GameDatabase db;
         db.setUserHelps(&helps);
+        auto start = Clock::now();
         auto result = db.loadFromText(text, "database.local.xml");
+        state.SetIterationTime(secondsSince(start));
         if (!result.ok) state.SkipWithError(result.error.c_str());
         rows = db.rowsRead();
     }
@@ -169,10 +183,26 @@ void BM_LoadDatabase(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-BENCHMARK(BM_BareParse)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+// The tear-down of a filled database.
+void BM_TearDownDatabase(benchmark::State& state) {
+    const std::string& text = textOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto helps = std::make_unique<dvk::UserHelpTable>();
+        auto db = std::make_unique<dvk::GameDatabase>();
+        db->setUserHelps(helps.get());
+        db->loadFromText(text, "database.local.xml");
+        auto start = Clock::now();
+        db.reset();
+        helps.reset();
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+
+BENCHMARK(BM_BareParse)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseAndVisit)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanDatabaseText)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadDatabase)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadDatabase)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TearDownDatabase)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

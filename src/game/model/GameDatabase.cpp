@@ -89,7 +89,8 @@ GameDatabase::LoadResult GameDatabase::loadFromText(std::string_view text,
     DatabaseXml xml;
     // The rows are taken while read and filed only once the text is whole:
     // a text refused half-way leaves the tables as they were.
-    DatabaseFill fill(tables_, text.size() / 20);
+    // Room for an attribute every 16 bytes: the sample has one every 20.
+    DatabaseFill fill(tables_, text.size() / 16);
     DatabaseXml::Outcome outcome = xml.read(text, fill);
     if (outcome == DatabaseXml::Outcome::Read) finishFill(fill);
     switch (outcome) {
