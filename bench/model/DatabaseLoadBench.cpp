@@ -4,7 +4,8 @@
 // from 1x to 10x show that loading is linear in the file size. The load's
 // own reader is also timed alone; a parse followed by a bare visit of every
 // attribute shows what reading through the parser's tree would cost at
-// least. "allocs" counts operator new per iteration (the parser allocates
+// least. BM_LoadAgainstParse gives the ratio of the two from runs taken in
+// turn. "allocs" counts operator new per iteration (the parser allocates
 // with malloc, which is not counted).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -183,6 +184,39 @@ void BM_LoadDatabase(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The load and the bare parse taken in turn, each iteration one of each, so
+// that a machine that speeds up or slows down during the run moves both:
+// "times_parse" is the load's time over the parse's. Each meets the caches
+// the other left, so the parse is slower here than in BM_BareParse, which
+// is the baseline at its best.
+void BM_LoadAgainstParse(benchmark::State& state) {
+    const std::string& text = textOf(static_cast<int>(state.range(0)));
+    std::string buffer(text.size(), '\0');
+    double parsing = 0;
+    double loading = 0;
+    for (auto _ : state) {
+        std::copy(text.begin(), text.end(), buffer.begin());
+        {
+            pugi::xml_document doc;
+            auto start = Clock::now();
+            benchmark::DoNotOptimize(doc.load_buffer_inplace(buffer.data(), buffer.size()));
+            parsing += secondsSince(start);
+        }
+        dvk::UserHelpTable helps;
+        dvk::GameDatabase db;
+        db.setUserHelps(&helps);
+        auto start = Clock::now();
+        auto result = db.loadFromText(text, "database.local.xml");
+        double took = secondsSince(start);
+        loading += took;
+        state.SetIterationTime(took);
+        if (!result.ok) state.SkipWithError(result.error.c_str());
+    }
+    auto n = static_cast<double>(state.iterations());
+    state.counters["parse_us"] = parsing / n * 1e6;
+    state.counters["times_parse"] = parsing > 0 ? loading / parsing : 0;
+}
+
 // The tear-down of a filled database.
 void BM_TearDownDatabase(benchmark::State& state) {
     const std::string& text = textOf(static_cast<int>(state.range(0)));
@@ -202,6 +236,7 @@ BENCHMARK(BM_BareParse)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMicr
 BENCHMARK(BM_ParseAndVisit)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanDatabaseText)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadDatabase)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAgainstParse)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TearDownDatabase)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
