@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "../../support/GatewayProcess.h"
+#include "../../support/ProgramRoot.h"
 #include "GatewayStateFile.h"
 #include "RepliesWithinTheTurn.h"
 #include "RoadSteps.h"
@@ -83,8 +84,7 @@ protected:
     static constexpr double kHours = 3600.0 * 1000.0;
 
     MainRoadTest()
-        : root_(fs::temp_directory_path() / ("dvk-road-" + std::to_string(::getpid()))),
-          prepared_(prepareRoot(root_)),
+        : root_(test::freshProgramRoot("dvk-road")),
           gateway_({"--assets", (root_ / "assets").string() + ":" + DVK_ART_DIR, "--clock",
                     "requests", "--state", (root_ / "state.sqlite").string()}),
           state_((root_ / "state.sqlite").string()) {}
@@ -93,13 +93,6 @@ protected:
         fs::remove_all(root_, ec);
     }
 
-    static bool prepareRoot(const fs::path& root) {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-        return true;
-    }
     // The shared test settings, with the gateway's assets as the asset host.
     std::string settingsFile() const {
         std::ifstream in(std::string(DVK_SOURCE_DIR) + "/assets/deploy/test.settings");
@@ -355,7 +348,6 @@ protected:
     }
 
     fs::path root_;
-    bool prepared_;
     ScopedVirtualRuntime runtime_;
     net::CurlHttpTransport curl_{Runtime::loop()};
     net::HttpTransport::Scoped transport_{curl_};

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "ProgramRoot.h"
+#include "../../support/ProgramRoot.h"
 #include "ProgramSteps.h"
 #include "game/Game.h"
 #include "game/control/GameController.h"

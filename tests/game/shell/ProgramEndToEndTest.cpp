@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "../../support/ProgramRoot.h"
 #include "Screenshot.h"
 #include "game/shell/LocalGateway.h"
 #include "runtime/Runtime.h"
@@ -46,14 +47,10 @@ ProgramRun runProgram(const std::string& args) {
 class ProgramEndToEnd : public ::testing::Test {
 protected:
     ProgramEndToEnd() {
-        root = fs::temp_directory_path() /
-               ("dvk-e2e-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
         // The local store of these runs stays in the test folder.
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        root =
+            test::freshProgramRoot(std::string("dvk-e2e-") +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     ~ProgramEndToEnd() override { fs::remove_all(root); }
     std::string rootArgs() const {

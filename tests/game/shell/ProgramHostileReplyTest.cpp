@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "../../runtime/amf/HostileShapes.h"
-#include "ProgramRoot.h"
+#include "../../support/ProgramRoot.h"
 
 namespace dvk {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "ProgramRoot.h"
+#include "../../support/ProgramRoot.h"
 #include "ProgramSteps.h"
 #include "game/control/GameController.h"
 #include "game/control/area/AreaController.h"

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "../../support/GatewayProcess.h"
+#include "../../support/ProgramRoot.h"
 #include "ProgramSteps.h"
 #include "game/control/GameController.h"
 #include "game/shell/DvkProgram.h"
@@ -31,14 +32,8 @@ class ProgramPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        root_ = fs::temp_directory_path() /
-                ("dvk-play-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        fs::copy(fs::path(DVK_SOURCE_DIR) / "assets", root_ / "assets",
-                 fs::copy_options::recursive);
-        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+        root_ = freshProgramRoot(std::string("dvk-play-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         const std::string art = fs::path(DVK_SYMBOL_LIBRARY).parent_path().string();
         gateway_ = std::make_unique<GatewayProcess>(std::vector<std::string>{
             "--assets", (root_ / "assets").string() + ":" + art, "--clock", "requests"});

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "ProgramRoot.h"
+#include "../../support/ProgramRoot.h"
 #include "Screenshot.h"
 #include "game/Game.h"
 #include "game/GameRootView.h"
