@@ -104,19 +104,38 @@ const std::string& textOf(int times) {
     return times == 1 ? one : ten;
 }
 
+// One bare parse of `text`, in place in `buffer` (of the text's size). Only
+// pugixml's own work is timed: not the copy of the text, nor the document's
+// tear-down.
+double timedParse(const std::string& text, std::string& buffer) {
+    std::copy(text.begin(), text.end(), buffer.begin());
+    pugi::xml_document doc;
+    auto start = Clock::now();
+    benchmark::DoNotOptimize(doc.load_buffer_inplace(buffer.data(), buffer.size()));
+    return secondsSince(start);
+}
+
+// A database with a help table of its own, as the program gives it one.
+struct Database {
+    dvk::UserHelpTable helps;
+    dvk::GameDatabase db;
+    Database() { db.setUserHelps(&helps); }
+};
+
+// One load of `text` into an empty database; only the load is timed.
+double timedLoad(benchmark::State& state, const std::string& text, Database& database) {
+    auto start = Clock::now();
+    auto result = database.db.loadFromText(text, "database.local.xml");
+    double took = secondsSince(start);
+    if (!result.ok) state.SkipWithError(result.error.c_str());
+    return took;
+}
+
 void BM_BareParse(benchmark::State& state) {
     const std::string& text = textOf(static_cast<int>(state.range(0)));
-    // The parse works in place on one reused buffer. Only pugixml's own
-    // work is timed: not the copy of the text, nor the document's tear-down.
-    std::string buffer(text.size(), '\0');
+    std::string buffer(text.size(), '\0');  // reused: the parse works in place
     std::size_t before = allocations.load();
-    for (auto _ : state) {
-        std::copy(text.begin(), text.end(), buffer.begin());
-        pugi::xml_document doc;
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(doc.load_buffer_inplace(buffer.data(), buffer.size()));
-        state.SetIterationTime(secondsSince(start));
-    }
+    for (auto _ : state) state.SetIterationTime(timedParse(text, buffer));
     countAllocations(state, before);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["file_kB"] = static_cast<double>(text.size()) / 1024.0;
@@ -169,14 +188,9 @@ void BM_LoadDatabase(benchmark::State& state) {
     std::size_t rows = 0;
     std::size_t before = allocations.load();
     for (auto _ : state) {
-        dvk::UserHelpTable helps;
-        dvk::GameDatabase db;
-        db.setUserHelps(&helps);
-        auto start = Clock::now();
-        auto result = db.loadFromText(text, "database.local.xml");
-        state.SetIterationTime(secondsSince(start));
-        if (!result.ok) state.SkipWithError(result.error.c_str());
-        rows = db.rowsRead();
+        Database database;
+        state.SetIterationTime(timedLoad(state, text, database));
+        rows = database.db.rowsRead();
     }
     countAllocations(state, before);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -195,22 +209,11 @@ void BM_LoadAgainstParse(benchmark::State& state) {
     double parsing = 0;
     double loading = 0;
     for (auto _ : state) {
-        std::copy(text.begin(), text.end(), buffer.begin());
-        {
-            pugi::xml_document doc;
-            auto start = Clock::now();
-            benchmark::DoNotOptimize(doc.load_buffer_inplace(buffer.data(), buffer.size()));
-            parsing += secondsSince(start);
-        }
-        dvk::UserHelpTable helps;
-        dvk::GameDatabase db;
-        db.setUserHelps(&helps);
-        auto start = Clock::now();
-        auto result = db.loadFromText(text, "database.local.xml");
-        double took = secondsSince(start);
+        parsing += timedParse(text, buffer);
+        Database database;
+        double took = timedLoad(state, text, database);
         loading += took;
         state.SetIterationTime(took);
-        if (!result.ok) state.SkipWithError(result.error.c_str());
     }
     auto n = static_cast<double>(state.iterations());
     state.counters["parse_us"] = parsing / n * 1e6;
@@ -221,13 +224,10 @@ void BM_LoadAgainstParse(benchmark::State& state) {
 void BM_TearDownDatabase(benchmark::State& state) {
     const std::string& text = textOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto helps = std::make_unique<dvk::UserHelpTable>();
-        auto db = std::make_unique<dvk::GameDatabase>();
-        db->setUserHelps(helps.get());
-        db->loadFromText(text, "database.local.xml");
+        auto database = std::make_unique<Database>();
+        timedLoad(state, text, *database);
         auto start = Clock::now();
-        db.reset();
-        helps.reset();
+        database.reset();
         state.SetIterationTime(secondsSince(start));
     }
 }
