@@ -90,6 +90,10 @@ void textToChecked(const char* name, std::string_view text, const char* classNam
         m = std::isnan(d) ? 0 : dvk::toInt32(d);
 }
 
+// How a field's text reaches its member when the member is written by its
+// place in the record (see TextField::place); Other goes through the field.
+enum class TextPlace : std::uint8_t { Int, Uint, Int64, Real, Bool, Text, CheckedInt, CheckedReal, Other };
+
 }  // namespace fieldconv
 
 // Marks a Value member that must hold a list (text is refused).
@@ -152,6 +156,48 @@ public:
             }
             return false;
         }
+
+        // Where the member lies in `t` (its byte offset) and how its text is
+        // converted, so that a fill of many rows can write members by place;
+        // Other for untyped and refused fields and setters of one's own.
+        fieldconv::TextPlace place(const T& t, std::size_t& offset) const {
+            using fieldconv::TextPlace;
+            auto at = [&](const auto& member) {
+                offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&member) -
+                                                  reinterpret_cast<const char*>(&t));
+            };
+            switch (kind_) {
+                case Kind::Int:
+                    at(t.*int_);
+                    return TextPlace::Int;
+                case Kind::Uint:
+                    at(t.*uint_);
+                    return TextPlace::Uint;
+                case Kind::Int64:
+                    at(t.*int64_);
+                    return TextPlace::Int64;
+                case Kind::Real:
+                    at(t.*real_);
+                    return TextPlace::Real;
+                case Kind::Bool:
+                    at(t.*bool_);
+                    return TextPlace::Bool;
+                case Kind::Text:
+                    at(t.*text_);
+                    return TextPlace::Text;
+                case Kind::CheckedInt:
+                    at(t.*int_);
+                    return TextPlace::CheckedInt;
+                case Kind::CheckedReal:
+                    at(t.*real_);
+                    return TextPlace::CheckedReal;
+                default:
+                    return TextPlace::Other;
+            }
+        }
+        // The names a checked number's log line gives.
+        const char* checkedName() const { return name_; }
+        const char* checkedClassName() const { return className_; }
 
     private:
         friend class FieldTable;

@@ -522,6 +522,19 @@ double stringToNumber(std::string_view s) {
         double v = static_cast<double>(whole);
         return neg ? -v : v;
     }
+    // A decimal fraction of at most 15 digits is its digits over a power of
+    // ten, both exact in a double, and one division rounds correctly.
+    std::size_t point = body.find('.');
+    if (point != std::string_view::npos && body.size() <= 16 &&
+        body.find_first_of("eE") == std::string_view::npos) {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::int64_t digits = 0;
+        for (char c : body)
+            if (c != '.') digits = digits * 10 + (c - '0');
+        double v = static_cast<double>(digits) / kTens[body.size() - 1 - point];
+        return neg ? -v : v;
+    }
     // Correctly rounded, as strtod is, but without a copy or the locale.
     double v = 0;
     auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);

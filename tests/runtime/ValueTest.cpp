@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -75,6 +76,29 @@ TEST(ValueStringToNumber, BlanksEmptyAndJunk) {
         else
             EXPECT_EQ(got, c.out) << '"' << c.in << '"';
     }
+}
+
+// Short decimal fractions take a path of their own; it must round as the
+// general conversion does, up to the longest it takes and past it.
+TEST(ValueStringToNumber, DecimalFractionsRoundAsStrtod) {
+    std::uint64_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return seed >> 33;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        std::size_t digits = 1 + next() % 17;  // 16 and 17 go the general way
+        std::size_t point = next() % (digits + 1);
+        std::string text;
+        for (std::size_t i = 0; i < digits; ++i) {
+            if (i == point) text.push_back('.');
+            text.push_back(static_cast<char>('0' + next() % 10));
+        }
+        if (point == digits) text.push_back('.');
+        if (next() % 4 == 0) text.insert(0, "-");
+        EXPECT_EQ(stringToNumber(text), std::strtod(text.c_str(), nullptr)) << text;
+    }
+    EXPECT_TRUE(std::signbit(stringToNumber("-0.0")));
 }
 
 TEST(ValueIntWrapping, Int32AndUint32) {

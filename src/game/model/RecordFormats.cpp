@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/FieldTable.h"
 #include "runtime/Value.h"
 
 namespace dvk::recordformats {
@@ -21,11 +22,18 @@ std::vector<std::string> splitList(std::string_view text, char separator) {
 }
 
 std::int32_t integer(std::string_view text) {
+    std::int32_t whole;
+    bool negative;
+    if (fieldconv::shortWhole(text, whole, negative)) return negative ? -whole : whole;
     double d = stringToNumber(text);
     return std::isnan(d) ? 0 : dvk::toInt32(d);
 }
 
 double number(std::string_view text) {
+    std::int32_t whole;
+    bool negative;
+    if (fieldconv::shortWhole(text, whole, negative))
+        return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
     return stringToNumber(text);
 }
 

@@ -2,8 +2,10 @@
 // Filling a record from the attributes of a row read by DatabaseXml, by the
 // same rules as from a parsed element (see applyAttributes in UserHelp.h).
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/model/DatabaseXml.h"
@@ -11,40 +13,87 @@
 
 namespace dvk {
 
+namespace scannedfill {
+
+// How one attribute reaches a record: a plain member written at its place,
+// or the field's own code.
+struct Step {
+    fieldconv::TextPlace place = fieldconv::TextPlace::Other;
+    std::uint32_t offset = 0;
+    const char* name = nullptr;  // of a checked number, for its log line
+    const char* className = nullptr;
+    // For Other: writes the text through `field`; false when it is refused.
+    // None for a name the class does not have.
+    bool (*apply)(void* target, const void* field, std::string_view text) = nullptr;
+    const void* field = nullptr;
+};
+
+// Writes each attribute into the record at `target` by its step, and hands
+// the names of the refused ones to `refused`. One loop for every class, so
+// that the fill of a database stays in the near caches from kind to kind.
+void applySteps(void* target, const Step* steps, std::span<const XmlAttribute> attributes,
+                void (*refused)(std::string_view name));
+
+// The step of the attribute `name` of class T, with members placed as they
+// lie in `sample`.
+template <class T>
+Step stepOf(const T& sample, std::string_view name) {
+    using Table = FieldTable<T>;
+    const auto& table = T::fields();
+    Step step;
+    if (const auto* text = table.findText(name)) {
+        std::size_t offset = 0;
+        step.place = text->place(sample, offset);
+        if (step.place != fieldconv::TextPlace::Other) {
+            step.offset = static_cast<std::uint32_t>(offset);
+            step.name = text->checkedName();
+            step.className = text->checkedClassName();
+            return step;
+        }
+        step.field = text;
+        step.apply = [](void* target, const void* field, std::string_view s) {
+            return (*static_cast<const typename Table::TextField*>(field))(*static_cast<T*>(target),
+                                                                           s);
+        };
+    } else if (const auto* set = table.find(name)) {
+        step.field = set;
+        step.apply = [](void* target, const void* field, std::string_view s) {
+            thread_local Value text;  // one text buffer for every such attribute
+            text.assignString(s);
+            return (*static_cast<const typename Table::Setter*>(field))(*static_cast<T*>(target),
+                                                                        text, FillSource::Xml);
+        };
+    }
+    return step;
+}
+
+}  // namespace scannedfill
+
 // Rows of a kind mostly list the same attributes in the same order, so the
-// setters found for the last row are tried first; `sameNames` says that the
+// steps found for the last row are tried first; `sameNames` says that the
 // last row filled had these names, in this order, and nothing is compared.
 template <class T>
 void applyAttributes(T& target, std::span<const XmlAttribute> attributes, bool sameNames = false) {
-    using Table = FieldTable<T>;
-    struct Seen {
-        std::string name;
-        const typename Table::TextField* text = nullptr;
-        const typename Table::Setter* set = nullptr;  // when there is no text setter
+    struct Plan {
+        std::vector<std::string> names;
+        std::vector<scannedfill::Step> steps;
     };
-    const auto& table = T::fields();
-    thread_local std::vector<Seen> lastRow;
-    if (lastRow.size() < attributes.size()) lastRow.resize(attributes.size());
-    Value text;  // one text buffer for the attributes without a text setter
-    for (std::size_t i = 0; i < attributes.size(); ++i) {
-        const XmlAttribute& attr = attributes[i];
-        Seen& seen = lastRow[i];
-        if (!sameNames && seen.name != attr.name) {
-            seen.name.assign(attr.name);
-            seen.text = table.findText(attr.name);
-            seen.set = seen.text ? nullptr : table.find(attr.name);
-        }
-        bool applied;
-        if (seen.text) {
-            applied = (*seen.text)(target, attr.value);
-        } else if (seen.set) {
-            text.assignString(attr.value);
-            applied = (*seen.set)(target, text, FillSource::Xml);
-        } else {
-            applied = false;
-        }
-        if (!applied) Table::logSkipped(attr.name, FillSource::Xml, T::kClassName);
+    thread_local Plan plan;
+    if (plan.steps.size() < attributes.size()) {
+        plan.names.resize(attributes.size());
+        plan.steps.resize(attributes.size());
     }
+    if (!sameNames) {
+        for (std::size_t i = 0; i < attributes.size(); ++i) {
+            std::string_view name = attributes[i].name;
+            if (plan.names[i] == name) continue;
+            plan.names[i].assign(name);
+            plan.steps[i] = scannedfill::stepOf(target, name);
+        }
+    }
+    scannedfill::applySteps(&target, plan.steps.data(), attributes, [](std::string_view name) {
+        FieldTable<T>::logSkipped(name, FillSource::Xml, T::kClassName);
+    });
 }
 
 }  // namespace dvk

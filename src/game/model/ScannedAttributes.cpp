@@ -1,0 +1,56 @@
+#include "game/model/ScannedAttributes.h"
+
+namespace dvk::scannedfill {
+
+namespace {
+
+template <class M>
+M& at(void* target, std::uint32_t offset) {
+    return *reinterpret_cast<M*>(static_cast<char*>(target) + offset);
+}
+
+}  // namespace
+
+void applySteps(void* target, const Step* steps, std::span<const XmlAttribute> attributes,
+                void (*refused)(std::string_view name)) {
+    using fieldconv::TextPlace;
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        const Step& step = steps[i];
+        std::string_view text = attributes[i].value;
+        bool applied = true;
+        switch (step.place) {
+            case TextPlace::Int:
+                applied = fieldconv::textToInt(text, at<std::int32_t>(target, step.offset));
+                break;
+            case TextPlace::Uint:
+                applied = fieldconv::textToUint(text, at<std::uint32_t>(target, step.offset));
+                break;
+            case TextPlace::Int64:
+                applied = fieldconv::textToInt64(text, at<std::int64_t>(target, step.offset));
+                break;
+            case TextPlace::Real:
+                applied = fieldconv::textToReal(text, at<double>(target, step.offset));
+                break;
+            case TextPlace::Bool:
+                at<bool>(target, step.offset) = !text.empty();
+                break;
+            case TextPlace::Text:
+                at<std::string>(target, step.offset).assign(text);
+                break;
+            case TextPlace::CheckedInt:
+                fieldconv::textToChecked(step.name, text, step.className,
+                                         at<std::int32_t>(target, step.offset));
+                break;
+            case TextPlace::CheckedReal:
+                fieldconv::textToChecked(step.name, text, step.className,
+                                         at<double>(target, step.offset));
+                break;
+            case TextPlace::Other:
+                applied = step.apply && step.apply(target, step.field, text);
+                break;
+        }
+        if (!applied) refused(attributes[i].name);
+    }
+}
+
+}  // namespace dvk::scannedfill
