@@ -1,5 +1,6 @@
 #include "game/model/DatabaseFill.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -35,7 +36,7 @@ void fillRun(RecordTable<T>& table, Run run, std::size_t keysPerRow, File file) 
     table.reserve(run.size(), keysPerRow);
     for (const DatabaseRow& row : run) {
         T& record = table.emplace();
-        applyAttributes(record, row.attributes, row.sameNames);
+        applyAttributes(record, row.attributes, row.knownNames);
         file(record);
     }
 }
@@ -89,7 +90,7 @@ void shopItem(DatabaseFill& fill, Run run) {
 void tutorialStep(DatabaseFill& fill, Run run) {
     for (const DatabaseRow& row : run) {
         UserHelpStep step;
-        applyAttributes(step, row.attributes, row.sameNames);
+        applyAttributes(step, row.attributes, row.knownNames);
         fill.tutorialSteps().emplace_back(std::string(attributeText(row, "id")), std::move(step));
     }
 }
@@ -230,8 +231,8 @@ void DatabaseFill::rows(std::span<const DatabaseRow> run) {
     if (kind_ == kUnread) return;
     for (const DatabaseRow& row : run) {
         held_.push_back(Held{static_cast<std::uint32_t>(attributes_.size()),
-                             static_cast<std::uint32_t>(row.attributes.size()), kind_,
-                             row.sameNames});
+                             static_cast<std::uint32_t>(row.attributes.size()), row.knownNames,
+                             kind_, row.sameNames});
         attributes_.insert(attributes_.end(), row.attributes.begin(), row.attributes.end());
     }
 }
@@ -247,7 +248,8 @@ void DatabaseFill::finish() {
     std::vector<DatabaseRow> byKind(held_.size());
     for (const Held& h : held_)
         byKind[next[h.kind]++] = DatabaseRow{
-            all[h.kind].tag, {attributes_.data() + h.first, h.count}, true, h.sameNames};
+            all[h.kind].tag, {attributes_.data() + h.first, h.count}, true, h.sameNames,
+            h.knownNames};
     for (std::size_t k = 0; k < all.size(); ++k) {
         if (start[k] == start[k + 1]) continue;
         all[k].read(
@@ -272,9 +274,12 @@ void readDocumentRows(const pugi::xml_document& document, DatabaseRowSink& sink)
                 attributes.push_back(XmlAttribute{a.name(), a.value()});
             DatabaseRow row{element.name(), attributes, false, false};
             row.sameTag = lastTag && row.tag == lastTag;
-            row.sameNames = row.sameTag && attributes.size() == last.size();
-            for (std::size_t i = 0; row.sameNames && i < attributes.size(); ++i)
-                row.sameNames = attributes[i].name == last[i].name;
+            if (row.sameTag)
+                while (row.knownNames < std::min(attributes.size(), last.size()) &&
+                       attributes[row.knownNames].name == last[row.knownNames].name)
+                    ++row.knownNames;
+            row.sameNames = row.sameTag && attributes.size() == last.size() &&
+                            row.knownNames == attributes.size();
             sink.rows({&row, 1});
             lastTag = element.name();
             std::swap(attributes, last);

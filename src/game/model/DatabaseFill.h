@@ -46,6 +46,7 @@ private:
     struct Held {
         std::uint32_t first;  // in attributes_
         std::uint32_t count;
+        std::uint32_t knownNames;
         std::uint16_t kind;
         bool sameNames;
     };

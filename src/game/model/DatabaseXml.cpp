@@ -328,6 +328,7 @@ private:
             }
         }
         bool sameNames = sameTag;  // so far
+        std::size_t knownNames = count;
         for (;;) {
             const char* gap = p_;
             skipSpace();
@@ -362,6 +363,7 @@ private:
                 attr.name = attrName;
                 if (!value(attr.value, true)) return false;
                 ++count;
+                if (sameNames) knownNames = count;
             } else {
                 std::string_view ignored;
                 if (!value(ignored, false)) return false;
@@ -369,7 +371,7 @@ private:
         }
         if (keep) {
             sameNames = sameNames && count == lastCount_;
-            run_.push_back(RunRow{tag, used_, count, sameTag, sameNames});
+            run_.push_back(RunRow{tag, used_, count, knownNames, sameTag, sameNames});
             lastTag_ = tag;
             haveLast_ = true;
             lastFirst_ = used_;
@@ -396,8 +398,11 @@ private:
         if (!run_.empty()) {
             handed_.clear();
             for (const RunRow& r : run_)
-                handed_.push_back(DatabaseRow{
-                    r.tag, {out_.row_.data() + r.first, r.count}, r.sameTag, r.sameNames});
+                handed_.push_back(DatabaseRow{r.tag,
+                                              {out_.row_.data() + r.first, r.count},
+                                              r.sameTag,
+                                              r.sameNames,
+                                              static_cast<std::uint32_t>(r.knownNames)});
             sink_.rows(handed_);
             run_.clear();
         }
@@ -533,6 +538,7 @@ private:
         std::string_view tag;
         std::size_t first;
         std::size_t count;
+        std::size_t knownNames;
         bool sameTag;
         bool sameNames;
     };

@@ -39,6 +39,9 @@ struct DatabaseRow {
     // attribute names in the same order.
     bool sameTag = false;
     bool sameNames = false;
+    // The first so many attribute names are those of the row before, in
+    // order (none unless sameTag).
+    std::uint32_t knownNames = 0;
 };
 
 // Takes the rows in document order, in runs of rows of one tag. The views

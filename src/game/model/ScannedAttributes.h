@@ -70,10 +70,12 @@ Step stepOf(const T& sample, std::string_view name) {
 }  // namespace scannedfill
 
 // Rows of a kind mostly list the same attributes in the same order, so the
-// steps found for the last row are tried first; `sameNames` says that the
-// last row filled had these names, in this order, and nothing is compared.
+// steps found for the last row are tried first; `knownNames` says that the
+// first so many names are those of the last row filled, in order, and they
+// are not compared.
 template <class T>
-void applyAttributes(T& target, std::span<const XmlAttribute> attributes, bool sameNames = false) {
+void applyAttributes(T& target, std::span<const XmlAttribute> attributes,
+                     std::size_t knownNames = 0) {
     struct Plan {
         std::vector<std::string> names;
         std::vector<scannedfill::Step> steps;
@@ -83,13 +85,11 @@ void applyAttributes(T& target, std::span<const XmlAttribute> attributes, bool s
         plan.names.resize(attributes.size());
         plan.steps.resize(attributes.size());
     }
-    if (!sameNames) {
-        for (std::size_t i = 0; i < attributes.size(); ++i) {
-            std::string_view name = attributes[i].name;
-            if (plan.names[i] == name) continue;
-            plan.names[i].assign(name);
-            plan.steps[i] = scannedfill::stepOf(target, name);
-        }
+    for (std::size_t i = knownNames; i < attributes.size(); ++i) {
+        std::string_view name = attributes[i].name;
+        if (plan.names[i] == name) continue;
+        plan.names[i].assign(name);
+        plan.steps[i] = scannedfill::stepOf(target, name);
     }
     scannedfill::applySteps(&target, plan.steps.data(), attributes, [](std::string_view name) {
         FieldTable<T>::logSkipped(name, FillSource::Xml, T::kClassName);

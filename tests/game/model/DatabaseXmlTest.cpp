@@ -61,13 +61,15 @@ struct SeenRow {
     std::string tag;
     bool sameTag = false;
     bool sameNames = false;
+    std::uint32_t knownNames = 0;
     std::vector<std::pair<std::string, std::string>> attributes;
     bool operator==(const SeenRow&) const = default;
 };
 using Rows = std::vector<SeenRow>;
 
 void PrintTo(const SeenRow& row, std::ostream* out) {
-    *out << row.tag << (row.sameTag ? " sameTag" : "") << (row.sameNames ? " sameNames" : "");
+    *out << row.tag << (row.sameTag ? " sameTag" : "") << (row.sameNames ? " sameNames" : "")
+         << " known " << row.knownNames;
     for (const auto& [name, value] : row.attributes) *out << " " << name << "=" << value;
 }
 
@@ -86,6 +88,7 @@ public:
             s.tag = row.tag;
             s.sameTag = row.sameTag;
             s.sameNames = row.sameNames;
+            s.knownNames = row.knownNames;
             for (const XmlAttribute& a : row.attributes) s.attributes.emplace_back(a.name, a.value);
         }
     }
@@ -196,15 +199,22 @@ TEST(DatabaseXml, MarksRowsThatRepeatTheTagAndNamesOfTheRowBefore) {
         "<db><Group><Tech id=\"1\" a=\"x\"/><Tech id=\"2\" a=\"y\"/><Tech a=\"z\" id=\"3\"/>"
         "<Tech a=\"z\"/><Tech a=\"z\" b=\"1\"/></Group><Group><Tech a=\"q\" b=\"2\"/>"
         "<Level id=\"1\"/><Level id=\"2\"/></Group></db>";
-    const std::vector<std::pair<bool, bool>> expected = {
-        {false, false}, {true, true}, {true, false},  {true, false},
-        {true, false},  {true, true}, {false, false}, {true, true},
+    // Same tag, same names, and how many leading names are the row before's.
+    struct Flags {
+        bool sameTag;
+        bool sameNames;
+        std::uint32_t knownNames;
+    };
+    const std::vector<Flags> expected = {
+        {false, false, 0}, {true, true, 2}, {true, false, 0},  {true, false, 1},
+        {true, false, 1},  {true, true, 2}, {false, false, 0}, {true, true, 1},
     };
     for (const Rows& rows : {scannedRows(text), parsedRows(text)}) {
         ASSERT_EQ(rows.size(), expected.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i].sameTag, expected[i].first) << i;
-            EXPECT_EQ(rows[i].sameNames, expected[i].second) << i;
+            EXPECT_EQ(rows[i].sameTag, expected[i].sameTag) << i;
+            EXPECT_EQ(rows[i].sameNames, expected[i].sameNames) << i;
+            EXPECT_EQ(rows[i].knownNames, expected[i].knownNames) << i;
         }
     }
 }
