@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,27 +22,43 @@ namespace dvk {
 
 namespace recordtable_detail {
 
-// A fast hash of short key texts, eight bytes at a time.
+inline std::uint64_t load64(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+inline std::uint64_t load32(const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// A fast hash of short key texts, eight bytes at a time. The last bytes are
+// read in overlapping words, not one by one: key lengths vary from row to
+// row, and a byte loop would mispredict its end.
 inline std::uint64_t keyHash(std::string_view key) {
     constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
     std::uint64_t h = kMul ^ key.size();
     const char* p = key.data();
     std::size_t n = key.size();
-    while (n >= 8) {
-        std::uint64_t w = 0;
-        for (int i = 0; i < 8; ++i) w |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
-        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-        p += 8;
-        n -= 8;
+    std::uint64_t last;
+    if (n >= 8) {
+        last = load64(p + n - 8);
+        for (; n > 8; p += 8, n -= 8) {
+            h = (h ^ load64(p)) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+    } else if (n >= 4) {
+        last = load32(p) | (load32(p + n - 4) << 32);
+    } else if (n > 0) {
+        last = static_cast<unsigned char>(p[0]) |
+               (std::uint64_t(static_cast<unsigned char>(p[n / 2])) << 8) |
+               (std::uint64_t(static_cast<unsigned char>(p[n - 1])) << 16);
+    } else {
+        last = 0;
     }
-    if (n > 0) {
-        std::uint64_t w = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            w |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
-        h = (h ^ w) * 0x94D049BB133111EBull;
-        h ^= h >> 29;
-    }
+    h = (h ^ last) * 0x94D049BB133111EBull;
+    h ^= h >> 29;
     h *= kMul;
     return h ^ (h >> 32);
 }

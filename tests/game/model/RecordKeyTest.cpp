@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/model/RecordKey.h"
@@ -85,6 +87,28 @@ TEST(RecordKey, RowsKeepTheirAddressesAndKeysAsTheTableGrows) {
     table.clear();
     EXPECT_TRUE(table.empty());
     EXPECT_EQ(table.find(3), nullptr);
+}
+
+// Keys of every length up to a few words, each in a buffer of exactly its
+// size (the sanitizer build catches a read past one), and keys that differ
+// in one byte at any place are told apart.
+TEST(RecordKey, KeysOfAnyLengthAreHashedWhole) {
+    RecordIndex<int> index;
+    std::vector<std::unique_ptr<char[]>> buffers;
+    std::vector<std::string_view> keys;
+    int rows[41 * 41] = {};
+    for (std::size_t length = 0; length <= 40; ++length) {
+        // The plain text, then the text with a '#' at each place in turn.
+        for (std::size_t changed = 0; changed <= length; ++changed) {
+            auto& buffer = buffers.emplace_back(std::make_unique<char[]>(length));
+            for (std::size_t i = 0; i < length; ++i) buffer[i] = static_cast<char>('a' + i % 26);
+            if (changed > 0) buffer[changed - 1] = '#';
+            keys.emplace_back(buffer.get(), length);
+        }
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) index.put(keys[i], &rows[i]);
+    EXPECT_EQ(index.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(index.find(keys[i]), &rows[i]) << i;
 }
 
 TEST(RecordKey, EmptyTablesHaveNoFirstOrLast) {
