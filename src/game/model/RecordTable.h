@@ -65,80 +65,42 @@ inline std::uint64_t keyHash(std::string_view key) {
 
 }  // namespace recordtable_detail
 
-template <class T>
-class RecordIndex {
+// The hashed part of a RecordIndex, the same for every record class, so that
+// filing the rows of many kinds runs through one copy of its code. Open
+// addressing with linear probing, at most half full; key texts live back to
+// back in one buffer, so filing a key allocates nothing once it is reserved.
+class RecordSlots {
 public:
-    using Map = std::map<std::string, const T*, NumericFirstLess>;
-    using const_iterator = typename Map::const_iterator;
-
     // The row under the key, or nullptr.
-    const T* find(const RecordKey& key) const {
+    const void* find(std::string_view key) const {
         if (count_ == 0) return nullptr;
-        std::string_view text = key.text();
-        const Slot& slot = slots_[slotOf(text, recordtable_detail::keyHash(text))];
+        const Slot& slot = slots_[slotOf(key, keyHash(key))];
         return slot.used() ? slot.row : nullptr;
     }
-    bool contains(const RecordKey& key) const {
-        if (count_ == 0) return false;
-        std::string_view text = key.text();
-        return slots_[slotOf(text, recordtable_detail::keyHash(text))].used();
-    }
     // Files a row under a key, replacing the row there.
-    void put(const RecordKey& key, const T* row) {
-        std::string_view text = key.text();
-        if ((count_ + 1) * 2 > slots_.size()) grow((count_ + 1) * 2);
-        std::uint64_t hash = recordtable_detail::keyHash(text);
-        Slot& slot = slots_[slotOf(text, hash)];
-        if (!slot.used()) {
-            slot.hash = hash;
-            slot.keyAt = static_cast<std::uint32_t>(keys_.size());
-            slot.keyLength = static_cast<std::uint32_t>(text.size());
-            keys_.append(text);
-            ++count_;
-        }
-        slot.row = row;
-        if (ordered_) (*ordered_)[std::string(text)] = row;
-    }
+    void put(std::string_view key, const void* row);
     // Room for `rows` more keys without rehashing.
-    void reserve(std::size_t rows) {
-        if ((count_ + rows) * 2 > slots_.size()) grow((count_ + rows) * 2);
-        keys_.reserve(keys_.size() + rows * 8);  // most keys are short ids
-    }
-
+    void reserve(std::size_t rows);
     std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    const_iterator begin() const { return ordered().begin(); }
-    const_iterator end() const { return ordered().end(); }
-    // The first and last rows in scan order; nullptr when empty.
-    const T* first() const { return empty() ? nullptr : ordered().begin()->second; }
-    const T* last() const { return empty() ? nullptr : ordered().rbegin()->second; }
-    void clear() {
-        slots_.clear();
-        keys_.clear();
-        count_ = 0;
-        ordered_.reset();
+    void clear();
+    // Each key with its row, in no order.
+    template <class F>
+    void forEach(F&& visit) const {
+        for (const Slot& slot : slots_)
+            if (slot.used()) visit(keyOf(slot), slot.row);
     }
 
 private:
-    // Open addressing with linear probing, at most half full; key texts
-    // live back to back in one buffer, so filing a key allocates nothing
-    // once the table is reserved.
     struct Slot {
         std::uint64_t hash = 0;
         std::uint32_t keyAt = kFree;
         std::uint32_t keyLength = 0;
-        const T* row = nullptr;
+        const void* row = nullptr;
         bool used() const { return keyAt != kFree; }
     };
     static constexpr std::uint32_t kFree = 0xFFFFFFFFu;
 
-    std::vector<Slot> slots_;  // a power of two in size, or empty
-    std::string keys_;
-    std::size_t count_ = 0;
-    // Lookups go through the hash; the scan order is sorted on the first
-    // scan and kept up to date from then on (loading never pays for it).
-    mutable std::optional<Map> ordered_;
-
+    static std::uint64_t keyHash(std::string_view key) { return recordtable_detail::keyHash(key); }
     std::string_view keyOf(const Slot& slot) const {
         return std::string_view(keys_.data() + slot.keyAt, slot.keyLength);
     }
@@ -150,24 +112,56 @@ private:
             if (!slot.used() || (slot.hash == hash && keyOf(slot) == text)) return i;
         }
     }
-    void grow(std::size_t atLeast) {
-        std::size_t size = 16;
-        while (size < atLeast) size *= 2;
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(size, Slot{});
-        for (const Slot& slot : old) {
-            if (!slot.used()) continue;
-            std::size_t i = static_cast<std::size_t>(slot.hash) & (size - 1);
-            while (slots_[i].used()) i = (i + 1) & (size - 1);
-            slots_[i] = slot;
-        }
+    void grow(std::size_t atLeast);
+
+    std::vector<Slot> slots_;  // a power of two in size, or empty
+    std::string keys_;
+    std::size_t count_ = 0;
+};
+
+template <class T>
+class RecordIndex {
+public:
+    using Map = std::map<std::string, const T*, NumericFirstLess>;
+    using const_iterator = typename Map::const_iterator;
+
+    // The row under the key, or nullptr.
+    const T* find(const RecordKey& key) const {
+        return static_cast<const T*>(slots_.find(key.text()));
     }
+    bool contains(const RecordKey& key) const { return slots_.find(key.text()) != nullptr; }
+    // Files a row under a key, replacing the row there.
+    void put(const RecordKey& key, const T* row) {
+        slots_.put(key.text(), row);
+        if (ordered_) (*ordered_)[std::string(key.text())] = row;
+    }
+    // Room for `rows` more keys without rehashing.
+    void reserve(std::size_t rows) { slots_.reserve(rows); }
+
+    std::size_t size() const { return slots_.size(); }
+    bool empty() const { return slots_.size() == 0; }
+    const_iterator begin() const { return ordered().begin(); }
+    const_iterator end() const { return ordered().end(); }
+    // The first and last rows in scan order; nullptr when empty.
+    const T* first() const { return empty() ? nullptr : ordered().begin()->second; }
+    const T* last() const { return empty() ? nullptr : ordered().rbegin()->second; }
+    void clear() {
+        slots_.clear();
+        ordered_.reset();
+    }
+
+private:
+    RecordSlots slots_;
+    // Lookups go through the hash; the scan order is sorted on the first
+    // scan and kept up to date from then on (loading never pays for it).
+    mutable std::optional<Map> ordered_;
 
     const Map& ordered() const {
         if (!ordered_) {
             ordered_.emplace();
-            for (const Slot& slot : slots_)
-                if (slot.used()) ordered_->emplace(std::string(keyOf(slot)), slot.row);
+            slots_.forEach([this](std::string_view key, const void* row) {
+                ordered_->emplace(std::string(key), static_cast<const T*>(row));
+            });
         }
         return *ordered_;
     }
