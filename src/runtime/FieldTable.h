@@ -92,7 +92,17 @@ void textToChecked(const char* name, std::string_view text, const char* classNam
 
 // How a field's text reaches its member when the member is written by its
 // place in the record (see TextField::place); Other goes through the field.
-enum class TextPlace : std::uint8_t { Int, Uint, Int64, Real, Bool, Text, CheckedInt, CheckedReal, Other };
+enum class TextPlace : std::uint8_t {
+    Int,
+    Uint,
+    Int64,
+    Real,
+    Bool,
+    Text,
+    CheckedInt,
+    CheckedReal,
+    Other
+};
 
 }  // namespace fieldconv
 

@@ -247,9 +247,11 @@ void DatabaseFill::finish() {
     std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
     std::vector<DatabaseRow> byKind(held_.size());
     for (const Held& h : held_)
-        byKind[next[h.kind]++] = DatabaseRow{
-            all[h.kind].tag, {attributes_.data() + h.first, h.count}, true, h.sameNames,
-            h.knownNames};
+        byKind[next[h.kind]++] = DatabaseRow{all[h.kind].tag,
+                                             {attributes_.data() + h.first, h.count},
+                                             true,
+                                             h.sameNames,
+                                             h.knownNames};
     for (std::size_t k = 0; k < all.size(); ++k) {
         if (start[k] == start[k + 1]) continue;
         all[k].read(
