@@ -44,7 +44,9 @@ private:
     }
 
     std::string_view text_;
-    char digits_[20];  // "-9223372036854775808"
+    // Zeroed: the compiler cannot tell that the key hash, which reads whole
+    // words, stays within the digits written.
+    char digits_[20] = {};  // "-9223372036854775808"
 };
 
 // The scan order of table keys.
