@@ -90,19 +90,26 @@ void textToChecked(const char* name, std::string_view text, const char* classNam
         m = std::isnan(d) ? 0 : dvk::toInt32(d);
 }
 
-// How a field's text reaches its member when the member is written by its
-// place in the record (see TextField::place); Other goes through the field.
-enum class TextPlace : std::uint8_t {
+// How a field converts attribute text: into a plain or a checked member,
+// or through code of its own (Untyped, Refused, Own).
+enum class TextKind : std::uint8_t {
     Int,
     Uint,
     Int64,
     Real,
     Bool,
     Text,
+    Untyped,
+    Refused,
     CheckedInt,
     CheckedReal,
-    Other
+    Own
 };
+
+// Whether fields of the kind write a member at a fixed place in the record.
+constexpr bool placedKind(TextKind kind) {
+    return kind != TextKind::Untyped && kind != TextKind::Refused && kind != TextKind::Own;
+}
 
 }  // namespace fieldconv
 
@@ -167,43 +174,20 @@ public:
             return false;
         }
 
-        // Where the member lies in `t` (its byte offset) and how its text is
-        // converted, so that a fill of many rows can write members by place;
-        // Other for untyped and refused fields and setters of one's own.
-        fieldconv::TextPlace place(const T& t, std::size_t& offset) const {
-            using fieldconv::TextPlace;
-            auto at = [&](const auto& member) {
-                offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&member) -
-                                                  reinterpret_cast<const char*>(&t));
+        // How the field converts text and, for a placed kind, where its
+        // member lies in `t` (its byte offset), so that a fill of many rows
+        // can write members by place.
+        fieldconv::TextKind place(const T& t, std::size_t& offset) const {
+            auto address = [&t](auto member) -> const void* {
+                return member ? &(t.*member) : nullptr;
             };
-            switch (kind_) {
-                case Kind::Int:
-                    at(t.*int_);
-                    return TextPlace::Int;
-                case Kind::Uint:
-                    at(t.*uint_);
-                    return TextPlace::Uint;
-                case Kind::Int64:
-                    at(t.*int64_);
-                    return TextPlace::Int64;
-                case Kind::Real:
-                    at(t.*real_);
-                    return TextPlace::Real;
-                case Kind::Bool:
-                    at(t.*bool_);
-                    return TextPlace::Bool;
-                case Kind::Text:
-                    at(t.*text_);
-                    return TextPlace::Text;
-                case Kind::CheckedInt:
-                    at(t.*int_);
-                    return TextPlace::CheckedInt;
-                case Kind::CheckedReal:
-                    at(t.*real_);
-                    return TextPlace::CheckedReal;
-                default:
-                    return TextPlace::Other;
-            }
+            // A field holds at most one member.
+            for (const void* member : {address(int_), address(uint_), address(int64_),
+                                       address(real_), address(bool_), address(text_)})
+                if (member)
+                    offset = static_cast<std::size_t>(static_cast<const char*>(member) -
+                                                      reinterpret_cast<const char*>(&t));
+            return kind_;
         }
         // The names a checked number's log line gives.
         const char* checkedName() const { return name_; }
@@ -213,19 +197,7 @@ public:
         friend class FieldTable;
         template <class>
         friend class FieldTable;
-        enum class Kind : std::uint8_t {
-            Int,
-            Uint,
-            Int64,
-            Real,
-            Bool,
-            Text,
-            Untyped,
-            Refused,
-            CheckedInt,
-            CheckedReal,
-            Own
-        };
+        using Kind = fieldconv::TextKind;
         Kind kind_ = Kind::Refused;
         std::int32_t T::*int_ = nullptr;
         std::uint32_t T::*uint_ = nullptr;
@@ -275,9 +247,8 @@ public:
         // The same field of a base class, on the derived class.
         template <class B>
         static TextField from(const typename FieldTable<B>::TextField& b) {
-            using BK = typename FieldTable<B>::TextField::Kind;
             TextField f;
-            f.kind_ = static_cast<Kind>(b.kind_);
+            f.kind_ = b.kind_;
             f.int_ = b.int_;
             f.uint_ = b.uint_;
             f.int64_ = b.int64_;
@@ -287,7 +258,7 @@ public:
             f.value_ = b.value_;
             f.name_ = b.name_;
             f.className_ = b.className_;
-            if (b.kind_ == BK::Own)
+            if (b.kind_ == Kind::Own)
                 f.own_ = [set = b.own_](T& t, std::string_view s) {
                     return set(static_cast<B&>(t), s);
                 };

@@ -13,39 +13,39 @@ M& at(void* target, std::uint32_t offset) {
 
 void applySteps(void* target, const Step* steps, std::span<const XmlAttribute> attributes,
                 void (*refused)(std::string_view name)) {
-    using fieldconv::TextPlace;
+    using fieldconv::TextKind;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         const Step& step = steps[i];
         std::string_view text = attributes[i].value;
         bool applied = true;
-        switch (step.place) {
-            case TextPlace::Int:
+        switch (step.kind) {
+            case TextKind::Int:
                 applied = fieldconv::textToInt(text, at<std::int32_t>(target, step.offset));
                 break;
-            case TextPlace::Uint:
+            case TextKind::Uint:
                 applied = fieldconv::textToUint(text, at<std::uint32_t>(target, step.offset));
                 break;
-            case TextPlace::Int64:
+            case TextKind::Int64:
                 applied = fieldconv::textToInt64(text, at<std::int64_t>(target, step.offset));
                 break;
-            case TextPlace::Real:
+            case TextKind::Real:
                 applied = fieldconv::textToReal(text, at<double>(target, step.offset));
                 break;
-            case TextPlace::Bool:
+            case TextKind::Bool:
                 at<bool>(target, step.offset) = !text.empty();
                 break;
-            case TextPlace::Text:
+            case TextKind::Text:
                 at<std::string>(target, step.offset).assign(text);
                 break;
-            case TextPlace::CheckedInt:
+            case TextKind::CheckedInt:
                 fieldconv::textToChecked(step.name, text, step.className,
                                          at<std::int32_t>(target, step.offset));
                 break;
-            case TextPlace::CheckedReal:
+            case TextKind::CheckedReal:
                 fieldconv::textToChecked(step.name, text, step.className,
                                          at<double>(target, step.offset));
                 break;
-            case TextPlace::Other:
+            default:  // not placed
                 applied = step.apply && step.apply(target, step.field, text);
                 break;
         }

@@ -18,12 +18,12 @@ namespace scannedfill {
 // How one attribute reaches a record: a plain member written at its place,
 // or the field's own code.
 struct Step {
-    fieldconv::TextPlace place = fieldconv::TextPlace::Other;
+    fieldconv::TextKind kind = fieldconv::TextKind::Refused;
     std::uint32_t offset = 0;
     const char* name = nullptr;  // of a checked number, for its log line
     const char* className = nullptr;
-    // For Other: writes the text through `field`; false when it is refused.
-    // None for a name the class does not have.
+    // For a kind that is not placed: writes the text through `field`; false
+    // when it is refused. None for a name the class does not have.
     bool (*apply)(void* target, const void* field, std::string_view text) = nullptr;
     const void* field = nullptr;
 };
@@ -43,8 +43,8 @@ Step stepOf(const T& sample, std::string_view name) {
     Step step;
     if (const auto* text = table.findText(name)) {
         std::size_t offset = 0;
-        step.place = text->place(sample, offset);
-        if (step.place != fieldconv::TextPlace::Other) {
+        step.kind = text->place(sample, offset);
+        if (fieldconv::placedKind(step.kind)) {
             step.offset = static_cast<std::uint32_t>(offset);
             step.name = text->checkedName();
             step.className = text->checkedClassName();
