@@ -21,20 +21,17 @@ std::vector<std::string> splitList(std::string_view text, char separator) {
     return out;
 }
 
+// The same rules as attribute text written to a number member.
 std::int32_t integer(std::string_view text) {
-    std::int32_t whole;
-    bool negative;
-    if (fieldconv::shortWhole(text, whole, negative)) return negative ? -whole : whole;
-    double d = stringToNumber(text);
-    return std::isnan(d) ? 0 : dvk::toInt32(d);
+    std::int32_t out = 0;
+    fieldconv::textToInt(text, out);
+    return out;
 }
 
 double number(std::string_view text) {
-    std::int32_t whole;
-    bool negative;
-    if (fieldconv::shortWhole(text, whole, negative))
-        return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
-    return stringToNumber(text);
+    double out = 0;
+    fieldconv::textToReal(text, out);
+    return out;
 }
 
 std::string perLevelEntry(std::string_view list, std::int32_t level) {

@@ -4,7 +4,7 @@ namespace dvk {
 
 void RecordSlots::put(std::string_view key, const void* row) {
     if ((count_ + 1) * 2 > slots_.size()) grow((count_ + 1) * 2);
-    std::uint64_t hash = keyHash(key);
+    std::uint64_t hash = recordtable_detail::keyHash(key);
     Slot& slot = slots_[slotOf(key, hash)];
     if (!slot.used()) {
         slot.hash = hash;

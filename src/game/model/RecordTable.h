@@ -74,7 +74,7 @@ public:
     // The row under the key, or nullptr.
     const void* find(std::string_view key) const {
         if (count_ == 0) return nullptr;
-        const Slot& slot = slots_[slotOf(key, keyHash(key))];
+        const Slot& slot = slots_[slotOf(key, recordtable_detail::keyHash(key))];
         return slot.used() ? slot.row : nullptr;
     }
     // Files a row under a key, replacing the row there.
@@ -100,7 +100,6 @@ private:
     };
     static constexpr std::uint32_t kFree = 0xFFFFFFFFu;
 
-    static std::uint64_t keyHash(std::string_view key) { return recordtable_detail::keyHash(key); }
     std::string_view keyOf(const Slot& slot) const {
         return std::string_view(keys_.data() + slot.keyAt, slot.keyLength);
     }

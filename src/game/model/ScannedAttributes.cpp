@@ -32,10 +32,10 @@ void applySteps(void* target, const Step* steps, std::span<const XmlAttribute> a
                 applied = fieldconv::textToReal(text, at<double>(target, step.offset));
                 break;
             case TextKind::Bool:
-                at<bool>(target, step.offset) = !text.empty();
+                applied = fieldconv::textToBool(text, at<bool>(target, step.offset));
                 break;
             case TextKind::Text:
-                at<std::string>(target, step.offset).assign(text);
+                applied = fieldconv::textToText(text, at<std::string>(target, step.offset));
                 break;
             case TextKind::CheckedInt:
                 fieldconv::textToChecked(step.name, text, step.className,
