@@ -502,12 +502,14 @@ double stringToNumber(std::string_view s) {
     std::size_t i = 0;
     bool anyDigit = false;
     while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, anyDigit = true;
+    std::size_t point = std::string_view::npos;
     if (i < body.size() && body[i] == '.') {
-        ++i;
+        point = i++;
         while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, anyDigit = true;
     }
     if (!anyDigit) return nan;
-    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+    bool exponent = i < body.size() && (body[i] == 'e' || body[i] == 'E');
+    if (exponent) {
         ++i;
         if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
         std::size_t expStart = i;
@@ -516,7 +518,7 @@ double stringToNumber(std::string_view s) {
     }
     if (i != body.size()) return nan;
     // Whole numbers that a double holds exactly need no rounding.
-    if (body.size() <= 15 && body.find_first_of(".eE") == std::string_view::npos) {
+    if (body.size() <= 15 && point == std::string_view::npos && !exponent) {
         std::int64_t whole = 0;
         for (char c : body) whole = whole * 10 + (c - '0');
         double v = static_cast<double>(whole);
@@ -524,9 +526,7 @@ double stringToNumber(std::string_view s) {
     }
     // A decimal fraction of at most 15 digits is its digits over a power of
     // ten, both exact in a double, and one division rounds correctly.
-    std::size_t point = body.find('.');
-    if (point != std::string_view::npos && body.size() <= 16 &&
-        body.find_first_of("eE") == std::string_view::npos) {
+    if (point != std::string_view::npos && body.size() <= 16 && !exponent) {
         static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         std::int64_t digits = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 #include "game/model/RecordFormats.h"
 #include "game/model/ScannedAttributes.h"
@@ -218,15 +217,14 @@ void DatabaseFill::rows(std::span<const DatabaseRow> run) {
     // A run is of one kind, and runs of one kind follow each other: the
     // kind of the run before is kept.
     if (!run.front().sameTag) {
-        static const auto kinds = [] {
-            std::unordered_map<std::string_view, std::uint16_t> m;
-            const auto& all = readers();
-            for (std::size_t i = 0; i < all.size(); ++i)
-                m.emplace(all[i].tag, static_cast<std::uint16_t>(i));
+        // Each kind's reader under its tag, in the index that files rows.
+        static const RecordSlots kinds = [] {
+            RecordSlots m;
+            for (const KindReader& reader : readers()) m.put(reader.tag, &reader);
             return m;
         }();
-        auto it = kinds.find(run.front().tag);
-        kind_ = it == kinds.end() ? kUnread : it->second;
+        const auto* reader = static_cast<const KindReader*>(kinds.find(run.front().tag));
+        kind_ = reader ? static_cast<std::uint16_t>(reader - readers().data()) : kUnread;
     }
     if (kind_ == kUnread) return;
     for (const DatabaseRow& row : run) {

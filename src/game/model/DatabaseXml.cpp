@@ -136,24 +136,24 @@ private:
 
     // The hot loops run on a local cursor: a char read may alias the
     // members, which would otherwise be stored and loaded on every step.
-    void skipSpace() {
-        const char* s = p_;
-        const char* end = end_;
+    static void skipSpace(const char*& p, const char* end) {
+        const char* s = p;
         while (s < end && (classOf(*s) & kSpace)) ++s;
-        p_ = s;
+        p = s;
     }
+    void skipSpace() { skipSpace(p_, end_); }
 
-    std::string_view name() {
-        const char* from = p_;
-        const char* s = p_;
-        const char* end = end_;
+    static std::string_view name(const char*& p, const char* end) {
+        const char* from = p;
+        const char* s = p;
         if (s < end && (classOf(*s) & kNameStart)) {
             ++s;
             while (s < end && (classOf(*s) & kNameChar)) ++s;
         }
-        p_ = s;
+        p = s;
         return {from, static_cast<std::size_t>(s - from)};
     }
+    std::string_view name() { return name(p_, end_); }
 
     // An entity reference at `s` (on its '&'); its character goes to `into`
     // when given. Moves `s` past the ';'.
@@ -195,8 +195,7 @@ private:
 
     // The end of the plain run of a value from `s`: the first closing
     // `quote`, '&', '<' or line break, tab or NUL, or the end of the text.
-    const char* plainRun(const char* s, char quote) const {
-        const char* end = end_;
+    static const char* plainRun(const char* s, const char* end, char quote) {
 #if defined(__SSE2__)
         const __m128i quotes = _mm_set1_epi8(quote);
         const __m128i amps = _mm_set1_epi8('&');
@@ -236,37 +235,45 @@ private:
         return s;
     }
 
-    // Whether the text at p_ goes on with the bytes of `earlier`, a view into
-    // the text before p_.
-    bool sameBytes(std::string_view earlier) const {
+    // Whether the text at `p` goes on with the bytes of `earlier`, a view
+    // into the text before `p`.
+    static bool sameBytes(const char* p, const char* end, std::string_view earlier) {
         std::size_t n = earlier.size();
-        if (static_cast<std::size_t>(end_ - p_) < n) return false;
+        if (static_cast<std::size_t>(end - p) < n) return false;
 #if defined(__SSE2__)
         // Sixteen bytes from p_ are in the text, and so from anything before it.
-        if (n <= 16 && end_ - p_ >= 16) {
-            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+        if (n <= 16 && end - p >= 16) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(earlier.data()));
             auto equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
             unsigned wanted = (1u << n) - 1;
             return (equal & wanted) == wanted;
         }
 #endif
-        return std::memcmp(p_, earlier.data(), n) == 0;
+        return std::memcmp(p, earlier.data(), n) == 0;
     }
 
     // The value of an attribute, on its opening quote; kept only when `keep`.
+    // Most values are plain and are taken here; the rest are decoded apart,
+    // so that this stays small enough to be inlined at every attribute.
     bool value(std::string_view& out, bool keep) {
+        const char* from = p_ + 1;
+        const char* s = plainRun(from, end_, *p_);
+        if (s < end_ && *s == *p_) {
+            out = {from, static_cast<std::size_t>(s - from)};
+            p_ = s + 1;
+            return true;
+        }
+        return decodedValue(out, keep);
+    }
+
+    // A value with entities, tabs or line breaks (decoded into a copy), or
+    // one that is not closed; on its opening quote.
+    [[gnu::noinline]] bool decodedValue(std::string_view& out, bool keep) {
         const char* open = p_;
         char quote = *p_++;
         const char* from = p_;
-        const char* s = plainRun(from, quote);
-        p_ = s;
-        if (p_ < end_ && *p_ == quote) {
-            out = {from, static_cast<std::size_t>(p_ - from)};
-            ++p_;
-            return true;
-        }
-        // Entities, tabs or line breaks: the value is decoded into a copy.
+        p_ = plainRun(from, end_, quote);
         std::string* into = keep ? &out_.decoded_.emplace_back(from, p_) : nullptr;
         while (p_ < end_ && *p_ != quote) {
             char c = *p_;
@@ -292,7 +299,7 @@ private:
     // The tag name, most often the one of the row before.
     std::string_view tagName() {
         std::size_t n = lastTag_.size();
-        if (n != 0 && static_cast<std::size_t>(end_ - p_) > n && sameBytes(lastTag_) &&
+        if (n != 0 && static_cast<std::size_t>(end_ - p_) > n && sameBytes(p_, end_, lastTag_) &&
             !(classOf(p_[n]) & kNameChar)) {
             std::string_view tag(p_, n);
             p_ += n;
@@ -315,51 +322,71 @@ private:
         if (keep && (!sameTag || run_.size() == kRunRows)) handOn();
         std::size_t count = 0;
         if (sameTag) {
-            while (count < lastCount_ && sameBytes(gaps_[lastFirst_ + count])) {
-                // Written in place: a copy of a just written attribute would
-                // wait for its stores to land.
-                XmlAttribute& attr = slot(count);
-                std::string_view before = gaps_[lastFirst_ + count];
-                gaps_[used_ + count] = std::string_view(p_, before.size());
-                attr.name = out_.row_[lastFirst_ + count].name;
-                p_ += before.size() - 1;  // on the opening quote
-                if (!value(attr.value, true)) return false;
+            // On local cursors and pointers: the stores of the attributes
+            // might otherwise alias the members and reload them each time.
+            std::size_t last = lastCount_;
+            slot(last);  // room for the whole row
+            XmlAttribute* row = out_.row_.data() + used_;
+            const XmlAttribute* lastRow = out_.row_.data() + lastFirst_;
+            std::string_view* gaps = gaps_.data() + used_;
+            const std::string_view* lastGaps = gaps_.data() + lastFirst_;
+            const char* p = p_;
+            const char* end = end_;
+            while (count < last) {
+                std::string_view gap = lastGaps[count];
+                if (!sameBytes(p, end, gap)) break;
+                gaps[count] = std::string_view(p, gap.size());
+                row[count].name = lastRow[count].name;
+                p += gap.size() - 1;  // on the opening quote
+                const char* from = p + 1;
+                const char* close = plainRun(from, end, *p);
+                if (close < end && *close == *p) {
+                    row[count].value = {from, static_cast<std::size_t>(close - from)};
+                    p = close + 1;
+                } else {
+                    p_ = p;
+                    if (!decodedValue(row[count].value, true)) return false;
+                    p = p_;
+                }
                 ++count;
             }
+            p_ = p;
         }
         bool sameNames = sameTag;  // so far
         std::size_t knownNames = count;
+        const char* p = p_;
+        const char* end = end_;
         for (;;) {
-            const char* gap = p_;
-            skipSpace();
-            if (p_ >= end_) return fail(lt, "unclosed tag <" + std::string(tag) + ">");
-            if (*p_ == '/') {
-                if (p_ + 1 >= end_ || p_[1] != '>') return fail(p_, "expected '/>'");
-                p_ += 2;
+            const char* gap = p;
+            skipSpace(p, end);
+            if (p >= end) return fail(lt, "unclosed tag <" + std::string(tag) + ">");
+            if (*p == '/') {
+                if (p + 1 >= end || p[1] != '>') return fail(p, "expected '/>'");
+                p += 2;
                 break;
             }
-            if (*p_ == '>') {
-                ++p_;
+            if (*p == '>') {
+                ++p;
                 if (depth == 1) groupOpen_ = tag == "Group";
                 open_.push_back(tag);
                 break;
             }
-            if (p_ == gap || !(classOf(*p_) & kNameStart))
-                return fail(p_, "bad attribute in <" + std::string(tag) + ">");
-            std::string_view attrName = name();
+            if (p == gap || !(classOf(*p) & kNameStart))
+                return fail(p, "bad attribute in <" + std::string(tag) + ">");
+            std::string_view attrName = name(p, end);
             sameNames =
                 sameNames && count < lastCount_ && attrName == out_.row_[lastFirst_ + count].name;
-            skipSpace();
-            if (p_ >= end_ || *p_ != '=')
-                return fail(p_, "expected '=' after attribute " + std::string(attrName));
-            ++p_;
-            skipSpace();
-            if (p_ >= end_ || (*p_ != '"' && *p_ != '\''))
-                return fail(p_, "attribute " + std::string(attrName) + " has no quoted value");
+            skipSpace(p, end);
+            if (p >= end || *p != '=')
+                return fail(p, "expected '=' after attribute " + std::string(attrName));
+            ++p;
+            skipSpace(p, end);
+            if (p >= end || (*p != '"' && *p != '\''))
+                return fail(p, "attribute " + std::string(attrName) + " has no quoted value");
+            p_ = p;
             if (keep) {
                 XmlAttribute& attr = slot(count);
-                gaps_[used_ + count] =
-                    std::string_view(gap, static_cast<std::size_t>(p_ + 1 - gap));
+                gaps_[used_ + count] = std::string_view(gap, static_cast<std::size_t>(p + 1 - gap));
                 attr.name = attrName;
                 if (!value(attr.value, true)) return false;
                 ++count;
@@ -368,7 +395,9 @@ private:
                 std::string_view ignored;
                 if (!value(ignored, false)) return false;
             }
+            p = p_;
         }
+        p_ = p;
         if (keep) {
             sameNames = sameNames && count == lastCount_;
             run_.push_back(RunRow{tag, used_, count, knownNames, sameTag, sameNames});

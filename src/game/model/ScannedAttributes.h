@@ -3,6 +3,7 @@
 // same rules as from a parsed element (see applyAttributes in UserHelp.h).
 
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,24 +73,48 @@ Step stepOf(const T& sample, std::string_view name) {
 // Rows of a kind mostly list the same attributes in the same order, so the
 // steps found for the last row are tried first; `knownNames` says that the
 // first so many names are those of the last row filled, in order, and they
-// are not compared.
+// are not compared. A row that adds or leaves out an attribute shifts the
+// names after it: those are found among the names the kind has met.
 template <class T>
 void applyAttributes(T& target, std::span<const XmlAttribute> attributes,
                      std::size_t knownNames = 0) {
-    struct Plan {
-        std::vector<std::string> names;
-        std::vector<scannedfill::Step> steps;
+    struct Met {
+        std::string_view name;  // in `names`, which never moves its texts
+        scannedfill::Step step;
     };
+    struct Plan {
+        std::vector<std::string_view> at;  // the names of the last row, into `names`
+        std::vector<scannedfill::Step> steps;
+        std::vector<Met> met;
+        std::deque<std::string> names;
+    };
+    // A kind has a few dozen names; beyond this many, names are not kept.
+    constexpr std::size_t kMostMet = 256;
     thread_local Plan plan;
     if (plan.steps.size() < attributes.size()) {
-        plan.names.resize(attributes.size());
+        plan.at.resize(attributes.size());
         plan.steps.resize(attributes.size());
     }
     for (std::size_t i = knownNames; i < attributes.size(); ++i) {
         std::string_view name = attributes[i].name;
-        if (plan.names[i] == name) continue;
-        plan.names[i].assign(name);
-        plan.steps[i] = scannedfill::stepOf(target, name);
+        if (plan.at[i] == name) continue;
+        const Met* found = nullptr;
+        for (const Met& m : plan.met)
+            if (m.name == name) {
+                found = &m;
+                break;
+            }
+        if (!found && plan.met.size() < kMostMet) {
+            std::string_view kept = plan.names.emplace_back(name);
+            found = &plan.met.emplace_back(Met{kept, scannedfill::stepOf(target, name)});
+        }
+        if (found) {
+            plan.at[i] = found->name;
+            plan.steps[i] = found->step;
+        } else {  // a text of many names: each is looked up, none kept
+            plan.at[i] = {};
+            plan.steps[i] = scannedfill::stepOf(target, name);
+        }
     }
     scannedfill::applySteps(&target, plan.steps.data(), attributes, [](std::string_view name) {
         FieldTable<T>::logSkipped(name, FillSource::Xml, T::kClassName);

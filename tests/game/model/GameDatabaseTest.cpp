@@ -75,6 +75,31 @@ TEST_F(GameDatabaseTest, ShopOffersHaveTwoKeysAndASingleTable) {
     EXPECT_TRUE(db.getPetByCorpsId("2").empty());
 }
 
+// Rows of one kind that add, leave out or reorder attributes: each field
+// still goes where its name says, whichever row came before.
+TEST_F(GameDatabaseTest, RowsThatAddOrLeaveOutAttributesFillEachFieldByName) {
+    load(R"(<Group id="ShopItem">)"
+         R"(<ShopItem id="1" item_id="11" coin_cost="5" in_store="1"/>)"
+         R"(<ShopItem id="2" item_id="12" wood_cost="7" coin_cost="6" in_store="2"/>)"
+         R"(<ShopItem id="3" coin_cost="8" item_id="13"/>)"
+         R"(<ShopItem id="4" bogus="x" item_id="14" in_store="4" wood_cost="9"/>)"
+         R"(<ShopItem id="5" item_id="15" coin_cost="10" in_store="5"/></Group>)");
+    struct Expected {
+        int id, item_id, coin_cost, wood_cost;
+        const char* in_store;
+    };
+    for (const Expected& e : {Expected{1, 11, 5, 0, "1"}, Expected{2, 12, 6, 7, "2"},
+                              Expected{3, 13, 8, 0, ""}, Expected{4, 14, 0, 9, "4"},
+                              Expected{5, 15, 10, 0, "5"}}) {
+        const ShopItem* offer = db.getShopItemById(e.id);
+        ASSERT_NE(offer, nullptr) << e.id;
+        EXPECT_EQ(offer->item_id, e.item_id) << e.id;
+        EXPECT_EQ(offer->coin_cost, e.coin_cost) << e.id;
+        EXPECT_EQ(offer->wood_cost, e.wood_cost) << e.id;
+        EXPECT_EQ(offer->in_store, e.in_store) << e.id;
+    }
+}
+
 TEST_F(GameDatabaseTest, TutorialStepsAreGroupedIntoHelpsByTheirIdPrefix) {
     load(R"(<Group id="TutorialStep">)"
          R"(<TutorialStep id="90101" action_type="showDialog" trigger_quest="0"/>)"
