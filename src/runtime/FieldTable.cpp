@@ -148,9 +148,4 @@ bool textToBool(std::string_view s, bool& out) {
     return true;
 }
 
-bool textToText(std::string_view s, std::string& out) {
-    out.assign(s);
-    return true;
-}
-
 }  // namespace dvk::fieldconv

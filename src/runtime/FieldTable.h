@@ -48,7 +48,12 @@ bool textToUint(std::string_view s, std::uint32_t& out);
 bool textToInt64(std::string_view s, std::int64_t& out);
 bool textToReal(std::string_view s, double& out);
 bool textToBool(std::string_view s, bool& out);
-bool textToText(std::string_view s, std::string& out);
+// Inline: the fill of a database calls it for most of its members, and a
+// call would cost as much as the short copy it makes.
+inline bool textToText(std::string_view s, std::string& out) {
+    out.assign(s);
+    return true;
+}
 
 // Text that is only a '-' and at most 9 decimal digits (most database
 // numbers): its magnitude and sign, without the general number grammar.

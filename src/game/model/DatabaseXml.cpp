@@ -136,24 +136,26 @@ private:
 
     // The hot loops run on a local cursor: a char read may alias the
     // members, which would otherwise be stored and loaded on every step.
-    static void skipSpace(const char*& p, const char* end) {
-        const char* s = p;
+    static const char* spaceEnd(const char* s, const char* end) {
         while (s < end && (classOf(*s) & kSpace)) ++s;
-        p = s;
+        return s;
     }
-    void skipSpace() { skipSpace(p_, end_); }
+    void skipSpace() { p_ = spaceEnd(p_, end_); }
 
-    static std::string_view name(const char*& p, const char* end) {
-        const char* from = p;
-        const char* s = p;
+    // The name at `s`; empty when none starts there.
+    static std::string_view nameAt(const char* s, const char* end) {
+        const char* from = s;
         if (s < end && (classOf(*s) & kNameStart)) {
             ++s;
             while (s < end && (classOf(*s) & kNameChar)) ++s;
         }
-        p = s;
         return {from, static_cast<std::size_t>(s - from)};
     }
-    std::string_view name() { return name(p_, end_); }
+    std::string_view name() {
+        std::string_view n = nameAt(p_, end_);
+        p_ += n.size();
+        return n;
+    }
 
     // An entity reference at `s` (on its '&'); its character goes to `into`
     // when given. Moves `s` past the ';'.
@@ -358,7 +360,7 @@ private:
         const char* end = end_;
         for (;;) {
             const char* gap = p;
-            skipSpace(p, end);
+            p = spaceEnd(p, end);
             if (p >= end) return fail(lt, "unclosed tag <" + std::string(tag) + ">");
             if (*p == '/') {
                 if (p + 1 >= end || p[1] != '>') return fail(p, "expected '/>'");
@@ -373,14 +375,14 @@ private:
             }
             if (p == gap || !(classOf(*p) & kNameStart))
                 return fail(p, "bad attribute in <" + std::string(tag) + ">");
-            std::string_view attrName = name(p, end);
+            std::string_view attrName = nameAt(p, end);
+            p += attrName.size();
             sameNames =
                 sameNames && count < lastCount_ && attrName == out_.row_[lastFirst_ + count].name;
-            skipSpace(p, end);
+            p = spaceEnd(p, end);
             if (p >= end || *p != '=')
                 return fail(p, "expected '=' after attribute " + std::string(attrName));
-            ++p;
-            skipSpace(p, end);
+            p = spaceEnd(p + 1, end);
             if (p >= end || (*p != '"' && *p != '\''))
                 return fail(p, "attribute " + std::string(attrName) + " has no quoted value");
             p_ = p;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/model/DatabaseXml.h"
+#include "game/model/RecordTable.h"
 #include "runtime/FieldTable.h"
 
 namespace dvk {
@@ -85,7 +86,8 @@ void applyAttributes(T& target, std::span<const XmlAttribute> attributes,
     struct Plan {
         std::vector<std::string_view> at;  // the names of the last row, into `names`
         std::vector<scannedfill::Step> steps;
-        std::vector<Met> met;
+        std::deque<Met> met;
+        RecordSlots metByName;  // each of `met` under its name
         std::deque<std::string> names;
     };
     // A kind has a few dozen names; beyond this many, names are not kept.
@@ -98,15 +100,11 @@ void applyAttributes(T& target, std::span<const XmlAttribute> attributes,
     for (std::size_t i = knownNames; i < attributes.size(); ++i) {
         std::string_view name = attributes[i].name;
         if (plan.at[i] == name) continue;
-        const Met* found = nullptr;
-        for (const Met& m : plan.met)
-            if (m.name == name) {
-                found = &m;
-                break;
-            }
+        const auto* found = static_cast<const Met*>(plan.metByName.find(name));
         if (!found && plan.met.size() < kMostMet) {
             std::string_view kept = plan.names.emplace_back(name);
             found = &plan.met.emplace_back(Met{kept, scannedfill::stepOf(target, name)});
+            plan.metByName.put(kept, found);
         }
         if (found) {
             plan.at[i] = found->name;
