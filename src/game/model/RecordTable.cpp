@@ -2,26 +2,47 @@
 
 namespace dvk {
 
+// Only the filed slots are copied: the free ones were never written.
+RecordSlots::RecordSlots(const RecordSlots& other)
+    : control_(other.control_),
+      slots_(other.slots_.size()),
+      keys_(other.keys_),
+      count_(other.count_) {
+    for (std::size_t i = 0; i < control_.size(); ++i)
+        if (control_[i] != 0) slots_[i] = other.slots_[i];
+}
+
+RecordSlots& RecordSlots::operator=(const RecordSlots& other) {
+    if (this != &other) *this = RecordSlots(other);
+    return *this;
+}
+
 void RecordSlots::put(std::string_view key, const void* row) {
-    if ((count_ + 1) * 2 > slots_.size()) grow((count_ + 1) * 2);
-    std::uint64_t hash = recordtable_detail::keyHash(key);
-    Slot& slot = slots_[slotOf(key, hash)];
-    if (!slot.used()) {
+    if ((count_ + 1) * 2 > control_.size()) grow((count_ + 1) * 2);
+    std::uint32_t hash = hashOf(key);
+    std::size_t i = slotOf(key, hash);
+    Slot& slot = slots_[i];
+    if (control_[i] == 0) {
+        control_[i] = controlOf(hash);
         slot.hash = hash;
-        slot.keyAt = static_cast<std::uint32_t>(keys_.size());
         slot.keyLength = static_cast<std::uint32_t>(key.size());
-        keys_.append(key);
+        if (key.size() <= kInKey) {
+            slot.key = wordOf(key);
+        } else {
+            slot.keyAt = static_cast<std::uint32_t>(keys_.size());
+            keys_.append(key);
+        }
         ++count_;
     }
     slot.row = row;
 }
 
 void RecordSlots::reserve(std::size_t rows) {
-    if ((count_ + rows) * 2 > slots_.size()) grow((count_ + rows) * 2);
-    keys_.reserve(keys_.size() + rows * 8);  // most keys are short ids
+    if ((count_ + rows) * 2 > control_.size()) grow((count_ + rows) * 2);
 }
 
 void RecordSlots::clear() {
+    control_.clear();
     slots_.clear();
     keys_.clear();
     count_ = 0;
@@ -30,12 +51,16 @@ void RecordSlots::clear() {
 void RecordSlots::grow(std::size_t atLeast) {
     std::size_t size = 16;
     while (size < atLeast) size *= 2;
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(size, Slot{});
-    for (const Slot& slot : old) {
-        if (!slot.used()) continue;
+    std::vector<std::uint8_t> oldControl(size, 0);
+    oldControl.swap(control_);
+    std::vector<Slot, Uncleared<Slot>> oldSlots(size);
+    oldSlots.swap(slots_);
+    for (std::size_t j = 0; j < oldControl.size(); ++j) {
+        if (oldControl[j] == 0) continue;
+        const Slot& slot = oldSlots[j];
         std::size_t i = static_cast<std::size_t>(slot.hash) & (size - 1);
-        while (slots_[i].used()) i = (i + 1) & (size - 1);
+        while (control_[i] != 0) i = (i + 1) & (size - 1);
+        control_[i] = oldControl[j];
         slots_[i] = slot;
     }
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,15 +69,25 @@ inline std::uint64_t keyHash(std::string_view key) {
 
 // The hashed part of a RecordIndex, the same for every record class, so that
 // filing the rows of many kinds runs through one copy of its code. Open
-// addressing with linear probing, at most half full; key texts live back to
-// back in one buffer, so filing a key allocates nothing once it is reserved.
+// addressing with linear probing, at most half full. Each slot has a control
+// byte beside it (zero while free, else seven bits of the key's hash): a
+// probe reads the small control array and the slot itself only on a likely
+// match, and making room clears only the control bytes. A key of up to
+// eight bytes (most ids) is held in its slot as one word; longer ones live
+// back to back in one buffer, so filing a key allocates nothing once the
+// slots are made.
 class RecordSlots {
 public:
+    RecordSlots() = default;
+    RecordSlots(const RecordSlots& other);
+    RecordSlots& operator=(const RecordSlots& other);
+    RecordSlots(RecordSlots&&) = default;
+    RecordSlots& operator=(RecordSlots&&) = default;
     // The row under the key, or nullptr.
     const void* find(std::string_view key) const {
         if (count_ == 0) return nullptr;
-        const Slot& slot = slots_[slotOf(key, recordtable_detail::keyHash(key))];
-        return slot.used() ? slot.row : nullptr;
+        std::size_t i = slotOf(key, hashOf(key));
+        return control_[i] != 0 ? slots_[i].row : nullptr;
     }
     // Files a row under a key, replacing the row there.
     void put(std::string_view key, const void* row);
@@ -86,34 +98,80 @@ public:
     // Each key with its row, in no order.
     template <class F>
     void forEach(F&& visit) const {
-        for (const Slot& slot : slots_)
-            if (slot.used()) visit(keyOf(slot), slot.row);
+        for (std::size_t i = 0; i < control_.size(); ++i)
+            if (control_[i] != 0) visit(keyOf(slots_[i]), slots_[i].row);
     }
 
 private:
+    static constexpr std::size_t kInKey = 8;  // key bytes held in the slot
+    // Left uninitialised until filed: the control byte says whether it is.
     struct Slot {
-        std::uint64_t hash = 0;
-        std::uint32_t keyAt = kFree;
-        std::uint32_t keyLength = 0;
-        const void* row = nullptr;
-        bool used() const { return keyAt != kFree; }
+        std::uint32_t hash;  // the low half of the key's hash
+        std::uint32_t keyLength;
+        const void* row;
+        union {
+            std::uint64_t key;    // the key's bytes, zero-padded, when short
+            std::uint32_t keyAt;  // in keys_, for a longer key
+        };
     };
-    static constexpr std::uint32_t kFree = 0xFFFFFFFFu;
+    // Makes a vector's new elements without clearing them.
+    template <class U>
+    struct Uncleared : std::allocator<U> {
+        template <class V>
+        struct rebind {
+            using other = Uncleared<V>;
+        };
+        template <class V>
+        void construct(V* at) {
+            ::new (static_cast<void*>(at)) V;
+        }
+        template <class V, class... Args>
+        void construct(V* at, Args&&... args) {
+            ::new (static_cast<void*>(at)) V(std::forward<Args>(args)...);
+        }
+    };
 
+    static std::uint32_t hashOf(std::string_view key) {
+        return static_cast<std::uint32_t>(recordtable_detail::keyHash(key));
+    }
+    static std::uint8_t controlOf(std::uint32_t hash) {
+        return static_cast<std::uint8_t>(0x80u | (hash >> 25));
+    }
+    // A short key's bytes as one word, zero-padded; read as the hash reads.
+    static std::uint64_t wordOf(std::string_view key) {
+        const char* p = key.data();
+        std::size_t n = key.size();
+        if (n >= 4)
+            return recordtable_detail::load32(p) |
+                   (recordtable_detail::load32(p + n - 4) << (8 * (n - 4)));
+        if (n == 0) return 0;
+        return static_cast<unsigned char>(p[0]) |
+               (std::uint64_t(static_cast<unsigned char>(p[n / 2])) << (8 * (n / 2))) |
+               (std::uint64_t(static_cast<unsigned char>(p[n - 1])) << (8 * (n - 1)));
+    }
     std::string_view keyOf(const Slot& slot) const {
-        return std::string_view(keys_.data() + slot.keyAt, slot.keyLength);
+        const char* at = slot.keyLength <= kInKey ? reinterpret_cast<const char*>(&slot.key)
+                                                  : keys_.data() + slot.keyAt;
+        return std::string_view(at, slot.keyLength);
+    }
+    bool holds(const Slot& slot, std::string_view text, std::uint32_t hash) const {
+        if (slot.hash != hash || slot.keyLength != text.size()) return false;
+        if (text.size() <= kInKey) return slot.key == wordOf(text);
+        return std::memcmp(keys_.data() + slot.keyAt, text.data(), text.size()) == 0;
     }
     // The slot holding the key, or the free slot where it would go.
-    std::size_t slotOf(std::string_view text, std::uint64_t hash) const {
-        std::size_t mask = slots_.size() - 1;
+    std::size_t slotOf(std::string_view text, std::uint32_t hash) const {
+        std::size_t mask = control_.size() - 1;
+        std::uint8_t wanted = controlOf(hash);
         for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
-            const Slot& slot = slots_[i];
-            if (!slot.used() || (slot.hash == hash && keyOf(slot) == text)) return i;
+            std::uint8_t c = control_[i];
+            if (c == 0 || (c == wanted && holds(slots_[i], text, hash))) return i;
         }
     }
     void grow(std::size_t atLeast);
 
-    std::vector<Slot> slots_;  // a power of two in size, or empty
+    std::vector<std::uint8_t> control_;         // a power of two in size, or empty
+    std::vector<Slot, Uncleared<Slot>> slots_;  // as many
     std::string keys_;
     std::size_t count_ = 0;
 };
