@@ -6,6 +6,7 @@
 // order is sorted on the first scan (not for first scans from several
 // threads at once).
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -137,17 +138,29 @@ private:
     static std::uint8_t controlOf(std::uint32_t hash) {
         return static_cast<std::uint8_t>(0x80u | (hash >> 25));
     }
-    // A short key's bytes as one word, zero-padded; read as the hash reads.
+    // A short key's bytes as one word, zero-padded and in memory order, so
+    // that keyOf reads them back as text. The tail is read in overlapping
+    // words, as the hash reads it.
     static std::uint64_t wordOf(std::string_view key) {
+        constexpr bool big = std::endian::native == std::endian::big;
+        auto bytesAt = [](const char* at) -> std::uint64_t {
+            std::uint32_t w;
+            std::memcpy(&w, at, 4);
+            if constexpr (big) w = __builtin_bswap32(w);
+            return w;  // byte i of the text at bits 8i
+        };
         const char* p = key.data();
         std::size_t n = key.size();
-        if (n >= 4)
-            return recordtable_detail::load32(p) |
-                   (recordtable_detail::load32(p + n - 4) << (8 * (n - 4)));
-        if (n == 0) return 0;
-        return static_cast<unsigned char>(p[0]) |
-               (std::uint64_t(static_cast<unsigned char>(p[n / 2])) << (8 * (n / 2))) |
-               (std::uint64_t(static_cast<unsigned char>(p[n - 1])) << (8 * (n - 1)));
+        std::uint64_t word = 0;
+        if (n >= 4) {
+            word = bytesAt(p) | (bytesAt(p + n - 4) << (8 * (n - 4)));
+        } else if (n > 0) {
+            word = static_cast<unsigned char>(p[0]) |
+                   (std::uint64_t(static_cast<unsigned char>(p[n / 2])) << (8 * (n / 2))) |
+                   (std::uint64_t(static_cast<unsigned char>(p[n - 1])) << (8 * (n - 1)));
+        }
+        if constexpr (big) word = __builtin_bswap64(word);
+        return word;
     }
     std::string_view keyOf(const Slot& slot) const {
         const char* at = slot.keyLength <= kInKey ? reinterpret_cast<const char*>(&slot.key)
