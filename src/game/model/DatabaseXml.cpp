@@ -255,18 +255,19 @@ private:
         return std::memcmp(p, earlier.data(), n) == 0;
     }
 
-    // The value of an attribute, on its opening quote; kept only when `keep`.
-    // Most values are plain and are taken here; the rest are decoded apart,
-    // so that this stays small enough to be inlined at every attribute.
-    bool value(std::string_view& out, bool keep) {
-        const char* from = p_ + 1;
-        const char* s = plainRun(from, end_, *p_);
-        if (s < end_ && *s == *p_) {
-            out = {from, static_cast<std::size_t>(s - from)};
-            p_ = s + 1;
-            return true;
+    // The value of an attribute, on its opening quote at `p`; kept only when
+    // `keep`. Returns the text after it, or nullptr when it is refused. Most
+    // values are plain and are taken here; the rest are decoded apart, so
+    // that this stays small enough to be inlined at every attribute.
+    const char* valueAt(const char* p, const char* end, std::string_view& out, bool keep) {
+        const char* from = p + 1;
+        const char* close = plainRun(from, end, *p);
+        if (close < end && *close == *p) {
+            out = {from, static_cast<std::size_t>(close - from)};
+            return close + 1;
         }
-        return decodedValue(out, keep);
+        p_ = p;
+        return decodedValue(out, keep) ? p_ : nullptr;
     }
 
     // A value with entities, tabs or line breaks (decoded into a copy), or
@@ -339,17 +340,8 @@ private:
                 if (!sameBytes(p, end, gap)) break;
                 gaps[count] = std::string_view(p, gap.size());
                 row[count].name = lastRow[count].name;
-                p += gap.size() - 1;  // on the opening quote
-                const char* from = p + 1;
-                const char* close = plainRun(from, end, *p);
-                if (close < end && *close == *p) {
-                    row[count].value = {from, static_cast<std::size_t>(close - from)};
-                    p = close + 1;
-                } else {
-                    p_ = p;
-                    if (!decodedValue(row[count].value, true)) return false;
-                    p = p_;
-                }
+                p = valueAt(p + gap.size() - 1, end, row[count].value, true);  // on the quote
+                if (!p) return false;
                 ++count;
             }
             p_ = p;
@@ -385,19 +377,19 @@ private:
             p = spaceEnd(p + 1, end);
             if (p >= end || (*p != '"' && *p != '\''))
                 return fail(p, "attribute " + std::string(attrName) + " has no quoted value");
-            p_ = p;
             if (keep) {
                 XmlAttribute& attr = slot(count);
                 gaps_[used_ + count] = std::string_view(gap, static_cast<std::size_t>(p + 1 - gap));
                 attr.name = attrName;
-                if (!value(attr.value, true)) return false;
+                p = valueAt(p, end, attr.value, true);
+                if (!p) return false;
                 ++count;
                 if (sameNames) knownNames = count;
             } else {
                 std::string_view ignored;
-                if (!value(ignored, false)) return false;
+                p = valueAt(p, end, ignored, false);
+                if (!p) return false;
             }
-            p = p_;
         }
         p_ = p;
         if (keep) {

@@ -1,5 +1,7 @@
 #include "game/model/RecordTable.h"
 
+#include <utility>
+
 namespace dvk {
 
 // Only the filed slots are copied: the free ones were never written.
@@ -51,10 +53,9 @@ void RecordSlots::clear() {
 void RecordSlots::grow(std::size_t atLeast) {
     std::size_t size = 16;
     while (size < atLeast) size *= 2;
-    std::vector<std::uint8_t> oldControl(size, 0);
-    oldControl.swap(control_);
-    std::vector<Slot, Uncleared<Slot>> oldSlots(size);
-    oldSlots.swap(slots_);
+    std::vector<std::uint8_t> oldControl =
+        std::exchange(control_, std::vector<std::uint8_t>(size, 0));
+    auto oldSlots = std::exchange(slots_, std::vector<Slot, Uncleared<Slot>>(size));
     for (std::size_t j = 0; j < oldControl.size(); ++j) {
         if (oldControl[j] == 0) continue;
         const Slot& slot = oldSlots[j];

@@ -144,8 +144,7 @@ private:
     static std::uint64_t wordOf(std::string_view key) {
         constexpr bool big = std::endian::native == std::endian::big;
         auto bytesAt = [](const char* at) -> std::uint64_t {
-            std::uint32_t w;
-            std::memcpy(&w, at, 4);
+            auto w = static_cast<std::uint32_t>(recordtable_detail::load32(at));
             if constexpr (big) w = __builtin_bswap32(w);
             return w;  // byte i of the text at bits 8i
         };

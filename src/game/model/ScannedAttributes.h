@@ -80,15 +80,14 @@ template <class T>
 void applyAttributes(T& target, std::span<const XmlAttribute> attributes,
                      std::size_t knownNames = 0) {
     struct Met {
-        std::string_view name;  // in `names`, which never moves its texts
+        std::string name;
         scannedfill::Step step;
     };
     struct Plan {
-        std::vector<std::string_view> at;  // the names of the last row, into `names`
+        std::vector<std::string_view> at;  // the names of the last row, into `met`
         std::vector<scannedfill::Step> steps;
-        std::deque<Met> met;
+        std::deque<Met> met;    // never moves what it holds, so views of names stay
         RecordSlots metByName;  // each of `met` under its name
-        std::deque<std::string> names;
     };
     // A kind has a few dozen names; beyond this many, names are not kept.
     constexpr std::size_t kMostMet = 256;
@@ -102,9 +101,9 @@ void applyAttributes(T& target, std::span<const XmlAttribute> attributes,
         if (plan.at[i] == name) continue;
         const auto* found = static_cast<const Met*>(plan.metByName.find(name));
         if (!found && plan.met.size() < kMostMet) {
-            std::string_view kept = plan.names.emplace_back(name);
-            found = &plan.met.emplace_back(Met{kept, scannedfill::stepOf(target, name)});
-            plan.metByName.put(kept, found);
+            found =
+                &plan.met.emplace_back(Met{std::string(name), scannedfill::stepOf(target, name)});
+            plan.metByName.put(found->name, found);
         }
         if (found) {
             plan.at[i] = found->name;
