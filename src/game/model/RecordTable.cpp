@@ -29,7 +29,9 @@ void RecordSlots::put(std::string_view key, const void* row) {
         slot.hash = hash;
         slot.keyLength = static_cast<std::uint32_t>(key.size());
         if (key.size() <= kInKey) {
-            slot.key = wordOf(key);
+            Words w = wordsOf(key);
+            slot.key[0] = w.first;
+            slot.key[1] = w.second;
         } else {
             slot.keyAt = static_cast<std::uint32_t>(keys_.size());
             keys_.append(key);

@@ -74,9 +74,8 @@ inline std::uint64_t keyHash(std::string_view key) {
 // byte beside it (zero while free, else seven bits of the key's hash): a
 // probe reads the small control array and the slot itself only on a likely
 // match, and making room clears only the control bytes. A key of up to
-// eight bytes (most ids) is held in its slot as one word; longer ones live
-// back to back in one buffer, so filing a key allocates nothing once the
-// slots are made.
+// sixteen bytes (ids and most names) is held in its slot as two words and
+// compared as such; longer ones live back to back in one buffer.
 class RecordSlots {
 public:
     RecordSlots() = default;
@@ -104,16 +103,21 @@ public:
     }
 
 private:
-    static constexpr std::size_t kInKey = 8;  // key bytes held in the slot
+    static constexpr std::size_t kInKey = 16;  // key bytes held in the slot
     // Left uninitialised until filed: the control byte says whether it is.
     struct Slot {
         std::uint32_t hash;  // the low half of the key's hash
         std::uint32_t keyLength;
         const void* row;
         union {
-            std::uint64_t key;    // the key's bytes, zero-padded, when short
-            std::uint32_t keyAt;  // in keys_, for a longer key
+            std::uint64_t key[2];  // the key's bytes, zero-padded, when short
+            std::uint32_t keyAt;   // in keys_, for a longer key
         };
+    };
+    // A short key's bytes as two words, zero-padded.
+    struct Words {
+        std::uint64_t first;
+        std::uint64_t second;
     };
     // Makes a vector's new elements without clearing them.
     template <class U>
@@ -161,14 +165,23 @@ private:
         if constexpr (big) word = __builtin_bswap64(word);
         return word;
     }
+    // Up to sixteen bytes: the first eight as they lie, the rest as wordOf
+    // makes them.
+    static Words wordsOf(std::string_view key) {
+        if (key.size() <= 8) return {wordOf(key), 0};
+        return {recordtable_detail::load64(key.data()), wordOf(key.substr(8))};
+    }
     std::string_view keyOf(const Slot& slot) const {
-        const char* at = slot.keyLength <= kInKey ? reinterpret_cast<const char*>(&slot.key)
+        const char* at = slot.keyLength <= kInKey ? reinterpret_cast<const char*>(slot.key)
                                                   : keys_.data() + slot.keyAt;
         return std::string_view(at, slot.keyLength);
     }
     bool holds(const Slot& slot, std::string_view text, std::uint32_t hash) const {
         if (slot.hash != hash || slot.keyLength != text.size()) return false;
-        if (text.size() <= kInKey) return slot.key == wordOf(text);
+        if (text.size() <= kInKey) {
+            Words w = wordsOf(text);
+            return ((slot.key[0] ^ w.first) | (slot.key[1] ^ w.second)) == 0;
+        }
         return std::memcmp(keys_.data() + slot.keyAt, text.data(), text.size()) == 0;
     }
     // The slot holding the key, or the free slot where it would go.

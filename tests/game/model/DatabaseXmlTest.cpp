@@ -113,7 +113,10 @@ Rows scannedRows(const std::string& text) {
     EXPECT_EQ(xml.rows().size(), seen.size());
     for (std::size_t i = 0; i < xml.rows().size() && i < seen.size(); ++i) {
         EXPECT_EQ(xml.rows()[i].name, seen[i].tag);
-        EXPECT_EQ(xml.attributesOf(xml.rows()[i]).size(), seen[i].attributes.size());
+        std::vector<std::pair<std::string, std::string>> kept;
+        for (const XmlAttribute& a : xml.attributesOf(xml.rows()[i]))
+            kept.emplace_back(a.name, a.value);
+        EXPECT_EQ(kept, seen[i].attributes) << "row " << i;
     }
     return seen;
 }
