@@ -257,29 +257,36 @@ public:
     // Makes a new row in place.
     template <class... Args>
     T& emplace(Args&&... args) {
-        if (chunks_.empty() || chunks_.back().size() == chunks_.back().capacity()) {
-            chunks_.emplace_back();
-            chunks_.back().reserve(nextChunk_);
+        std::vector<T>* chunk = &lastChunk();
+        if (chunk->size() == chunk->capacity()) {
+            chunk = &newChunk(nextChunk_);
             nextChunk_ = nextChunk_ < 256 ? nextChunk_ * 2 : nextChunk_;
         }
         ++stored_;
-        return chunks_.back().emplace_back(std::forward<Args>(args)...);
+        return chunk->emplace_back(std::forward<Args>(args)...);
     }
     // Room for `rows` more rows, each filed under `keysPerRow` keys, made at once.
     void reserve(std::size_t rows, std::size_t keysPerRow = 1) {
         RecordIndex<T>::reserve(rows * keysPerRow);
-        std::size_t room = chunks_.empty() ? 0 : chunks_.back().capacity() - chunks_.back().size();
-        if (room >= rows) return;
-        chunks_.emplace_back();
-        chunks_.back().reserve(rows);
+        std::vector<T>& chunk = lastChunk();
+        if (chunk.capacity() - chunk.size() < rows) newChunk(rows);
     }
     // Rows ever added, replaced ones included.
     std::size_t storedRows() const { return stored_; }
 
 private:
+    std::vector<T>& lastChunk() { return more_.empty() ? first_ : more_.back(); }
+    std::vector<T>& newChunk(std::size_t rows) {
+        std::vector<T>& chunk = first_.capacity() == 0 ? first_ : more_.emplace_back();
+        chunk.reserve(rows);
+        return chunk;
+    }
+
     // Rows keep their addresses: a chunk never grows past the room it was
-    // made with, and a full one is followed by a new chunk.
-    std::vector<std::vector<T>> chunks_;
+    // made with, and a full one is followed by a new chunk. Most tables
+    // are filled at once, into the first.
+    std::vector<T> first_;
+    std::vector<std::vector<T>> more_;
     std::size_t nextChunk_ = 8;
     std::size_t stored_ = 0;
 };
