@@ -19,6 +19,17 @@ RecordSlots& RecordSlots::operator=(const RecordSlots& other) {
     return *this;
 }
 
+RecordSlots& RecordSlots::operator=(RecordSlots&& other) noexcept {
+    if (this != &other) {
+        control_ = std::move(other.control_);
+        slots_ = std::move(other.slots_);
+        keys_ = std::move(other.keys_);
+        count_ = std::exchange(other.count_, 0);
+        other.clear();  // the moved-from arrays are left empty, not merely valid
+    }
+    return *this;
+}
+
 void RecordSlots::put(std::string_view key, const void* row) {
     if ((count_ + 1) * 2 > control_.size()) grow((count_ + 1) * 2);
     std::uint32_t hash = hashOf(key);

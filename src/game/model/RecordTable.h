@@ -81,8 +81,13 @@ public:
     RecordSlots() = default;
     RecordSlots(const RecordSlots& other);
     RecordSlots& operator=(const RecordSlots& other);
-    RecordSlots(RecordSlots&&) = default;
-    RecordSlots& operator=(RecordSlots&&) = default;
+    // A moved-from index is empty, and can be filled again.
+    RecordSlots(RecordSlots&& other) noexcept
+        : control_(std::move(other.control_)),
+          slots_(std::move(other.slots_)),
+          keys_(std::move(other.keys_)),
+          count_(std::exchange(other.count_, 0)) {}
+    RecordSlots& operator=(RecordSlots&& other) noexcept;
     // The row under the key, or nullptr.
     const void* find(std::string_view key) const {
         if (count_ == 0) return nullptr;

@@ -111,6 +111,25 @@ TEST(RecordKey, KeysOfAnyLengthAreHashedWhole) {
     for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(index.find(keys[i]), &rows[i]) << i;
 }
 
+// A moved-from index holds nothing (its lookups must not probe arrays it no
+// longer has) and can be filled again.
+TEST(RecordKey, AMovedFromIndexIsEmptyAndFillsAgain) {
+    int rows[2] = {};
+    RecordIndex<int> index;
+    index.put(std::string_view("7"), &rows[0]);
+    index.put(std::string_view("a name of more than sixteen bytes"), &rows[1]);
+    RecordIndex<int> moved(std::move(index));
+    EXPECT_EQ(moved.find(std::string_view("7")), &rows[0]);
+    EXPECT_TRUE(index.empty());  // NOLINT(bugprone-use-after-move): the state after a move
+    EXPECT_EQ(index.find(std::string_view("7")), nullptr);
+    RecordIndex<int> assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.find(std::string_view("a name of more than sixteen bytes")), &rows[1]);
+    EXPECT_EQ(moved.find(std::string_view("7")), nullptr);  // NOLINT(bugprone-use-after-move)
+    index.put(std::string_view("7"), &rows[1]);
+    EXPECT_EQ(index.find(std::string_view("7")), &rows[1]);
+}
+
 TEST(RecordKey, EmptyTablesHaveNoFirstOrLast) {
     RecordIndex<int> index;
     EXPECT_EQ(index.first(), nullptr);
