@@ -24,8 +24,8 @@ RecordSlots& RecordSlots::operator=(RecordSlots&& other) noexcept {
         control_ = std::move(other.control_);
         slots_ = std::move(other.slots_);
         keys_ = std::move(other.keys_);
-        count_ = std::exchange(other.count_, 0);
-        other.clear();  // the moved-from arrays are left empty, not merely valid
+        count_ = other.count_;
+        other.clear();
     }
     return *this;
 }

@@ -86,7 +86,9 @@ public:
         : control_(std::move(other.control_)),
           slots_(std::move(other.slots_)),
           keys_(std::move(other.keys_)),
-          count_(std::exchange(other.count_, 0)) {}
+          count_(other.count_) {
+        other.clear();
+    }
     RecordSlots& operator=(RecordSlots&& other) noexcept;
     // The row under the key, or nullptr.
     const void* find(std::string_view key) const {
