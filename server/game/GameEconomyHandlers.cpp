@@ -1,8 +1,11 @@
 // Points purchases, energy items, unlocks, exchanges, sales, techs, time
 // queues, training and gear.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "GameContext.h"
 
@@ -13,13 +16,19 @@ GameResult GameService::buyPetByCash(Context& c) {
     const RuleRow* shop = rules_.row("ShopItem", rowId);
     if (!shop || RuleData::attr(*shop, "type") != "Pet")
         return GameResult::fail(kErrUnknownObject, "Unknown pet offer " + rowId);
-    std::int64_t cost = RuleData::attrInt(*shop, "coin_cost");
-    if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
-    c.player.coin -= cost;
+    // An exchange offer is bought with exchange coins (ExchangeVcoin) only.
+    if (RuleData::attrInt(*shop, "v_cost") > 0)
+        return GameResult::fail(kErrInvalidState, "Pet offer " + rowId + " is for exchange coins");
+    std::string itemId = RuleData::attr(*shop, "item_id");
+    if (!rules_.row("Pet", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown pet");
+    // The shop prices every pet offer in points, whatever its coin price.
+    std::int64_t cost = std::max<std::int64_t>(0, RuleData::attrInt(*shop, "cash_cost"));
+    if (c.player.points < cost) return GameResult::fail(kErrNotEnough, "Not enough points");
+    c.player.points -= cost;
     ObjectRecord o;
     o.gameuid = c.player.gameuid;
     o.kind = "pet";
-    o.itemid = RuleData::attr(*shop, "item_id");
+    o.itemid = itemId;
     o.updatetime = c.now;
     std::int64_t id = store_.insertObject(o);
     GameResult r;
@@ -30,31 +39,70 @@ GameResult GameService::buyPetByCash(Context& c) {
     return r;
 }
 
+namespace {
+
+// The points price of `amount` units of an item, from the game data alone:
+// its `ratio_cash` per unit, rounded up; an item without one is sold only
+// by a shop row of its own, at the row's points price per lot (one bag
+// item, or the item's `number` of a player field). None: not for sale.
+std::optional<std::int64_t> pointsPriceOf(const RuleData& rules, const RuleRow& item,
+                                          std::int64_t amount) {
+    double ratio = RuleData::attrReal(item, "ratio_cash");
+    if (std::isfinite(ratio) && ratio > 0)
+        return static_cast<std::int64_t>(std::ceil(ratio * static_cast<double>(amount)));
+    const std::string id = RuleData::attr(item, "id");
+    const bool package = RuleData::attr(item, "data_type") == "Package";
+    for (const RuleRow* shop : rules.rows("ShopItem")) {
+        if (RuleData::attr(*shop, "type") != "Item" || RuleData::attr(*shop, "item_id") != id)
+            continue;
+        std::int64_t cash = RuleData::attrInt(*shop, "cash_cost");
+        if (cash <= 0) continue;
+        double number = RuleData::attrReal(item, "number", 1);
+        std::int64_t lot = package || !(number >= 1 && number < 2147483648.0)
+                               ? 1
+                               : static_cast<std::int64_t>(number);
+        return cash * ((amount + lot - 1) / lot);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 GameResult GameService::buySourceByCash(Context& c) {
     const Value& source = c.p["source"];
     if (!source.isArray() || source.size() == 0)
         return GameResult::fail(kErrBadRequest, "Nothing to buy");
+    struct Line {
+        const RuleRow* item;
+        std::int64_t amount;
+    };
+    std::vector<Line> lines;
     std::int64_t price = 0;
     for (std::size_t i = 0; i < source.size(); ++i) {
         const Value& e = source[i];
+        // The item named by the entry's id decides both the price and what
+        // is credited; the entry's type must be that item's own.
         std::string id = e["id"].toString();
         const RuleRow* item = rules_.row("Item", id);
-        if (!item) item = rules_.row("Item", e["type"].toString());
-        if (!item) return GameResult::fail(kErrUnknownObject, "Unknown resource");
+        if (!item) return GameResult::fail(kErrUnknownObject, "Unknown resource " + id);
+        if (e["type"].toString() != RuleData::attr(*item, "type"))
+            return GameResult::fail(kErrBadRequest,
+                                    "Item " + id + " is not of type " + e["type"].toString());
         double n = e["num"].toNumber();
         // Also refuses infinities and amounts past the wire's integer range.
-        if (!(n > 0 && n <= 2147483647.0)) return GameResult::fail(kErrBadRequest, "Bad amount");
-        price += static_cast<std::int64_t>(std::ceil(RuleData::attrReal(*item, "ratio_cash") * n));
+        if (!(n >= 1 && n <= 2147483647.0)) return GameResult::fail(kErrBadRequest, "Bad amount");
+        auto amount = static_cast<std::int64_t>(n);
+        auto cost = pointsPriceOf(rules_, *item, amount);
+        if (!cost || *cost <= 0)
+            return GameResult::fail(kErrInvalidState, "Item " + id + " is not sold for points");
+        price += *cost;
+        if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+        lines.push_back({item, amount});
     }
-    if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
     c.player.points -= price;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const Value& e = source[i];
-        std::string type = e["type"].toString();
-        std::int64_t n = static_cast<std::int64_t>(e["num"].toNumber());
-        const RuleRow* item = rules_.row("Item", e["id"].toString());
-        bool package = item && RuleData::attr(*item, "data_type") == "Package";
-        credit(c, package ? RuleData::attr(*item, "id") : type, n);
+    for (const Line& line : lines) {
+        bool package = RuleData::attr(*line.item, "data_type") == "Package";
+        credit(c, RuleData::attr(*line.item, package ? "id" : "type"), line.amount);
     }
     GameResult r;
     r.data = account(c.player);
@@ -164,11 +212,26 @@ GameResult GameService::sell(Context& c) {
 
 GameResult GameService::tech(Context& c) {
     std::string id = c.text("techid");
-    if (!rules_.row("Tech", id)) return GameResult::fail(kErrUnknownObject, "Unknown tech");
+    const RuleRow* row = rules_.row("Tech", id);
+    if (!row) return GameResult::fail(kErrUnknownObject, "Unknown tech");
     Value techs = store_.record(c.player.gameuid, "tech", Value::object());
     std::int64_t level = techs[id].toInt32() + 1;
-    auto costs = numberList(rules_.text("Tech", id, "coin_cost"));
-    std::int64_t cost = level - 1 < static_cast<std::int64_t>(costs.size()) ? costs[level - 1] : 0;
+    // The last level is the last entry of `values`; each level has its
+    // entry of `coin_cost` and of `main_city_levels`.
+    const auto index = static_cast<std::size_t>(std::max<std::int64_t>(0, level - 1));
+    auto costs = numberList(RuleData::attr(*row, "coin_cost"));
+    if (level > static_cast<std::int64_t>(splitText(RuleData::attr(*row, "values"), ',').size()) ||
+        index >= costs.size())
+        return GameResult::fail(kErrInvalidState, "Tech " + id + " is at its last level");
+    if (std::max(c.player.level, levelOf(c.player.exp)) < RuleData::attrInt(*row, "unlock_level"))
+        return GameResult::fail(kErrInvalidState, "Tech " + id + " needs a higher level");
+    auto cityLevels = numberList(RuleData::attr(*row, "main_city_levels"));
+    std::int64_t cityLevel = 1;
+    for (const auto& o : store_.objects(c.player.gameuid, "building"))
+        if (o.itemid == "200001") cityLevel = std::max<std::int64_t>(1, o.level);
+    if (index < cityLevels.size() && cityLevel < cityLevels[index])
+        return GameResult::fail(kErrInvalidState, "Tech " + id + " needs a higher main city");
+    std::int64_t cost = std::max<std::int64_t>(0, costs[index]);
     if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
     c.player.coin -= cost;
     techs.set(id, num(level));
@@ -214,6 +277,26 @@ std::int64_t GameService::techYield(std::int64_t gameuid, const std::string& ite
     return quantity + static_cast<std::int64_t>(std::ceil(static_cast<double>(quantity) * *value));
 }
 
+std::optional<std::int64_t> GameService::clearingPrice(std::int64_t queue,
+                                                       std::int64_t secondsLeft) const {
+    // The first bracket of the queue (ascending id) lasting at least the time
+    // left prices it; when none does, or it costs nothing, the last shorter
+    // bracket visited does.
+    std::optional<std::int64_t> below, price;
+    for (const RuleRow* r : rules_.rows("TimeQueueSpeedUp")) {
+        if (RuleData::attrInt(*r, "type") != queue) continue;
+        std::int64_t cost = RuleData::attrInt(*r, "cash_cost");
+        if (RuleData::attrInt(*r, "time_duration") >= secondsLeft) {
+            price = cost;
+            break;
+        }
+        below = cost;
+    }
+    if (!price || *price <= 0) price = below;
+    if (price && *price < 0) price = 0;
+    return price;
+}
+
 GameResult GameService::cleanTimeQueue(Context& c) {
     std::string act = c.text("act");
     std::int64_t id = c.integer("activityid");
@@ -226,17 +309,31 @@ GameResult GameService::cleanTimeQueue(Context& c) {
         r.data = Value::object(
             {{"usertimequeueone", timeQueueObject(store_.timeQueue(c.player.gameuid, id))}});
     } else if (act == "cleanactivatetime") {
-        std::int64_t price = std::max<std::int64_t>(0, c.integer("cash_cost"));
+        // The price is the gateway's bracket of the time left, whatever
+        // `cash_cost` the client sends; a queue without brackets is not for sale.
+        TimeQueueRecord q = store_.timeQueue(c.player.gameuid, id);
+        std::int64_t left = std::max<std::int64_t>(0, q.updatetime + q.activatetime - c.now);
+        std::int64_t price = 0;
+        if (left > 0) {
+            auto bracket = clearingPrice(id, left);
+            if (!bracket)
+                return GameResult::fail(kErrInvalidState,
+                                        "Time queue " + numText(id) + " cannot be cleared");
+            price = *bracket;
+        }
         if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
         c.player.points -= price;
-        TimeQueueRecord q = store_.timeQueue(c.player.gameuid, id);
         q.activatetime = 0;
         q.updatetime = c.now;
         store_.saveTimeQueue(c.player.gameuid, q);
         r.data = Value::object({{"usertimequeue", timeQueueObject(q)},
                                 {"Account", Value::object({{"points", num(c.player.points)}})}});
     } else if (act == "cleantimes") {
+        // Resetting the use count costs one point per use.
         TimeQueueRecord q = store_.timeQueue(c.player.gameuid, id);
+        std::int64_t price = std::max<std::int64_t>(0, q.times);
+        if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+        c.player.points -= price;
         q.times = 0;
         store_.saveTimeQueue(c.player.gameuid, q);
     } else if (act != "compelte") {
@@ -249,23 +346,84 @@ GameResult GameService::trainPet(Context& c) {
     std::string act = c.text("act");
     GameResult r;
     if (act == "moreslot") {
+        // Slot n is the TrainingSlot row n, at its points price.
+        const RuleRow* slot = rules_.row("TrainingSlot", numText(c.player.reserve1 + 1));
+        if (!slot) return GameResult::fail(kErrInvalidState, "Every training slot is open");
+        std::int64_t price = std::max<std::int64_t>(0, RuleData::attrInt(*slot, "cash_cost"));
+        if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+        c.player.points -= price;
         c.player.reserve1 += 1;
         return r;
     }
     auto pet = store_.firstPetOfKind(c.player.gameuid, c.text("petid"));
     if (!pet) return GameResult::fail(kErrUnknownObject, "Unknown pet");
+    // The trainings under way, by the pet's server id: {training_id, training_time}.
+    Value trainings = store_.record(c.player.gameuid, "training", Value::object());
+    const std::string key = numText(pet->dataid);
+    const Value running = trainings[key];
     Value petObject = Value::object({{"itemid", pet->itemid}});
     if (act == "training") {
+        if (running.isObject()) return GameResult::fail(kErrInvalidState, "Pet already training");
+        std::int64_t trainingId = c.integer("training_id");
+        const RuleRow* row = rules_.row("TrainingTime", numText(trainingId));
+        if (!row) return GameResult::fail(kErrUnknownObject, "Unknown training");
+        std::int64_t busy = 0;
+        if (trainings.isObject())
+            for (const auto& [id, t] : trainings.asObject()) {
+                auto trained = store_.object(c.player.gameuid, ruleInt(id, 0));
+                if (trained && trained->kind == "pet") ++busy;
+            }
+        if (busy >= c.player.reserve1)
+            return GameResult::fail(kErrInvalidState, "No free training slot");
+        const std::int64_t coin = std::max<std::int64_t>(0, RuleData::attrInt(*row, "coin_cost"));
+        const std::int64_t essence =
+            std::max<std::int64_t>(0, RuleData::attrInt(*row, "essence_cost"));
+        const std::int64_t points = std::max<std::int64_t>(0, RuleData::attrInt(*row, "cash_cost"));
+        if (c.player.coin < coin || c.player.essence < essence || c.player.points < points)
+            return GameResult::fail(kErrNotEnough, "Not enough resources");
+        c.player.coin -= coin;
+        c.player.essence -= essence;
+        c.player.points -= points;
+        if (!trainings.isObject()) trainings = Value::object();
+        trainings.set(
+            key, Value::object({{"training_id", num(trainingId)}, {"training_time", num(c.now)}}));
+        store_.saveRecord(c.player.gameuid, "training", trainings);
         petObject.set("pet_status", 1);
         petObject.set("training_time", num(c.now));
-        petObject.set("reserve1", num(c.integer("training_id")));
+        petObject.set("reserve1", num(trainingId));
     } else if (act == "break" || act == "finish") {
-        if (act == "finish") pet->exp += 10;
-        store_.saveObject(*pet);
+        if (!running.isObject()) return GameResult::fail(kErrInvalidState, "Pet not training");
+        if (act == "finish") {
+            // Only a training that has run its time pays its experience.
+            std::int64_t ready =
+                static_cast<std::int64_t>(running["training_time"].toNumber()) +
+                rules_.integer("TrainingTime", running["training_id"].toString(), "time_limit");
+            if (c.now < ready) return GameResult::fail(kErrNotReady, "Training not done yet");
+            pet->exp += 10;
+            store_.saveObject(*pet);
+        }
+        trainings.asObject().erase(key);
+        store_.saveRecord(c.player.gameuid, "training", trainings);
         petObject.set("pet_status", 0);
         petObject.set("exp", num(pet->exp));
     } else if (act == "racing") {
+        // A rush costs the racing level's `racing_cash` per rush already
+        // taken (the uses of time queue 3); a pet at the player's level has none.
+        std::optional<std::int64_t> reached;
+        for (const RuleRow* row : rules_.rows("PetLevel"))
+            if (RuleData::attrInt(*row, "battleNum") <= pet->exp)
+                reached =
+                    std::max<std::int64_t>(reached.value_or(0), RuleData::attrInt(*row, "id"));
+        const std::int64_t racingLevel = reached.value_or(2);
+        if (racingLevel >= std::max(c.player.level, levelOf(c.player.exp)))
+            return GameResult::fail(kErrInvalidState, "Pet at the player's level");
         TimeQueueRecord q = store_.timeQueue(c.player.gameuid, 3);
+        std::int64_t price =
+            std::max<std::int64_t>(
+                0, rules_.integer("PetLevel", numText(racingLevel), "racing_cash")) *
+            q.times;
+        if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+        c.player.points -= price;
         q.times += 1;
         store_.saveTimeQueue(c.player.gameuid, q);
         r.data.set("usertimequeueone", timeQueueObject(q));

@@ -120,6 +120,9 @@ GameResult GameService::friendInfo(Context& c) {
     if (!friendPlayer) return GameResult::fail(kErrUnknownObject, "Unknown friend");
     GameResult r;
     r.data = playerObject(*friendPlayer);
+    // A visit never hands out the friend's log-in id: his record's uid is
+    // the empty text, which no log-in accepts.
+    r.data.set("uid", "");
     return r;
 }
 

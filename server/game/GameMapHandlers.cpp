@@ -169,6 +169,24 @@ GameResult GameService::upgrade(Context& c) {
     return r;
 }
 
+bool GameService::makes(std::int64_t gameuid, const RuleRow& building, const ObjectRecord& owned,
+                        const std::string& productId, const RuleRow& product) {
+    // A building makes the products its `input_id` lists, each once the
+    // building has reached the product's `building_level` (level 0 reads 1).
+    for (const auto& id : splitText(RuleData::attr(building, "input_id"), ','))
+        if (id == productId)
+            return std::max<std::int64_t>(1, owned.level) >=
+                   RuleData::attrInt(product, "building_level");
+    // A military building also recruits the pets the player has unlocked.
+    if (RuleData::attr(building, "type") != "military" || RuleData::attr(product, "type") != "pet")
+        return false;
+    const std::string pet = RuleData::attr(product, "map_item_id");
+    for (const auto& id :
+         splitText(store_.record(gameuid, "unlockpets", Value("")).toString(), ','))
+        if (!id.empty() && id == pet) return true;
+    return false;
+}
+
 GameResult GameService::produce(Context& c) {
     auto o = store_.object(c.player.gameuid, c.integer("dataid"));
     if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
@@ -179,9 +197,13 @@ GameResult GameService::produce(Context& c) {
     if (o->construct_step < RuleData::attrInt(*b, "total_construct_step", 1))
         return GameResult::fail(kErrInvalidState, "Building under construction");
     bool pet = RuleData::attr(*product, "type") == "pet";
+    if (!makes(c.player.gameuid, *b, *o, productId, *product))
+        return GameResult::fail(kErrInvalidState,
+                                "The building does not make product " + productId);
     if (!pet && o->product_id != "0" && !o->product_id.empty())
         return GameResult::fail(kErrInvalidState, "Building is busy");
     Price price = priceOf(*product);
+    price.points = std::max<std::int64_t>(0, RuleData::attrInt(*product, "cash_cost"));
     if (!affordable(c.player, price))
         return GameResult::fail(kErrNotEnough, "Not enough resources");
     std::int64_t energyCost = RuleData::attrInt(*product, "power_cost");

@@ -361,9 +361,19 @@ Value GameService::playerObject(const PlayerRecord& p) {
                                                          {"road_walls", "road_wall"},
                                                          {"pets", "pet"},
                                                          {"garbages", "garbage"}};
+    const Value trainings = store_.record(p.gameuid, "training", Value::object());
     for (const auto& [wire, kind] : lists) {
         Value list = Value::array();
-        for (const auto& o : store_.objects(p.gameuid, kind)) list.push(objectWire(o));
+        for (const auto& o : store_.objects(p.gameuid, kind)) {
+            Value entry = objectWire(o);
+            const Value& training = trainings[numText(o.dataid)];
+            if (o.kind == "pet" && training.isObject()) {
+                entry.set("pet_status", 1);
+                entry.set("training_time", training["training_time"]);
+                entry.set("reserve1", training["training_id"]);
+            }
+            list.push(entry);
+        }
         v.set(wire, list);
     }
     Value queues = Value::array();

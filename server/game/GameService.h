@@ -100,6 +100,9 @@ private:
     GameResult build(Context& c);
     GameResult upgrade(Context& c);
     GameResult produce(Context& c);
+    // Whether an owned building may start a product: one of its own, at its level.
+    bool makes(std::int64_t gameuid, const RuleRow& building, const ObjectRecord& owned,
+               const std::string& productId, const RuleRow& product);
     GameResult harvest(Context& c);
     GameResult speedUp(Context& c);
     GameResult joinByCash(Context& c);
@@ -124,6 +127,9 @@ private:
     std::int64_t techCoinCost(std::int64_t gameuid, const RuleRow& shopItem);
     std::int64_t techYield(std::int64_t gameuid, const std::string& itemId, std::int64_t quantity);
     GameResult cleanTimeQueue(Context& c);
+    // The points price of clearing `secondsLeft` of a time queue's cool-down
+    // (its TimeQueueSpeedUp bracket), or none when no bracket prices it.
+    std::optional<std::int64_t> clearingPrice(std::int64_t queue, std::int64_t secondsLeft) const;
     GameResult trainPet(Context& c);
     GameResult updateEquipment(Context& c);
     GameResult smeltEquipment(Context& c);

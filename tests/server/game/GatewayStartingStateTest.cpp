@@ -203,7 +203,8 @@ TEST_F(GatewayStartingStateTest, StateFilesFromBeforeTheNeighbourStillOpen) {
             GameSession old = logIn("old-user");
             EXPECT_EQ(old.gameuid, "1") << "the stored player keeps his id";
             EXPECT_EQ(call(old, "LoadGame")["data"]["coin"].toInt32(), 777);
-            EXPECT_EQ(one["data"]["uid"].toString(), "old-user");
+            EXPECT_EQ(one["data"]["coin"].toInt32(), 777) << "a visit shows him";
+            EXPECT_EQ(one["data"]["uid"].toString(), "") << "but not his log-in id";
         } else {
             EXPECT_EQ(one["data"]["uid"].toString(), "");
             EXPECT_GT(one["data"]["buildings"].size(), 0u) << "the neighbour was made";

@@ -14,6 +14,7 @@
 #include "game/model/player/PlayerBuilding.h"
 #include "game/services/GameServices.h"
 #include "game/services/IHomeMapService.h"
+#include "game/services/IPopupService.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
 #include "game/view/popup/PopupManager.h"
@@ -138,6 +139,17 @@ bool InterimShopService::produce(const MapObjectRefPtr& view, const std::string&
     const Product* product = lookups::product(productId);
     if (!record || !product) {
         GameLog::printError("interim production: no building or no product ", productId);
+        return false;
+    }
+    // A product above the building's level waits for an upgrade, as the
+    // production screen's locked cells say; the gateway refuses it as well.
+    if (record->level() < product->building_level) {
+        const Building* building = record->building();
+        ConfirmRequest ask;
+        ask.message = AppConfig::text.getText(
+            "requiresBuildingLevel", building ? AppConfig::text.getValue(building->name) : "",
+            product->building_level);
+        services().popups().showConfirm(std::move(ask), true, IPopupService::IMMEDIATE);
         return false;
     }
     auto& registry = GameObjectManager::getInstance();

@@ -112,6 +112,28 @@ TEST_F(InterimScreens, AProductThePlayerCannotPayForTakesAndSendsNothing) {
     EXPECT_FALSE(InterimShopService::produce(viewOf(MapObjectRef::Kind::Building, mill), "999"));
 }
 
+TEST_F(InterimScreens, AProductAboveTheBuildingsLevelTakesAndSendsNothing) {
+    Player& p = makePlayer();
+    p.coin = 100;
+    p.setEnergy(5);
+    auto farm = std::make_shared<PlayerBuilding>();
+    farm->setItemid("220001");
+    farm->setDataid(44);
+    farm->setGridX(9);
+    farm->setGridY(9);
+    farm->setConstruct_step(3);
+    p.addPlayerBuilding(farm);
+    auto view = viewOf(MapObjectRef::Kind::Building, farm);
+    // Product 320005 needs a farm of level 2.
+    EXPECT_FALSE(InterimShopService::produce(view, "320005"));
+    EXPECT_EQ(p.coin, 100);
+    EXPECT_EQ(p.energy(), 5);
+    EXPECT_EQ(farm->product_id(), "0");
+    for (const auto& n : proxy->names()) EXPECT_NE(n, "building/Produce");
+    EXPECT_TRUE(InterimShopService::produce(view, "320001")) << "its level-1 product";
+    EXPECT_EQ(proxy->names().back(), "building/Produce");
+}
+
 TEST_F(InterimScreens, TheShopScreen) {
     shop.showShop();
     ASSERT_TRUE(shown);
