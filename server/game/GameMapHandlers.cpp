@@ -174,10 +174,11 @@ bool GameService::makes(std::int64_t gameuid, const RuleRow& building, const Obj
     // A building makes the products its `input_id` lists, each once the
     // building has reached the product's `building_level` (level 0 reads 1).
     for (const auto& id : splitText(RuleData::attr(building, "input_id"), ','))
-        if (id == productId)
-            return std::max<std::int64_t>(1, owned.level) >=
-                   RuleData::attrInt(product, "building_level");
-    // A military building also recruits the pets the player has unlocked.
+        if (id == productId &&
+            std::max<std::int64_t>(1, owned.level) >= RuleData::attrInt(product, "building_level"))
+            return true;
+    // A military building also recruits the pets the player has unlocked,
+    // whatever its level.
     if (RuleData::attr(building, "type") != "military" || RuleData::attr(product, "type") != "pet")
         return false;
     const std::string pet = RuleData::attr(product, "map_item_id");
