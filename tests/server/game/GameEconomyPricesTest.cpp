@@ -149,6 +149,16 @@ TEST_F(GameEconomyPricesTest, HostileRequestsNeverRaisePointsOrCoins) {
              });
          },
          "pet/Training", fixed(Value::object({{"act", "moreslot"}})), kErrNotEnough},
+        {"a rush at its price per rush taken",
+         [](GameEconomyPricesTest& t) {
+             t.update([](PlayerRecord& p) { p.exp = 100000; });
+             t.addPet("910101");
+             t.coolDown(3, 0, 2);
+         },
+         "pet/Training", fixed(Value::object({{"act", "racing"}, {"petid", "910101"}})), 0, -4, 0},
+        {"a rush for a pet at the player's level",
+         [](GameEconomyPricesTest& t) { t.addPet("910101"); }, "pet/Training",
+         fixed(Value::object({{"act", "racing"}, {"petid", "910101"}})), kErrInvalidState},
         {"a cool-down cleared for the 0 the client names",
          [](GameEconomyPricesTest& t) { t.coolDown(4, 1000); }, "CleanTimeQueueCommand",
          fixed(Value::object({{"act", "cleanactivatetime"}, {"activityid", 4}, {"cash_cost", 0}})),
@@ -274,6 +284,11 @@ TEST_F(GameEconomyPricesTest, HonestPurchasesPayTheClientsPrices) {
     ASSERT_TRUE(
         call("building/Produce", Value::object({{"itemid", 330104}, {"dataid", num(barracks)}}))
             .ok);
+    store.saveRecord(id(), "unlockpets", Value("930102"));
+    ASSERT_TRUE(
+        call("building/Produce", Value::object({{"itemid", 330103}, {"dataid", num(barracks)}})).ok)
+        << "listed for level 3, unlocked for this player";
+    EXPECT_EQ(player().coin, 4100 - 220 - 200);
 }
 
 // A visit shows the friend as the client reads him, but never his log-in id.
