@@ -122,7 +122,6 @@ void Map::onLayoutLoaded() {
     lastLayoutLoadOk_ = true;
     std::ostringstream text;
     if (item->data().xml) item->data().xml->save(text);
-    item->dispose();
     // A refused layout sends LAYOUT_LOAD_ERROR itself; a handler of the
     // ready events that fails is the layout's failure too.
     try {
@@ -137,7 +136,6 @@ void Map::onLayoutLoadError(const std::string& why) {
     LoadItemPtr item = std::move(layoutItem_);
     layoutListeners_.dispose();
     log::error("Map: the layout " + (item ? item->url() : id_) + " did not load (" + why + ")");
-    if (item) item->dispose();
     dispatchEvent(MapLoadEvent(MapLoadEvent::LAYOUT_LOAD_ERROR));
 }
 
