@@ -20,6 +20,7 @@
 #include "iso/MapEvents.h"
 #include "net/loader/TavroLoadItem.h"
 #include "net/loader/TavroLoadService.h"
+#include "net/loader/TavroLoadXML.h"
 #include "net/loader/bandwidth/TavroBandwidthProfiler.h"
 #include "net/loader/cache/TavroCacheManager.h"
 #include "runtime/Log.h"
@@ -107,6 +108,19 @@ TEST_F(MapLoadTest, ALayoutFetchedAheadOfTheQueueIsLaidOutWhenItArrives) {
     EXPECT_TRUE(Map::wasLastLayoutLoadOk());
     EXPECT_EQ(heard.events,
               (std::vector<std::string>{MapLoadEvent::UNLOAD, MapLoadEvent::LOAD_COMPLETE}));
+}
+
+TEST_F(MapLoadTest, TheLayoutGoesAheadOfFilesQueuedBeforeIt) {
+    // Every transfer slot busy, one file waiting at the normal priority.
+    for (int i = 0; i < 10; ++i)
+        TavroLoadService::getInstance().load(
+            std::make_shared<TavroLoadXML>("http://h/busy" + std::to_string(i) + ".xml"));
+    TavroLoadService::getInstance().load(std::make_shared<TavroLoadXML>("http://h/waiting.xml"));
+    map.load("home");
+    ASSERT_EQ(fake.count(), 10u) << "both wait for a slot";
+    fake.reply(0, net::toBytes("<a/>"));
+    ASSERT_EQ(fake.count(), 11u);
+    EXPECT_EQ(fake.url(10), "/assets/maps/home.xml");
 }
 
 TEST_F(MapLoadTest, AFileThatFailsOrIsRefusedEndsInALayoutErrorAndAnEmptyMap) {
