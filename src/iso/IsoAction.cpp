@@ -38,12 +38,11 @@ LoadItemPtr IsoAction::loadItem(const std::string& url) const {
 
 void IsoAction::load() {
     if (waiting_.empty()) return;
-    int priority = 0;
-    for (auto& item : waiting_) priority = std::max(priority, item->priority());
+    // The batch sets its children's priority to its own, 0, which the load
+    // service raises to the normal 40: the art loads in turn with the
+    // map's other files, whatever the items were made with.
     auto batch = std::make_shared<TavroBatchLoadItem>(std::move(waiting_));
     waiting_.clear();
-    // The batch sets its children's priority; keep the one they were made with.
-    batch->setPriority(priority);
     auto entry = std::make_unique<Loading>();
     entry->batch = batch;
     ITavroLoadItem* raw = batch.get();

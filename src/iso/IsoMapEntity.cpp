@@ -12,7 +12,9 @@
 #include "runtime/Log.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
+#include "runtime/iso/IsoScene.h"
 #include "runtime/tween/Tween.h"
+#include "utils/Collision.h"
 
 namespace dvk::iso {
 
@@ -315,8 +317,45 @@ void IsoMapEntity::showHoverTip() {
     tip.show();
 }
 
+std::vector<std::shared_ptr<IsoMapEntity>> IsoMapEntity::getObjectsAboveInScene() {
+    if (!objectsAbove_) {
+        objectsAbove_.emplace();
+        for (const auto& e : calculateObjectsAboveInScene()) objectsAbove_->push_back(e);
+    }
+    std::vector<std::shared_ptr<IsoMapEntity>> out;
+    for (const auto& w : *objectsAbove_)
+        if (auto e = w.lock()) out.push_back(std::move(e));
+    return out;
+}
+
+std::vector<std::shared_ptr<IsoMapEntity>> IsoMapEntity::calculateObjectsAboveInScene() const {
+    std::vector<std::shared_ptr<IsoMapEntity>> above;
+    const IsoScene* scene = parentScene();
+    if (!scene) return above;
+    const auto& order = scene->children();
+    auto self = std::find_if(order.begin(), order.end(),
+                             [this](const IsoDisplayObjectPtr& c) { return c.get() == this; });
+    if (self == order.end()) return above;
+    const DisplayObject& mine = *container();
+    for (auto it = std::next(self); it != order.end(); ++it) {
+        auto other = std::dynamic_pointer_cast<IsoMapEntity>(*it);
+        if (!other) continue;
+        const DisplayObject& theirs = *other->container();
+        if (mine.hitTestObject(theirs) &&
+            utils::Collision::isColliding(mine, theirs, OVERLAP_MINIMUM))
+            above.push_back(std::move(other));
+    }
+    return above;
+}
+
+int IsoMapEntity::isSea() const {
+    const Tile* t = map_ ? map_->getTileAt(gridX_, gridY_) : nullptr;
+    return t ? t->isSea : -1;
+}
+
 void IsoMapEntity::dispose() {
     stage_ = nullptr;
+    objectsAbove_.reset();
     clearTiles();
     invadingUser_.clear();
     flickering_ = false;

@@ -177,6 +177,17 @@ public:
     virtual std::string getHoverTipText() const { return {}; }
     void showHoverTip();
 
+    // --- what is drawn over it
+    // Pixels two pictures must share for one to count as above the other.
+    static constexpr double OVERLAP_MINIMUM = 1000;
+    // The map entities after it in its layer's drawing order whose pictures
+    // overlap its own by more than OVERLAP_MINIMUM square pixels; none
+    // outside a layer. Worked out once and kept until cleared.
+    virtual std::vector<std::shared_ptr<IsoMapEntity>> getObjectsAboveInScene();
+    virtual void clearCacheForObjectsAboveInScene() { objectsAbove_.reset(); }
+    // The sea marker of the map's tile where it stands (-1, land, without one).
+    int isSea() const;
+
     // Skinned entities ask the main layer for a full sort when invalidated;
     // garbage does not.
     virtual bool isStaticEntity() const { return false; }
@@ -194,6 +205,8 @@ protected:
     virtual void onHighLighted(bool on);
     virtual void onExpandedAreaChange(bool on);
     void setFilterOnPicture(std::optional<Filter> f);
+    std::vector<std::shared_ptr<IsoMapEntity>> calculateObjectsAboveInScene() const;
+    bool objectsAboveKnown() const { return objectsAbove_.has_value(); }
     // Stores the facing without announcing it.
     void storeDirection(const std::string& d) { direction_ = d; }
 
@@ -204,6 +217,8 @@ private:
     int gridX_ = -1, gridY_ = -1, gridWidth_ = 0, gridLength_ = 0;
     double assetX_ = 0, assetY_ = 0;
     std::vector<Tile*> tiles_;
+    // Held weakly: the layer owns them.
+    std::optional<std::vector<std::weak_ptr<IsoMapEntity>>> objectsAbove_;
     std::shared_ptr<DisplayContainer> spritesContainer_;
     std::vector<DisplayObjectPtr> overlays_;
     void showOverlays();

@@ -45,6 +45,19 @@ IsoMovableEntity::~IsoMovableEntity() {
     detachAnimation();
 }
 
+std::vector<std::shared_ptr<IsoMapEntity>> IsoMovableEntity::getObjectsAboveInScene() {
+    if (gridPoint() != aboveComputedAt_) {
+        IsoMapEntity::clearCacheForObjectsAboveInScene();
+        aboveComputedAt_ = gridPoint();
+    }
+    return IsoMapEntity::getObjectsAboveInScene();
+}
+
+void IsoMovableEntity::clearCacheForObjectsAboveInScene() {
+    IsoMapEntity::clearCacheForObjectsAboveInScene();
+    aboveComputedAt_ = {-1, -1};
+}
+
 void IsoMovableEntity::setAction(const std::string& a) {
     if (!animation_)
         throw std::logic_error(

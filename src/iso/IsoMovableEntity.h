@@ -42,6 +42,10 @@ public:
     // The facing that has art: the first "E" read as "W".
     std::string virtualDirection() const;
 
+    // Worked out again whenever it stands on another tile than last time.
+    std::vector<std::shared_ptr<IsoMapEntity>> getObjectsAboveInScene() override;
+    void clearCacheForObjectsAboveInScene() override;
+
     // Ends the step, forgets the path, takes its tile again, sends STOP.
     virtual void stop();
     std::vector<int> path() const { return path_; }
@@ -104,6 +108,8 @@ protected:
     Tile* previousTile_ = nullptr;
 
 private:
+    // Where it stood when the objects above were last worked out.
+    GridPoint aboveComputedAt_{-1, -1};
     void setReason(bool& reason, bool v);
     bool anyReason() const {
         return pathingPaused_ || contextMenuOpen_ || mouseOverMe_ || pjmActive_ || tutorialWait_;

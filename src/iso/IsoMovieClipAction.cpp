@@ -1,6 +1,7 @@
 #include "iso/IsoMovieClipAction.h"
 
 #include <climits>
+#include <vector>
 
 #include "game/util/MapConfig.h"
 #include "iso/IsoMapEntityEvents.h"
@@ -62,8 +63,18 @@ void IsoMovieClipAction::update() {
     if (auto grid = clip->getChildByName(IsoStaticEntity::GRID_INSTANCE_NAME)) {
         anchorX_ = grid->x();
         anchorY_ = grid->y();
-        clip->removeChild(grid.get());
     }
+    // Off every frame: stepping the pictures must not bring an anchor back
+    // into the symbol's bounds and hit area.
+    for (int n = 1; n <= clip->totalFrames(); ++n) {
+        std::vector<const DisplayObject*> anchors;
+        for (const auto& p : clip->frame(n)->placements)
+            if (p.object && p.object->name() == IsoStaticEntity::GRID_INSTANCE_NAME)
+                anchors.push_back(p.object.get());
+        for (const DisplayObject* a : anchors) clip->removeFromTimeline(a);
+    }
+    if (auto left = clip->getChildByName(IsoStaticEntity::GRID_INSTANCE_NAME))
+        clip->removeChild(left.get());
     clip->setPosition(-anchorX_, -anchorY_);
     // The cycle below steps the pictures; the symbol does not run by itself.
     clip->gotoAndStop(1);

@@ -104,7 +104,9 @@ void IsoStage::removeObject(IsoDisplayObject* object, bool dispose) {
                 break;
             }
     }
-    if (dispose && entity) entity->dispose();
+    // Whatever lets go of resources does so, held by a layer or not.
+    if (dispose)
+        if (auto* disposable = dynamic_cast<IDisposable*>(object)) disposable->dispose();
 }
 
 void IsoStage::dispose() {

@@ -77,6 +77,9 @@ public:
 
     std::string toXML() const;
     bool isStaticEntity() const override { return true; }
+    // The main layer's sort keeps what stands in front of a static entity
+    // apart from it: nothing counts as above one.
+    std::vector<std::shared_ptr<IsoMapEntity>> getObjectsAboveInScene() override { return {}; }
 
     // Adds the listener; a READY listener added while a skin is shown hears
     // READY at once.

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
+#include "game/util/MapConfig.h"
+#include "iso/IsoExpansionCover.h"
+#include "iso/IsoHeroCharacter.h"
 #include "iso/IsoMapEntity.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageConstants.h"
 #include "iso/MapEvents.h"
+#include "net/loader/TavroLoadEvent.h"
+#include "net/loader/TavroLoadPriorities.h"
+#include "net/loader/TavroLoadService.h"
+#include "net/loader/TavroLoadXML.h"
 #include "runtime/Log.h"
 
 namespace dvk::iso {
@@ -21,7 +29,10 @@ int floorDiv(double v) {
 
 Map::Map(IsoStage* stage) : stage_(stage) {}
 
-Map::~Map() = default;
+Map::~Map() {
+    layoutListeners_.dispose();
+    if (layoutItem_) layoutItem_->dispose();
+}
 
 Pt3 Map::gridToIso(int gx, int gy) {
     return {gx * kTile, gy * kTile, 0};
@@ -71,6 +82,69 @@ bool Map::initializeLayout(const MapLayout& layout) {
     dispatchEvent(MapLoadEvent(MapLoadEvent::LOAD_COMPLETE, 1));
     checkMapReady();
     return true;
+}
+
+std::string Map::layoutUrl(const std::string& id) {
+    std::string folder = MapConfig::getInstance().getValue("maps_url");
+    if (auto slot = folder.find(MapConfig::PLACEHOLDER); slot != std::string::npos)
+        folder.erase(slot);
+    return folder + id + ".xml";
+}
+
+void Map::load(const std::string& id) {
+    // A layout still on its way is dropped for this one.
+    layoutListeners_.dispose();
+    if (auto old = std::move(layoutItem_)) old->dispose();
+    id_ = id;
+    dispose();
+    const std::string url = layoutUrl(id);
+    log::debug("Loading map config at url = " + url);
+    auto item = std::make_shared<TavroLoadXML>(url, TavroLoadPriorities::IMMEDIATE_PRIORITY);
+    layoutItem_ = item;
+    layoutListeners_ +=
+        item->listen(TavroLoadEvent::LOAD_COMPLETE, [this](Event&) { onLayoutLoaded(); });
+    for (const char* failure :
+         {TavroLoadErrorEvent::LOAD_ERROR, TavroLoadErrorEvent::LOAD_SECURITY_ERROR})
+        layoutListeners_ += item->listen(failure, [this](Event& e) {
+            auto* error = e.as<TavroLoadErrorEvent>();
+            onLayoutLoadError(error ? error->error : std::string("no reason given"));
+        });
+    log::debug("Calling load function for url = " + url);
+    TavroLoadService::getInstance().load(item);
+    log::debug("Load function called successfully.");
+}
+
+void Map::onLayoutLoaded() {
+    LoadItemPtr item = std::move(layoutItem_);
+    layoutListeners_.dispose();
+    if (!item) return;
+    log::debug("Map layout XML loaded successfully, initializing layout...");
+    lastLayoutLoadOk_ = true;
+    std::ostringstream text;
+    if (item->data().xml) item->data().xml->save(text);
+    // A refused layout sends LAYOUT_LOAD_ERROR itself; a handler of the
+    // ready events that fails is the layout's failure too.
+    try {
+        initializeLayout(text.str());
+    } catch (const std::exception& e) {
+        log::error(std::string("Initialization error for map layout: ") + e.what());
+        dispatchEvent(MapLoadEvent(MapLoadEvent::LAYOUT_LOAD_ERROR));
+    }
+}
+
+void Map::onLayoutLoadError(const std::string& why) {
+    LoadItemPtr item = std::move(layoutItem_);
+    layoutListeners_.dispose();
+    log::error("Map: the layout " + (item ? item->url() : id_) + " did not load (" + why + ")");
+    dispatchEvent(MapLoadEvent(MapLoadEvent::LAYOUT_LOAD_ERROR));
+}
+
+std::shared_ptr<IsoCharacter> Map::createAvatar() {
+    return std::make_shared<IsoHeroCharacter>();
+}
+
+std::shared_ptr<IsoExpansionCover> Map::createIsoExpensonCover() {
+    return std::make_shared<IsoExpansionCover>();
 }
 
 void Map::checkMapReady() {
@@ -179,6 +253,10 @@ bool Map::removeMapObject(IsoMapEntity* entity, bool dispose) {
     else if (dispose)
         held->dispose();
     return true;
+}
+
+void Map::clearCacheForObjectsAboveInScene() {
+    for (const auto& e : objects_) e->clearCacheForObjectsAboveInScene();
 }
 
 void Map::removeObjectsAndTileGrids() {

@@ -16,8 +16,14 @@
 #include "runtime/EventDispatcher.h"
 #include "runtime/iso/IsoMath.h"
 
+namespace dvk {
+class ITavroLoadItem;
+}
+
 namespace dvk::iso {
 
+class IsoCharacter;
+class IsoExpansionCover;
 class IsoStage;
 class IsoMapEntity;
 
@@ -41,6 +47,17 @@ public:
     // empty; returns false then.
     bool initializeLayout(std::string_view xml);
     bool initializeLayout(const MapLayout& layout);
+    // Clears the map and fetches the layout file of that id from the map
+    // folder of the settings (at once, ahead of every other load); it is
+    // laid out when it arrives. A file that fails or is refused sends
+    // LAYOUT_LOAD_ERROR and the map stays empty. A later load replaces one
+    // on its way.
+    void load(const std::string& id);
+    // The address of a layout file: the "maps_url" setting up to its "$"
+    // (the map folder; the setting names the battle backgrounds' files),
+    // then the id and ".xml".
+    static std::string layoutUrl(const std::string& id);
+    bool loadingLayout() const { return layoutItem_ != nullptr; }
     std::string toXML() const;
     const std::optional<MapLayout>& layout() const { return layout_; }
     int cameraX() const { return layout_ ? layout_->childInt("Camera", "x") : 0; }
@@ -57,6 +74,8 @@ public:
     // An entity of the map now stands on bought land (the home map lists them).
     virtual void noteExpandedEntity(IsoMapEntity* /*entity*/) {}
     void removeObjectsAndTileGrids();
+    // Every placed entity works out what is drawn above it again when asked.
+    void clearCacheForObjectsAboveInScene();
     virtual void dispose();
 
     // --- grid
@@ -76,11 +95,18 @@ public:
 
     IsoStage* isoStage() const { return stage_; }
     const std::string& id() const { return id_; }
+    static bool wasLastLayoutLoadOk() { return lastLayoutLoadOk_; }
 
 protected:
     virtual void initializeTiles();
     void buildTileGrid();
     void checkMapReady();
+    // The walking avatar of this kind of map, and a cover of the land-block
+    // choice with its default skin.
+    virtual std::shared_ptr<IsoCharacter> createAvatar();
+    virtual std::shared_ptr<IsoExpansionCover> createIsoExpensonCover();
+    void onLayoutLoaded();
+    void onLayoutLoadError(const std::string& why);
 
 private:
     IsoStage* stage_;
@@ -90,6 +116,9 @@ private:
     std::vector<std::shared_ptr<IsoMapEntity>> objects_;
     std::optional<MapLayout> layout_;
     std::string id_;
+    std::shared_ptr<ITavroLoadItem> layoutItem_;
+    ListenerGroup layoutListeners_;
+    static inline bool lastLayoutLoadOk_ = false;
 };
 
 }  // namespace dvk::iso

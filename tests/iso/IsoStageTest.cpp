@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestEntities.h"
+#include "iso/IDisposable.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageConstants.h"
 #include "iso/IsoStageEvent.h"
@@ -157,6 +158,39 @@ TEST_F(IsoStageTest, RemoveObjectFindsEntitiesOnEveryLayerAndNeverDisposesLoot) 
     stage.addObject(floor, C::FLOOR_SCENE);
     stage.removeObject(floor.get());
     EXPECT_TRUE(stage.floorScene()->contains(floor.get()));
+}
+
+// A disposable picture that is no map entity (a plate, a bar, a floor
+// snapshot) counts its disposals.
+struct DisposablePicture : IsoSprite, IDisposable {
+    void dispose() override { ++disposals; }
+    int disposals = 0;
+};
+
+TEST_F(IsoStageTest, RemoveObjectDisposesAnyDisposableHeldByALayerOrNot) {
+    struct Case {
+        const char* what;
+        const char* layer;  // nullptr: on no layer
+        bool dispose;
+        int disposals;
+    } cases[] = {
+        {"on the overlay layer", C::OVERLAY_SCENE, true, 1},
+        {"on the static-hover layer, kept", C::STATIC_HOVER_SCENE, false, 0},
+        {"on a layer not searched", C::FLOOR_SCENE, true, 1},
+        {"on no layer", nullptr, true, 1},
+        {"on the loot layer", C::LOOT_SCENE, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto picture = std::make_shared<DisposablePicture>();
+        if (c.layer) stage.addObject(picture, c.layer);
+        stage.removeObject(picture.get(), c.dispose);
+        EXPECT_EQ(picture->disposals, c.disposals);
+    }
+    // A map entity on no layer is disposed as well.
+    auto away = std::make_shared<TestEntity>("Away");
+    stage.removeObject(away.get());
+    EXPECT_EQ(away->disposals, 1);
 }
 
 TEST_F(IsoStageTest, DisposeEmptiesAllButTheGroundLayers) {

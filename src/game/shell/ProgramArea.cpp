@@ -2,6 +2,7 @@
 
 #include "game/control/GameController.h"
 #include "game/control/area/AreaControllerStateChangeEvent.h"
+#include "game/control/area/InvadeController.h"
 #include "game/control/road/RoadController.h"
 #include "game/control/wall/WallController.h"
 #include "game/shell/HomeMapView.h"
@@ -29,6 +30,14 @@ void ProgramParts::connectArea() {
         mapPort->setAreaController(area);
         listeners_ += area->listen(AreaControllerStateChangeEvent::STATE_CHANGE,
                                    [this](Event&) { homeMap.applyEnablingRules(); });
+        // A click on an allowed invasion area enters its battle; a press
+        // over the HUD is not one on the map.
+        InvadePorts invade;
+        invade.enterBattle = [this](const BattleWorldOption& o) {
+            if (game) game->world().enterBattleWorld(o);
+        };
+        invade.clickBlocked = [this] { return game && game->isOverUI; };
+        InvadeController::instance(*homeMap.stage(), stage)->setPorts(std::move(invade));
         return control;
     });
 }

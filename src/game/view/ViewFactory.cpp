@@ -14,7 +14,7 @@ ViewFactory& ViewFactory::instance() {
 }
 
 ViewFactory::~ViewFactory() {
-    listeners_.dispose();
+    pending_.clear();
 }
 
 void ViewFactory::init(const std::string& url) {
@@ -23,16 +23,29 @@ void ViewFactory::init(const std::string& url) {
     auto item = std::make_shared<TavroLoadSwf>(cleaned, LIBRARY_PRIORITY);
     item->setUseCache(false);
     viewLoader_ = item;
-    std::weak_ptr<ITavroLoadItem> weak = item;
-    listeners_ += item->listen(TavroLoadEvent::LOAD_COMPLETE, [this, weak](Event&) {
+    // Every load is held until it has told how it went, also when another
+    // init follows before it is done.
+    auto entry = std::make_unique<Pending>();
+    Pending* raw = entry.get();
+    entry->item = item;
+    entry->hooks += item->listen(TavroLoadEvent::LOAD_COMPLETE, [this, raw](Event&) {
+        LoadItemPtr done = raw->item;
         dispatchEvent(Event(VIEWFACTORY_INITED));
-        if (auto done = weak.lock()) loaded_ = done;
+        loaded_ = done;
+        forget(raw);
     });
-    listeners_ += item->listen(TavroLoadErrorEvent::LOAD_ERROR, [this, cleaned](Event&) {
+    entry->hooks += item->listen(TavroLoadErrorEvent::LOAD_ERROR, [this, raw, cleaned](Event&) {
+        LoadItemPtr failed = raw->item;
         log::error("ViewFactory: the library " + cleaned + " did not load");
         dispatchEvent(Event(VIEWFACTORY_FAILED));
+        forget(raw);
     });
+    pending_.push_back(std::move(entry));
     loader_.load(item);
+}
+
+void ViewFactory::forget(const Pending* entry) {
+    std::erase_if(pending_, [entry](const auto& p) { return p.get() == entry; });
 }
 
 ClassDefinition ViewFactory::getViewClass(const std::string& name) const {

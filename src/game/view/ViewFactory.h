@@ -3,11 +3,12 @@
 // program's class space and throws an error naming a missing one; the load
 // service's route gives none for a missing name, and for every name while
 // the loader keeps no cache. init() loads one extra library into the class
-// space and says how it went.
+// space and says how it went; each call loads and tells on its own.
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "net/loader/ITavroLoadService.h"
 #include "runtime/EventDispatcher.h"
@@ -42,11 +43,20 @@ public:
     // The item of the last library that finished loading.
     const LoadItemPtr& loader() const { return loaded_; }
 
+    // Libraries asked for that have not told how they went yet.
+    std::size_t pendingCount() const { return pending_.size(); }
+
 private:
+    struct Pending {
+        LoadItemPtr item;
+        ListenerGroup hooks;
+    };
+    void forget(const Pending* entry);
+
     ITavroLoadService& loader_;
     LoadItemPtr viewLoader_;
     LoadItemPtr loaded_;
-    ListenerGroup listeners_;
+    std::vector<std::unique_ptr<Pending>> pending_;
 };
 
 }  // namespace dvk

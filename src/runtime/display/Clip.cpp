@@ -27,6 +27,14 @@ void Clip::setFrameLabel(int frame, std::string label) {
     if (frame >= 1 && frame <= totalFrames()) frames_[frame - 1].label = std::move(label);
 }
 
+DisplayObjectPtr Clip::removeFromTimeline(const DisplayObject* object) {
+    for (auto& f : frames_)
+        std::erase_if(f.placements,
+                      [object](const FramePlacement& p) { return p.object.get() == object; });
+    timeline_.erase(object);
+    return removeChild(object);
+}
+
 std::string Clip::currentLabel() const {
     for (int f = current_; f >= 1; --f)
         if (!frames_[f - 1].label.empty()) return frames_[f - 1].label;

@@ -56,6 +56,9 @@ public:
     int addFrame(std::vector<DisplayObjectPtr> children = {}, std::string label = {});
     int addFrame(ClipFrame frame);
     void setFrameLabel(int frame, std::string label);
+    // Takes the object out of every frame and off the clip for good, so that
+    // no frame shows it again (an anchor the art marks with a child).
+    DisplayObjectPtr removeFromTimeline(const DisplayObject* object);
 
     int currentFrame() const { return current_; }
     int totalFrames() const { return static_cast<int>(frames_.size()); }

@@ -74,6 +74,54 @@ TEST_F(ViewFactoryTest, InitLoadsALibraryOutsideTheCacheAndSaysHowItWent) {
     EXPECT_EQ(factory.loader(), loader.items[0]);
 }
 
+// A load service that holds its items only weakly, as one that has handed
+// them to a transfer may: the factory itself keeps what it asked for.
+struct WeakLoadService : test::FakeLoadService {
+    void load(const LoadItemPtr& item) override { held.push_back(item); }
+    std::vector<std::weak_ptr<ITavroLoadItem>> held;
+};
+
+TEST_F(ViewFactoryTest, EachInitInARowLoadsAndTellsHowItWentEvenWhenTheLoaderLetsGo) {
+    struct Case {
+        const char* what;
+        std::vector<bool> succeed;  // per call, in the order they end
+        std::vector<std::string> events;
+    };
+    const std::string ok = ViewFactory::VIEWFACTORY_INITED, bad = ViewFactory::VIEWFACTORY_FAILED;
+    const std::vector<Case> cases = {
+        {"two that load", {true, true}, {ok, ok}},
+        {"the first fails", {false, true}, {bad, ok}},
+        {"three, the last fails", {true, true, false}, {ok, ok, bad}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WeakLoadService loader;
+        ViewFactory factory(loader);
+        std::vector<std::string> events;
+        auto a = factory.listen(ViewFactory::VIEWFACTORY_INITED,
+                                [&](Event& e) { events.push_back(e.type()); });
+        auto b = factory.listen(ViewFactory::VIEWFACTORY_FAILED,
+                                [&](Event& e) { events.push_back(e.type()); });
+        for (std::size_t i = 0; i < c.succeed.size(); ++i) factory.init("/assets/ui/vip.json");
+        ASSERT_EQ(loader.held.size(), c.succeed.size()) << "every call loads";
+        EXPECT_EQ(factory.pendingCount(), c.succeed.size());
+        LoadItemPtr last;
+        for (std::size_t i = 0; i < c.succeed.size(); ++i) {
+            LoadItemPtr item = loader.held[i].lock();
+            ASSERT_TRUE(item) << "load " << i << " was let go before it ended";
+            if (c.succeed[i]) {
+                item->setData(LoadData::ofText("x"));
+                last = item;
+            } else {
+                test::FakeLoadService::fail(item);
+            }
+        }
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(factory.pendingCount(), 0u) << "nothing is held once told";
+        EXPECT_EQ(factory.loader(), last);
+    }
+}
+
 TEST(CCColorsTable, SharedValues) {
     EXPECT_EQ(CCColors::STEEL_GREY, CCColors::ROUND_RECT_BORDER);
     EXPECT_EQ(CCColors::RED, CCColors::BONUS_RED);

@@ -1,5 +1,5 @@
 // The hero against the avatar libraries that dvk-gateway serves from the
-// generated art: the one batch at character priority, the figure for the
+// generated art: the one batch at the normal priority, the figure for the
 // shown player's sex, the eight facings, the picture cycle, the work pass,
 // missing symbols and files, and its walking speed.
 #include <gtest/gtest.h>
@@ -19,10 +19,12 @@
 #include "iso/IsoMapEntityEvents.h"
 #include "iso/IsoMovableEntityEvent.h"
 #include "iso/IsoMovieClipAction.h"
+#include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
 #include "iso/Tile.h"
 #include "net/loader/TavroLoadEvent.h"
 #include "net/loader/TavroLoadItem.h"
+#include "net/loader/TavroLoadPriorities.h"
 #include "net/loader/TavroLoadService.h"
 #include "net/loader/TavroLoadSwf.h"
 #include "net/loader/bandwidth/TavroBandwidthProfiler.h"
@@ -102,7 +104,7 @@ struct HeroFromGateway : ::testing::Test {
     }
 };
 
-TEST_F(HeroFromGateway, LoadsItsThreeLibrariesAtCharacterPriorityAsOneBatch) {
+TEST_F(HeroFromGateway, LoadsItsThreeLibrariesAsOneBatchAtTheNormalPriority) {
     struct Case {
         int sex;
         const char* name;
@@ -121,7 +123,8 @@ TEST_F(HeroFromGateway, LoadsItsThreeLibrariesAtCharacterPriorityAsOneBatch) {
             EXPECT_TRUE(lines.contains("Loading action url = " + url));
             auto item = std::dynamic_pointer_cast<TavroLoadSwf>(action->loadItem(url));
             ASSERT_NE(item, nullptr) << url;
-            EXPECT_EQ(item->priority(), 150);
+            // Made at character priority; the batch's own 0 becomes 40.
+            EXPECT_EQ(item->priority(), TavroLoadPriorities::NORMAL_PRIORITY);
             EXPECT_TRUE(item->context().isolated);
         }
         ASSERT_TRUE(waitFor(*hero).ready);
@@ -185,6 +188,34 @@ TEST_F(HeroFromGateway, AFourPictureSymbolCyclesAtHalfTheDisplayRate) {
     EXPECT_EQ(marks,
               (std::vector<std::string>{"S", "", "", "", "", "E", "S", "", "", "", "", "E"}));
     EXPECT_EQ(hero->action(), "Walk");  // only work returns to idle
+}
+
+// The "grid" child marks where the feet stand; no picture of the cycle
+// shows it, so it adds nothing to the symbol's bounds or hit area.
+TEST_F(HeroFromGateway, TheGridAnchorStaysOutOfEveryPictureOfTheCycle) {
+    auto hero = readyHero();
+    hero->setAction("Walk");
+    ClipPtr clip = hero->clipAction()->movieClip();
+    ASSERT_EQ(clip->totalFrames(), 4);
+    Stage stage;
+    stage.addChild(hero->container());
+    hero->render();
+    const Rect first = clip->getBounds(clip.get());
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        stage.tick();
+        EXPECT_FALSE(clip->getChildByName(IsoStaticEntity::GRID_INSTANCE_NAME));
+        for (const auto& c : clip->children())
+            EXPECT_NE(c->name(), IsoStaticEntity::GRID_INSTANCE_NAME);
+        const Rect now = clip->getBounds(clip.get());
+        EXPECT_DOUBLE_EQ(now.x, first.x);
+        EXPECT_DOUBLE_EQ(now.y, first.y);
+    }
+    // Every picture of the symbol, not only the ones shown so far.
+    for (int n = 1; n <= clip->totalFrames(); ++n) {
+        clip->gotoAndStop(n);
+        EXPECT_FALSE(clip->getChildByName(IsoStaticEntity::GRID_INSTANCE_NAME)) << n;
+    }
 }
 
 // The end of a work pass is told by the hero's own action, not by a map

@@ -5,6 +5,8 @@
 
 #include "game/business/UserActionManager.h"
 #include "game/control/area/AreaControllerStateChangeEvent.h"
+#include "game/control/area/ExpansionMapController.h"
+#include "game/control/area/InvadeController.h"
 #include "game/control/area/MapObjectPlacementEvent.h"
 #include "game/control/area/PlacingMapObjectController.h"
 #include "game/model/player/PlayerGarbage.h"
@@ -16,6 +18,7 @@
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerProp.h"
 #include "iso/IsoMapEntity.h"
+#include "iso/MapExpansionEvent.h"
 #include "runtime/Log.h"
 #include "runtime/display/DisplayEvents.h"
 
@@ -95,8 +98,15 @@ bool AreaController::updateState(State state, Event* trigger) {
         current_ = placing;
     } else if (*state == IDLE) {
         cameraStop();
-    } else if (*state == INVADE || *state == EXPASION) {
-        GameLog::print("AreaController: no area choice runs for " + *state);
+    } else if (*state == INVADE) {
+        current_ = InvadeController::instance(stage_, display_);
+    } else if (*state == EXPASION) {
+        auto choice = std::make_shared<ExpansionMapController>(stage_, display_, expansionCoin_,
+                                                               expansionBond_);
+        // A bought block ends the choice; the player is back at home.
+        choice->addEventListener(iso::MapExpansionEvent::SELECTED,
+                                 [this](Event& e) { updateState(std::string(HOME), &e); });
+        current_ = choice;
     }
     if (current_) {
         current_->enter(trigger);

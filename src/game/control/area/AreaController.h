@@ -2,7 +2,9 @@
 // The interaction state of the shown map: what a click on the map means now
 // (play at home, a friend's map, the destroy and move modes, one object
 // being placed, the map hidden behind a battle). A placing state runs a
-// placement sub-controller; the area controller starts and ends it,
+// placement sub-controller, the invasion state the run's one invasion area
+// choice and the expansion state a new block choice (its SELECTED returns
+// home); the area controller starts and ends them,
 // announces every change, and carries out what the placement ends in: the
 // purchase of a new object, or the server move of one on the map. It is
 // the one way in for every part that places or moves a map object.

@@ -51,20 +51,20 @@ void HoverTooltip::notifyStage(bool added) {
 
 void HoverTooltip::updateLabel(const std::string& text, double wrapWidth) {
     TextField& l = *label_;
-    if (wrapWidth > 0) {
-        l.setMultiline(true);
-        l.setWordWrap(true);
-        l.setBoxSize(wrapWidth, l.boxHeight());
-    } else {
-        l.setMultiline(false);
-        l.setWordWrap(false);
-        l.setBoxSize(SINGLE_LINE_WIDTH, l.boxHeight());
-    }
+    // The height follows the text; a wrapped label keeps the wrap width.
+    l.setAutoSize(AutoSize::Left);
+    const bool wrap = wrapWidth > 0;
+    l.setMultiline(wrap);
+    l.setWordWrap(wrap);
+    l.setBoxSize(wrap ? wrapWidth : SINGLE_LINE_WIDTH, l.boxHeight());
     l.setHtmlText(text);
     if (l.numLines() <= 1) {
+        // One line: single-line and SINGLE_LINE_WIDTH wide, whatever the text.
         l.setMultiline(false);
         l.setWordWrap(false);
-        l.setBoxSize(SINGLE_LINE_WIDTH, l.boxHeight());
+        const double height = l.boxHeight();
+        l.setAutoSize(AutoSize::None);
+        l.setBoxSize(SINGLE_LINE_WIDTH, height);
     }
     redrawBox();
 }

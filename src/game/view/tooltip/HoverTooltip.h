@@ -28,7 +28,8 @@ public:
     ~HoverTooltip() override;
 
     // Sets the text (simple markup) and redraws the box; a wrap width above
-    // 0 wraps the text at that width unless it fits one line.
+    // 0 wraps the text at that width unless it fits one line. A label of one
+    // line is SINGLE_LINE_WIDTH wide.
     void updateLabel(const std::string& text, double wrapWidth = 0);
     const TextField& label() const { return *label_; }
 

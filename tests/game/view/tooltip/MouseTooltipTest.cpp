@@ -79,6 +79,29 @@ TEST(HoverTooltipTest, TheBoxFitsTheLabelAndALabelThatFitsOneLineStaysOnOne) {
     EXPECT_NEAR(tip.label().width(), 150, 0.01);
 }
 
+TEST(HoverTooltipTest, ALabelOfOneLineIsAHundredPixelsWide) {
+    HoverTooltip& tip = HoverTooltip::getInstance();
+    struct Case {
+        const char* text;
+        double wrap;
+    } cases[] = {{"Short", 0}, {"Short", 150}, {"Stone", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << " / " << c.wrap);
+        tip.updateLabel(c.text, c.wrap);
+        EXPECT_LE(tip.label().numLines(), 1);
+        EXPECT_FALSE(tip.label().multiline());
+        EXPECT_DOUBLE_EQ(tip.label().width(), HoverTooltip::SINGLE_LINE_WIDTH);
+        EXPECT_NEAR(tip.width(), HoverTooltip::SINGLE_LINE_WIDTH + 10 + 1, 0.01);
+        EXPECT_GT(tip.label().height(), 4) << "the height still fits the line";
+    }
+    // A wrapped label keeps its wrap width and grows in height.
+    tip.updateLabel("Short", 0);
+    const double oneLine = tip.label().height();
+    tip.updateLabel("A much longer hover text that takes more than one line at this width", 150);
+    EXPECT_DOUBLE_EQ(tip.label().width(), 150);
+    EXPECT_GT(tip.label().height(), oneLine);
+}
+
 TEST(HoverTooltipTest, HidesWhenThePointerLeavesTheStage) {
     auto stage = std::make_shared<Stage>(1024, 768);
     auto tip = HoverTooltip::instancePtr();

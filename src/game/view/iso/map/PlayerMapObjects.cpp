@@ -117,8 +117,9 @@ void PlayerMapObjects::markScenesDirty() {
 void PlayerMapObjects::put(const MapObjectRefPtr& view,
                            const std::shared_ptr<iso::IsoStaticEntity>& entity) {
     entity->initialize();
-    const bool onRoadLayer =
-        view->kind() == MapObjectRef::Kind::Road || view->kind() == MapObjectRef::Kind::Wall;
+    // Roads lie flat under everything; walls stand and are depth-sorted with
+    // the buildings and pets on the main layer.
+    const bool onRoadLayer = view->kind() == MapObjectRef::Kind::Road;
     map_.addObject(entity, onRoadLayer ? iso::IsoStageConstants::ROAD_SCENE : "");
     entities_.push_back(entity);
 }

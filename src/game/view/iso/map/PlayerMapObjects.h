@@ -1,10 +1,10 @@
 #pragma once
 // The shown player's objects on the home map (laid out, its land marked by
 // the layout pass): the skin libraries the objects need are asked of the
-// loader as one batch, then the views are made and put on the map (roads and
-// walls on the road layer). A view whose library is not there yet shows its
-// placeholder and is skinned again when the library arrives. The land
-// decorations of the blocks not bought follow.
+// loader as one batch, then the views are made and put on the map (roads on
+// the road layer, everything else, walls too, on the main one). A view whose
+// library is not there yet shows its placeholder and is skinned again when
+// the library arrives. The land decorations of the blocks not bought follow.
 
 #include <memory>
 #include <string>

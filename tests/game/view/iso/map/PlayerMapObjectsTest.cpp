@@ -127,10 +127,16 @@ TEST_F(PlayerMapObjectsTest, PlaceholdersFirstThenSkinsFromOneBatch) {
     EXPECT_EQ(road->frameIndex(), 0);  // skin 1 until the road tiling chooses
     EXPECT_EQ(iso::MapEntityCache::getInstance().rasterisations, 3);
 
-    // Roads and walls stand on the road layer, the tree on the main one.
+    // Roads lie on the road layer; walls stand on the main one with the tree.
     EXPECT_EQ(road->scene(), iso::IsoStageConstants::ROAD_SCENE);
     EXPECT_TRUE(iso->roadScene()->contains(road));
-    EXPECT_EQ(objects.wallViews().size(), 2u);
+    ASSERT_EQ(objects.wallViews().size(), 2u);
+    for (const auto& w : objects.wallViews()) {
+        auto* wall = dynamic_cast<iso::IsoMapEntity*>(w.get());
+        ASSERT_TRUE(wall);
+        EXPECT_TRUE(iso->scene()->contains(wall));
+        EXPECT_FALSE(iso->roadScene()->contains(wall));
+    }
     EXPECT_EQ(iso->gameMap().getTileAt(10, 12)->owner(), road);
     // The bought block is lit, the rest darker.
     EXPECT_TRUE(road->inExpandedArea());
@@ -204,6 +210,53 @@ TEST_F(PlayerMapObjectsTest, AnObjectBehindABuildingIsDrawnBeforeIt) {
     ASSERT_GE(building, 0);
     EXPECT_LT(behind, building);
     EXPECT_GT(front, building);
+}
+
+// Walls are sorted with the buildings and pets: the player's, the initial
+// ones and those of the land decorations alike; only roads lie apart.
+TEST_F(PlayerMapObjectsTest, WallsAreDrawnInDepthOrderWithBuildingsAndPets) {
+    player->addPlayerBuilding(record<PlayerBuilding>("200001", 12, 0));  // 4 by 4
+    player->buildings().back()->setConstruct_step(3);
+    player->addRoad_walls(record<PlayerProp>("240001", 10, 2));  // behind, to the west
+    player->addRoad_walls(record<PlayerProp>("240001", 13, 5));  // in front
+    auto pet = record<PlayerPet>("910101", 14, 6);               // in front of the wall
+    pet->setLevel(1);
+    player->addPets(pet);
+    player->addRoad_walls(record<PlayerProp>("230001", 12, 6));  // a road under them
+    objects.create(*player);
+    ASSERT_TRUE(runUntil([&] { return !objects.loading(); }));
+    render();
+    const auto& order = iso->scene()->children();
+    auto at = [&](const MapObjectRefPtr& v) {
+        auto* e = dynamic_cast<iso::IsoMapEntity*>(v.get());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (order[i].get() == e) return int(i);
+        return -1;
+    };
+    const auto& views = objects.views();
+    ASSERT_EQ(views.size(), 5u);
+    const int building = at(views[0]), behind = at(views[1]), front = at(views[2]),
+              road = at(views[3]), petAt = at(views[4]);
+    ASSERT_GE(building, 0);
+    ASSERT_GE(behind, 0) << "the wall behind is on the main layer";
+    ASSERT_GE(front, 0) << "the wall in front is on the main layer";
+    EXPECT_LT(behind, building);
+    EXPECT_GT(front, building);
+    EXPECT_GT(petAt, front);
+    EXPECT_EQ(road, -1) << "the road lies on the road layer";
+    EXPECT_TRUE(iso->roadScene()->contains(dynamic_cast<iso::IsoMapEntity*>(views[3].get())));
+
+    // A new player's initial walls go to the main layer too.
+    const auto inits = GameObjectManager::getInstance().getWallRoadInInit();
+    objects.addInitialRoadsAndWalls(inits);
+    int walls = 0;
+    for (const auto& v : objects.views()) {
+        auto* e = dynamic_cast<iso::IsoMapEntity*>(v.get());
+        if (!e || !e->isWall()) continue;
+        ++walls;
+        EXPECT_TRUE(iso->scene()->contains(e)) << e->toString();
+    }
+    EXPECT_GT(walls, 2) << "the initial records hold walls";
 }
 
 TEST_F(PlayerMapObjectsTest, TheViewsKindsAndTheirListsOnRemoval) {
