@@ -360,6 +360,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     shell.start(inputs);
     int exitCode = loop.run();
     parts.driver.stop();
+    parts.programSound.leaveDeviceToExit();
 
     // 8. Say why a run did not end well, and stop. Only a run that never
     // reached the end of its start-up is said to have stopped there.

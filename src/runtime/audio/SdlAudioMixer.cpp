@@ -35,8 +35,15 @@ struct SdlAudioMixer::Device {
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
+    bool leftToExit = false;
     ~Device() {
         Mix_HaltChannel(-1);
+        if (leftToExit) {
+            // Closing waits for SDL's audio thread to play out two buffers;
+            // silenced, the device ends with the process instead.
+            SDL_PauseAudio(1);
+            return;
+        }
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -65,6 +72,7 @@ private:
 
 SdlAudioMixer::SdlAudioMixer(MainLoop& loop, SdlAudioOptions options)
     : options_(options),
+      loop_(loop),
       generation_(std::make_unique<std::atomic<std::uint64_t>[]>(
           static_cast<std::size_t>(std::max(options.channels, 1)))) {
     options_.channels = std::max(options_.channels, 1);
@@ -78,7 +86,8 @@ SdlAudioMixer::SdlAudioMixer(MainLoop& loop, SdlAudioOptions options)
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log::error(std::string("audio: no audio device (") + Mix_GetError() +
                    "); sounds stay silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up: stopping it joins the drivers'
+        // device-watching threads, which wake only every 100 ms or so.
         return;
     }
     Mix_Init(MIX_INIT_OGG);
@@ -104,12 +113,19 @@ SdlAudioMixer::~SdlAudioMixer() {
     if (gActive == this) gActive = nullptr;
 }
 
+void SdlAudioMixer::leaveDeviceToExit() {
+    if (device_) device_->leftToExit = true;
+}
+
 void SdlAudioMixer::onChannelFinished(int channel) {
     std::lock_guard lock(gActiveMutex);
     SdlAudioMixer* m = gActive;
     if (!m || channel < 0 || channel >= m->options_.channels) return;
-    std::lock_guard ends(m->endsMutex_);
-    m->ends_.emplace_back(channel, m->generation_[static_cast<std::size_t>(channel)].load());
+    {
+        std::lock_guard ends(m->endsMutex_);
+        m->ends_.emplace_back(channel, m->generation_[static_cast<std::size_t>(channel)].load());
+    }
+    m->loop_.wake();
 }
 
 void SdlAudioMixer::deliverEnds() {

@@ -2,8 +2,8 @@
 // The audio output over SDL2_mixer: clips are Mix_Chunks on a fixed set of
 // channels (the first ones reserved for endless music, so both pieces of
 // music can play at once, one of them at volume 0). A channel's end arrives
-// on the audio thread and is handed to the program thread by a main-loop
-// pump. When no device opens the mixer stays silent: files are still checked
+// on the audio thread, wakes the main loop and is handed to the program
+// thread by a main-loop pump. When no device opens the mixer stays silent: files are still checked
 // and every play gives no channel.
 
 #include <atomic>
@@ -38,6 +38,9 @@ public:
     int channelCount() const override { return options_.channels; }
 
     bool silent() const { return !device_; }
+    // For the program's way out: the device is silenced when the mixer and
+    // its clips go, but not closed (closing plays out SDL's buffers first).
+    void leaveDeviceToExit();
 
     // Runs the ends queued by the audio thread (the pump calls it).
     void deliverEnds();
@@ -49,6 +52,7 @@ private:
     bool valid(int channel) const { return device_ && channel >= 0 && channel < options_.channels; }
 
     SdlAudioOptions options_;
+    MainLoop& loop_;
     std::shared_ptr<Device> device_;
     std::unique_ptr<std::atomic<std::uint64_t>[]> generation_;
     std::mutex endsMutex_;

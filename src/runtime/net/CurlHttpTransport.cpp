@@ -1,6 +1,8 @@
 #include "runtime/net/CurlHttpTransport.h"
 
 #include <curl/curl.h>
+#include <poll.h>
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -122,6 +124,9 @@ private:
     std::function<void(void*)> remove_;
 };
 
+// How long the loop sleeps while running transfers have no socket to watch.
+constexpr double kNoSocketWaitMs = 5;
+
 struct GlobalInit {
     GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
@@ -132,10 +137,12 @@ CurlHttpTransport::CurlHttpTransport(MainLoop& loop) {
     static GlobalInit init;
     multi_ = curl_multi_init();
     pump_ = loop.pump([this] { poll(); });
+    waiter_ = loop.waiter([this](WaitSet& set) { addWaits(set); });
 }
 
 CurlHttpTransport::~CurlHttpTransport() {
     pump_.dispose();
+    waiter_.dispose();
     dropTransfers();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
@@ -256,6 +263,29 @@ void CurlHttpTransport::poll() {
     // requests made by the notices go out now rather than a turn later
     if (started_ != startedBefore && !transfers_.empty())
         curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
+}
+
+void CurlHttpTransport::addWaits(WaitSet& set) {
+    if (transfers_.empty()) return;
+    auto* multi = static_cast<CURLM*>(multi_);
+    fd_set read, write, except;
+    FD_ZERO(&read);
+    FD_ZERO(&write);
+    FD_ZERO(&except);
+    int maxFd = -1;
+    curl_multi_fdset(multi, &read, &write, &except, &maxFd);
+    for (int fd = 0; fd <= maxFd; ++fd) {
+        short events = 0;
+        if (FD_ISSET(fd, &read)) events |= POLLIN;
+        if (FD_ISSET(fd, &write)) events |= POLLOUT;
+        if (FD_ISSET(fd, &except)) events |= POLLPRI;
+        if (events) set.watch(fd, events);
+    }
+    long timeout = -1;
+    curl_multi_timeout(multi, &timeout);
+    if (timeout >= 0) set.within(static_cast<double>(timeout));
+    // nothing to watch yet (a name being resolved): look again soon
+    if (maxFd < 0) set.within(kNoSocketWaitMs);
 }
 
 void CurlHttpTransport::finish(const std::shared_ptr<Transfer>& t, int result) {

@@ -24,6 +24,9 @@ public:
     void closeConnections() override;
     // Moves every running transfer forward and delivers finished ones.
     void poll();
+    // Before the loop sleeps: the sockets of running transfers and curl's
+    // own next deadline.
+    void addWaits(WaitSet& set);
     std::size_t running() const { return transfers_.size(); }
 
     // Replies larger than this fail instead of filling memory.
@@ -38,6 +41,7 @@ private:
     void dropTransfers();
 
     PumpHandle pump_;            // lets go safely should the loop end first
+    PumpHandle waiter_;
     std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn
     void* multi_;
     std::map<void*, std::shared_ptr<Transfer>> transfers_;
