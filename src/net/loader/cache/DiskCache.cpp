@@ -93,6 +93,7 @@ DiskCache::DiskCache(std::string folder, std::uintmax_t maxBytes)
         return;
     }
     usable_ = true;
+    writer_ = std::thread([this] { writerLoop(); });
 }
 
 DiskCache::~DiskCache() {
@@ -120,6 +121,10 @@ std::optional<net::Bytes> DiskCache::read(const std::string& url, const std::str
         auto it = pending_.find(path);
         if (it != pending_.end() && it->second.key == key) return *it->second.bytes;
     }
+    if (indexReady_.load(std::memory_order_acquire)) {
+        std::lock_guard lock(indexMutex_);
+        if (!index_.count(path)) return std::nullopt;
+    }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     std::string magic, storedKey, lengthText, digest;
@@ -141,6 +146,7 @@ std::optional<net::Bytes> DiskCache::read(const std::string& url, const std::str
         log::info("asset disk cache: dropping the damaged entry of " + url);
         std::error_code ec;
         fs::remove(path, ec);
+        forget(path);
         return std::nullopt;
     }
     // used now: the bound takes the least recently used first
@@ -162,9 +168,17 @@ void DiskCache::store(const std::string& url, const std::string& buster, net::By
         if (stopping_) return;
         pending_[job.path] = job;
         queue_.push_back(std::move(job));
-        if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+        if (!idle_) return;  // it takes the job when it is done with the one it has
     }
     queueChanged_.notify_all();
+}
+
+void DiskCache::forget(const std::string& path) const {
+    std::lock_guard lock(indexMutex_);
+    auto it = index_.find(path);
+    if (it == index_.end()) return;
+    total_ -= it->second.size;
+    index_.erase(it);
 }
 
 void DiskCache::flush() {
@@ -173,9 +187,16 @@ void DiskCache::flush() {
 }
 
 void DiskCache::writerLoop() {
+    {
+        std::lock_guard lock(indexMutex_);
+        scanFolder();
+    }
+    indexReady_.store(true, std::memory_order_release);
     std::unique_lock lock(queueMutex_);
     for (;;) {
+        idle_ = true;
         queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        idle_ = false;
         if (queue_.empty()) return;  // stopping, everything written
         Job job = std::move(queue_.front());
         queue_.pop_front();

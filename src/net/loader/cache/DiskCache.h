@@ -11,6 +11,7 @@
 // store() hands a write to the cache's own thread and returns at once; what
 // it holds reads back at once too. A failed write leaves no file behind.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -68,6 +69,7 @@ private:
 
     bool writeEntry(const std::string& key, const std::string& path, const net::Bytes& bytes);
     void writerLoop();
+    void forget(const std::string& path) const;
     // With indexMutex_ held.
     void scanFolder();
     void keepWithinBound(const std::string& kept);
@@ -76,11 +78,14 @@ private:
     std::uintmax_t maxBytes_;
     bool usable_ = false;
 
-    // the entries on disk, by path, read from the folder on the first write
-    std::mutex indexMutex_;
+    // the entries on disk, by path, read from the folder by the cache's
+    // thread as it starts; once read, a lookup of a missing entry needs no
+    // call to the file system
+    mutable std::mutex indexMutex_;
     bool scanned_ = false;
-    std::map<std::string, Entry> index_;
-    std::uintmax_t total_ = 0;
+    std::atomic<bool> indexReady_{false};
+    mutable std::map<std::string, Entry> index_;
+    mutable std::uintmax_t total_ = 0;
 
     // writes handed to the thread, readable by path until they are done
     mutable std::mutex queueMutex_;
@@ -88,6 +93,7 @@ private:
     std::deque<Job> queue_;
     std::map<std::string, Job> pending_;
     bool writing_ = false;
+    bool idle_ = false;  // the thread waits for work
     bool stopping_ = false;
     std::thread writer_;
 };
