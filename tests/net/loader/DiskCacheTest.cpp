@@ -35,7 +35,9 @@ struct Folder {
     }
 };
 
-net::Bytes bytesOf(std::size_t n, std::uint8_t fill) { return net::Bytes(n, fill); }
+net::Bytes bytesOf(std::size_t n, std::uint8_t fill) {
+    return net::Bytes(n, fill);
+}
 
 TEST(DiskCache, FilesALoopbackHostWithoutItsPort) {
     struct Case {

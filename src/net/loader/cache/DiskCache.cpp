@@ -216,8 +216,7 @@ bool DiskCache::writeEntry(const std::string& key, const std::string& path,
                            const net::Bytes& bytes) {
     if (bytes.size() > maxBytes_) return false;  // would push out everything else
     static std::atomic<unsigned> serial{0};
-    std::string temp =
-        path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+    std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << kMagic << "\n"
