@@ -38,12 +38,9 @@ struct SdlAudioMixer::Device {
     bool leftToExit = false;
     ~Device() {
         Mix_HaltChannel(-1);
-        if (leftToExit) {
-            // Closing waits for SDL's audio thread to play out two buffers;
-            // silenced, the device ends with the process instead.
-            SDL_PauseAudio(1);
-            return;
-        }
+        // Closing waits for SDL's audio thread to play out two buffers;
+        // with every channel halted, the device ends with the process instead.
+        if (leftToExit) return;
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -66,6 +63,52 @@ public:
 private:
     Mix_Chunk* chunk_;
     std::shared_ptr<SdlAudioMixer::Device> device_;
+};
+
+AudioClipPtr decodeOn(const std::shared_ptr<SdlAudioMixer::Device>& device,
+                      const std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (!looksLikeSoundFile(bytes)) {
+        error = "not a WAV or OGG file";
+        return nullptr;
+    }
+    if (!device) return std::make_shared<SilentClip>();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    return std::make_shared<ChunkClip>(chunk, device);
+}
+
+// Read and decoded on first use, on the program thread.
+class DeferredClip : public AudioClip {
+public:
+    DeferredClip(std::shared_ptr<SdlAudioMixer::Device> device,
+                 std::function<std::vector<std::uint8_t>()> read, std::string what)
+        : device_(std::move(device)), read_(std::move(read)), what_(std::move(what)) {}
+    double durationMs() const override {
+        const AudioClip* c = resolve();
+        return c ? c->durationMs() : 0;
+    }
+    const ChunkClip* chunkClip() const { return dynamic_cast<const ChunkClip*>(resolve()); }
+
+private:
+    const AudioClip* resolve() const {
+        if (read_) {
+            std::vector<std::uint8_t> bytes = read_();
+            read_ = nullptr;
+            std::string error = "missing";
+            if (!bytes.empty()) decoded_ = decodeOn(device_, bytes, error);
+            if (!decoded_) log::error(what_ + ": " + error);
+            device_.reset();
+        }
+        return decoded_.get();
+    }
+    mutable std::shared_ptr<SdlAudioMixer::Device> device_;
+    mutable std::function<std::vector<std::uint8_t>()> read_;
+    mutable AudioClipPtr decoded_;
+    std::string what_;
 };
 
 }  // namespace
@@ -141,22 +184,18 @@ void SdlAudioMixer::deliverEnds() {
 }
 
 AudioClipPtr SdlAudioMixer::decode(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    if (!looksLikeSoundFile(bytes)) {
-        error = "not a WAV or OGG file";
-        return nullptr;
-    }
-    if (!device_) return std::make_shared<SilentClip>();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
-        error = Mix_GetError();
-        return nullptr;
-    }
-    return std::make_shared<ChunkClip>(chunk, device_);
+    return decodeOn(device_, bytes, error);
+}
+
+AudioClipPtr SdlAudioMixer::decodeWhenUsed(std::function<std::vector<std::uint8_t>()> read,
+                                           std::string what) {
+    return std::make_shared<DeferredClip>(device_, std::move(read), std::move(what));
 }
 
 int SdlAudioMixer::play(const AudioClipPtr& clip, double startMs, int repeats, Lane lane) {
     auto* chunkClip = dynamic_cast<const ChunkClip*>(clip.get());
+    if (auto* deferred = dynamic_cast<const DeferredClip*>(clip.get()))
+        chunkClip = deferred->chunkClip();
     if (!device_ || !chunkClip) return -1;
     if (startMs > 0) log::debug("audio: start offsets are not supported; playing from the start");
     int first = lane == Lane::Music ? 0 : options_.musicChannels;

@@ -7,6 +7,8 @@
 // and every play gives no channel.
 
 #include <atomic>
+#include <functional>
+#include <string>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -30,6 +32,10 @@ public:
     SdlAudioMixer& operator=(const SdlAudioMixer&) = delete;
 
     AudioClipPtr decode(const std::vector<std::uint8_t>& bytes, std::string& error) override;
+    // A clip whose bytes are read and decoded when it is first played or
+    // measured, so that a start-up does not pay for sounds it does not use
+    // yet. A failure is logged then, naming `what`, and the clip is silent.
+    AudioClipPtr decodeWhenUsed(std::function<std::vector<std::uint8_t>()> read, std::string what);
     int play(const AudioClipPtr& clip, double startMs, int repeats, Lane lane) override;
     void setVolume(int channel, double volume) override;
     double volume(int channel) const override;
