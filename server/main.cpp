@@ -4,10 +4,12 @@
 // Port 0 picks a free port. Once listening it prints "listening HOST:PORT".
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <thread>
 
 #include "proxy/DeploymentSettings.h"
@@ -137,18 +139,29 @@ int main(int argc, char** argv) {
     std::cout << "listening " << options.host << ":" << port << std::endl;
 
     std::atomic<bool> finished{false};
+    std::mutex finishMutex;
+    std::condition_variable finishedChanged;
     std::thread stopper([&] {
         int sig = 0;
         sigwait(&stopSignals, &sig);
         core->stop();  // a long request ends after its current command
-        // a stop before the server runs would be lost: repeat until it ends
+        // a stop before the server runs would be lost: repeat until it ends,
+        // woken at once when it does
+        std::unique_lock lock(finishMutex);
         while (!finished) {
+            lock.unlock();
             server.stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            lock.lock();
+            finishedChanged.wait_for(lock, std::chrono::milliseconds(10),
+                                     [&] { return finished.load(); });
         }
     });
     bool ok = server.listen_after_bind();
-    finished = true;
+    {
+        std::lock_guard lock(finishMutex);
+        finished = true;
+    }
+    finishedChanged.notify_all();
     server.shutdownConnections();
     // wake the stopper when the server ended by itself
     pthread_kill(stopper.native_handle(), SIGTERM);

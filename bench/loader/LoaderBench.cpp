@@ -1,6 +1,7 @@
 // 200 small symbol libraries (a JSON document and its atlas page each)
 // loaded through the load queue from dvk-gateway with a cold disk cache,
-// against the same files fetched with plain libcurl, ten at a time.
+// against the same files fetched with plain libcurl, ten at a time; the
+// last benchmark runs both in each iteration and reports their ratio.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -62,6 +63,51 @@ Fixture& fixture() {
     return f;
 }
 
+// One pass through the load queue with a cold disk cache.
+struct QueueRun {
+    fs::path cacheDir;
+    std::shared_ptr<DiskCache> disk;
+    std::unique_ptr<DiskCachedTransport> transport;
+    std::vector<std::shared_ptr<TavroLoadSwf>> items;
+    int finished = 0;
+    ListenerGroup hooks;
+
+    QueueRun(const Fixture& f, int run)
+        : cacheDir(f.dir / ("cache" + std::to_string(run))),
+          disk(std::make_shared<DiskCache>(cacheDir.string())) {
+        transport = std::make_unique<DiskCachedTransport>(
+            disk, []() -> net::HttpTransport& { return net::HttpTransport::current(); },
+            [] { return std::string("666666"); });
+        TavroLoadItem::setTransport(transport.get());
+        TavroLoadService::getInstance().initialize(std::make_shared<TavroCacheManager>(),
+                                                   std::make_shared<TavroBandwidthProfiler>());
+        SymbolRegistry::global().clear();
+        for (int i = 0; i < kLibraries; ++i)
+            items.push_back(
+                std::make_shared<TavroLoadSwf>(f.url("art/lib" + std::to_string(i) + ".json")));
+        for (auto& item : items) {
+            for (const char* t : {TavroLoadEvent::LOAD_COMPLETE, TavroLoadErrorEvent::LOAD_ERROR,
+                                  TavroLoadErrorEvent::LOAD_SECURITY_ERROR})
+                hooks += item->listen(t, [this](Event&) { ++finished; });
+        }
+    }
+    void go() {
+        for (auto& item : items) TavroLoadService::getInstance().load(item);
+        Runtime::loop().run([&] { return finished == kLibraries; });
+    }
+    bool ok() const {
+        for (auto& item : items)
+            if (item->data().kind != LoadData::Kind::Movie) return false;
+        return true;
+    }
+    ~QueueRun() {
+        hooks.dispose();
+        TavroLoadItem::setTransport(nullptr);
+        disk->flush();
+        fs::remove_all(cacheDir);
+    }
+};
+
 void BM_LoadQueueColdDiskCache(benchmark::State& state) {
     Fixture& f = fixture();
     net::CurlHttpTransport curl(Runtime::loop());
@@ -69,36 +115,12 @@ void BM_LoadQueueColdDiskCache(benchmark::State& state) {
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        fs::path cacheDir = f.dir / ("cache" + std::to_string(run++));
-        auto disk = std::make_shared<DiskCache>(cacheDir.string());
-        DiskCachedTransport transport(
-            disk, []() -> net::HttpTransport& { return net::HttpTransport::current(); },
-            [] { return std::string("666666"); });
-        TavroLoadItem::setTransport(&transport);
-        TavroLoadService::getInstance().initialize(std::make_shared<TavroCacheManager>(),
-                                                   std::make_shared<TavroBandwidthProfiler>());
-        SymbolRegistry::global().clear();
-        std::vector<std::shared_ptr<TavroLoadSwf>> items;
-        for (int i = 0; i < kLibraries; ++i)
-            items.push_back(
-                std::make_shared<TavroLoadSwf>(f.url("art/lib" + std::to_string(i) + ".json")));
-        int finished = 0;
-        ListenerGroup hooks;
-        for (auto& item : items) {
-            for (const char* t : {TavroLoadEvent::LOAD_COMPLETE, TavroLoadErrorEvent::LOAD_ERROR,
-                                  TavroLoadErrorEvent::LOAD_SECURITY_ERROR})
-                hooks += item->listen(t, [&finished](Event&) { ++finished; });
-        }
+        auto q = std::make_unique<QueueRun>(f, run++);
         state.ResumeTiming();
-
-        for (auto& item : items) TavroLoadService::getInstance().load(item);
-        Runtime::loop().run([&] { return finished == kLibraries; });
-
+        q->go();
         state.PauseTiming();
-        for (auto& item : items)
-            if (item->data().kind != LoadData::Kind::Movie) state.SkipWithError("a library failed");
-        TavroLoadItem::setTransport(nullptr);
-        fs::remove_all(cacheDir);
+        if (!q->ok()) state.SkipWithError("a library failed");
+        q.reset();
         state.ResumeTiming();
     }
     TavroLoadService::destroyInstance();
@@ -111,48 +133,88 @@ std::size_t discard(char*, std::size_t size, std::size_t n, void* sink) {
     return size * n;
 }
 
+// One pass of the plain libcurl baseline; false when a fetch failed.
+bool plainCurlOnce(const Fixture& f) {
+    bool ok = true;
+    CURLM* multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 10L);
+    std::vector<std::string> bodies(f.files.size());
+    std::size_t next = 0;
+    int running = 0, active = 0;
+    auto start = [&] {
+        while (active < 10 && next < f.files.size()) {
+            CURL* e = curl_easy_init();
+            std::string u = f.url(f.files[next]);
+            curl_easy_setopt(e, CURLOPT_URL, u.c_str());
+            curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, discard);
+            curl_easy_setopt(e, CURLOPT_WRITEDATA, &bodies[next]);
+            curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+            curl_multi_add_handle(multi, e);
+            ++next;
+            ++active;
+        }
+    };
+    start();
+    while (active > 0) {
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
+            if (m->msg != CURLMSG_DONE) continue;
+            if (m->data.result != CURLE_OK) ok = false;
+            curl_multi_remove_handle(multi, m->easy_handle);
+            curl_easy_cleanup(m->easy_handle);
+            --active;
+        }
+        start();
+        if (active > 0) curl_multi_poll(multi, nullptr, 0, 5, nullptr);
+    }
+    curl_multi_cleanup(multi);
+    return ok;
+}
+
 void BM_PlainCurlTenAtATime(benchmark::State& state) {
     Fixture& f = fixture();
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    for (auto _ : state)
+        if (!plainCurlOnce(f)) state.SkipWithError("a fetch failed");
+}
+
+// Both in each iteration, the load queue's time given as a ratio to the
+// plain fetches beside it.
+void BM_LoadQueueAgainstPlainCurl(benchmark::State& state) {
+    Fixture& f = fixture();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    net::CurlHttpTransport curl(Runtime::loop());
+    net::HttpTransport::Scoped scoped(curl);
+    using Clock = std::chrono::steady_clock;
+    double plainMs = 0, queueMs = 0;
+    int run = 0;
     for (auto _ : state) {
-        CURLM* multi = curl_multi_init();
-        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 10L);
-        std::vector<std::string> bodies(f.files.size());
-        std::size_t next = 0;
-        int running = 0, active = 0;
-        auto start = [&] {
-            while (active < 10 && next < f.files.size()) {
-                CURL* e = curl_easy_init();
-                std::string u = f.url(f.files[next]);
-                curl_easy_setopt(e, CURLOPT_URL, u.c_str());
-                curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, discard);
-                curl_easy_setopt(e, CURLOPT_WRITEDATA, &bodies[next]);
-                curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-                curl_multi_add_handle(multi, e);
-                ++next;
-                ++active;
-            }
-        };
-        start();
-        while (active > 0) {
-            curl_multi_perform(multi, &running);
-            int left = 0;
-            while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
-                if (m->msg != CURLMSG_DONE) continue;
-                if (m->data.result != CURLE_OK) state.SkipWithError("a fetch failed");
-                curl_multi_remove_handle(multi, m->easy_handle);
-                curl_easy_cleanup(m->easy_handle);
-                --active;
-            }
-            start();
-            if (active > 0) curl_multi_poll(multi, nullptr, 0, 5, nullptr);
-        }
-        curl_multi_cleanup(multi);
+        auto t0 = Clock::now();
+        if (!plainCurlOnce(f)) state.SkipWithError("a fetch failed");
+        auto t1 = Clock::now();
+        QueueRun q(f, run++);
+        auto t2 = Clock::now();
+        q.go();
+        auto t3 = Clock::now();
+        if (!q.ok()) state.SkipWithError("a library failed");
+        plainMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        queueMs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
     }
+    state.counters["plain_ms"] = plainMs / static_cast<double>(state.iterations());
+    state.counters["queue_ms"] = queueMs / static_cast<double>(state.iterations());
+    state.counters["ratio"] = plainMs > 0 ? queueMs / plainMs : 0;
+    TavroLoadService::destroyInstance();
+    SymbolRegistry::global().clear();
 }
 
 BENCHMARK(BM_PlainCurlTenAtATime)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_LoadQueueColdDiskCache)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_LoadQueueAgainstPlainCurl)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "runtime/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,11 +16,14 @@ struct State {
     std::map<int, Sink> sinks;
     int nextId = 1;
     Level stderrLevel = Level::Error;
+    std::atomic<int> lowest{static_cast<int>(Level::Error)};  // stderrLevel, read without the lock
+    std::atomic<int> sinkCount{0};
     State() {
         if (const char* env = std::getenv("DVK_LOG")) {
             if (!std::strcmp(env, "debug")) stderrLevel = Level::Debug;
             else if (!std::strcmp(env, "info")) stderrLevel = Level::Info;
         }
+        lowest = static_cast<int>(stderrLevel);
     }
 };
 
@@ -40,6 +44,7 @@ const char* levelName(Level l) {
 }  // namespace
 
 void write(Level level, std::string_view line) {
+    if (!wanted(level)) return;
     State& s = state();
     std::map<int, Sink> sinks;
     {
@@ -52,15 +57,23 @@ void write(Level level, std::string_view line) {
     for (auto& [id, sink] : sinks) sink(level, line);
 }
 
+bool wanted(Level level) {
+    State& s = state();
+    return static_cast<int>(level) >= s.lowest.load(std::memory_order_relaxed) ||
+           s.sinkCount.load(std::memory_order_relaxed) > 0;
+}
+
 void setStderrLevel(Level level) {
     std::lock_guard lock(state().mutex);
     state().stderrLevel = level;
+    state().lowest = static_cast<int>(level);
 }
 
 SinkHandle::SinkHandle(Sink sink) {
     std::lock_guard lock(state().mutex);
     id_ = state().nextId++;
     state().sinks.emplace(id_, std::move(sink));
+    ++state().sinkCount;
 }
 
 SinkHandle::~SinkHandle() { dispose(); }
@@ -79,7 +92,7 @@ SinkHandle& SinkHandle::operator=(SinkHandle&& o) noexcept {
 void SinkHandle::dispose() {
     if (!id_) return;
     std::lock_guard lock(state().mutex);
-    state().sinks.erase(id_);
+    if (state().sinks.erase(id_)) --state().sinkCount;
     id_ = 0;
 }
 

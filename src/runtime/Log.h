@@ -15,6 +15,10 @@ inline void debug(std::string_view line) { write(Level::Debug, line); }
 inline void info(std::string_view line) { write(Level::Info, line); }
 inline void error(std::string_view line) { write(Level::Error, line); }
 
+// Whether a line of that level goes anywhere (standard error or a sink):
+// callers skip building lines nobody reads.
+bool wanted(Level level);
+
 // The lowest level that goes to standard error (default Error; DVK_LOG=debug
 // or DVK_LOG=info lowers it).
 void setStderrLevel(Level level);

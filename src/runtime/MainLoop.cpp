@@ -1,10 +1,29 @@
 #include "runtime/MainLoop.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <vector>
 
 namespace dvk {
+
+MainLoop::MainLoop(Scheduler& scheduler)
+    : scheduler_(scheduler), wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+MainLoop::~MainLoop() {
+    if (wakeFd_ >= 0) ::close(wakeFd_);
+}
+
+void MainLoop::wake() {
+    if (wakeFd_ < 0) return;
+    std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t n = ::write(wakeFd_, &one, sizeof one);
+}
 
 MainLoop::PumpId MainLoop::addPump(Pump pump) {
     PumpId id = nextId_++;
@@ -12,9 +31,18 @@ MainLoop::PumpId MainLoop::addPump(Pump pump) {
     return id;
 }
 
-void MainLoop::removePump(PumpId id) { pumps_.erase(id); }
+void MainLoop::removePump(PumpId id) {
+    pumps_.erase(id);
+    waiters_.erase(id);
+}
 
 PumpHandle MainLoop::pump(Pump p) { return PumpHandle(alive_, this, addPump(std::move(p))); }
+
+PumpHandle MainLoop::waiter(Waiter w) {
+    PumpId id = nextId_++;
+    waiters_.emplace(id, std::move(w));
+    return PumpHandle(alive_, this, id);
+}
 
 PumpHandle& PumpHandle::operator=(PumpHandle&& o) noexcept {
     if (this != &o) {
@@ -56,16 +84,37 @@ int MainLoop::run(const std::function<bool()>& until) {
         if (virt) {
             scheduler_.advance(virtualStepMs);
         } else {
-            double wait = maxWaitMs;
-            double next = scheduler_.nextDue();
-            if (next >= 0) {
-                double d = next - scheduler_.now();
-                if (d < wait) wait = d;
-            }
-            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+            sleepUntilWork();
         }
     }
     return code_;
+}
+
+void MainLoop::sleepUntilWork() {
+    WaitSet& set = waits_;
+    set.fds.clear();
+    set.timeoutMs = maxWaitMs;
+    double next = scheduler_.nextDue();
+    if (next >= 0) set.within(next - scheduler_.now());
+    for (auto& [id, w] : waiters_) w(set);
+    if (set.timeoutMs <= 0) return;
+    if (wakeFd_ < 0) {
+        // no descriptor to sleep on: a plain sleep bounded like the rest
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(set.timeoutMs));
+        return;
+    }
+    thread_local std::vector<pollfd> fds;  // kept for its storage
+    fds.clear();
+    fds.push_back(pollfd{wakeFd_, POLLIN, 0});
+    for (auto& f : set.fds) fds.push_back(pollfd{f.fd, f.events, 0});
+    double whole = std::floor(set.timeoutMs / 1000.0);
+    timespec ts{static_cast<time_t>(whole),
+                static_cast<long>((set.timeoutMs - whole * 1000.0) * 1e6)};
+    int n = ::ppoll(fds.data(), fds.size(), &ts, nullptr);
+    if (n > 0 && (fds[0].revents & POLLIN)) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] ssize_t r = ::read(wakeFd_, &count, sizeof count);
+    }
 }
 
 void MainLoop::quit(int code) {

@@ -1,6 +1,12 @@
 #include "runtime/Scheduler.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "runtime/MainLoop.h"
 
@@ -63,4 +69,76 @@ TEST(MainLoop, PumpHandleOutlivesItsLoop) {
     }
     EXPECT_FALSE(outliving.active());
     outliving.dispose();  // the loop is gone: a no-op
+}
+
+// On the system clock the loop sleeps until something it waits on happens;
+// `maxWaitMs` is set far beyond the test's run, so each case ends only when
+// its event ends the sleep (the guard timer names a sleep that was not ended).
+struct SleepingLoop {
+    SystemClock clock;
+    Scheduler scheduler{clock};
+    MainLoop loop{scheduler};
+    bool guardFired = false;
+    TimerHandle guard = scheduler.timeout(20000, [this] {
+        guardFired = true;
+        loop.quit(99);
+    });
+    SleepingLoop() { loop.maxWaitMs = 1e9; }
+};
+
+TEST(MainLoop, SleepsUntilAWakeADescriptorOrATimer) {
+    enum class Source { Wake, Descriptor, Timer, WaiterBound };
+    for (Source source : {Source::Wake, Source::Descriptor, Source::Timer, Source::WaiterBound}) {
+        SleepingLoop s;
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        std::atomic<bool> posted{false}, turned{false};
+        int turns = 0;
+        PumpHandle pump = s.loop.pump([&] {
+            ++turns;
+            turned = true;
+            if (posted) s.loop.quit(1);
+        });
+        PumpHandle waiter;
+        if (source == Source::Descriptor)
+            waiter = s.loop.waiter([&](WaitSet& set) { set.watch(fds[0], POLLIN); });
+        if (source == Source::WaiterBound)
+            waiter = s.loop.waiter([&](WaitSet& set) {
+                set.within(turns < 3 ? 0 : 1);
+                if (turns >= 3) posted = true;
+            });
+        TimerHandle timer;
+        if (source == Source::Timer) timer = s.scheduler.timeout(5, [&] { s.loop.quit(1); });
+        std::thread other([&] {
+            // once the loop has turned, so that it is most likely asleep
+            while (!turned) std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (source == Source::Wake) {
+                posted = true;
+                s.loop.wake();
+            } else if (source == Source::Descriptor) {
+                posted = true;
+                char b = 1;
+                EXPECT_EQ(::write(fds[1], &b, 1), 1);
+            }
+        });
+        EXPECT_EQ(s.loop.run(), 1) << "source " << static_cast<int>(source);
+        EXPECT_FALSE(s.guardFired);
+        other.join();
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+}
+
+TEST(MainLoop, WaitSetKeepsTheEarliestBound) {
+    WaitSet set;
+    set.timeoutMs = 100;
+    set.within(40);
+    set.within(70);
+    EXPECT_EQ(set.timeoutMs, 40);
+    set.within(-3);
+    EXPECT_EQ(set.timeoutMs, 0);
+    set.watch(5, 1);
+    ASSERT_EQ(set.fds.size(), 1u);
+    EXPECT_EQ(set.fds[0].fd, 5);
 }

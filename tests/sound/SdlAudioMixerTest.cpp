@@ -113,5 +113,65 @@ TEST_F(SdlMixer, FilesThatDoNotDecodeGiveAReason) {
     mixer.stop(-1);
 }
 
+TEST_F(SdlMixer, AClipDecodedWhenUsedIsReadOnceAtItsFirstUse) {
+    SdlAudioMixer mixer(loop, {true, 4, 1});
+    ASSERT_FALSE(mixer.silent());
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool plays;
+    } cases[] = {
+        {"tone", toneWav(40), true},
+        {"missing", {}, false},
+        {"not a sound", {'<', 'h', 't', 'm', 'l', '>', ' ', ' ', ' ', ' ', ' ', ' '}, false},
+    };
+    for (const auto& c : cases) {
+        int reads = 0;
+        log::Capture logged;
+        auto clip = mixer.decodeWhenUsed(
+            [&] {
+                ++reads;
+                return c.bytes;
+            },
+            std::string("sound ") + c.name);
+        ASSERT_TRUE(clip) << c.name;
+        EXPECT_EQ(reads, 0) << c.name;  // nothing read until it is used
+        int channel = mixer.play(clip, 0, 0, Lane::Effect);
+        EXPECT_EQ(channel >= 0, c.plays) << c.name;
+        EXPECT_EQ(reads, 1) << c.name;
+        if (c.plays) {
+            EXPECT_NEAR(clip->durationMs(), 40, 5);
+            mixer.stop(channel);
+        } else {
+            EXPECT_EQ(clip->durationMs(), 0) << c.name;
+            EXPECT_TRUE(logged.contains(std::string("sound ") + c.name + ": ")) << c.name;
+        }
+        mixer.play(clip, 0, 0, Lane::Effect);
+        EXPECT_EQ(reads, 1) << c.name;  // and read only once
+        mixer.stop(-1);
+    }
+}
+
+TEST_F(SdlMixer, ADeviceLeftToTheExitIsSilencedAndStaysUsable) {
+    std::string error;
+    int channel = -1;
+    {
+        SdlAudioMixer mixer(loop, {true, 4, 1});
+        ASSERT_FALSE(mixer.silent());
+        auto clip = mixer.decode(toneWav(2000), error);
+        ASSERT_TRUE(clip) << error;
+        channel = mixer.play(clip, 0, 0, Lane::Effect);
+        ASSERT_GE(channel, 0);
+        mixer.leaveDeviceToExit();
+    }
+    // a mixer made afterwards finds the device silent and still plays
+    SdlAudioMixer next(loop, {true, 4, 1});
+    ASSERT_FALSE(next.silent());
+    EXPECT_FALSE(next.playing(channel));
+    auto clip = next.decode(toneWav(20), error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_GE(next.play(clip, 0, 0, Lane::Effect), 0);
+}
+
 }  // namespace
 }  // namespace dvk::audio

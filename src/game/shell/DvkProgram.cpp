@@ -244,11 +244,22 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     StopSignals stopSignals;
     LocalGateway localGateway;
     std::string gateway;
+    // It gets ready while the art is read.
     if (options.gateway) {
         gateway = *options.gateway;
-    } else {
-        if (!localGateway.start(gatewayExecutable(dir), settingsPath, options.state.value_or(""),
-                                10000, assetFolders(root))) {
+    } else if (!localGateway.spawn(gatewayExecutable(dir), settingsPath,
+                                   options.state.value_or(""), assetFolders(root))) {
+        std::cerr << "dvk: " << localGateway.error() << "\n";
+        return EXIT_STARTUP_FAILED;
+    }
+
+    // 5. The device, the outside SDKs, the art, and what the program is made of.
+    IShareObjectManager* store = &GameShareObjectStorage::getInstance();
+    std::string uid = options.uid ? *options.uid : DeviceUid::get(store);
+    startOutsideSdks(deploy, uid);
+    loadSymbols(root);
+    if (!options.gateway) {
+        if (!localGateway.awaitListening(10000)) {
             std::cerr << "dvk: " << localGateway.error() << "\n";
             return EXIT_STARTUP_FAILED;
         }
@@ -258,12 +269,6 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         withAssets.set("asset_host", localGateway.host());
         DeploymentSettings::install(std::move(withAssets));
     }
-
-    // 5. The device, the outside SDKs, the art, and what the program is made of.
-    IShareObjectManager* store = &GameShareObjectStorage::getInstance();
-    std::string uid = options.uid ? *options.uid : DeviceUid::get(store);
-    startOutsideSdks(deploy, uid);
-    loadSymbols(root);
     ProgramSetup setup;
     setup.width = device.width;
     setup.height = device.height;
@@ -360,6 +365,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     shell.start(inputs);
     int exitCode = loop.run();
     parts.driver.stop();
+    parts.programSound.leaveDeviceToExit();
 
     // 8. Say why a run did not end well, and stop. Only a run that never
     // reached the end of its start-up is said to have stopped there.

@@ -54,6 +54,11 @@ std::string LocalGateway::host() const {
 bool LocalGateway::start(const std::string& executable, const std::string& settingsFile,
                          const std::string& stateFile, double timeoutMs,
                          const std::string& assetFolders) {
+    return spawn(executable, settingsFile, stateFile, assetFolders) && awaitListening(timeoutMs);
+}
+
+bool LocalGateway::spawn(const std::string& executable, const std::string& settingsFile,
+                         const std::string& stateFile, const std::string& assetFolders) {
     stop();
     error_.clear();
     if (access(executable.c_str(), X_OK) != 0) {
@@ -98,7 +103,15 @@ bool LocalGateway::start(const std::string& executable, const std::string& setti
     pid_ = pid;
     out_ = fds[0];
     fcntl(out_, F_SETFL, fcntl(out_, F_GETFL) | O_NONBLOCK);
+    return true;
+}
 
+bool LocalGateway::awaitListening(double timeoutMs) {
+    if (pid_ <= 0) {
+        if (error_.empty()) error_ = "the local gateway was not started";
+        return false;
+    }
+    if (port_ > 0) return true;
     double deadline = nowMs() + timeoutMs;
     std::string buffer;
     while (nowMs() < deadline) {

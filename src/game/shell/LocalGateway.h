@@ -27,6 +27,12 @@ public:
     bool start(const std::string& executable, const std::string& settingsFile,
                const std::string& stateFile, double timeoutMs = 10000,
                const std::string& assetFolders = "");
+    // start() in two halves, so that the program does other work while the
+    // gateway gets ready: spawn() starts the process, awaitListening() waits
+    // for its port. Each is false with a reason in error() when it fails.
+    bool spawn(const std::string& executable, const std::string& settingsFile,
+               const std::string& stateFile, const std::string& assetFolders = "");
+    bool awaitListening(double timeoutMs = 10000);
     void stop();
 
     bool running() const { return pid_ > 0; }

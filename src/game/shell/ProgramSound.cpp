@@ -30,13 +30,16 @@ void ProgramSound::startupComplete() {
 
 audio::AudioClipPtr ProgramSound::embedded(const std::string& name) {
     const std::string path = embeddedFolder_ + name + ".wav";
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    std::string error = "missing";
-    audio::AudioClipPtr clip = in.bad() || bytes.empty() ? nullptr : mixer_.decode(bytes, error);
-    if (!clip) log::error("sound: embedded sound " + path + ": " + error);
-    return clip;
+    // read and decoded when first played: the start-up does not wait for them
+    return mixer_.decodeWhenUsed(
+        [path] {
+            std::ifstream in(path, std::ios::binary);
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                            std::istreambuf_iterator<char>());
+            if (in.bad()) bytes.clear();
+            return bytes;
+        },
+        "sound: embedded sound " + path);
 }
 
 }  // namespace dvk

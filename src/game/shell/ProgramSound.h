@@ -21,6 +21,8 @@ public:
     PreloadController& preloader() { return preloader_; }
     // Starts the tick-paced preloading and preloads the home map's effects.
     void startupComplete();
+    // At the program's end: the audio device is silenced, not played out.
+    void leaveDeviceToExit() { mixer_.leaveDeviceToExit(); }
 
 private:
     audio::AudioClipPtr embedded(const std::string& name);

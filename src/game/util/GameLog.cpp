@@ -4,6 +4,10 @@
 
 namespace dvk {
 
+bool GameLog::printing() {
+    return log::wanted(log::Level::Debug);
+}
+
 void GameLog::writeDebug(const std::string& text) {
     log::debug(text);
 }

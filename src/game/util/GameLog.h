@@ -17,8 +17,10 @@ class GameLog {
   public:
     template <class... Parts>
     static void print(const Parts&... parts) {
-        writeDebug(join(parts...));
+        if (printing()) writeDebug(join(parts...));
     }
+    // Whether print lines go anywhere: a caller can skip building its parts.
+    static bool printing();
 
     template <class... Parts>
     static void printError(const Parts&... parts) {

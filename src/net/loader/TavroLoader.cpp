@@ -81,14 +81,16 @@ void TavroLoader::load(const LoadItemPtr& item) {
     }
     const std::string& url = item->url();
     if (!url.empty() && item->useCache() && cache_->containsKey(url)) {
-        GameLog::print("The cache contains: ", url,
-                       "; Returning new cached instance of: ", item->toString());
+        if (GameLog::printing())
+            GameLog::print("The cache contains: ", url,
+                           "; Returning new cached instance of: ", item->toString());
         item->setData(cache_->get(url));
         return;
     }
     auto pending = pendingLoads_.find(url);
     if (!url.empty() && pending != pendingLoads_.end()) {
-        GameLog::print("Adding ", item->toString(),
+        if (GameLog::printing())
+            GameLog::print("Adding ", item->toString(),
                        " to the pendingLoads list since an item with the same url is already "
                        "loading. _pendingLoads[loadItem.url].length before: ",
                        pending->second.size());
@@ -124,7 +126,7 @@ void TavroLoader::processQueue() {
         queue_.remove(other);
         pendingLoads_[item->url()].push_back(other);
     }
-    GameLog::print("Starting load on item: ", item->toString());
+    if (GameLog::printing()) GameLog::print("Starting load on item: ", item->toString());
     profiler_->monitor(item);
     item->load();
 }
@@ -191,7 +193,7 @@ void TavroLoader::onLoadError(const LoadItemPtr& item, const TavroLoadErrorEvent
 
 void TavroLoader::onLoadCancel(const LoadItemPtr& item) {
     detach(item.get());
-    GameLog::print("Load canceled for: ", item->toString());
+    if (GameLog::printing()) GameLog::print("Load canceled for: ", item->toString());
     const std::string url = item->url();
     if (current_.count(item.get())) {
         forget(item);

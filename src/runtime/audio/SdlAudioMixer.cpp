@@ -35,8 +35,12 @@ struct SdlAudioMixer::Device {
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
+    bool leftToExit = false;
     ~Device() {
         Mix_HaltChannel(-1);
+        // Closing waits for SDL's audio thread to play out two buffers;
+        // with every channel halted, the device ends with the process instead.
+        if (leftToExit) return;
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -61,10 +65,57 @@ private:
     std::shared_ptr<SdlAudioMixer::Device> device_;
 };
 
+AudioClipPtr decodeOn(const std::shared_ptr<SdlAudioMixer::Device>& device,
+                      const std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (!looksLikeSoundFile(bytes)) {
+        error = "not a WAV or OGG file";
+        return nullptr;
+    }
+    if (!device) return std::make_shared<SilentClip>();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    return std::make_shared<ChunkClip>(chunk, device);
+}
+
+// Read and decoded on first use, on the program thread.
+class DeferredClip : public AudioClip {
+public:
+    DeferredClip(std::shared_ptr<SdlAudioMixer::Device> device,
+                 std::function<std::vector<std::uint8_t>()> read, std::string what)
+        : device_(std::move(device)), read_(std::move(read)), what_(std::move(what)) {}
+    double durationMs() const override {
+        const AudioClip* c = resolve();
+        return c ? c->durationMs() : 0;
+    }
+    const ChunkClip* chunkClip() const { return dynamic_cast<const ChunkClip*>(resolve()); }
+
+private:
+    const AudioClip* resolve() const {
+        if (read_) {
+            std::vector<std::uint8_t> bytes = read_();
+            read_ = nullptr;
+            std::string error = "missing";
+            if (!bytes.empty()) decoded_ = decodeOn(device_, bytes, error);
+            if (!decoded_) log::error(what_ + ": " + error);
+            device_.reset();
+        }
+        return decoded_.get();
+    }
+    mutable std::shared_ptr<SdlAudioMixer::Device> device_;
+    mutable std::function<std::vector<std::uint8_t>()> read_;
+    mutable AudioClipPtr decoded_;
+    std::string what_;
+};
+
 }  // namespace
 
 SdlAudioMixer::SdlAudioMixer(MainLoop& loop, SdlAudioOptions options)
     : options_(options),
+      loop_(loop),
       generation_(std::make_unique<std::atomic<std::uint64_t>[]>(
           static_cast<std::size_t>(std::max(options.channels, 1)))) {
     options_.channels = std::max(options_.channels, 1);
@@ -78,7 +129,8 @@ SdlAudioMixer::SdlAudioMixer(MainLoop& loop, SdlAudioOptions options)
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log::error(std::string("audio: no audio device (") + Mix_GetError() +
                    "); sounds stay silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up: stopping it joins the drivers'
+        // device-watching threads, which wake only every 100 ms or so.
         return;
     }
     Mix_Init(MIX_INIT_OGG);
@@ -104,12 +156,19 @@ SdlAudioMixer::~SdlAudioMixer() {
     if (gActive == this) gActive = nullptr;
 }
 
+void SdlAudioMixer::leaveDeviceToExit() {
+    if (device_) device_->leftToExit = true;
+}
+
 void SdlAudioMixer::onChannelFinished(int channel) {
     std::lock_guard lock(gActiveMutex);
     SdlAudioMixer* m = gActive;
     if (!m || channel < 0 || channel >= m->options_.channels) return;
-    std::lock_guard ends(m->endsMutex_);
-    m->ends_.emplace_back(channel, m->generation_[static_cast<std::size_t>(channel)].load());
+    {
+        std::lock_guard ends(m->endsMutex_);
+        m->ends_.emplace_back(channel, m->generation_[static_cast<std::size_t>(channel)].load());
+    }
+    m->loop_.wake();
 }
 
 void SdlAudioMixer::deliverEnds() {
@@ -125,22 +184,18 @@ void SdlAudioMixer::deliverEnds() {
 }
 
 AudioClipPtr SdlAudioMixer::decode(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    if (!looksLikeSoundFile(bytes)) {
-        error = "not a WAV or OGG file";
-        return nullptr;
-    }
-    if (!device_) return std::make_shared<SilentClip>();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
-        error = Mix_GetError();
-        return nullptr;
-    }
-    return std::make_shared<ChunkClip>(chunk, device_);
+    return decodeOn(device_, bytes, error);
+}
+
+AudioClipPtr SdlAudioMixer::decodeWhenUsed(std::function<std::vector<std::uint8_t>()> read,
+                                           std::string what) {
+    return std::make_shared<DeferredClip>(device_, std::move(read), std::move(what));
 }
 
 int SdlAudioMixer::play(const AudioClipPtr& clip, double startMs, int repeats, Lane lane) {
     auto* chunkClip = dynamic_cast<const ChunkClip*>(clip.get());
+    if (auto* deferred = dynamic_cast<const DeferredClip*>(clip.get()))
+        chunkClip = deferred->chunkClip();
     if (!device_ || !chunkClip) return -1;
     if (startMs > 0) log::debug("audio: start offsets are not supported; playing from the start");
     int first = lane == Lane::Music ? 0 : options_.musicChannels;

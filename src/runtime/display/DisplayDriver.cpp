@@ -33,12 +33,18 @@ void DisplayDriver::start() {
     presentPump_ = Runtime::loop().pump([this] {
         if (stage_.takePresentRequest()) present();
     });
+    waiter_ = Runtime::loop().waiter([this](WaitSet& set) {
+        // a frame asked for by a timer is shown without waiting for the next
+        if (stage_.presentAsked()) set.within(0);
+        if (window_) window_->addWaits(set);
+    });
 }
 
 void DisplayDriver::stop() {
     timer_.dispose();
     pump_.dispose();
     presentPump_.dispose();
+    waiter_.dispose();
 }
 
 void DisplayDriver::present() {

@@ -47,6 +47,7 @@ private:
     TimerHandle timer_;
     PumpHandle pump_;  // the window's input, while a window is open
     PumpHandle presentPump_;
+    PumpHandle waiter_;
     bool fullScreen_ = false;
     void frame();
     void present();

@@ -1,6 +1,7 @@
 #include "runtime/display/Window.h"
 
 #include <SDL.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <initializer_list>
 
 #include "runtime/Log.h"
+#include "runtime/MainLoop.h"
+#include "runtime/display/DisplayConnection.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Stage.h"
@@ -21,6 +24,7 @@ struct Window::Impl {
     SDL_Cursor* arrow = nullptr;
     SDL_Cursor* hand = nullptr;
     int texW = 0, texH = 0;
+    int connection = -1;  // the display server's socket, when known
     ~Impl() {
         if (hand) SDL_FreeCursor(hand);
         if (arrow) SDL_FreeCursor(arrow);
@@ -163,6 +167,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         log::error(std::string("Window: no renderer: ") + SDL_GetError());
         return nullptr;
     }
+    im.connection = displayConnection(im.window);
     im.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     im.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     w->w_ = width;
@@ -203,6 +208,18 @@ void Window::present(const BitmapData& frame, const std::vector<Rect>* changed) 
     SDL_RenderClear(im.renderer);
     SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);
     SDL_RenderPresent(im.renderer);
+}
+
+void Window::addWaits(WaitSet& set) {
+    if (!impl_) return;
+    // Events already read from the display server wait in SDL's queue, not
+    // on the socket: with any there, the loop turns at once.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return set.within(0);
+    if (impl_->connection >= 0)
+        set.watch(impl_->connection, POLLIN);
+    else
+        set.within(kUnwatchedInputMs);
 }
 
 bool Window::pump(Stage& stage) {

@@ -12,6 +12,7 @@ namespace dvk {
 
 class Stage;
 class BitmapData;
+struct WaitSet;
 
 class Window {
 public:
@@ -34,6 +35,11 @@ public:
     // Moves pending window events into the stage; false once the window
     // was closed.
     bool pump(Stage& stage);
+    // Before the loop sleeps: wakes it on input (the display server's
+    // socket, or events SDL holds already).
+    void addWaits(WaitSet& set);
+    // How often input is looked at where the display's socket is unknown.
+    static constexpr double kUnwatchedInputMs = 5;
     void setFullScreen(bool on);
     void setHandCursor(bool on);
     void setSystemPointerVisible(bool on);

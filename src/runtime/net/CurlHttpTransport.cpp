@@ -1,6 +1,8 @@
 #include "runtime/net/CurlHttpTransport.h"
 
 #include <curl/curl.h>
+#include <poll.h>
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -122,6 +124,9 @@ private:
     std::function<void(void*)> remove_;
 };
 
+// How long the loop sleeps while running transfers have no socket to watch.
+constexpr double kNoSocketWaitMs = 5;
+
 struct GlobalInit {
     GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
@@ -132,10 +137,12 @@ CurlHttpTransport::CurlHttpTransport(MainLoop& loop) {
     static GlobalInit init;
     multi_ = curl_multi_init();
     pump_ = loop.pump([this] { poll(); });
+    waiter_ = loop.waiter([this](WaitSet& set) { addWaits(set); });
 }
 
 CurlHttpTransport::~CurlHttpTransport() {
     pump_.dispose();
+    waiter_.dispose();
     dropTransfers();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
@@ -146,6 +153,7 @@ void CurlHttpTransport::dropTransfers() {
         t->running = false;
     }
     transfers_.clear();
+    done_.clear();
 }
 
 void CurlHttpTransport::closeConnections() {
@@ -217,11 +225,21 @@ void CurlHttpTransport::remove(void* easy) {
     transfers_.erase(it);
 }
 
+void CurlHttpTransport::collectDone() {
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = transfers_.find(msg->easy_handle);
+        if (it == transfers_.end()) continue;
+        done_.emplace_back(it->second, static_cast<int>(msg->data.result));
+    }
+}
+
 void CurlHttpTransport::poll() {
-    if (transfers_.empty()) return;
-    const std::uint64_t startedBefore = started_;
+    if (transfers_.empty() && done_.empty()) return;
+    auto* multi = static_cast<CURLM*>(multi_);
     int stillRunning = 0;
-    curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
+    if (!transfers_.empty()) curl_multi_perform(multi, &stillRunning);
     // the notices of opened transfers first, so that open precedes the rest
     std::vector<std::shared_ptr<Transfer>> opened;
     for (auto& [easy, t] : transfers_) {
@@ -241,21 +259,42 @@ void CurlHttpTransport::poll() {
             onProgress(loaded, t->total);
         }
     }
-    std::vector<std::pair<std::shared_ptr<Transfer>, CURLcode>> done;
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        auto it = transfers_.find(msg->easy_handle);
-        if (it == transfers_.end()) continue;
-        done.emplace_back(it->second, msg->data.result);
-    }
-    for (auto& [t, code] : done) {
+    collectDone();
+    std::vector<std::pair<std::shared_ptr<Transfer>, int>> telling;
+    telling.swap(done_);
+    for (auto& [t, code] : telling) {
         if (!t->running) continue;  // closed by an earlier notice of this turn
+        const std::uint64_t startedBefore = started_;
         finish(t, code);
+        // requests made by the notice go out now, while the next is told
+        if (started_ != startedBefore && !transfers_.empty())
+            curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
     }
-    // requests made by the notices go out now rather than a turn later
-    if (started_ != startedBefore && !transfers_.empty())
-        curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
+}
+
+void CurlHttpTransport::addWaits(WaitSet& set) {
+    if (transfers_.empty()) return;
+    collectDone();
+    if (!done_.empty()) return set.within(0);
+    auto* multi = static_cast<CURLM*>(multi_);
+    fd_set read, write, except;
+    FD_ZERO(&read);
+    FD_ZERO(&write);
+    FD_ZERO(&except);
+    int maxFd = -1;
+    curl_multi_fdset(multi, &read, &write, &except, &maxFd);
+    for (int fd = 0; fd <= maxFd; ++fd) {
+        short events = 0;
+        if (FD_ISSET(fd, &read)) events |= POLLIN;
+        if (FD_ISSET(fd, &write)) events |= POLLOUT;
+        if (FD_ISSET(fd, &except)) events |= POLLPRI;
+        if (events) set.watch(fd, events);
+    }
+    long timeout = -1;
+    curl_multi_timeout(multi, &timeout);
+    if (timeout >= 0) set.within(static_cast<double>(timeout));
+    // nothing to watch yet (a name being resolved): look again soon
+    if (maxFd < 0) set.within(kNoSocketWaitMs);
 }
 
 void CurlHttpTransport::finish(const std::shared_ptr<Transfer>& t, int result) {

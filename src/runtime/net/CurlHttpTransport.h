@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "runtime/MainLoop.h"
 #include "runtime/net/HttpTransport.h"
@@ -24,6 +26,9 @@ public:
     void closeConnections() override;
     // Moves every running transfer forward and delivers finished ones.
     void poll();
+    // Before the loop sleeps: the sockets of running transfers and curl's
+    // own next deadline.
+    void addWaits(WaitSet& set);
     std::size_t running() const { return transfers_.size(); }
 
     // Replies larger than this fail instead of filling memory.
@@ -36,11 +41,17 @@ private:
     std::unique_ptr<HttpStream> start(std::shared_ptr<Transfer> t);
     void finish(const std::shared_ptr<Transfer>& t, int code);
     void dropTransfers();
+    // Moves curl's finished transfers into done_.
+    void collectDone();
 
     PumpHandle pump_;            // lets go safely should the loop end first
+    PumpHandle waiter_;
     std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn
     void* multi_;
     std::map<void*, std::shared_ptr<Transfer>> transfers_;
+    // finished, not yet told: read from curl before a sleep too, since a
+    // transfer that ends inside curl leaves no socket to wake the loop
+    std::vector<std::pair<std::shared_ptr<Transfer>, int>> done_;
 };
 
 }  // namespace dvk::net

@@ -202,12 +202,14 @@ TEST_F(GatewayLoaderTest, DiskCacheRefetchesDamagedEntriesAndServesTheNextRun) {
     EXPECT_EQ(first.fetches(), 1);
 
     // a cut-short entry is fetched again
+    disk->flush();
     std::string entry = disk->entryPath(url, "666666");
     fs::resize_file(entry, fs::file_size(entry) - 5);
     EXPECT_TRUE(run(first));
     EXPECT_EQ(first.fetches(), 2);
 
     // the next run: the gateway is gone, the file comes from disk
+    disk->flush();
     freshCurl();
     gateway.reset();
     DiskCachedTransport second(

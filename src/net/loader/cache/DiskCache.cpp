@@ -1,13 +1,19 @@
 #include "net/loader/cache/DiskCache.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "runtime/Log.h"
 
@@ -17,7 +23,30 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kMagic = "dvk-asset-cache 1";
+constexpr const char* kEntrySuffix = ".entry";
+// A temporary file this old was left by a run that died while writing.
+constexpr std::int64_t kStaleTempNs = 60ll * 1000 * 1000 * 1000;
+
+std::int64_t nowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000000000ll + ts.tv_nsec;
 }
+
+std::int64_t modifiedNs(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000ll + st.st_mtim.tv_nsec;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool loopbackHost(std::string host) {
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+}
+}  // namespace
 
 std::string DiskCache::md5Hex(const std::uint8_t* data, std::size_t size) {
     unsigned char out[EVP_MAX_MD_SIZE];
@@ -32,7 +61,22 @@ std::string DiskCache::md5Hex(const std::uint8_t* data, std::size_t size) {
     return s;
 }
 
-DiskCache::DiskCache(std::string folder) : folder_(std::move(folder)) {
+std::string DiskCache::keyOf(const std::string& url) {
+    std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    std::size_t start = scheme + 3;
+    std::size_t end = url.find_first_of("/?#", start);
+    if (end == std::string::npos) end = url.size();
+    std::string authority = url.substr(start, end - start);
+    if (authority.find('@') != std::string::npos) return url;
+    std::size_t colon = authority.rfind(':');
+    if (colon == std::string::npos || authority.find(']', colon) != std::string::npos) return url;
+    if (!loopbackHost(authority.substr(0, colon))) return url;
+    return url.substr(0, start + colon) + url.substr(end);
+}
+
+DiskCache::DiskCache(std::string folder, std::uintmax_t maxBytes)
+    : folder_(std::move(folder)), maxBytes_(maxBytes) {
     std::error_code ec;
     if (folder_.empty()) {
         log::error("asset disk cache: no folder; running without it");
@@ -49,27 +93,52 @@ DiskCache::DiskCache(std::string folder) : folder_(std::move(folder)) {
         return;
     }
     usable_ = true;
+    writer_ = std::thread([this] { writerLoop(); });
+}
+
+DiskCache::~DiskCache() {
+    {
+        std::lock_guard lock(queueMutex_);
+        stopping_ = true;
+    }
+    queueChanged_.notify_all();
+    if (writer_.joinable()) writer_.join();
 }
 
 std::string DiskCache::entryPath(const std::string& url, const std::string& buster) const {
-    std::string key = url + "\n" + buster;
+    std::string key = keyOf(url) + "\n" + buster;
     return (fs::path(folder_) /
-            (md5Hex(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()) + ".entry"))
+            (md5Hex(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()) + kEntrySuffix))
         .string();
 }
 
 std::optional<net::Bytes> DiskCache::read(const std::string& url, const std::string& buster) const {
     if (!usable_) return std::nullopt;
+    std::string key = keyOf(url);
     std::string path = entryPath(url, buster);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string magic, storedUrl, lengthText, digest;
-    std::getline(in, magic);
-    std::getline(in, storedUrl);
-    std::getline(in, lengthText);
-    std::getline(in, digest);
-    net::Bytes body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    bool good = magic == kMagic && storedUrl == url && !lengthText.empty() &&
+    {
+        std::lock_guard lock(queueMutex_);
+        auto it = pending_.find(path);
+        if (it != pending_.end() && it->second.key == key) return *it->second.bytes;
+    }
+    if (indexReady_.load(std::memory_order_acquire)) {
+        std::lock_guard lock(indexMutex_);
+        if (!index_.count(path)) return std::nullopt;
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    std::string magic, storedKey, lengthText, digest;
+    net::Bytes body;
+    if (S_ISREG(st.st_mode)) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::getline(in, magic);
+        std::getline(in, storedKey);
+        std::getline(in, lengthText);
+        std::getline(in, digest);
+        body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool good = magic == kMagic && storedKey == key && !lengthText.empty() &&
                 lengthText.find_first_not_of("0123456789") == std::string::npos &&
                 std::stoull(lengthText) == body.size() &&
                 md5Hex(body.data(), body.size()) == digest;
@@ -77,20 +146,81 @@ std::optional<net::Bytes> DiskCache::read(const std::string& url, const std::str
         log::info("asset disk cache: dropping the damaged entry of " + url);
         std::error_code ec;
         fs::remove(path, ec);
+        forget(path);
         return std::nullopt;
     }
+    // used now: the bound takes the least recently used first
+    ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
     return body;
 }
 
-bool DiskCache::write(const std::string& url, const std::string& buster,
-                      const net::Bytes& bytes) const {
+bool DiskCache::write(const std::string& url, const std::string& buster, const net::Bytes& bytes) {
     if (!usable_ || url.find('\n') != std::string::npos) return false;
-    std::string path = entryPath(url, buster);
-    std::string temp = path + ".tmp" + std::to_string(::getpid());
+    return writeEntry(keyOf(url), entryPath(url, buster), bytes);
+}
+
+void DiskCache::store(const std::string& url, const std::string& buster, net::Bytes bytes) {
+    if (!usable_ || url.find('\n') != std::string::npos) return;
+    Job job{keyOf(url), entryPath(url, buster),
+            std::make_shared<const net::Bytes>(std::move(bytes))};
+    {
+        std::lock_guard lock(queueMutex_);
+        if (stopping_) return;
+        pending_[job.path] = job;
+        queue_.push_back(std::move(job));
+        if (!idle_) return;  // it takes the job when it is done with the one it has
+    }
+    queueChanged_.notify_all();
+}
+
+void DiskCache::forget(const std::string& path) const {
+    std::lock_guard lock(indexMutex_);
+    auto it = index_.find(path);
+    if (it == index_.end()) return;
+    total_ -= it->second.size;
+    index_.erase(it);
+}
+
+void DiskCache::flush() {
+    std::unique_lock lock(queueMutex_);
+    queueChanged_.wait(lock, [this] { return queue_.empty() && !writing_; });
+}
+
+void DiskCache::writerLoop() {
+    {
+        std::lock_guard lock(indexMutex_);
+        scanFolder();
+    }
+    indexReady_.store(true, std::memory_order_release);
+    std::unique_lock lock(queueMutex_);
+    for (;;) {
+        idle_ = true;
+        queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        idle_ = false;
+        if (queue_.empty()) return;  // stopping, everything written
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        writeEntry(job.key, job.path, *job.bytes);
+        lock.lock();
+        writing_ = false;
+        // a later store of the same path stays readable until it is written
+        auto it = pending_.find(job.path);
+        if (it != pending_.end() && it->second.bytes == job.bytes) pending_.erase(it);
+        queueChanged_.notify_all();
+    }
+}
+
+bool DiskCache::writeEntry(const std::string& key, const std::string& path,
+                           const net::Bytes& bytes) {
+    if (bytes.size() > maxBytes_) return false;  // would push out everything else
+    static std::atomic<unsigned> serial{0};
+    std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << kMagic << "\n"
-            << url << "\n"
+            << key << "\n"
             << bytes.size() << "\n"
             << md5Hex(bytes.data(), bytes.size()) << "\n";
         out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -98,6 +228,7 @@ bool DiskCache::write(const std::string& url, const std::string& buster,
         out.flush();
         if (!out) {
             log::error("asset disk cache: cannot write " + temp);
+            out.close();
             std::error_code ec;
             fs::remove(temp, ec);
             return false;
@@ -110,7 +241,66 @@ bool DiskCache::write(const std::string& url, const std::string& buster,
         fs::remove(temp, ec);
         return false;
     }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return true;
+    std::lock_guard lock(indexMutex_);
+    scanFolder();
+    Entry& e = index_[path];
+    total_ -= e.size;
+    e.size = static_cast<std::uintmax_t>(st.st_size);
+    e.used = modifiedNs(st);
+    total_ += e.size;
+    keepWithinBound(path);
     return true;
+}
+
+std::uintmax_t DiskCache::storedBytes() {
+    flush();
+    std::lock_guard lock(indexMutex_);
+    scanFolder();
+    return total_;
+}
+
+void DiskCache::scanFolder() {
+    if (scanned_ || !usable_) return;
+    scanned_ = true;
+    std::error_code ec;
+    const std::int64_t now = nowNs();
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string path = it->path().string();
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (endsWith(path, kEntrySuffix)) {
+            Entry& e = index_[path];
+            e.size = static_cast<std::uintmax_t>(st.st_size);
+            e.used = modifiedNs(st);
+            total_ += e.size;
+        } else if (path.find(".entry.tmp") != std::string::npos &&
+                   now - modifiedNs(st) > kStaleTempNs) {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
+    }
+}
+
+void DiskCache::keepWithinBound(const std::string& kept) {
+    if (total_ <= maxBytes_) return;
+    // reads touch what they use, so the times are taken afresh
+    std::vector<std::pair<std::int64_t, std::string>> byAge;
+    for (auto& [path, e] : index_) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0) e.used = modifiedNs(st);
+        if (path != kept) byAge.emplace_back(e.used, path);
+    }
+    std::sort(byAge.begin(), byAge.end());
+    for (auto& [used, path] : byAge) {
+        if (total_ <= maxBytes_) break;
+        std::error_code ec;
+        fs::remove(path, ec);
+        auto it = index_.find(path);
+        total_ -= it->second.size;
+        index_.erase(it);
+    }
 }
 
 }  // namespace dvk

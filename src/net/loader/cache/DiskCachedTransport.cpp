@@ -79,7 +79,8 @@ std::unique_ptr<net::HttpStream> DiskCachedTransport::get(net::HttpGet request,
     auto onComplete = std::move(callbacks.onComplete);
     auto cache = cache_;
     callbacks.onComplete = [cache, address, buster, onComplete](net::Bytes body) {
-        cache->write(address, buster, body);
+        // written on the cache's thread; a failed write costs only the entry
+        cache->store(address, buster, body);
         if (onComplete) onComplete(std::move(body));
     };
     return inner_().get(std::move(request), std::move(callbacks));
