@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "AvatarArt.h"
+#include "BattleBackgroundArt.h"
 #include "DigitArt.h"
 #include "EntityArt.h"
 #include "HarvestArt.h"
@@ -56,6 +57,11 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeAvatarArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the avatar art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeBattleBackgroundArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the battle backgrounds into %s\n",
+                         argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {
