@@ -7,6 +7,7 @@
 
 #include "AvatarArt.h"
 #include "BattleBackgroundArt.h"
+#include "FighterArt.h"
 #include "DigitArt.h"
 #include "EntityArt.h"
 #include "HarvestArt.h"
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
         if (!dvk::artgen::writeBattleBackgroundArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the battle backgrounds into %s\n",
                          argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeFighterArt(argv[1], argc == 3 ? argv[2] : "")) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the fighter art into %s\n", argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {
