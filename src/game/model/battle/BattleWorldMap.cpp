@@ -99,8 +99,8 @@ bool BattleWorldMap::buildOne(const std::shared_ptr<PlayerPet>& pet, const char*
     // Counted before it is handed over: the view may be ready within the call.
     ++needed_;
     std::size_t index = waiting_.size();
-    waiting_.push_back(
-        view->listen(IBattleFighterView::READY, [this, index](Event&) { onFighterReady(index); }));
+    waiting_.push_back(view->events().listen(IBattleFighterView::READY,
+                                             [this, index](Event&) { onFighterReady(index); }));
     scene_->addBattleCharacters(view);
     return true;
 }

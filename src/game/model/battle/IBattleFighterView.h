@@ -9,12 +9,14 @@ namespace dvk {
 
 class BattleObject;
 
-class IBattleFighterView : public EventDispatcher {
+class IBattleFighterView {
 public:
-    // Sent once the view's first clip is set up.
+    // Sent by events() once the view's first clip is set up.
     static constexpr const char* READY = "BattleCharacterReadyEvent.READY";
 
-    ~IBattleFighterView() override = default;
+    virtual ~IBattleFighterView() = default;
+    // Where the view sends its events.
+    virtual EventDispatcher& events() = 0;
     // The health bar shows `current` against `maximum` (nothing without a bar).
     virtual void showHealth(double current, double maximum) = 0;
     // The model's health reached 0.

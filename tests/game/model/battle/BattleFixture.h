@@ -19,6 +19,7 @@ inline constexpr const char* kBattleDatabase = R"(<dvk:database xmlns:dvk="urn:d
   <Pet id="9811011" name="pet_9811011" type="1" base_cache_key="p9811011" health="300" corps_id="1" is_special="0"/>
   <Pet id="9811012" name="pet_9811012" type="1" base_cache_key="p9811012" health="300" corps_id="2" is_special="1"/>
   <Pet id="9333" name="pet_9333_x" type="1" base_cache_key="p9333" health="333" corps_id="5" is_special="0"/>
+  <Pet id="9500" name="pet_9500" type="1" base_cache_key="p9500" health="500" corps_id="1" is_special="0"/>
   <Pet id="9000" name="pet_9000" type="1" base_cache_key="p9000" health="0" corps_id="3" is_special="0"/>
  </Group>
  <Group id="PetLevel">

@@ -12,7 +12,7 @@
 
 namespace dvk::test {
 
-struct FakeFighter : IBattleFighterView {
+struct FakeFighter : IBattleFighterView, EventDispatcher {
     explicit FakeFighter(std::shared_ptr<BattleObject> m) : model(std::move(m)) {
         model->owner = this;
     }
@@ -21,6 +21,7 @@ struct FakeFighter : IBattleFighterView {
         shown.push_back({current, maximum});
     }
     void setDie() override { ++deaths; }
+    EventDispatcher& events() override { return *this; }
     void ready() { dispatch(READY); }
 
     std::shared_ptr<BattleObject> model;
