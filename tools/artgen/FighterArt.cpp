@@ -58,17 +58,18 @@ std::uint32_t corpsColour(int corps) {
     }
 }
 
-// One frame of the figure, its feet at (0, 0), facing right: a body that
-// leans into an attack, shakes when hit, sinks when dying and fades as a
-// double, with the label under it.
+// One frame of the figure, its feet at (0, 0), facing left as it stands on
+// the enemy side (the player's side shows it mirrored): a body that leans
+// into an attack, shakes when hit, sinks when dying and fades as a double,
+// with the label under it.
 json figureFrame(const std::string& label, std::uint32_t colour, const std::string& state,
                  int frame, int frames) {
     const double t = frames > 1 ? double(frame) / (frames - 1) : 0;
     double lean = 0, dx = 0, drop = 0, bob = 0, alpha = 1;
     if (state == "Idle") bob = frame % 2 ? 2 : 0;
     if (state == "AttackFadeOut") alpha = 1 - t * 0.7;
-    if (state == "Attack" || state == "Critical_Attack") lean = std::sin(t * M_PI) * 16;
-    if (state == "Attacked") dx = frame % 2 ? -5 : 3;
+    if (state == "Attack" || state == "Critical_Attack") lean = -std::sin(t * M_PI) * 16;
+    if (state == "Attacked") dx = frame % 2 ? 5 : -3;
     if (state == "Die") drop = t * 40, alpha = 1 - t * 0.8;
     if (state == "Avatar") alpha = 0.45;
     if (state == "PreAttack") bob = -t * 8;
@@ -83,13 +84,14 @@ json figureFrame(const std::string& label, std::uint32_t colour, const std::stri
     json head = circle(dx + lean, -80 + drop - bob, 13, 0xf0d0b0, 2, 0x202020);
     head["alpha"] = alpha;
     children.push_back(head);
-    // The eye and an arm reaching forward: the figure faces right.
-    children.push_back(circle(dx + lean + 6, -82 + drop - bob, 2.5, 0x202020));
-    json arm = rect(dx + 10 + lean * 0.6, -56 + drop - bob, 14 + lean, 6, colour, 1, 0x202020);
+    // The eye and an arm reaching forward, to the left.
+    children.push_back(circle(dx + lean - 6, -82 + drop - bob, 2.5, 0x202020));
+    const double reach = 14 - lean;
+    json arm = rect(dx - 10 + lean * 0.6 - reach, -56 + drop - bob, reach, 6, colour, 1, 0x202020);
     arm["alpha"] = alpha;
     children.push_back(arm);
     if (state == "Critical_Attack")
-        children.push_back(circle(dx + lean + 34, -52, 8 + t * 6, 0xffe040, 2, 0xff8000));
+        children.push_back(circle(dx + lean - 34, -52, 8 + t * 6, 0xffe040, 2, 0xff8000));
     children.push_back(text("kind", -40, -12, 80, 16, label, 11, 0xffffff, "center", true));
     return children;
 }

@@ -314,6 +314,9 @@ void BattleCharacter::showAvatar() {
         auto double_ =
             std::make_shared<BattleObject>(pet, model_->character_type, 1, BattleWorldOption{});
         double_->ceilIndex = model_->ceilIndex;
+        // Never hit: its health stands at its maximum, so that it is never
+        // taken for dead.
+        double_->setHealth(double_->petHealth());
         avatar_ = std::make_shared<BattleCharacter>(double_, scene_, art_);
     }
     scene_.characterContainer().addChild(avatar_);

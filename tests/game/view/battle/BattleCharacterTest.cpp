@@ -49,11 +49,11 @@ struct Art {
 
 class BattleCharacterTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
         SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/icons.json");
+        loadBattleDatabase();
     }
-    void SetUp() override { loadBattleDatabase(); }
 
     std::shared_ptr<BattleCharacter> fighter(const std::string& kind, const char* side, int cell,
                                              double health = -1) {
