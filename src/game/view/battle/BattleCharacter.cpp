@@ -10,6 +10,7 @@
 #include "game/model/player/PlayerPet.h"
 #include "game/util/GameLog.h"
 #include "game/util/MapConfig.h"
+#include "game/view/battle/ClipFrames.h"
 #include "game/view/battle/HealthProgressBar.h"
 #include "game/view/battle/IBattleScene.h"
 #include "game/view/battle/event/BattleCharacterReadyEvent.h"
@@ -49,8 +50,12 @@ std::vector<std::int32_t> BattleCharacter::splitDamage(std::int32_t d, int n) {
 BattleCharacter::BattleCharacter(std::shared_ptr<BattleObject> model, IBattleScene& scene,
                                  ClipFactory art)
     : model_(std::move(model)), scene_(scene), art_(std::move(art)) {
-    if (!art_)
-        art_ = [](const std::string& name) { return SymbolRegistry::global().createClip(name); };
+    if (!art_) {
+        // The global symbols, drawn once per class and shared by every fighter.
+        static const ClipFactory global = ClipFrames::cached(
+            [](const std::string& name) { return SymbolRegistry::global().createClip(name); });
+        art_ = global;
+    }
     model_->owner = this;
     ceil_ = model_->character_type == BattleObject::ENEMY ? scene_.getEnemyCeil(model_->ceilIndex)
                                                           : scene_.getPlayerCeil(model_->ceilIndex);
@@ -160,7 +165,6 @@ void BattleCharacter::buildClip() {
                             ", ", state, "); it ends on the next frame");
     } else {
         clip_->setScaleX(isPlayerBattleCharacter() ? -1 : 1);
-        clip_->setCacheAsBitmap(true);
         clip_->gotoAndStop(1);
     }
     place();

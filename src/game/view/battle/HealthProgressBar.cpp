@@ -26,6 +26,8 @@ HealthProgressBar::HealthProgressBar(const Pet* pet, bool playerArt)
     }
     icons_->setY(-18);
     addChild(icons_);
+    // Drawn again only when its frame or its icons change.
+    setCacheAsBitmap(true);
 }
 
 int HealthProgressBar::frameFor(double current, double maximum) {
