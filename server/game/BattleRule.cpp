@@ -67,7 +67,7 @@ std::int64_t BattleRule::damage(const Fighter& striker, const Fighter& target) {
     return std::max<std::int64_t>(1, striker.attack - target.armor / 2);
 }
 
-BattleResult BattleRule::fight(BattleGrid attackers, BattleGrid defenders) {
+BattleResult BattleRule::fight(BattleGrid attackers, BattleGrid defenders, int attackerSkillId) {
     BattleResult r;
     std::int64_t attackStart = startHealth(attackers), defendStart = startHealth(defenders);
     for (int round = 0; round < kMaxRounds; ++round) {
@@ -77,6 +77,13 @@ BattleResult BattleRule::fight(BattleGrid attackers, BattleGrid defenders) {
                                     {"defenser_energy", 0},
                                     {"zhenfaSkill", Null{}},
                                     {"zhenfaRevert", Null{}}});
+        if (round == 0 && showsFormationSkill(attackerSkillId)) {
+            // The cast names its side's cells, its skill id beside the list.
+            Value cells = Value::array();
+            for (int cell : living(attackers)) cells.push(Value::object({{"index", cell}}));
+            step.set("zhenfaSkill", Value::object({{"attacker", cells},
+                                                   {"attackerSkillId", attackerSkillId}}));
+        }
         Value attack = Value::array(), back = Value::array();
         strike(attackers, defenders, round, attack);
         strike(defenders, attackers, round, back);

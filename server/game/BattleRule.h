@@ -33,7 +33,13 @@ public:
     static constexpr int kMaxRounds = 30;
     // One blow's damage: attack less half the target's armour, at least 1.
     static std::int64_t damage(const Fighter& striker, const Fighter& target);
-    static BattleResult fight(BattleGrid attackers, BattleGrid defenders);
+    // Formation skills the attackers' formation shows in the first step: 2
+    // (attack up) and 3 (defence up). The rule does not change a blow for
+    // them, so a shown skill leaves the fight as it is.
+    static bool showsFormationSkill(int skillId) { return skillId == 2 || skillId == 3; }
+    // `attackerSkillId` is the formation skill of the attackers' formation
+    // (0 for none).
+    static BattleResult fight(BattleGrid attackers, BattleGrid defenders, int attackerSkillId = 0);
 };
 
 }  // namespace dvk::gateway

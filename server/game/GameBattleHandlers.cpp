@@ -110,7 +110,14 @@ GameResult GameService::fight(Context& c, const std::string& mode) {
         r.data.set("friend_zhenfa", zhenfa);
     }
 
-    BattleResult battle = BattleRule::fight(mine, theirs);
+    // The formation skill of the player's formation: ZhenFa effect, then
+    // ZhenFaEffect skill.
+    int formationSkill = 0;
+    if (const RuleRow* formation = rules_.row("ZhenFa", numText(c.integer("zhenFa"))))
+        if (const RuleRow* effect =
+                rules_.row("ZhenFaEffect", numText(RuleData::attrInt(*formation, "effect"))))
+            formationSkill = static_cast<int>(RuleData::attrInt(*effect, "skill"));
+    BattleResult battle = BattleRule::fight(mine, theirs, formationSkill);
     r.data.set("battleInfo", battle.battleInfo);
     r.data.set("winer", battle.winer);
 

@@ -58,17 +58,9 @@ std::string ModelWorld::defaultFormationId() const {
     return p ? std::to_string(p->getDefaultZhenFaDataid()) : std::string();
 }
 
-Value ModelWorld::formation(const std::string& formationId) const {
-    const ZhenXing* z = GameObjectManager::getInstance().getZhenXing(formationId);
-    if (!z) return Value(nullptr);
-    return Value::object({{"id", z->id}});
-}
-
-std::vector<Value> ModelWorld::fightersFromArmy(const Value& army) const {
-    // The battle fighters come with the battle playback; the cells pass as sent.
-    std::vector<Value> cells;
-    for (std::size_t i = 0; i < army.size(); ++i) cells.push_back(army[i]);
-    return cells;
+const ZhenXing* ModelWorld::formation(const std::string& formationId) const {
+    if (formationId.empty()) return nullptr;
+    return GameObjectManager::getInstance().getZhenXing(formationId);
 }
 
 void ModelWorld::sendArena(const std::string& opponent, const std::vector<Value>& troops,

@@ -13,8 +13,7 @@ public:
     std::string islandIdOfMap(const std::string& mapId) const override;
     void chargeEnergy(double cost) override;
     std::string defaultFormationId() const override;
-    Value formation(const std::string& formationId) const override;
-    std::vector<Value> fightersFromArmy(const Value& army) const override;
+    const ZhenXing* formation(const std::string& formationId) const override;
     void sendArena(const std::string& opponent, const std::vector<Value>& troops,
                    const std::string& formationId, ArenaReply onReply, ArenaFault onFault) override;
 };

@@ -1,5 +1,6 @@
 #include "game/PlaceholderBattleWorld.h"
 
+#include "game/model/battle/BattleOptionStarters.h"
 #include "game/util/GameLog.h"
 #include "runtime/Runtime.h"
 
@@ -12,11 +13,16 @@ void PlaceholderBattleWorld::dispose() {
 
 void PlaceholderBattleWorld::init(const BattleWorldOption& option) {
     option_ = option;
+    // Quest and invasion starters hand over records without formations: the
+    // fighters stand as the player's default formation places them.
+    if (battleoptions::fillMissingFormations(*option_, battleoptions::defaultFormation()))
+        GameLog::print("battle: a side without formation takes the default formation");
     ready_ = Runtime::scheduler().timeout(0, [this] { dispatch(BATTLE_READY); });
 }
 
 void PlaceholderBattleWorld::startBattle() {
-    int t = option_.battletype;
+    if (!option_) return;
+    int t = option_->battletype;
     bool known =
         t == BattleWorldOption::ATTACK_BOSS || t == BattleWorldOption::REPLAY_PVE ||
         t == BattleWorldOption::PILLAGE || t == BattleWorldOption::PVP ||
@@ -25,7 +31,8 @@ void PlaceholderBattleWorld::startBattle() {
         GameLog::printError("unkown battle type!!!");
         return;
     }
-    GameLog::print("battle: type ", t, " on map ", option_.mapid, " (no playback in this build)");
+    GameLog::print("battle: type ", t, " on map ", option_->mapid,
+                   " (no playback in this build)");
 }
 
 void PlaceholderBattleWorld::doBattleStuff(const Value& reply) {

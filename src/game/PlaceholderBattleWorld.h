@@ -4,7 +4,9 @@
 // entry and the way back home work end to end.
 
 #include <functional>
+#include <optional>
 
+#include "game/model/battle/BattleWorldOption.h"
 #include "game/services/IBattleWorldService.h"
 #include "runtime/Scheduler.h"
 
@@ -16,11 +18,13 @@ public:
     void init(const BattleWorldOption& option) override;
     void startBattle() override;
     void doBattleStuff(const Value& reply) override;
-    const BattleWorldOption& battleWorldMapOptions() const override { return option_; }
+    const BattleWorldOption* battleWorldMapOptions() const override {
+        return option_ ? &*option_ : nullptr;
+    }
     const Value& reply() const { return reply_; }
 
 private:
-    BattleWorldOption option_;
+    std::optional<BattleWorldOption> option_;
     Value reply_;
     TimerHandle ready_;
 };

@@ -3,50 +3,13 @@
 #include <algorithm>
 
 #include "game/business/command/others/StartGameBackgroundMusicCommand.h"
+#include "game/model/PVEBattleMap.h"
+#include "game/model/battle/BattleOptionStarters.h"
 #include "game/util/GameLog.h"
 
 namespace dvk {
 
-namespace {
-std::vector<std::string> splitComma(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t c = text.find(',', start);
-        out.push_back(text.substr(start, c - start));
-        if (c == std::string::npos) break;
-        start = c + 1;
-    }
-    return out;
-}
-}  // namespace
-
 WorldSwitcher::WorldSwitcher(WorldSwitcherParts parts) : p_(std::move(parts)) {}
-
-std::vector<Value> WorldSwitcher::pveEnemies(const std::string& petIds,
-                                             const std::string& positions) {
-    std::vector<std::string> kinds;
-    std::size_t firstComma = petIds.find(',');
-    if (firstComma == std::string::npos || firstComma == 0) {
-        kinds.push_back(petIds);
-    } else {
-        kinds = splitComma(petIds);
-    }
-    std::vector<Value> cells(9, Value(nullptr));
-    if (positions.empty()) return cells;
-    std::size_t next = 0;
-    for (const std::string& pos : splitComma(positions)) {
-        double n = stringToNumber(pos);
-        if (!(n >= 0 && n <= 8)) {
-            GameLog::printError("startPve: cell out of range: ", pos);
-            continue;
-        }
-        Value pet = Value::object();
-        if (next < kinds.size()) pet.set("itemid", kinds[next++]);
-        cells[static_cast<std::size_t>(n)] = pet;
-    }
-    return cells;
-}
 
 std::uint64_t WorldSwitcher::beginEntry() {
     readyHandle_.dispose();
@@ -59,20 +22,19 @@ void WorldSwitcher::cancelEntry() {
 }
 
 void WorldSwitcher::startPve(const std::string& mapId, bool replay, bool startAtOnce) {
-    BattleWorldOption option;
-    option.battletype = replay ? BattleWorldOption::REPLAY_PVE : BattleWorldOption::ATTACK_BOSS;
-    option.mapid = mapId;
-    std::optional<PveBattleMapInfo> map = p_.model->pveBattleMap(mapId);
-    if (!map) {
+    std::optional<PveBattleMapInfo> info = p_.model->pveBattleMap(mapId);
+    if (!info) {
         GameLog::printError("startPve: no PVE battle map ", mapId);
         return;
     }
-    option.enemyBattles = pveEnemies(map->pet_ids, map->position);
-    option.player_allies_num = map->allie;
-    option.player_pet_type = map->pet_type;
-    option.player_pet_num = map->pet_qty;
-    option.islandId = p_.model->islandIdOfMap(mapId);
-    option.pveBattleIndex = toInt32(stringToNumber(mapId));
+    PVEBattleMap map;
+    map.id = info->id;
+    map.pet_ids = info->pet_ids;
+    map.position = info->position;
+    map.allie = info->allie;
+    map.pet_type = info->pet_type;
+    map.pet_qty = info->pet_qty;
+    BattleWorldOption option = battleoptions::pve(map, p_.model->islandIdOfMap(mapId), replay);
     p_.preBattle->showInfo(option);
     if (startAtOnce) {
         p_.preBattle->startFight();
@@ -134,13 +96,18 @@ void WorldSwitcher::startPvpBattle(const std::string& opponent, const std::vecto
             option.battletype = BattleWorldOption::PVP;
             option.match_gameuid = opponent;
             option.uprank = uprank;
-            option.playerBattles = troops;
-            option.enemyBattles = p_.model->fightersFromArmy(reply["friend_army"]);
-            option.playerZhengxing = p_.model->formation(formationId);
-            option.zhengxing = p_.model->formation(reply["friend_zhenfa"]["zhenfaid"].toString());
+            option.playerBattles = battleoptions::petsOfKinds(troops);
+            option.enemyBattles = battleoptions::petsFromArmy(reply["friend_army"]);
+            option.playerZhengxing = formationOf(formationId);
+            option.zhengxing = formationOf(reply["friend_zhenfa"]["zhenfaid"].toString());
             p_.battleWorld->init(option);
         },
         [this, token](const Value&) { onArenaFault(token); });
+}
+
+std::optional<ZhenXing> WorldSwitcher::formationOf(const std::string& id) const {
+    const ZhenXing* z = p_.model->formation(id);
+    return z ? std::optional<ZhenXing>(*z) : std::nullopt;
 }
 
 void WorldSwitcher::onArenaFault(std::uint64_t token) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "iso/GridPoint.h"
+#include "game/model/battle/BattleWorldOption.h"
 #include "game/services/IBattleWorldService.h"
 #include "game/services/ILoadingScreen.h"
 #include "game/services/IPopupService.h"
@@ -59,10 +60,6 @@ public:
     void addExpansionPopup(int type, GridPoint point, std::function<void()> callback);
     std::optional<Value> getUnfinishedBattleByType(int battleType);
 
-    // Nine cells: the enemies of a PVE battle map ({itemid} or {} per listed
-    // cell, null elsewhere).
-    static std::vector<Value> pveEnemies(const std::string& petIds, const std::string& positions);
-
     std::vector<Value> unfinishedBattles;
     // The token of the running entry; 0 when none is waiting.
     std::uint64_t pendingEntry() const { return readyHandle_.active() ? entry_ : 0; }
@@ -71,6 +68,7 @@ private:
     std::uint64_t beginEntry();
     void cancelEntry();
     void onArenaFault(std::uint64_t token);
+    std::optional<ZhenXing> formationOf(const std::string& id) const;
 
     WorldSwitcherParts p_;
     std::uint64_t entry_ = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/model/ZhenXing.h"
+#include "game/model/battle/BattleWorldOption.h"
 #include "game/services/IAssetLoaderService.h"
 #include "game/services/IBattleWorldService.h"
 #include "game/services/IGameControl.h"
@@ -160,11 +162,11 @@ struct FakeWorldModel : IWorldModel {
     }
     void chargeEnergy(double cost) override { energy -= cost; }
     std::string defaultFormationId() const override { return "7"; }
-    Value formation(const std::string& id) const override { return Value::object({{"id", id}}); }
-    std::vector<Value> fightersFromArmy(const Value& army) const override {
-        std::vector<Value> out;
-        for (std::size_t i = 0; i < army.size(); ++i) out.push_back(army[i]);
-        return out;
+    // Every formation id names a record of that id.
+    const ZhenXing* formation(const std::string& id) const override {
+        ZhenXing& z = formations[id];
+        z.id = toInt32(stringToNumber(id));
+        return &z;
     }
     void sendArena(const std::string& opponent, const std::vector<Value>&,
                    const std::string& formationId, ArenaReply onReply,
@@ -174,6 +176,7 @@ struct FakeWorldModel : IWorldModel {
         arenaFault = std::move(onFault);
     }
     std::map<std::string, PveBattleMapInfo> maps;
+    mutable std::map<std::string, ZhenXing> formations;
     double energy = 5;
     std::vector<std::string> arenaRequests;
     ArenaReply arenaReply;
@@ -188,7 +191,7 @@ struct FakeBattleWorld : IBattleWorldService {
     }
     void startBattle() override { ++startBattles; }
     void doBattleStuff(const Value& reply) override { played.push_back(reply); }
-    const BattleWorldOption& battleWorldMapOptions() const override { return option; }
+    const BattleWorldOption* battleWorldMapOptions() const override { return &option; }
     void ready() { dispatch(BATTLE_READY); }
     BattleWorldOption option;
     int disposes = 0, inits = 0, startBattles = 0;

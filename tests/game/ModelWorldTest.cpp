@@ -7,6 +7,7 @@
 #include "game/WorldSwitcher.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/model/player/PlayerPet.h"
 #include "game/model/player/TestFactory.h"
 #include "game/util/AppConfig.h"
 #include "runtime/Runtime.h"
@@ -58,10 +59,11 @@ TEST_F(ModelWorldTest, APveBattleFromTheDatabase) {
     EXPECT_EQ(o.islandId, "2000001");
     EXPECT_EQ(o.player_pet_type, 2);
     EXPECT_EQ(o.player_pet_num, 4);
-    EXPECT_EQ(o.enemyBattles[0]["itemid"].toString(), "900003");
-    EXPECT_EQ(o.enemyBattles[4]["itemid"].toString(), "900004");
-    EXPECT_EQ(o.enemyBattles[8]["itemid"].toString(), "900002");
-    EXPECT_TRUE(o.enemyBattles[1].isNull());
+    ASSERT_EQ(o.enemyBattles.size(), 9u);
+    EXPECT_EQ(o.enemyBattles[0]->itemid(), "900003");
+    EXPECT_EQ(o.enemyBattles[4]->itemid(), "900004");
+    EXPECT_EQ(o.enemyBattles[8]->itemid(), "900002");
+    EXPECT_FALSE(o.enemyBattles[1]);
     EXPECT_FALSE(model.pveBattleMap("no-such-map"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "GameFakes.h"
 #include "game/WorldSwitcher.h"
+#include "game/model/player/PlayerPet.h"
 
 namespace dvk {
 namespace {
@@ -51,29 +52,6 @@ protected:
     std::unique_ptr<WorldSwitcher> world;
 };
 
-TEST_F(WorldSwitcherTest, PveEnemiesFillTheListedCellsInOrder) {
-    struct Case {
-        const char* petIds;
-        const char* positions;
-        std::vector<std::pair<int, const char*>> filled;  // cell, kind ("" = no kind)
-    };
-    for (const Case& c :
-         {Case{"101,102", "1,4,7", {{1, "101"}, {4, "102"}, {7, ""}}},
-          Case{"101", "4", {{4, "101"}}}, Case{",101", "0,2", {{0, ",101"}, {2, ""}}},
-          Case{"101,102", "", {}}, Case{"5,6", "9,3", {{3, "5"}}}}) {
-        std::vector<Value> cells = WorldSwitcher::pveEnemies(c.petIds, c.positions);
-        ASSERT_EQ(cells.size(), 9u);
-        std::vector<Value> expected(9, Value(nullptr));
-        for (auto [cell, kind] : c.filled) {
-            expected[cell] = Value::object();
-            if (*kind) expected[cell].set("itemid", kind);
-        }
-        for (int i = 0; i < 9; ++i)
-            EXPECT_TRUE(cells[i].deepEquals(expected[i]))
-                << c.petIds << " / " << c.positions << " cell " << i;
-    }
-}
-
 TEST_F(WorldSwitcherTest, StartPveFillsTheOptionAndQueuesOrFights) {
     world->startPve("1003", false);
     const BattleWorldOption& o = preBattle.shown;
@@ -85,7 +63,11 @@ TEST_F(WorldSwitcherTest, StartPveFillsTheOptionAndQueuesOrFights) {
     EXPECT_EQ(o.islandId, "island-of-1003");
     EXPECT_EQ(o.pveBattleIndex, 1003);
     EXPECT_TRUE(o.playerBattles.empty());
-    EXPECT_EQ(o.enemyBattles[1]["itemid"].toString(), "101");
+    ASSERT_EQ(o.enemyBattles.size(), 9u);
+    ASSERT_TRUE(o.enemyBattles[1]);
+    EXPECT_EQ(o.enemyBattles[1]->itemid(), "101");
+    EXPECT_EQ(o.enemyBattles[4]->itemid(), "102");
+    EXPECT_FALSE(o.enemyBattles[0]);
     EXPECT_EQ(preBattle.queued, 1);
     EXPECT_EQ(preBattle.fights, 0);
     world->startPve("1003", true, true);
@@ -148,10 +130,17 @@ TEST_F(WorldSwitcherTest, ArenaWaitsForItsReplyThenPlaysIt) {
     EXPECT_EQ(o.battletype, BattleWorldOption::PVP);
     EXPECT_EQ(o.match_gameuid, "g42");
     EXPECT_TRUE(o.uprank);
-    EXPECT_EQ(o.playerBattles[4].toInt32(), 101);
-    EXPECT_EQ(o.enemyBattles.size(), 2u);
-    EXPECT_EQ(o.zhengxing["id"].toString(), "3");
-    EXPECT_EQ(o.playerZhengxing["id"].toString(), "7");
+    ASSERT_EQ(o.playerBattles.size(), 9u);
+    ASSERT_TRUE(o.playerBattles[4]);
+    EXPECT_EQ(o.playerBattles[4]->itemid(), "101");
+    EXPECT_FALSE(o.playerBattles[0]) << "a 0 troop is an empty cell";
+    ASSERT_EQ(o.enemyBattles.size(), 2u);
+    ASSERT_TRUE(o.enemyBattles[0]);
+    EXPECT_EQ(o.enemyBattles[0]->itemid(), "5");
+    EXPECT_FALSE(o.enemyBattles[1]) << "an army entry without id";
+    ASSERT_TRUE(o.zhengxing && o.playerZhengxing);
+    EXPECT_EQ(o.zhengxing->id, 3);
+    EXPECT_EQ(o.playerZhengxing->id, 7);
     battle.ready();
     ASSERT_EQ(battle.played.size(), 1u);
     EXPECT_TRUE(battle.played[0].strictEquals(reply));

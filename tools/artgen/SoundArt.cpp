@@ -90,6 +90,9 @@ bool writeSoundArt(const std::string& dir) {
         {"collect_steel", {{220, 80}, {0, 20}, {220, 80}}},
         {"construct_building", {{196, 70}, {0, 40}, {196, 70}, {0, 40}, {262, 120}}},
         {"place_building", {{330, 60}, {262, 120}}},
+        // The fighters' attack sounds (pet name stem "pet", "_" and the state).
+        {"pet_Attack", {{220, 40}, {440, 60}}},
+        {"pet_Critical_Attack", {{220, 40}, {440, 40}, {880, 90}}},
     };
     // Short tunes that loop: four bars of a plain arpeggio each.
     std::vector<Note> home, battle;

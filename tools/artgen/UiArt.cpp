@@ -6,6 +6,7 @@
 
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
+#include "BattleUiArt.h"
 #include "ButtonArt.h"
 #include "ConfirmTipArt.h"
 #include "CoverArt.h"
@@ -125,6 +126,7 @@ bool writeUiArt(const std::string& dir) {
     addFriendBarArt(s);
     addNeighborCardArt(s);
     addHelpHeadArt(s);
+    addBattleUiArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "AvatarArt.h"
+#include "BattleBackgroundArt.h"
+#include "FighterArt.h"
 #include "DigitArt.h"
 #include "EntityArt.h"
 #include "HarvestArt.h"
@@ -56,6 +58,15 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeAvatarArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the avatar art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeBattleBackgroundArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the battle backgrounds into %s\n",
+                         argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeFighterArt(argv[1], argc == 3 ? argv[2] : "")) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the fighter art into %s\n", argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {

@@ -11,6 +11,8 @@
 
 namespace dvk {
 
+struct ZhenXing;
+
 struct PveBattleMapInfo {
     std::string id;
     std::string pet_ids;   // comma list of pet kind ids
@@ -29,10 +31,8 @@ public:
     // Lowers the active player's energy by the cost, announcing the change.
     virtual void chargeEnergy(double cost) = 0;
     virtual std::string defaultFormationId() const = 0;
-    // The formation record of a formation id (null when unknown).
-    virtual Value formation(const std::string& formationId) const = 0;
-    // One entry per cell of an army ({id, level} or empty): a pet or null.
-    virtual std::vector<Value> fightersFromArmy(const Value& army) const = 0;
+    // The formation record of a formation id (none when unknown).
+    virtual const ZhenXing* formation(const std::string& formationId) const = 0;
 
     // The arena command: exactly one of the two callbacks runs, or none when
     // the reply never comes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/model/Pet.h"
+#include "game/model/player/PlayerPet.h"
 #include "game/util/AppConfig.h"
 #include "runtime/Log.h"
 
@@ -47,7 +48,12 @@ std::optional<BattleWorldOption> battleOption(const std::string& friendGameUid, 
     option.invade_iso_x = corner.x;
     option.invade_iso_y = corner.y;
     option.enemy_battle_pet_Type = petTypeOf ? petTypeOf(enemies.front()) : 0;
-    option.enemyBattles = std::move(enemies);
+    // The defenders and the picked pets as pets of the record, from cell 0 on.
+    for (const Value& enemy : enemies) {
+        auto pet = std::make_shared<PlayerPet>();
+        applyProperties(*pet, enemy);
+        option.enemyBattles.push_back(std::move(pet));
+    }
     return option;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/IBattleWorldService.h"
+#include "game/model/battle/BattleWorldOption.h"
 #include "game/services/IPopupService.h"
 #include "runtime/Value.h"
 

@@ -16,7 +16,7 @@
 
 #include "game/control/area/ExpansionMapController.h"
 #include "game/control/area/InvadeChoice.h"
-#include "game/services/IBattleWorldService.h"
+#include "game/model/battle/BattleWorldOption.h"
 
 namespace dvk {
 

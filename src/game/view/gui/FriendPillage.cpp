@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "game/business/BattleCommands.h"
-#include "game/model/ZhenXing.h"
+#include "game/model/battle/BattleOptionStarters.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerPet.h"
@@ -12,16 +12,6 @@
 
 namespace dvk {
 
-namespace {
-
-// The formation record of a formation id; null when the database has none.
-Value formationRecord(const std::string& id) {
-    const ZhenXing* z = GameObjectManager::getInstance().getZhenXing(id);
-    return z ? Value::object({{"id", z->id}}) : Value(nullptr);
-}
-
-}  // namespace
-
 Value FriendPillage::troopIds() {
     Value ids = Value::array();
     for (const auto& pet : GameObjectManager::getInstance().getSpecPetInCurrentlyZhenfa())
@@ -29,11 +19,8 @@ Value FriendPillage::troopIds() {
     return ids;
 }
 
-std::vector<Value> FriendPillage::troopPets() {
-    std::vector<Value> cells;
-    for (const auto& pet : GameObjectManager::getInstance().getSpecPetInCurrentlyZhenfa())
-        cells.push_back(pet ? Value::object({{"itemid", pet->itemid()}}) : Value(nullptr));
-    return cells;
+BattleWorldOption::Army FriendPillage::troopPets() {
+    return GameObjectManager::getInstance().getSpecPetInCurrentlyZhenfa();
 }
 
 void FriendPillage::start(const Value& friendRecord) {
@@ -47,7 +34,7 @@ void FriendPillage::goOn(const Value& friendRecord) {
     auto& registry = GameObjectManager::getInstance();
     // Short of energy, the offer to buy it opens and nothing is sent.
     if (!registry.checkUserStatus(ResourceChange{{"energy", -ENERGY_NEEDED}})) return;
-    std::vector<Value> pets = troopPets();
+    BattleWorldOption::Army pets = troopPets();
     std::weak_ptr<FriendPillage> weak = weak_from_this();
     auto command = std::make_shared<PillageCommand>(friendRecord["fgameuid"].toInt32(), troopIds(),
                                                     [weak, pets](const Value& reply) {
@@ -57,24 +44,20 @@ void FriendPillage::goOn(const Value& friendRecord) {
     command->execute();
 }
 
-BattleWorldOption FriendPillage::battleOptions(const Value& reply, std::vector<Value> playerPets) {
+BattleWorldOption FriendPillage::battleOptions(const Value& reply,
+                                                BattleWorldOption::Army playerPets) {
     BattleWorldOption option;
     option.battletype = BattleWorldOption::PILLAGE;
-    option.zhengxing = formationRecord(reply["friend_zhenfa"]["zhenfaid"].toString());
-    const Player* player = GameObjectManager::getInstance().activePlayer();
-    option.playerZhengxing =
-        player ? formationRecord(std::to_string(player->getDefaultZhenFaDataid())) : Value(nullptr);
-    const Value& army = reply["friend_army"];
-    for (std::size_t i = 0; army.isArray() && i < army.size(); ++i)
-        option.enemyBattles.push_back(army[i].isObject() ? army[i] : Value(nullptr));
+    option.zhengxing = battleoptions::formation(reply["friend_zhenfa"]["zhenfaid"].toString());
+    option.playerZhengxing = battleoptions::defaultFormation();
+    option.enemyBattles = battleoptions::petsFromArmy(reply["friend_army"]);
     option.playerBattles = std::move(playerPets);
     // The reply is the battle to play.
     option.invadingBattleInfo = reply;
-    option.pillageBattleData = reply;
     return option;
 }
 
-void FriendPillage::onReply(const Value& reply, std::vector<Value> playerPets) {
+void FriendPillage::onReply(const Value& reply, BattleWorldOption::Army playerPets) {
     const Value& buff = reply["pillage"];
     if (buff.isObject() && buff.has("buff_expire_time")) {
         try {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/services/IBattleWorldService.h"
+#include "game/model/battle/BattleWorldOption.h"
 #include "runtime/Value.h"
 
 namespace dvk {
@@ -27,15 +27,16 @@ public:
     void start(const Value& friendRecord);
 
     // The nine troop ids sent for the player's side (a pet's kind or 0 per
-    // cell), and the pets themselves for the battle ({itemid} or null).
+    // cell), and the owned pets themselves for the battle (null for a cell
+    // without one).
     static Value troopIds();
-    static std::vector<Value> troopPets();
+    static BattleWorldOption::Army troopPets();
     // The battle of a pillage reply.
-    static BattleWorldOption battleOptions(const Value& reply, std::vector<Value> playerPets);
+    static BattleWorldOption battleOptions(const Value& reply, BattleWorldOption::Army playerPets);
 
 private:
     void goOn(const Value& friendRecord);
-    void onReply(const Value& reply, std::vector<Value> playerPets);
+    void onReply(const Value& reply, BattleWorldOption::Army playerPets);
 
     BattleEntry enterBattle_;
 };

@@ -4,6 +4,7 @@
 
 #include "game/control/area/InvadeChoice.h"
 #include "game/model/Pet.h"
+#include "game/model/player/PlayerPet.h"
 #include "game/util/AppConfig.h"
 
 namespace dvk {
@@ -97,7 +98,9 @@ TEST(InvadeChoice, TheBattleOptionNamesTheFriendThePointAndTheFirstPetType) {
     EXPECT_EQ(option->invade_iso_x, 4);
     EXPECT_EQ(option->invade_iso_y, 7);
     EXPECT_EQ(option->enemy_battle_pet_Type, 3);
-    EXPECT_EQ(option->enemyBattles.size(), 2u);
+    ASSERT_EQ(option->enemyBattles.size(), 2u);
+    EXPECT_EQ(option->enemyBattles[0]->itemid(), "p9");
+    EXPECT_EQ(option->enemyBattles[1]->itemid(), "p2");
     EXPECT_TRUE(option->playerBattles.empty());
     EXPECT_FALSE(invade::battleOption("123456", {0, 0}, {}, nullptr));
 }

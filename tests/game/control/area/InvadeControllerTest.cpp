@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "AreaTestFixture.h"
+#include "game/model/player/PlayerPet.h"
 #include "game/control/area/InvadeController.h"
 #include "game/model/player/GameUtils.h"
 #include "game/model/player/PlayerGarbage.h"
@@ -140,7 +141,7 @@ TEST_F(InvadeChoosing, TheAreaIsPulledOntoTheMapAtItsCornersAndAClickInvadesFrom
         // No battle map: entering the battle takes no energy.
         EXPECT_TRUE(battles[0].mapid.empty());
         ASSERT_EQ(battles[0].enemyBattles.size(), 1u);
-        EXPECT_EQ(battles[0].enemyBattles[0]["itemid"].toString(), "1");
+        EXPECT_EQ(battles[0].enemyBattles[0]->itemid(), "1");
         EXPECT_EQ(battles[0].enemy_battle_pet_Type, 1);
         map().removeMapObject(guard.get());
         // The battle would follow; the next case is a new entry.
@@ -215,8 +216,8 @@ TEST_F(InvadeChoosing, SixDefendersLeaveTheFriendsOtherPetsHome) {
     for (std::size_t i = 0; i < 5; ++i) {
         auto* view = dynamic_cast<GameIsoPlayerPet*>(defenders[i].get());
         ASSERT_TRUE(view);
-        EXPECT_EQ(enemies[i]["itemid"].toString(), "1");
-        EXPECT_EQ(enemies[i]["dataid"].toInt32(), view->modelPtr()->rowid());
+        EXPECT_EQ(enemies[i]->itemid(), "1");
+        EXPECT_EQ(enemies[i]->rowid(), view->modelPtr()->rowid());
     }
 }
 
@@ -230,8 +231,8 @@ TEST_F(InvadeChoosing, NoDefendersAgainstAFriendWithThreeUnlockablePetsSendsTwoO
     ASSERT_EQ(battles.size(), 1u);
     const auto& enemies = battles[0].enemyBattles;
     ASSERT_EQ(enemies.size(), 2u);  // the pair from the drawn position 1
-    EXPECT_EQ(enemies[0]["itemid"].toString(), unlockable[1]->id);
-    EXPECT_EQ(enemies[1]["itemid"].toString(), unlockable[2]->id);
+    EXPECT_EQ(enemies[0]->itemid(), unlockable[1]->id);
+    EXPECT_EQ(enemies[1]->itemid(), unlockable[2]->id);
 }
 
 TEST_F(InvadeChoosing, AnAllowedAreaNobodyFightsForIsRefusedWithAMessageBox) {

@@ -147,14 +147,17 @@ TEST_F(FriendPillageTest, WithTwoEnergyTheFightIsAskedAndItsReplyEntersAPillageB
     ASSERT_EQ(battles.size(), 1u);
     const BattleWorldOption& battle = battles[0];
     EXPECT_EQ(battle.battletype, BattleWorldOption::PILLAGE);
-    EXPECT_EQ(battle.zhengxing["id"].toInt32(), 2) << "the friend's formation";
-    EXPECT_EQ(battle.playerZhengxing["id"].toInt32(), 1);
+    ASSERT_TRUE(battle.zhengxing && battle.playerZhengxing);
+    EXPECT_EQ(battle.zhengxing->id, 2) << "the friend's formation";
+    EXPECT_EQ(battle.playerZhengxing->id, 1);
     ASSERT_EQ(battle.enemyBattles.size(), 9u);
-    EXPECT_EQ(battle.enemyBattles[4]["id"].toInt32(), 910101);
-    EXPECT_TRUE(battle.enemyBattles[0].isNull()) << "an empty cell";
+    ASSERT_TRUE(battle.enemyBattles[4]);
+    EXPECT_EQ(battle.enemyBattles[4]->itemid(), "910101");
+    EXPECT_FALSE(battle.enemyBattles[0]) << "an empty cell";
     ASSERT_EQ(battle.playerBattles.size(), 9u);
-    EXPECT_EQ(battle.playerBattles[8]["itemid"].toString(), "920101");
-    EXPECT_TRUE(battle.playerBattles[1].isNull());
+    ASSERT_TRUE(battle.playerBattles[8]);
+    EXPECT_EQ(battle.playerBattles[8]->itemid(), "920101");
+    EXPECT_FALSE(battle.playerBattles[1]);
     EXPECT_EQ(battle.invadingBattleInfo["battleInfo"].size(), 1u) << "the reply is played";
     EXPECT_TRUE(battle.mapid.empty()) << "no PVE map: the entry charges no energy";
 }
