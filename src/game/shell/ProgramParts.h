@@ -17,6 +17,7 @@
 #include "game/shell/HomeMapView.h"
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramPorts.h"
+#include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
@@ -75,6 +76,10 @@ public:
     void connectViewLinks();
     // The plates follow the HUD's zoom; loot flies to the HUD's bars.
     void connectHudTargets();
+    // The HUD's big screens: the ones built, and stand-in boxes for the rest.
+    void connectScreens();
+    // The views' hover cursors and the production choice on the cursor stack.
+    void connectCursors();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -100,6 +105,7 @@ public:
     StandInQuestManager quests;
     StandInTutorial tutorial;
     StandInScreens screens;
+    ProgramScreens guiScreens{screens};
     CommandControllerSender commandSender;
     FileStartFileSource files;
     std::unique_ptr<GameShell> shell;

@@ -63,31 +63,6 @@ std::shared_ptr<GameIsoPlayerBuilding> viewOf(IClickTipsBuilding& b) {
     return tips ? tips->view() : nullptr;
 }
 
-// The screens the bar opens that are not built yet: logged, and a box names
-// each.
-void standInScreen(const char* screen) {
-    log::info(std::string(screen) + " (not built yet)");
-    dvk::services().messages().showMessage(screen, nullptr);
-}
-
-const char* screenName(BuildingScreen s) {
-    switch (s) {
-        case BuildingScreen::Produce:
-            return "Production screen";
-        case BuildingScreen::Smelt:
-            return "Smelting screen";
-        case BuildingScreen::Tech:
-            return "Research screen";
-        case BuildingScreen::Training:
-            return "Training screen";
-        case BuildingScreen::Finish:
-            return "Finish-now screen";
-        case BuildingScreen::Upgrade:
-            return "Upgrade screen";
-    }
-    return "Building screen";
-}
-
 // A text tip as the views hold it.
 class TextTip : public IBuildingOverlay {
 public:
@@ -233,8 +208,8 @@ void ProgramParts::connectActionBar(double width, double height) {
     host.harvest = [](IClickTipsBuilding& b) {
         if (auto view = viewOf(b)) view->harvest();
     };
-    host.openScreen = [](BuildingScreen screen, IClickTipsBuilding& b) {
-        if (screen != BuildingScreen::Produce) return standInScreen(screenName(screen));
+    host.openScreen = [this](BuildingScreen screen, IClickTipsBuilding& b) {
+        if (screen != BuildingScreen::Produce) return screens.openBuildingScreen(screen);
         if (auto view = viewOf(b))
             dvk::services().shop().openProduce(sharedAs<MapObjectRef>(*view));
     };
@@ -316,10 +291,9 @@ void ProgramParts::connectViewLinks() {
         }
         return std::make_shared<TextTip>(tip);
     };
-    m.openRaid = [](std::int32_t raidId, bool hasState) {
-        log::info("Raid screen (not built yet): raid " + std::to_string(raidId) +
-                  (hasState ? ", level popup" : ", entry popup"));
-        dvk::services().messages().showMessage("Raid screen", nullptr);
+    m.openRaid = [this](std::int32_t raidId, bool hasState) {
+        screens.open(StandInScreens::RAID, "raid " + std::to_string(raidId) +
+                                               (hasState ? ", level popup" : ", entry popup"));
     };
 }
 
