@@ -10,6 +10,7 @@
 
 #include "../../support/ProgramRoot.h"
 #include "game/Game.h"
+#include "game/control/cursor/CursorController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/shell/DvkProgram.h"
@@ -17,7 +18,10 @@
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/standins/shop/InterimListPopup.h"
+#include "game/util/icons/IconFactory.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/iso/map/BuildingViewLinks.h"
+#include "game/view/iso/map/MapObjectViewLinks.h"
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -97,6 +101,58 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
         parts.stage.dispatchEvent(back);
         EXPECT_EQ(parts.services.popups().queuedCount(), 1u);
         parts.services.popups().closeAll();
+    };
+    int status = program.run(DVK_EXE_PATH,
+                             {"--headless", "--root", root.string(), "--settings",
+                              (root / "assets/deploy/test.settings").string(), "--frames", "5"});
+    EXPECT_EQ(status, DvkProgram::EXIT_OK);
+    EXPECT_TRUE(reached);
+    fs::remove_all(root);
+}
+
+// The cursors the map-object views ask for reach the cursor stack: the
+// building hover cursors, the garbage hover's clear cursor, and the
+// production choice the stack holds.
+TEST(ProgramScreens, TheViewsCursorsReachTheCursorStack) {
+    fs::path root = test::freshProgramRoot("dvk-cursors");
+    bool reached = false;
+    DvkProgram program;
+    program.onStartupComplete = [&](ProgramParts&) {
+        reached = true;
+        CursorController& cursors = CursorController::instance();
+        cursors.removeAllCursors();
+        BuildingViewLinks& b = BuildingViewLinks::getInstance();
+        const std::pair<const char*, DisplayObjectPtr> hovers[] = {
+            {"build", IconFactory::getBuildCursor()},
+            {"harvestCoin", IconFactory::getHarvestCoinCursor()},
+            {"harvestEssence", IconFactory::getHarvestEssenceCursor()},
+        };
+        for (const auto& [name, image] : hovers) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(b.pushCursor);
+            const std::string id = b.pushCursor(name);
+            ASSERT_FALSE(id.empty());
+            ASSERT_FALSE(cursors.stack().empty());
+            EXPECT_EQ(cursors.stack().back().displayObj, image);
+            b.removeCursor(id);
+            EXPECT_TRUE(cursors.stack().empty());
+        }
+        ASSERT_TRUE(MapObjectViewLinks::getInstance().setClearCursor);
+        MapObjectViewLinks::getInstance().setClearCursor();
+        ASSERT_FALSE(cursors.stack().empty());
+        EXPECT_EQ(cursors.stack().back().displayObj, IconFactory::getClearCursor());
+        cursors.removeAllCursors();
+
+        ASSERT_TRUE(b.produceChoice);
+        EXPECT_FALSE(b.produceChoice());
+        cursors.setProduceCursor(Value::object({{"coin", -20}}),
+                                 Value::object({{"id", 320001}, {"map_item_id", 220001}}), {});
+        auto choice = b.produceChoice();
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->productId, "320001");
+        EXPECT_EQ(choice->itemid, "220001");
+        ASSERT_EQ(choice->cost.size(), 1u);
+        EXPECT_EQ(choice->cost.entries()[0], (ResourceChange::Entry{"coin", -20}));
     };
     int status = program.run(DVK_EXE_PATH,
                              {"--headless", "--root", root.string(), "--settings",
