@@ -45,11 +45,12 @@ public:
     void setFlicker(bool on) override {
         if (auto v = view_.lock()) v->flicker(on);
     }
+    // The bar's selection holds the plate back until it lets go.
     void showBuildingStatusIcon() override {
-        if (auto v = view_.lock()) v->showBuildingStatusIcon();
+        if (auto v = view_.lock()) v->holdStatusPlateBack(false);
     }
     void hideBuildingStatusIcon() override {
-        if (auto v = view_.lock()) v->hideBuildingStatusIcon();
+        if (auto v = view_.lock()) v->holdStatusPlateBack(true);
     }
     std::shared_ptr<GameIsoPlayerBuilding> view() const { return view_.lock(); }
 
