@@ -23,7 +23,7 @@
 #include "game/view/loot/LootManager.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/BuildingStatusPlate.h"
-#include "game/view/tooltip/TextHoverGraphic.h"
+#include "game/view/context/TextHoverGraphic.h"
 #include "game/view/tooltip/TownZoom.h"
 #include "iso/IsoStageConstants.h"
 #include "net/loader/TavroLoadEvent.h"
