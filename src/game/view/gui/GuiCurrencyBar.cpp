@@ -16,14 +16,19 @@ namespace dvk {
 
 GuiCurrencyBar::GuiCurrencyBar(DisplayObjectPtr icon, double width, double height,
                                const std::string&)
-    : GameStatBar(width, height), icon_(std::move(icon)) {
+    : GameStatBar(width, height, LABEL_BACKGROUND_WIDTH, true), icon_(std::move(icon)) {}
+
+void GuiCurrencyBar::buildContent() {
+    // Both stand in the middle of the bar's height.
     if (icon_) {
-        icon_->setX(5 - icon_->width() / 2);
+        icon_->setPosition(5 - icon_->width() / 2, (targetHeight_ - icon_->height()) / 2);
         mainContainer_->addChild(icon_);
     }
     label_ =
         TextFieldFactory::getInstance().create(GameFontsEN().toolTipFontFamily(), 14, LABEL_COLOR);
-    label_->setX(30);
+    label_->setText("0");
+    label_->setPosition(30, (targetHeight_ - label_->height()) / 2);
+    label_->setText("");
     mainContainer_->addChild(label_);
     listeners_ += mainContainer_->listen(MouseEvent::ROLL_OVER, [this](Event&) {
         showingTooltip_ = true;
@@ -59,7 +64,7 @@ void GuiCurrencyBar::setCurrencyValue(double value) {
 
 void GuiCurrencyBar::setCurrencyAmount(double value) {
     current_ = value;
-    label_->setText(NumberFormatter::formatAsIntWithoutCommas(value));
+    if (label_) label_->setText(NumberFormatter::formatAsIntWithoutCommas(value));
 }
 
 void GuiCurrencyBar::setIcon(const std::string&) {

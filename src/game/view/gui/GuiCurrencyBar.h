@@ -22,6 +22,8 @@ class GuiCurrencyBar : public GameStatBar {
 public:
     static constexpr double CURRENCY_TWEEN_DURATION = 0.75;
     static constexpr std::uint32_t LABEL_COLOR = 0xF4F2D4;
+    // The base's default label width, under the number.
+    static constexpr double LABEL_BACKGROUND_WIDTH = 100;
 
     // The alignment is not used.
     GuiCurrencyBar(DisplayObjectPtr icon, double width, double height,
@@ -46,6 +48,10 @@ public:
 
     std::optional<double> tweenValue(std::string_view name) const override;
     bool setTweenValue(std::string_view name, double value) override;
+
+protected:
+    // The icon and the label over the base's label background.
+    void buildContent() override;
 
 private:
     void refreshTooltip();
