@@ -19,6 +19,7 @@
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
+#include "game/standins/StandInPopups.h"
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/standins/StandInTutorial.h"
@@ -93,7 +94,9 @@ public:
     LoadServiceStarter loader;
     ProgramSound programSound;
     TavroSoundManager& sound;
-    PopupService popups;
+    // Built before the stand-in screens it names the offer through; it
+    // reaches them only once the program runs.
+    StandInPopups popups{screens};
     PlaceholderBattleWorld battleWorld;
     ModelWorld worldModel;
     DirectPreBattlePopup preBattle;

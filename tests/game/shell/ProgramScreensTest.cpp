@@ -77,6 +77,11 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             {"coins", [&] { hud.onBuyCurrencyClick("coin"); }, "Not enough coins: 1000 missing"},
             {"energy", [&] { hud.onBuyEnergyClick(); },
              "Not enough energy: 1 missing (Refill your energy)"},
+            {"a land cover",
+             [&] {
+                 parts.services.popups().showExpansionOffer(1, {8, 0}, nullptr);
+             },
+             StandInPopups::EXPANSION_OFFER},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.control);
