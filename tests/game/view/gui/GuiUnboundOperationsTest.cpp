@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "HudTestSupport.h"
+#include "game/services/ICommandSender.h"
 #include "game/services/ISoundService.h"
 #include "game/util/icons/IconFactory.h"
+#include "proxy/IAmfCommand.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/MouseEvent.h"
 
@@ -146,6 +148,34 @@ TEST_F(GuiUnboundTest, TheOperationsWithoutAButtonReachTheirPortsAndScreens) {
     EXPECT_FALSE(hud->oreDetailShown());
     hud->show91Link();
     EXPECT_TRUE(hud->linkButton()->visible());
+}
+
+// Today's gamble rows open the screen at once; none, or rows of an older
+// day, are fetched first and the screen opens with the reply.
+TEST_F(GuiUnboundTest, TheGambleScreensFetchTheirRowsOnceADay) {
+    struct Sent : ICommandSender {
+        std::vector<std::string> acts;
+        void sendCommand(std::shared_ptr<IAmfCommand> c) override {
+            const Value p = c->params();
+            acts.push_back(c->command() + " " + (p.isArray() ? p[0] : p)["act"].toString());
+        }
+    } sent;
+    services().setCommands(&sent);
+    startWithHost();
+    hud->onGambleClick();
+    hud->onGambleExchangeClick();
+    EXPECT_EQ(sent.acts,
+              (std::vector<std::string>{"GambleGame getgamble", "GambleGame getexchage"}));
+    EXPECT_TRUE(screens.opened.empty());
+    player->updatetime = nowSeconds();
+    player->assignGamble(Value::array({Value::object({{"id", 1}})}));
+    hud->onGambleClick();
+    EXPECT_EQ(screens.opened, std::vector<std::string>{"gamble"});
+    EXPECT_EQ(sent.acts.size(), 2u);
+    player->updatetime = nowSeconds() - 86400;
+    hud->onGambleClick();
+    EXPECT_EQ(sent.acts.size(), 3u);
+    services().setCommands(nullptr);
 }
 
 TEST_F(GuiUnboundTest, ABattleUiGoesBeneathAndSlidesUpIntoPlace) {
