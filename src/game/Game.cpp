@@ -189,13 +189,15 @@ void Game::dispose() {
 
 bool Game::onKeyDown(int keyCode) {
     bool back = keyCode == BACK_KEY;
-    if (back) {
+    if (back && exitPromptOpen_.expired()) {
+        auto open = std::make_shared<bool>(true);
+        exitPromptOpen_ = open;
         ConfirmRequest prompt;
         prompt.message = text("requireExitGame");
         prompt.okLabel = text("ok");
         prompt.cancelLabel = text("cancel");
         prompt.hasCancel = true;
-        prompt.onOk = [this] {
+        prompt.onOk = [this, open] {
             if (p_.exitApplication) p_.exitApplication();
         };
         p_.popups->showConfirm(std::move(prompt));

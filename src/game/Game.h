@@ -125,6 +125,9 @@ private:
     std::optional<double> musicBeforeBackground_;
     std::optional<double> battleMusicBeforeBackground_;
     bool inBackground_ = false;
+    // Lives as long as the exit prompt's OK action, so as long as the prompt
+    // is queued or shown: a back press meanwhile adds no second one.
+    std::weak_ptr<void> exitPromptOpen_;
 };
 
 }  // namespace dvk

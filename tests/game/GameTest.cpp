@@ -211,12 +211,16 @@ TEST_F(GameTest, VersionPromptWhenTheServerNamesANewerClient) {
     }
 }
 
-TEST_F(GameTest, BackKeyQueuesAnExitPromptEachTime) {
+TEST_F(GameTest, BackKeyQueuesOneExitPromptUntilThatPromptIsGone) {
     game->initialize(config());
     EXPECT_FALSE(game->onKeyDown(65));
     EXPECT_TRUE(game->onKeyDown(Game::BACK_KEY));
+    EXPECT_TRUE(game->onKeyDown(Game::BACK_KEY));  // still queued: nothing more
+    ASSERT_EQ(popups.confirms.size(), 1u);
+    // Once the queue lets it go, the next press asks again.
+    popups.confirms.clear();
     EXPECT_TRUE(game->onKeyDown(Game::BACK_KEY));
-    ASSERT_EQ(popups.confirms.size(), 2u);
+    ASSERT_EQ(popups.confirms.size(), 1u);
     const ConfirmRequest& r = popups.confirms[0];
     EXPECT_EQ(r.message, "Leave the game?");
     EXPECT_EQ(r.okLabel, "OK");

@@ -61,7 +61,8 @@ json upgradeButton() {
 json levelBadge() {
     json children = json::array();
     children.push_back(circle(0, 0, 20, 0xf0c040, 2, 0x6a4a08));
-    children.push_back(text("", -18, -12, 36, 24, "Lv", 16, 0x3a2410, "center"));
+    // "Lv" above, the level's picture below it (the bar's "level" holder).
+    children.push_back(text("", -18, -19, 36, 16, "Lv", 11, 0x3a2410, "center"));
     return stillClip(std::move(children));
 }
 
@@ -78,7 +79,7 @@ json buildingClick() {
     c.push_back(gradientRoundRect(4, 4, kBarW - 8, kBarH - 8, 20, 0xfdf3d6, 0xe8d2a0, 2, 0x9a6a30));
     c.push_back(text("text", 19, 8, 220, 26, "", 20, 0x3a2410, "left", true));
     c.push_back(symbol("dvk.gameUI.BuildingClickLevelBadge", "lv", 44, 84));
-    c.push_back(symbol("dvk.gameUI.BuildingClickHolder", "level", 28, 68));
+    c.push_back(symbol("dvk.gameUI.BuildingClickHolder", "level", 32, 82));
     c.push_back(text("collect", 230, 8, 140, 22, "", 16, 0x3a2410, "center", true));
     c.push_back(symbol("dvk.gameUI.BuildingClickCollect", "collect_b", 264, 52));
     c.push_back(symbol("dvk.gameUI.BuildingClickFinish", "finish_b", 225, 52));

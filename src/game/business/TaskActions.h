@@ -36,5 +36,12 @@ inline constexpr const char* VISIT_NEIGHBOR = "VisitNeighbor";
 inline constexpr const char* COMPLETE_MAP_BATTLE = "CompleteMapBattle";
 inline constexpr const char* COMPLETE_BATTLE = "CompleteBattle";
 inline constexpr const char* REPLAY_BATTLE = "ReplayBattle";
+// Reported by the area controllers: a building or decoration dropped on the
+// home map, and the loot an invasion takes.
+inline constexpr const char* PLACE_BUILDING = "PlaceBuilding";
+inline constexpr const char* PLACE_DECORATION = "PlaceDecoration";
+inline constexpr const char* INVADEHARVEST = "InvadeHarvest";
+// Reported by the HUD: the stage switched to full screen.
+inline constexpr const char* WINDOW_CONTROL_FULLSCREEN = "WindowControl_FullScreen";
 
 }  // namespace dvk::TaskActions

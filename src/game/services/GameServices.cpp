@@ -37,6 +37,7 @@ void GameServices::restoreDefaults() {
     petEquipment_ = &defaults_.petEquipment;
     analytics_ = &defaults_.analytics;
     hoverTip_ = &defaults_.hoverTip;
+    screens_ = &defaults_.screens;
 }
 
 GameServices& GameServices::active() {

@@ -17,6 +17,7 @@
 #include "game/services/ICommandSender.h"
 #include "game/services/IFormationScreenService.h"
 #include "game/services/IGameRootService.h"
+#include "game/services/IGuiScreens.h"
 #include "game/services/IHomeMapService.h"
 #include "game/services/IHoverTipService.h"
 #include "game/services/IHudService.h"
@@ -70,6 +71,7 @@ public:
     DVK_PORT(IPetEquipmentService, petEquipment, setPetEquipment)
     DVK_PORT(IAnalyticsService, analytics, setAnalytics)
     DVK_PORT(IHoverTipService, hoverTip, setHoverTip)
+    DVK_PORT(IGuiScreens, screens, setScreens)
 #undef DVK_PORT
 
     // Puts every port back to its default (before the installed services end).
@@ -104,6 +106,7 @@ private:
         IPetEquipmentService petEquipment;
         IAnalyticsService analytics;
         IHoverTipService hoverTip;
+        IGuiScreens screens;
     };
     struct ProcessTag {};
     explicit GameServices(ProcessTag);
@@ -127,6 +130,7 @@ private:
     IPetEquipmentService* petEquipment_ = &defaults_.petEquipment;
     IAnalyticsService* analytics_ = &defaults_.analytics;
     IHoverTipService* hoverTip_ = &defaults_.hoverTip;
+    IGuiScreens* screens_ = &defaults_.screens;
     GameServices* outer_ = nullptr;
     bool process_ = false;
     // Last, so that the run's instances end first, while the ports still live.

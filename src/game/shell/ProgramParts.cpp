@@ -5,6 +5,7 @@
 #include "game/GameInitialLoadEvent.h"
 #include "game/GameRootView.h"
 #include "game/control/GameController.h"
+#include "game/control/area/AreaController.h"
 #include "game/control/area/AvatarController.h"
 #include "game/control/area/PlacingMapObjectController.h"
 #include "game/control/area/PlayerBuildingManager.h"
@@ -81,6 +82,17 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
         return HudTutorialStep{};
     };
     hudHost.removeAllCursors = [] { CursorController::instance().removeAllCursors(); };
+    hudHost.setAreaState = [this](const std::string& s) {
+        if (area) area->setState(s);
+    };
+    hudHost.setCursor = [](const DisplayObjectPtr& c) {
+        CursorController::instance().setCursor(c);
+    };
+    hudHost.fullScreen = [this] { return stage.fullScreen(); };
+    hudHost.setFullScreen = [this](bool on) { stage.setFullScreen(on); };
+    hudHost.reapplyZoom = [this] {
+        if (CameraController* c = homeMap.camera()) c->setZoom();
+    };
     hud = std::make_shared<GUI>(hudHost);
     rootView->hudContainer->addChild(hud);
 
@@ -148,6 +160,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setHelp(&tutorial);
     services.setFormations(&screens);
     services.setPetEquipment(&screens);
+    connectScreens();
     services.setSound(&sound);
     services.setLoader(&loader);
     services.setBattle(&battleWorld);
@@ -173,6 +186,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
         game->listen(GameInitialLoadEvent::INITIAL_LOAD_COMPLETE,
                      [this, w = setup.width, h = setup.height](Event&) { connectActionBar(w, h); });
     connectViewLinks();
+    connectCursors();
     connectMapInput();
 
     // The shell loads the start files and hands them to the root.

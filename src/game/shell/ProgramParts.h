@@ -17,7 +17,9 @@
 #include "game/shell/HomeMapView.h"
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramPorts.h"
+#include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
+#include "game/standins/StandInPopups.h"
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/standins/StandInTutorial.h"
@@ -75,6 +77,10 @@ public:
     void connectViewLinks();
     // The plates follow the HUD's zoom; loot flies to the HUD's bars.
     void connectHudTargets();
+    // The HUD's big screens: the ones built, and stand-in boxes for the rest.
+    void connectScreens();
+    // The views' hover cursors and the production choice on the cursor stack.
+    void connectCursors();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -88,7 +94,9 @@ public:
     LoadServiceStarter loader;
     ProgramSound programSound;
     TavroSoundManager& sound;
-    PopupService popups;
+    // Built before the stand-in screens it names the offer through; it
+    // reaches them only once the program runs.
+    StandInPopups popups{screens};
     PlaceholderBattleWorld battleWorld;
     ModelWorld worldModel;
     DirectPreBattlePopup preBattle;
@@ -100,6 +108,7 @@ public:
     StandInQuestManager quests;
     StandInTutorial tutorial;
     StandInScreens screens;
+    ProgramScreens guiScreens{screens};
     CommandControllerSender commandSender;
     FileStartFileSource files;
     std::unique_ptr<GameShell> shell;

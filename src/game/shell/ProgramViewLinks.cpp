@@ -23,7 +23,7 @@
 #include "game/view/loot/LootManager.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/BuildingStatusPlate.h"
-#include "game/view/tooltip/TextHoverGraphic.h"
+#include "game/view/context/TextHoverGraphic.h"
 #include "game/view/tooltip/TownZoom.h"
 #include "iso/IsoStageConstants.h"
 #include "net/loader/TavroLoadEvent.h"
@@ -45,11 +45,12 @@ public:
     void setFlicker(bool on) override {
         if (auto v = view_.lock()) v->flicker(on);
     }
+    // The bar's selection holds the plate back until it lets go.
     void showBuildingStatusIcon() override {
-        if (auto v = view_.lock()) v->showBuildingStatusIcon();
+        if (auto v = view_.lock()) v->holdStatusPlateBack(false);
     }
     void hideBuildingStatusIcon() override {
-        if (auto v = view_.lock()) v->hideBuildingStatusIcon();
+        if (auto v = view_.lock()) v->holdStatusPlateBack(true);
     }
     std::shared_ptr<GameIsoPlayerBuilding> view() const { return view_.lock(); }
 
@@ -61,31 +62,6 @@ private:
 std::shared_ptr<GameIsoPlayerBuilding> viewOf(IClickTipsBuilding& b) {
     auto* tips = dynamic_cast<ClickTipsBuilding*>(&b);
     return tips ? tips->view() : nullptr;
-}
-
-// The screens the bar opens that are not built yet: logged, and a box names
-// each.
-void standInScreen(const char* screen) {
-    log::info(std::string(screen) + " (not built yet)");
-    dvk::services().messages().showMessage(screen, nullptr);
-}
-
-const char* screenName(BuildingScreen s) {
-    switch (s) {
-        case BuildingScreen::Produce:
-            return "Production screen";
-        case BuildingScreen::Smelt:
-            return "Smelting screen";
-        case BuildingScreen::Tech:
-            return "Research screen";
-        case BuildingScreen::Training:
-            return "Training screen";
-        case BuildingScreen::Finish:
-            return "Finish-now screen";
-        case BuildingScreen::Upgrade:
-            return "Upgrade screen";
-    }
-    return "Building screen";
 }
 
 // A text tip as the views hold it.
@@ -233,8 +209,8 @@ void ProgramParts::connectActionBar(double width, double height) {
     host.harvest = [](IClickTipsBuilding& b) {
         if (auto view = viewOf(b)) view->harvest();
     };
-    host.openScreen = [](BuildingScreen screen, IClickTipsBuilding& b) {
-        if (screen != BuildingScreen::Produce) return standInScreen(screenName(screen));
+    host.openScreen = [this](BuildingScreen screen, IClickTipsBuilding& b) {
+        if (screen != BuildingScreen::Produce) return screens.openBuildingScreen(screen);
         if (auto view = viewOf(b))
             dvk::services().shop().openProduce(sharedAs<MapObjectRef>(*view));
     };
@@ -316,10 +292,9 @@ void ProgramParts::connectViewLinks() {
         }
         return std::make_shared<TextTip>(tip);
     };
-    m.openRaid = [](std::int32_t raidId, bool hasState) {
-        log::info("Raid screen (not built yet): raid " + std::to_string(raidId) +
-                  (hasState ? ", level popup" : ", entry popup"));
-        dvk::services().messages().showMessage("Raid screen", nullptr);
+    m.openRaid = [this](std::int32_t raidId, bool hasState) {
+        screens.open(StandInScreens::RAID, "raid " + std::to_string(raidId) +
+                                               (hasState ? ", level popup" : ", entry popup"));
     };
 }
 

@@ -1,7 +1,12 @@
 #pragma once
-// The formation and pet-equipment screens while they are not built: each
-// call is logged and shows a message box naming the screen.
+// Every screen the program opens that is not built yet: each opening is
+// logged and shows a message box naming the screen; the calls that only
+// prepare or refresh a screen are logged. The formation and pet-equipment
+// ports answer here directly; the HUD's screens and the building action
+// bar's screens reach these boxes through the program's screens
+// (`ProgramScreens`) and the action bar's links.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,11 +15,40 @@
 
 namespace dvk {
 
+enum class BuildingScreen;
+
 class StandInScreens : public IFormationScreenService, public IPetEquipmentService {
 public:
     static constexpr const char* FORMATION = "Formation screen";
     static constexpr const char* STRENGTHEN = "Equipment strengthening screen";
     static constexpr const char* LEVEL_UP = "Level-up screen";
+    // The HUD's screens.
+    static constexpr const char* BAG = "Bag screen";
+    static constexpr const char* EQUIPMENT = "Equipment screen";
+    static constexpr const char* ARENA = "Arena screen";
+    static constexpr const char* DAILY_REWARD = "Daily reward screen";
+    static constexpr const char* TRAINING = "Training screen";
+    static constexpr const char* GIFT_BAG = "Gift bag screen";
+    static constexpr const char* WORLD_MAP = "Campaign world map";
+    static constexpr const char* CAMPAIGN_REGION = "Campaign map";
+    static constexpr const char* CLEAN_TIME_QUEUE = "Time-queue clearing screen";
+    // The event screens of the HUD's operations that no button calls.
+    static constexpr const char* HORSE_RACE = "Horse race screen";
+    static constexpr const char* ACTIVITY_RANK = "Activity rank screen";
+    static constexpr const char* VIP_PRIVILEGE = "VIP privilege screen";
+    static constexpr const char* VIP_BEGINNER = "VIP beginner screen";
+    static constexpr const char* DAILY_LOGIN = "Daily login screen";
+    static constexpr const char* GAMBLE = "Gamble screen";
+    static constexpr const char* GAMBLE_EXCHANGE = "Gamble exchange screen";
+    // The map's screens.
+    static constexpr const char* RAID = "Raid screen";
+
+    // A screen opened: logged as "screen (not built yet): call", and a box
+    // names the screen.
+    void open(const char* screen, const std::string& call);
+    // A building action bar's screen other than production.
+    void openBuildingScreen(BuildingScreen screen);
+    static const char* buildingScreenName(BuildingScreen screen);
 
     void openDefaultFormation() override;
     void addLevelUpAfterBattle(std::int32_t level) override;

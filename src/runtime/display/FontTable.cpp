@@ -47,4 +47,25 @@ void FontTable::map(std::string_view gameFamily, SystemFont font) {
     table()[lower(gameFamily)] = std::move(font);
 }
 
+namespace {
+std::vector<EmbeddedFont>& registered() {
+    static std::vector<EmbeddedFont> fonts;
+    return fonts;
+}
+}  // namespace
+
+void FontTable::registerFont(std::string_view name) {
+    for (const EmbeddedFont& f : registered())
+        if (f.fontName == name) return;
+    registered().push_back({std::string(name), lookup(name).bold ? "bold" : "regular", "embedded"});
+}
+
+std::vector<EmbeddedFont> FontTable::enumerateFonts() {
+    return registered();
+}
+
+void FontTable::clearRegisteredFonts() {
+    registered().clear();
+}
+
 }  // namespace dvk

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dvk {
 
@@ -13,11 +14,26 @@ struct SystemFont {
     bool bold = false;  // the game family is a bold cut ("Futura Bold")
 };
 
+// A font the program brings, as the runtime lists it.
+struct EmbeddedFont {
+    std::string fontName;
+    std::string fontStyle;  // "regular" or "bold"
+    std::string fontType;   // "embedded"
+};
+
 class FontTable {
 public:
     static SystemFont lookup(std::string_view gameFamily);
     // Adds or replaces one entry.
     static void map(std::string_view gameFamily, SystemFont font);
+
+    // Registers a font resource the program brings under its name (once);
+    // it draws with the system font its name maps onto.
+    static void registerFont(std::string_view name);
+    // The registered fonts in the order they came; device fonts are never
+    // listed.
+    static std::vector<EmbeddedFont> enumerateFonts();
+    static void clearRegisteredFonts();
 };
 
 }  // namespace dvk

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
 #include "runtime/display/FontTable.h"
+#include "runtime/display/StyleSheet.h"
 
 namespace dvk {
 
@@ -58,6 +60,25 @@ std::string colorAttr(const std::string& v) {
     while (h.size() < 6) h = "0" + h;
     return "#" + h;
 }
+// The pango span of a style; empty when it sets nothing.
+std::string styleSpan(const TextStyle& s) {
+    std::string span;
+    if (s.fontFamily) {
+        SystemFont f = FontTable::lookup(*s.fontFamily);
+        span += " font_family=\"" + HtmlText::escape(f.family) + "\"";
+        if (f.bold && !s.bold) span += " weight=\"bold\"";
+    }
+    if (s.fontSize && *s.fontSize > 0)
+        span += " size=\"" + std::to_string(static_cast<int>(*s.fontSize * 1024)) + "\"";
+    if (s.color) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%06x", static_cast<unsigned>(*s.color & 0xFFFFFF));
+        span += std::string(" foreground=\"") + hex + "\"";
+    }
+    if (s.bold) span += *s.bold ? " weight=\"bold\"" : " weight=\"normal\"";
+    if (s.italic) span += *s.italic ? " style=\"italic\"" : " style=\"normal\"";
+    return span.empty() ? span : "<span" + span + ">";
+}
 }  // namespace
 
 std::string HtmlText::escape(std::string_view text) {
@@ -86,7 +107,7 @@ std::string HtmlText::escape(std::string_view text) {
     return out;
 }
 
-HtmlText HtmlText::convert(std::string_view html) {
+HtmlText HtmlText::convert(std::string_view html, const StyleSheet* styles) {
     HtmlText r;
     std::vector<std::string> open;  // closing markup of each open tag, by tag name
     std::vector<std::string> openNames;
@@ -154,10 +175,19 @@ HtmlText HtmlText::convert(std::string_view html) {
                     r.links.push_back(*link);
                     link.reset();
                 }
-                if (name == "font" || name == "b" || name == "i" || name == "u" || name == "a" ||
-                    name == "span")
-                    closeTag(name);
+                closeTag(name);  // a tag that is not open closes nothing
                 continue;
+            }
+            // The style sheet's style of the tag's name, then of its class.
+            std::string styled, styledClose;
+            if (styles) {
+                for (const std::string& selector : {name, "." + attrs["class"]}) {
+                    const TextStyle* st = styles->getStyle(selector);
+                    const std::string span = st ? styleSpan(*st) : "";
+                    if (span.empty()) continue;
+                    styled += span;
+                    styledClose += "</span>";
+                }
             }
             std::string openMarkup, closeMarkup;
             if (name == "b") {
@@ -187,11 +217,11 @@ HtmlText HtmlText::convert(std::string_view html) {
                     link = HtmlLink{static_cast<int>(r.plain.size()), 0, href.substr(6)};
                 }
                 openMarkup = "<span>", closeMarkup = "</span>";
-            } else {
+            } else if (styled.empty()) {
                 continue;  // tags outside the subset are dropped, their text kept
             }
-            r.markup += openMarkup;
-            open.push_back(closeMarkup);
+            r.markup += styled + openMarkup;
+            open.push_back(closeMarkup + styledClose);
             openNames.push_back(name);
             continue;
         }

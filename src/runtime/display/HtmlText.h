@@ -11,6 +11,8 @@
 
 namespace dvk {
 
+class StyleSheet;
+
 struct HtmlLink {
     int start = 0, end = 0;  // byte range in `plain`
     std::string target;      // the href without "event:"
@@ -22,7 +24,9 @@ struct HtmlText {
     std::vector<HtmlLink> links;
     std::optional<TextAlign> align;  // from <p align>
 
-    static HtmlText convert(std::string_view html);
+    // With a style sheet, a tag whose name or class (".name") has a style
+    // sets that style on the text inside it.
+    static HtmlText convert(std::string_view html, const StyleSheet* styles = nullptr);
     // Plain text escaped for markup.
     static std::string escape(std::string_view text);
 };

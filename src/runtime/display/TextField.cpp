@@ -58,7 +58,12 @@ void TextField::setText(std::string t) {
 void TextField::setHtmlText(std::string html) {
     html_ = std::move(html);
     isHtml_ = true;
-    text_ = HtmlText::convert(html_).plain;
+    text_ = HtmlText::convert(html_, styleSheet_.get()).plain;
+    changed();
+}
+
+void TextField::setStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
+    styleSheet_ = std::move(sheet);
     changed();
 }
 
@@ -157,7 +162,7 @@ void TextField::build() const {
     links_.clear();
     PangoAttrList* attrs = nullptr;
     if (isHtml_) {
-        HtmlText h = HtmlText::convert(html_);
+        HtmlText h = HtmlText::convert(html_, styleSheet_.get());
         char* plain = nullptr;
         if (pango_parse_markup(h.markup.c_str(), -1, 0, &attrs, &plain, nullptr, nullptr)) {
             pango_layout_set_text(layout_, plain, -1);

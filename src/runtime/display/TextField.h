@@ -9,6 +9,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "runtime/display/TextFormat.h"
 
 namespace dvk {
+
+class StyleSheet;
 
 enum class AutoSize { None, Left, Center, Right };
 
@@ -49,6 +52,13 @@ public:
     void setBoxSize(double w, double h);
     bool selectable() const { return selectable_; }
     void setSelectable(bool on) { selectable_ = on; }
+    // Drawn with the fonts the program registered (FontTable::registerFont)
+    // rather than the device's; the two map onto the same system fonts.
+    bool embedFonts() const { return embedFonts_; }
+    void setEmbedFonts(bool on) { embedFonts_ = on; }
+    // The styles of the markup set with setHtmlText; none: its tags only.
+    const std::shared_ptr<const StyleSheet>& styleSheet() const { return styleSheet_; }
+    void setStyleSheet(std::shared_ptr<const StyleSheet> sheet);
 
     bool background() const { return background_; }
     void setBackground(bool on, std::uint32_t rgb = 0xFFFFFF);
@@ -78,7 +88,8 @@ private:
     bool isHtml_ = false;
     TextFormat format_;
     AutoSize autoSize_ = AutoSize::None;
-    bool wordWrap_ = false, multiline_ = false, selectable_ = true;
+    bool wordWrap_ = false, multiline_ = false, selectable_ = true, embedFonts_ = false;
+    std::shared_ptr<const StyleSheet> styleSheet_;
     bool background_ = false, border_ = false;
     std::uint32_t backgroundColor_ = 0xFFFFFF, borderColor_ = 0;
     double boxW_ = 100, boxH_ = 100;

@@ -177,6 +177,7 @@ TEST_F(ProgramActionBar, AFarmsStepDropsPickThemselvesUpAndItsBarSlidesAwayOnceP
                        ASSERT_TRUE(bar.building()) << "the action bar";
                        EXPECT_EQ(&bar.building()->record(), farm()->modelPtr().get());
                        EXPECT_TRUE(parts().area->isPlacingMapObject()) << "move mode";
+                       EXPECT_FALSE(farm()->collectIcon()) << "the status plate hides";
                    });
         steps.then(
             [] {
@@ -186,6 +187,7 @@ TEST_F(ProgramActionBar, AFarmsStepDropsPickThemselvesUpAndItsBarSlidesAwayOnceP
             },
             [this, pressedAt, energy] {
                 auto& bar = BuildingClickTips::getInstance();
+                EXPECT_FALSE(farm()->collectIcon()) << "the status plate stays hidden";
                 ASSERT_TRUE(bar.part("collect_b")->visible());
                 EXPECT_EQ(bar.text("collect")->text(), AppConfig::text.getValue("produce"));
                 touch(*bar.part("collect_b"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/business/TaskActions.h"
 #include "game/business/UserActionManager.h"
 #include "game/control/area/AreaControllerStateChangeEvent.h"
 #include "game/control/area/ExpansionMapController.h"
@@ -243,7 +244,8 @@ void AreaController::onPlaced(MapObjectPlacementEvent& e, MapObjectRef& view) {
             } else {
                 actions.moveBuilding(ref);
             }
-            quests.updateQuestsTasks("PLACE_BUILDING", view.record().itemid(), false, 1, true);
+            quests.updateQuestsTasks(TaskActions::PLACE_BUILDING, view.record().itemid(), false, 1,
+                                     true);
             break;
         case MapObjectRef::Kind::Pet:
             if (purchasing_) {
@@ -264,8 +266,8 @@ void AreaController::onPlaced(MapObjectPlacementEvent& e, MapObjectRef& view) {
                 buyProp(entity, view);
             } else {
                 actions.moveProp(ref);
-                quests.updateQuestsTasks("PLACE_DECORATION", view.record().itemid(), false, 1,
-                                         true);
+                quests.updateQuestsTasks(TaskActions::PLACE_DECORATION, view.record().itemid(),
+                                         false, 1, true);
             }
             break;
     }

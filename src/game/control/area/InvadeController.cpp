@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "game/business/TaskActions.h"
 #include "game/model/Building.h"
 #include "game/model/Garbage.h"
 #include "game/model/Item.h"
@@ -34,7 +35,7 @@ using iso::IsoStageConstants;
 namespace {
 
 constexpr const char* kInvadeState = "INVADE";
-constexpr const char* kQuestAction = "INVADEHARVEST";
+constexpr const char* kQuestAction = TaskActions::INVADEHARVEST;
 
 class InvadeControllerHolder : public Singleton<InvadeControllerHolder> {
 public:

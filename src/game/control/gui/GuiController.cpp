@@ -5,17 +5,16 @@
 
 #include "game/business/UpdateEquipmentCommand.h"
 #include "game/control/GameController.h"
-#include "game/control/gui/IGuiScreens.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerTimeQueue.h"
 #include "game/services/GameServices.h"
+#include "game/services/IGuiScreens.h"
 
 namespace dvk {
 
 IGuiScreens& GuiController::screens() const {
-    static IGuiScreens none;
-    return screens_ ? *screens_ : none;
+    return services().screens();
 }
 
 void GuiController::openShopPopup(int) {

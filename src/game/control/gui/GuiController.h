@@ -18,8 +18,7 @@ public:
     static constexpr const char* kClassName = "dvk::GuiController";
     explicit GuiController(Guard g) : Singleton(g) {}
 
-    // The screens without a port of their own; none: they open nothing.
-    void setScreens(IGuiScreens* screens) { screens_ = screens; }
+    // The screens port of the run.
     IGuiScreens& screens() const;
 
     // The menu index is not used.
@@ -34,9 +33,6 @@ public:
     void openAreaPopup() {}
     void openBattlePopup() {}
     void openGiftsPopup() {}
-
-private:
-    IGuiScreens* screens_ = nullptr;
 };
 
 }  // namespace dvk

@@ -18,6 +18,7 @@
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
 #include "game/view/popup/PopupManager.h"
+#include "runtime/Log.h"
 
 namespace dvk {
 
@@ -65,6 +66,25 @@ void footprint(const std::string& grid, int& width, int& length) {
 }
 
 }  // namespace
+
+std::string InterimShopService::needResourceText(const std::vector<ResourceShortfall>& shortfalls) {
+    std::string out;
+    for (const ResourceShortfall& s : shortfalls) {
+        if (!out.empty()) out += "\n";
+        out += "Not enough " + AppConfig::text.getValue(s.prop) + ": " + std::to_string(s.num) +
+               " missing";
+        if (!s.customtext.empty()) out += " (" + s.customtext + ")";
+    }
+    return out;
+}
+
+void InterimShopService::showNeedResource(const std::vector<ResourceShortfall>& shortfalls,
+                                          std::function<void(int)>) {
+    if (shortfalls.empty()) return;
+    const std::string text = needResourceText(shortfalls);
+    log::info("Missing-resource offer (not built yet): " + text);
+    services().messages().showMessage(text, nullptr);
+}
 
 std::vector<InterimRow> InterimShopService::shopRows() {
     std::vector<InterimRow> rows;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/services/IShopService.h"
@@ -34,6 +35,12 @@ public:
     explicit InterimShopService(InterimShopHost host = {}) : host_(std::move(host)) {}
     void setHost(InterimShopHost host) { host_ = std::move(host); }
 
+    // Until the offer to buy them is built, a box says what is missing and
+    // how much; the completion never runs, as nothing is bought.
+    void showNeedResource(const std::vector<ResourceShortfall>& shortfalls,
+                          std::function<void(int)> completion) override;
+    // The box's text: "Not enough energy: 3 missing", a line a resource.
+    static std::string needResourceText(const std::vector<ResourceShortfall>& shortfalls);
     void showShop() override;
     void openProduce(MapObjectRefPtr building) override;
 

@@ -154,11 +154,8 @@ std::shared_ptr<DisplayContainer> IconFactory::getVIPIconNum(const std::string& 
     return box;
 }
 
-DisplayObjectPtr IconFactory::getCorpsIcon(int corps, double width, int) {
-    static const char* arts[] = {"BubingIcon", "GongbingIcon", "QiangbingIcon", "QibingIcon",
-                                 "XunshouIcon"};
-    if (corps < 1 || corps > 5) return nullptr;
-    DisplayObjectPtr icon = instanceOf(arts[corps - 1]);
+DisplayObjectPtr IconFactory::badge(const std::string& art, double width) {
+    DisplayObjectPtr icon = instanceOf(art);
     if (icon) {
         icon->setCacheAsBitmap(true);
         size(*icon, width);
@@ -166,14 +163,16 @@ DisplayObjectPtr IconFactory::getCorpsIcon(int corps, double width, int) {
     return icon;
 }
 
+DisplayObjectPtr IconFactory::getCorpsIcon(int corps, double width, int) {
+    static const char* arts[] = {"BubingIcon", "GongbingIcon", "QiangbingIcon", "QibingIcon",
+                                 "XunshouIcon"};
+    if (corps < 1 || corps > 5) return nullptr;
+    return badge(arts[corps - 1], width);
+}
+
 DisplayObjectPtr IconFactory::getCritSkillIcon(int id, double width) {
     if (id < 1 || id > 5) return nullptr;
-    DisplayObjectPtr icon = instanceOf("CritSkill" + std::to_string(id));
-    if (icon) {
-        icon->setCacheAsBitmap(true);
-        size(*icon, width);
-    }
-    return icon;
+    return badge("CritSkill" + std::to_string(id), width);
 }
 
 DisplayObjectPtr IconFactory::cursor(const std::string& kind, double width) {

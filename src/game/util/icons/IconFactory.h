@@ -38,6 +38,39 @@ public:
         return bitmapIcon("SpeedUpIcon", w);
     }
 
+    // The loot drops' icons, and the icons no view shows yet.
+    static std::shared_ptr<Bitmap> getLootCoinIcon(double w = 0) {
+        return bitmapIcon("LootCoinIcon", w);
+    }
+    static std::shared_ptr<Bitmap> getLootEssenceIcon(double w = 0) {
+        return bitmapIcon("LootEssenceIcon", w);
+    }
+    static std::shared_ptr<Bitmap> getLootEXPIcon(double w = 0) {
+        return bitmapIcon("LootEXPIcon", w);
+    }
+    static std::shared_ptr<Bitmap> getLootEnergyIcon(double w = 0) {
+        return bitmapIcon("LootEnergyIcon", w);
+    }
+    static std::shared_ptr<Bitmap> getLootCashIcon(double w = 0) {
+        return bitmapIcon("LootCashIcon", w);
+    }
+    static std::shared_ptr<Bitmap> getActivityRankIcon(double w = 0) {
+        return bitmapIcon("ActivityRankIcon", w);
+    }
+    static std::shared_ptr<Bitmap> getAlertIcon(double w = 0) { return bitmapIcon("AlertIcon", w); }
+    static std::shared_ptr<Bitmap> getContinueBuildIcon(double w = 0) {
+        return bitmapIcon("ContinueBuildIcon", w);
+    }
+    static std::shared_ptr<Bitmap> getPlantIcon(double w = 0) { return bitmapIcon("PlantIcon", w); }
+    // Names without art of their own: the coin icon. `getExpIcon` is not
+    // the experience icon (that is `getLevelIcon`).
+    static std::shared_ptr<Bitmap> getTimeIcon(double w = 0) { return getCoinIcon(w); }
+    static std::shared_ptr<Bitmap> getClockIcon(double w = 0) { return getCoinIcon(w); }
+    static std::shared_ptr<Bitmap> getExpIcon(double w = 0) { return getCoinIcon(w); }
+    static std::shared_ptr<Bitmap> getProfileIcon(double w = 0) { return getCoinIcon(w); }
+    static std::shared_ptr<Bitmap> getGoalBrowserIcon(double w = 0) { return getCoinIcon(w); }
+    static std::shared_ptr<Bitmap> getGiftIcon(double w = 0) { return getCoinIcon(w); }
+
     // The resource icon of a type word, or nullptr for any other word.
     static std::shared_ptr<Bitmap> getIconByType(const std::string& type, int width = 30);
 
@@ -61,12 +94,58 @@ public:
     // A new badge for corps 1 to 5, or nullptr.
     static DisplayObjectPtr getCorpsIcon(int corps, double width = 0, int frame = 2);
     static DisplayObjectPtr getCritSkillIcon(int id, double width = 0);
+    // The campaign map's markers: a battle under way and one won.
+    static DisplayObjectPtr getPveFightingIcon(double width = 0) {
+        return badge("PveFightingIcon", width);
+    }
+    static DisplayObjectPtr getPveCompletedIcon(double width = 0) {
+        return badge("PveCompletedIcon", width);
+    }
+    // A new instance of the badge art, drawn through a bitmap cache.
+    static DisplayObjectPtr badge(const std::string& art, double width = 0);
 
     // The one kept instance of a cursor ("Build", "HarvestCoin", ...).
     static DisplayObjectPtr cursor(const std::string& kind, double width = 0);
     static DisplayObjectPtr getBuildCursor(double w = 0) { return cursor("Build", w); }
     static DisplayObjectPtr getMoveCursor(double w = 0) { return cursor("Move", w); }
     static DisplayObjectPtr getClearCursor(double w = 0) { return cursor("Clear", w); }
+    static DisplayObjectPtr getInvadeCursor(double w = 0) { return cursor("Invade", w); }
+    static DisplayObjectPtr getHarvestCoinCursor(double w = 0) { return cursor("HarvestCoin", w); }
+    static DisplayObjectPtr getHarvestEssenceCursor(double w = 0) {
+        return cursor("HarvestEssence", w);
+    }
+    static DisplayObjectPtr getHarvestWoodCursor(double w = 0) { return cursor("HarvestWood", w); }
+    static DisplayObjectPtr getHarvestOreCursor(double w = 0) { return cursor("HarvestOre", w); }
+    static DisplayObjectPtr getHarvestAppleCursor(double w = 0) {
+        return cursor("HarvestApple", w);
+    }
+    static DisplayObjectPtr getHarvestBananaCursor(double w = 0) {
+        return cursor("HarvestBanana", w);
+    }
+    static DisplayObjectPtr getHarvestPotatoCursor(double w = 0) {
+        return cursor("HarvestPotato", w);
+    }
+    static DisplayObjectPtr getHarvestMushroomCursor(double w = 0) {
+        return cursor("HarvestMushroom", w);
+    }
+    static DisplayObjectPtr getHarvestGrapesCursor(double w = 0) {
+        return cursor("HarvestGrapes", w);
+    }
+    static DisplayObjectPtr getHarvestMangoCursor(double w = 0) {
+        return cursor("HarvestMango", w);
+    }
+    static DisplayObjectPtr getHarvestOrangeCursor(double w = 0) {
+        return cursor("HarvestOrange", w);
+    }
+    static DisplayObjectPtr getHarvestTomatoCursor(double w = 0) {
+        return cursor("HarvestTomato", w);
+    }
+    static DisplayObjectPtr getHarvestStrawberryCursor(double w = 0) {
+        return cursor("HarvestStrawberry", w);
+    }
+    static DisplayObjectPtr getHarvestWatermelonCursor(double w = 0) {
+        return cursor("HarvestWatermelon", w);
+    }
 
     // Drops the kept cursors (a new art library).
     static void reset();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "game/util/GameLog.h"
+
 namespace dvk {
 
 namespace {
@@ -39,6 +41,7 @@ std::shared_ptr<TextField> TextFieldFactory::create(const FontFamily& family, do
                                                     std::uint32_t color, const std::string& align,
                                                     double width, double leading) const {
     auto field = std::make_shared<TextField>();
+    field->setEmbedFonts(registered(family));
     field->setSelectable(false);
     field->setAutoSize(AutoSize::Left);
     if (width > 0) {
@@ -59,6 +62,29 @@ std::shared_ptr<TextField> TextFieldFactory::create(const FontFamily& family, do
     f.align = alignOf(align);
     if (!std::isnan(leading)) f.leading = leading;
     field->setFormat(f);
+    return field;
+}
+
+void TextFieldFactory::registerFonts(const IGameFonts& fonts) {
+    for (const std::string& name : fonts.getFontList()) FontTable::registerFont(name);
+    for (const EmbeddedFont& f : FontTable::enumerateFonts()) {
+        GameLog::printError(f.fontName, "__", f.fontStyle, "__", f.fontType);
+        fonts_[f.fontName] = f;
+    }
+}
+
+std::shared_ptr<TextField> TextFieldFactory::createStylizedTextField(
+    std::shared_ptr<const StyleSheet> sheet, double width) const {
+    auto field = std::make_shared<TextField>();
+    field->setEmbedFonts(true);
+    field->setSelectable(false);
+    field->setStyleSheet(std::move(sheet));
+    field->setAutoSize(AutoSize::Left);
+    if (width > 0) {
+        field->setMultiline(true);
+        field->setWordWrap(true);
+        field->setBoxSize(width, field->boxHeight());
+    }
     return field;
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "game/control/gui/GuiController.h"
-#include "game/control/gui/IGuiScreens.h"
 #include "game/control/gui/UIStateChangeEvent.h"
 #include "game/model/player/ActivePlayerUpdateEvent.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/services/GameServices.h"
+#include "game/services/IGuiScreens.h"
 #include "game/util/GameLog.h"
 #include "game/util/icons/IconFactory.h"
 #include "game/view/ViewFactory.h"

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "game/services/IHudService.h"
 #include "game/view/gui/ClipFrameTween.h"
@@ -71,7 +72,8 @@ public:
     void closeActive(std::int32_t id) override;
     void removieloginactivity() override;
     void onGambleShow() override;
-    void refreshActivityIcon() override {}
+    // Restacks the shown registered icons, each 5 below the one before.
+    void refreshActivityIcon() override;
     void changeActivityIconSkin(const std::string&, const std::string&) override {}
     void showPveTime() override { showpvetime(); }
     void updatePveCover() override {}
@@ -114,6 +116,44 @@ public:
     void areaCancel();
     bool checkPveButton() const;
     void onSettingsClick();
+
+    // --- Operations no control calls -----------------------------------
+    // Music off when the toggle last set a level above 0, else on at the
+    // levels of the shown world; the first use switches it on.
+    void onMusicToggle();
+    // Switches the stage to full screen and back; the camera zooms again.
+    void onFullScreenToggle();
+    // The area handling: the clearing cursor, the move cursor, home.
+    void onAreaClear();
+    void onAreaMove();
+    void onAreaCancel();
+    void onBuyWoodClick();
+    // The ore-detail panel, which the HUD has not: only its flag changes.
+    void onOreDetailClick();
+    bool oreDetailShown() const { return oreDetailShown_; }
+    void onGiftsClick();
+    // The event screens, through the screens port.
+    void onHorseRaceClick();
+    void onActivityRankClick();
+    void onVipPrivilegeClick();
+    void onVipx();
+    void onDailyBoardClick();
+    void onGambleClick();
+    void onGambleExchangeClick();
+    void show91Link();
+    // Beneath every HUD child; on the stage it slides up 30 into place in
+    // 0.2 s. The start-battle screen takes the mouse and the state BATTLE.
+    DisplayObjectPtr addBattleUI(DisplayObjectPtr object, bool startBattleScreen = false);
+    // An instance of the art class on the off-screen activity bar, 3 below
+    // the icon registered before, registered under the index.
+    DisplayObjectPtr registerActivityIcon(const std::string& className, std::function<void()> click,
+                                          const std::string& index, bool visible = true);
+    DisplayObjectPtr getActivityIconByIndex(const std::string& index) const;
+    struct ActivityIcon {
+        DisplayObjectPtr clip;
+        std::string index;
+    };
+    const std::vector<ActivityIcon>& activityIconArr() const { return activityIcons_; }
 
     // --- Registry --------------------------------------------------------
     void pushChildMapWithName(const std::string& name, DisplayObjectPtr object);
@@ -188,6 +228,14 @@ private:
     std::shared_ptr<VBox> rightColumn_;
     ClipFrameTween expFill_, energyFill_;
     std::map<std::string, DisplayObjectPtr> registry_;
+
+    // The unbound operations.
+    std::optional<double> musicSet_, battleMusicSet_;
+    bool oreDetailShown_ = false;
+    std::shared_ptr<DisplayContainer> activityBar_;
+    std::vector<ActivityIcon> activityIcons_;
+    std::map<std::string, std::function<void()>> activityClicks_;
+    void openGamble(bool exchange);
 
     // Bars.
     std::unique_ptr<GuiSetCurrency> coinCounter_, essenceCounter_, pointsCounter_;

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "game/control/gui/GuiController.h"
-#include "game/control/gui/IGuiScreens.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerPVEStatus.h"
 #include "game/services/GameServices.h"
+#include "game/services/IGuiScreens.h"
 #include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
 #include "game/util/MapConfig.h"
@@ -196,8 +196,7 @@ void GUI::onBuyCurrencyClick(const std::string& resource) {
 }
 
 void GUI::onBuyEnergyClick() {
-    // The offer's own text stands for the whole energy bar.
-    services().shop().showNeedResource({{"energy", 1}}, [](int) {});
+    services().shop().showNeedResource({{"energy", 1, text("energyall")}}, [](int) {});
 }
 
 void GUI::onPrevMapClick() {

@@ -5,12 +5,14 @@
 // the cursor stack. Every part is optional; a missing one does nothing.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace dvk {
 
+class DisplayObject;
 class EventDispatcher;
 
 // The help step running now, as the HUD's gates read it.
@@ -41,6 +43,14 @@ struct HudHost {
     std::function<void()> removeAllCursors;
     // The hidden link button's click.
     std::function<void()> onLink;
+    // The area controller's state, and a cursor put on the cursor stack.
+    std::function<void(const std::string&)> setAreaState;
+    std::function<void(const std::shared_ptr<DisplayObject>&)> setCursor;
+    // The stage's full-screen display, and the camera's zoom applied again
+    // after the stage changed its size.
+    std::function<bool()> fullScreen;
+    std::function<void(bool)> setFullScreen;
+    std::function<void()> reapplyZoom;
 };
 
 }  // namespace dvk

@@ -205,7 +205,8 @@ void BuildingClickTips::showKind(PlayerBuilding& record) {
     if (auto holder = std::dynamic_pointer_cast<DisplayContainer>(part("level"))) {
         holder->removeChildren();
         holder->addChild(std::make_shared<Image>(
-            MapConfig::getInstance().getIconAssectUrl(std::to_string(record.level()))));
+            MapConfig::getInstance().getIconAssectUrl(std::to_string(record.level())),
+            kLevelPictureW, kLevelPictureH));
     }
 }
 

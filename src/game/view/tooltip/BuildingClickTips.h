@@ -60,6 +60,8 @@ public:
     static constexpr const char* SYMBOL = "dvk.gameUI.BuildingClick";
     static constexpr double kSlideInSecs = 0.1, kSlideOutSecs = 0.2;
     static constexpr double kNarrowTitleX = 19, kWideTitleX = 99;
+    // The level picture fills the lower part of the level badge.
+    static constexpr int kLevelPictureW = 24, kLevelPictureH = 18;
 
     explicit BuildingClickTips(Guard g);
     ~BuildingClickTips();

@@ -284,8 +284,8 @@ TEST_F(InvadeChoosing, AWonInvasionMarksTheAreaAndPaysItsLoot) {
     EXPECT_EQ(me.coin, 1030);          // the stone's 30 coins
     EXPECT_EQ(me.topaz(), topaz + 4);  // the stump's ore is the friend's
     EXPECT_EQ(GameUtils::lootsNum, 2);
-    EXPECT_EQ(quests, (std::vector<std::string>{"INVADEHARVEST|100001|30|report",
-                                                "INVADEHARVEST|100010|4|report"}));
+    EXPECT_EQ(quests, (std::vector<std::string>{"InvadeHarvest|100001|30|report",
+                                                "InvadeHarvest|100010|4|report"}));
 
     // Outside the invasion state nothing is applied.
     context.setMap(nullptr);

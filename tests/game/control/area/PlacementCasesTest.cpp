@@ -178,6 +178,26 @@ INSTANTIATE_TEST_SUITE_P(Placement, PlacementCases, ::testing::ValuesIn(kCases),
                              return n;
                          });
 
+// The quest tasks name their actions as the quest file does.
+TEST_F(AreaTest, AMovedBuildingAndAMovedDecorationReportTheirQuestActions) {
+    area->setState("HOME");
+    auto house = ownedBuilding("210001", 31, 10, 10);
+    area->onBuildingMove(house);
+    drag({10, 10}, {{12, 12}});
+    auto r = std::make_shared<PlayerProp>();
+    r->setItemid("260001");
+    r->setDataid(45);
+    r->setGridX(9);
+    r->setGridY(14);
+    auto tree = std::make_shared<GameIsoPlayerProp>(r);
+    map().addObject(tree);
+    area->onPropMove(tree);
+    drag({9, 14}, {{10, 14}});
+    EXPECT_EQ(sentNames(), (std::vector<std::string>{"building/Move", "building/Move"}));
+    EXPECT_EQ(quests, (std::vector<std::string>{"PlaceBuilding|210001|1|report",
+                                                "PlaceDecoration|260001|1|report"}));
+}
+
 TEST_F(AreaTest, EveryAllowedStepOfARoadReskinsTheRoadsAndEachStepAsksForAFrame) {
     area->setState("HOME");
     auto r = std::make_shared<PlayerProp>();

@@ -3,12 +3,12 @@
 #include <pugixml.hpp>
 
 #include "game/control/gui/GuiController.h"
-#include "game/control/gui/IGuiScreens.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/services/GameServices.h"
 #include "game/services/ICommandSender.h"
 #include "game/services/IGameRootService.h"
+#include "game/services/IGuiScreens.h"
 #include "game/services/IPetEquipmentService.h"
 #include "proxy/IAmfCommand.h"
 
@@ -54,7 +54,7 @@ protected:
         services().setCommands(&sent);
         services().setRoot(&root);
         services().setPetEquipment(&strengthen);
-        GuiController::getInstance().setScreens(&screens);
+        services().setScreens(&screens);
     }
     std::shared_ptr<Player> player = std::make_shared<Player>();
     Sent sent;

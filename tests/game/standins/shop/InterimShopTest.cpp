@@ -7,6 +7,7 @@
 #include "Screenshot.h"
 #include "game/model/ShopItem.h"
 #include "game/standins/shop/InterimShopService.h"
+#include "game/util/AppConfig.h"
 #include "runtime/display/SymbolRegistry.h"
 
 namespace dvk::test {
@@ -132,6 +133,26 @@ TEST_F(InterimScreens, AProductAboveTheBuildingsLevelTakesAndSendsNothing) {
     for (const auto& n : proxy->names()) EXPECT_NE(n, "building/Produce");
     EXPECT_TRUE(InterimShopService::produce(view, "320001")) << "its level-1 product";
     EXPECT_EQ(proxy->names().back(), "building/Produce");
+}
+
+// Until the offer to buy them is built, a box says what is missing and how
+// much; nothing is bought, so the completion never runs.
+TEST_F(InterimScreens, AShortfallIsToldInABoxUntilTheOfferIsBuilt) {
+    struct Boxes : IMessageBoxService {
+        std::vector<std::string> texts;
+        void showMessage(const std::string& text, std::function<void()>) override {
+            texts.push_back(text);
+        }
+    } boxes;
+    services().setMessages(&boxes);
+    AppConfig::text.populate("energy=energy\ncoin=coins\n");
+    bool completed = false;
+    shop.showNeedResource({{"energy", 3}, {"coin", 250, "Refill"}}, [&](int) { completed = true; });
+    shop.showNeedResource({}, nullptr);  // nothing missing: no box
+    services().setMessages(nullptr);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Not enough energy: 3 missing\n"
+                                                    "Not enough coins: 250 missing (Refill)"});
+    EXPECT_FALSE(completed);
 }
 
 TEST_F(InterimScreens, TheShopScreen) {

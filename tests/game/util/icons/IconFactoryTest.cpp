@@ -55,6 +55,71 @@ TEST_F(Icons, TypeWordsAndOutOfRangeIds) {
     EXPECT_EQ(IconFactory::getVIPIconNum("ios", 0, 9)->numChildren(), 1u);  // no digit
 }
 
+// Each named getter shows its own art (the six unnamed ones the coin's),
+// the cursors are the kept instances and the campaign markers new badges.
+TEST_F(Icons, TheNamedGettersShowTheirArt) {
+    using Get = std::shared_ptr<Bitmap> (*)(double);
+    struct Case {
+        const char* art;
+        Get get;
+    };
+    const Case cases[] = {
+        {"LootCoinIcon", IconFactory::getLootCoinIcon},
+        {"LootEssenceIcon", IconFactory::getLootEssenceIcon},
+        {"LootEXPIcon", IconFactory::getLootEXPIcon},
+        {"LootEnergyIcon", IconFactory::getLootEnergyIcon},
+        {"LootCashIcon", IconFactory::getLootCashIcon},
+        {"ActivityRankIcon", IconFactory::getActivityRankIcon},
+        {"AlertIcon", IconFactory::getAlertIcon},
+        {"ContinueBuildIcon", IconFactory::getContinueBuildIcon},
+        {"PlantIcon", IconFactory::getPlantIcon},
+        {"coinIcon", IconFactory::getTimeIcon},
+        {"coinIcon", IconFactory::getClockIcon},
+        {"coinIcon", IconFactory::getExpIcon},
+        {"coinIcon", IconFactory::getProfileIcon},
+        {"coinIcon", IconFactory::getGoalBrowserIcon},
+        {"coinIcon", IconFactory::getGiftIcon},
+    };
+    log::Capture logs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.art);
+        auto icon = c.get(0);
+        auto art = SymbolRegistry::global().bitmapData(c.art);
+        ASSERT_TRUE(icon && art);
+        const BitmapData& shown = *icon->bitmapData();
+        ASSERT_EQ(shown.width(), art->width());
+        ASSERT_EQ(shown.height(), art->height());
+        EXPECT_EQ(shown.getPixel32(art->width() / 2, art->height() / 2),
+                  art->getPixel32(art->width() / 2, art->height() / 2));
+        EXPECT_DOUBLE_EQ(c.get(40)->width(), 40);
+    }
+    using Cursor = DisplayObjectPtr (*)(double);
+    const std::pair<const char*, Cursor> cursors[] = {
+        {"Invade", IconFactory::getInvadeCursor},
+        {"HarvestCoin", IconFactory::getHarvestCoinCursor},
+        {"HarvestEssence", IconFactory::getHarvestEssenceCursor},
+        {"HarvestWood", IconFactory::getHarvestWoodCursor},
+        {"HarvestOre", IconFactory::getHarvestOreCursor},
+        {"HarvestApple", IconFactory::getHarvestAppleCursor},
+        {"HarvestBanana", IconFactory::getHarvestBananaCursor},
+        {"HarvestPotato", IconFactory::getHarvestPotatoCursor},
+        {"HarvestMushroom", IconFactory::getHarvestMushroomCursor},
+        {"HarvestGrapes", IconFactory::getHarvestGrapesCursor},
+        {"HarvestMango", IconFactory::getHarvestMangoCursor},
+        {"HarvestOrange", IconFactory::getHarvestOrangeCursor},
+        {"HarvestTomato", IconFactory::getHarvestTomatoCursor},
+        {"HarvestStrawberry", IconFactory::getHarvestStrawberryCursor},
+        {"HarvestWatermelon", IconFactory::getHarvestWatermelonCursor},
+    };
+    for (const auto& [kind, get] : cursors) EXPECT_EQ(get(0), IconFactory::cursor(kind)) << kind;
+    auto fighting = IconFactory::getPveFightingIcon(), won = IconFactory::getPveCompletedIcon();
+    ASSERT_TRUE(fighting && won);
+    EXPECT_NE(fighting, IconFactory::getPveFightingIcon());
+    EXPECT_TRUE(fighting->cacheAsBitmap());
+    EXPECT_DOUBLE_EQ(IconFactory::getPveCompletedIcon(30)->width(), 30);
+    EXPECT_FALSE(logs.contains("icons:")) << logs.text();
+}
+
 TEST_F(Icons, TheVipBadgeByPlatformAndWidth) {
     struct Case {
         const char* sns;

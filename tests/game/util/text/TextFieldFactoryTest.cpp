@@ -4,7 +4,9 @@
 
 #include "Screenshot.h"
 #include "game/util/text/TextFieldFactory.h"
+#include "runtime/Log.h"
 #include "runtime/display/DisplayContainer.h"
+#include "runtime/display/HtmlText.h"
 
 namespace dvk {
 namespace {
@@ -40,6 +42,69 @@ TEST(TextFieldFactory, LeadingAndUnregisteredFamilies) {
         EXPECT_FALSE(field->format().italic);
         EXPECT_EQ(field->format().font, "Times New Roman");
     }
+}
+
+// A font set whose resources the runtime lists under two family names.
+struct TwoFonts : IGameFonts {
+    std::vector<std::string> getFontList() const override {
+        return {"Futura Bold", "Times New Roman", "Futura Bold"};
+    }
+    const FontFamily& titleFontFamily() const override { return kText; }
+    const FontFamily& textFontFamily() const override { return kText; }
+    const FontFamily& toolTipFontFamily() const override { return kTip; }
+    const FontFamily& mapWordFontFamily() const override { return kTip; }
+};
+
+TEST(TextFieldFactory, RegisteredFontsTurnOnEmbeddingAndTheFamilysStyle) {
+    auto& f = TextFieldFactory::getInstance();
+    log::Capture logs;
+    f.registerFonts(TwoFonts());
+    EXPECT_TRUE(logs.contains("Futura Bold__bold__embedded")) << logs.text();
+    EXPECT_TRUE(logs.contains("Times New Roman__regular__embedded")) << logs.text();
+    EXPECT_EQ(FontTable::enumerateFonts().size(), 2u);  // each font once
+    auto tip = f.create(kTip, 12);
+    EXPECT_TRUE(tip->embedFonts());
+    EXPECT_TRUE(tip->format().bold);
+    EXPECT_TRUE(f.create(FontFamily("Times New Roman", "italic"), 12)->format().italic);
+    auto title = f.create(FontFamily("HelveticaNeueLTStd", "italic", "bold"), 12);
+    EXPECT_FALSE(title->embedFonts());
+    EXPECT_FALSE(title->format().bold);
+    f.clearFonts();
+    FontTable::clearRegisteredFonts();
+    EXPECT_FALSE(f.create(kTip, 12)->embedFonts());
+}
+
+TEST(TextFieldFactory, AStylizedFieldDrawsItsMarkupInTheSheetsStyles) {
+    auto sheet = std::make_shared<StyleSheet>();
+    TextStyle title;
+    title.fontSize = 28;
+    title.color = 0xCC0000;
+    title.bold = true;
+    sheet->setStyle(".title", title);
+    TextStyle blue;
+    blue.color = 0x0000FF;
+    sheet->setStyle("B", blue);
+    auto field = TextFieldFactory::getInstance().createStylizedTextField(sheet, 200);
+    EXPECT_TRUE(field->embedFonts());
+    EXPECT_FALSE(field->selectable());
+    EXPECT_TRUE(field->wordWrap());
+    EXPECT_DOUBLE_EQ(field->boxWidth(), 200);
+    EXPECT_EQ(field->autoSize(), AutoSize::Left);
+    const std::string html =
+        "<p class=\"x\"><span class='title'>Big</span> and <b>blue</b> "
+        "words that wrap at the field's width</p>";
+    field->setHtmlText(html);
+    EXPECT_GT(field->numLines(), 1);
+    const HtmlText styled = HtmlText::convert(html, sheet.get());
+    EXPECT_NE(styled.markup.find("foreground=\"#cc0000\""), std::string::npos) << styled.markup;
+    EXPECT_NE(styled.markup.find("foreground=\"#0000ff\""), std::string::npos) << styled.markup;
+    EXPECT_EQ(styled.plain, HtmlText::convert(html).plain);
+    // The large title makes the first line taller than the plain one.
+    auto plain = TextFieldFactory::getInstance().createStylizedTextField(nullptr, 200);
+    plain->setHtmlText(html);
+    EXPECT_GT(field->textHeight(), plain->textHeight());
+    // A tag without a style, or a class the sheet lacks, is dropped as before.
+    EXPECT_EQ(HtmlText::convert("<em class=\"none\">x</em>", sheet.get()).markup, "x");
 }
 
 TEST(TextFieldFactory, OutlinesAreStrongGlowsAddedLast) {

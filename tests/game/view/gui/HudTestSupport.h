@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "game/control/gui/GuiController.h"
-#include "game/control/gui/IGuiScreens.h"
 #include "game/model/player/ActivePlayerUpdateEvent.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
@@ -22,6 +21,7 @@
 #include "game/services/GameServices.h"
 #include "game/services/IAnalyticsService.h"
 #include "game/services/IFormationScreenService.h"
+#include "game/services/IGuiScreens.h"
 #include "game/services/IHoverTipService.h"
 #include "game/services/IMessageBoxService.h"
 #include "game/services/IQuestService.h"
@@ -67,6 +67,8 @@ struct RecordingQuests : IQuestService {
     void doNextStep() override { ++nextSteps; }
     void stopHelp() override { ++stops; }
     bool inHelpingForNewUser() const override { return newUserTutorial; }
+    std::optional<std::int32_t> stepId;
+    std::optional<std::int32_t> currentStepId() const override { return stepId; }
 };
 
 struct RecordingAnalytics : IAnalyticsService {
@@ -115,6 +117,16 @@ struct RecordingScreens : IGuiScreens {
     }
     void openCleanTimeQueue(std::int32_t id, const std::string&, std::function<void()>) override {
         opened.push_back("cleanTimeQueue" + std::to_string(id));
+    }
+    void openHorseRace() override { opened.push_back("horseRace"); }
+    void openActivityRank() override { opened.push_back("activityRank"); }
+    void openVipPrivilege() override { opened.push_back("vipPrivilege"); }
+    void openVipBeginner() override { opened.push_back("vipBeginner"); }
+    void openDailyLogin(std::int32_t day, bool activity) override {
+        opened.push_back("dailyLogin" + std::to_string(day) + (activity ? "+activity" : ""));
+    }
+    void openGamble(bool exchange) override {
+        opened.push_back(exchange ? "gambleExchange" : "gamble");
     }
     std::optional<std::string> takeUnlockedPet() override {
         if (unlockedPets.empty()) return std::nullopt;
@@ -201,7 +213,7 @@ protected:
         services().setShop(&shop);
         services().setMessages(&messages);
         services().setFormations(&formations);
-        GuiController::getInstance().setScreens(&screens);
+        services().setScreens(&screens);
         hud = std::make_shared<GUI>(host());
     }
     void TearDown() override {

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../../../sound/FakeLoadService.h"
 #include "Screenshot.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/PlayerBuilding.h"
 #include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
+#include "game/view/components/shared/Image.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -331,6 +333,56 @@ TEST_F(ActionBar, OverAProducingBuilding) {
     opts.height = 768;
     opts.background = 0xFF3A6A2A;
     EXPECT_TRUE(testing::matchesScreenshot(*hud, "action_bar_producing", opts));
+}
+
+// The level pictures of the icon address: the number in white on brown.
+struct LevelPictures : test::FakeLoadService {
+    void load(const LoadItemPtr& item) override {
+        items.push_back(item);
+        const std::string& url = item->url();
+        const auto from = url.rfind('/') + 1;
+        auto number = std::make_shared<TextField>();
+        TextFormat f = number->format();
+        f.size = 20;
+        f.bold = true;
+        f.color = 0xFFFFFF;
+        number->setFormat(f);
+        number->setAutoSize(AutoSize::Left);
+        number->setText(url.substr(from, url.find('.', from) - from));
+        auto picture = BitmapData::create(36, 27, 0xFF7A4A10);
+        picture->draw(*number, Matrix{1, 0, 0, 1, (36 - number->width()) / 2, 0});
+        item->setData(LoadData::ofBitmap(std::make_shared<Bitmap>(picture)));
+    }
+};
+
+TEST_F(ActionBar, TheLevelBadgeShowsTheBuildingsLevel) {
+    LevelPictures pictures;
+    Image::setLoadService(&pictures);
+    auto mill = building("229901", 1, "0");
+    mill->model.setLevel(3);
+    tips->show(mill);
+    until(150);
+    ASSERT_EQ(pictures.items.size(), 1u);
+    EXPECT_NE(pictures.items[0]->url().find("icon/3.png"), std::string::npos);
+    auto holder = std::dynamic_pointer_cast<DisplayContainer>(tips->part("level"));
+    ASSERT_TRUE(holder && holder->numChildren() == 1);
+    // Inside the badge's circle, below its "Lv".
+    const Rect badge = tips->part("lv")->getBounds(tips->bar().get());
+    const Rect level = holder->getBounds(tips->bar().get());
+    EXPECT_DOUBLE_EQ(level.width, BuildingClickTips::kLevelPictureW);
+    EXPECT_DOUBLE_EQ(level.height, BuildingClickTips::kLevelPictureH);
+    EXPECT_GE(level.x, badge.x);
+    EXPECT_LE(level.x + level.width, badge.x + badge.width);
+    EXPECT_GT(level.y, badge.y + badge.height / 2 - 4);
+    EXPECT_LE(level.y + level.height, badge.y + badge.height);
+    testing::ScreenshotOptions opts;
+    opts.width = 1024;
+    opts.height = 768;
+    opts.background = 0xFF3A6A2A;
+    EXPECT_TRUE(testing::matchesScreenshot(*hud, "action_bar_level_badge", opts));
+    tips->hide();
+    until(300);
+    Image::setLoadService(nullptr);
 }
 
 TEST_F(ActionBar, AButtonPressedWhileTheBarSlidesInStillSlidesItOut) {

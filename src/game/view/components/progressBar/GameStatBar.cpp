@@ -22,6 +22,7 @@ void GameStatBar::build() {
             mainContainer_->addChild(labelBackground_);
         }
     }
+    buildContent();
     addChild(mainContainer_);
 }
 

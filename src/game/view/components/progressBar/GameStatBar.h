@@ -36,6 +36,9 @@ public:
 protected:
     // A pill of the label background width and the bar's height less 12.
     virtual std::shared_ptr<GameStatBackground> createLabel();
+    // A subclass's own building step, after the base's (the main container
+    // holds the label background then).
+    virtual void buildContent() {}
 
     double targetWidth_, targetHeight_, labelBackgroundWidth_;
     SpritePtr mainContainer_;

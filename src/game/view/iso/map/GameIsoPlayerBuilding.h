@@ -110,6 +110,11 @@ public:
     std::string statusPlateKind() const;
     void showBuildingStatusIcon();
     void hideBuildingStatusIcon();
+    // While the action bar selects the building its plate stays away, also
+    // when the state is shown again (a move puts the view on another layer,
+    // which refreshes it); letting go shows the plate the state calls for.
+    void holdStatusPlateBack(bool on);
+    bool statusPlateHeldBack() const { return plateHeldBack_; }
     const BuildingOverlayPtr& collectIcon() const { return plate_; }
     const std::string& buildingStatusString() const { return plateKind_; }
     void hideHoverGraphic();
@@ -206,6 +211,7 @@ private:
     DisplayObjectPtr farmOverlay_;
     BuildingOverlayPtr plate_, textTip_;
     std::string plateKind_;
+    bool plateHeldBack_ = false;
     bool inVisible_ = false, beHelped_ = false, hasBeenHelped_ = false, helpStatus_ = false;
     mutable std::string hoverCursorId_;
     HelpConfirmations confirmations_;

@@ -33,7 +33,13 @@ std::string GameIsoPlayerBuilding::statusPlateKind() const {
     return {};
 }
 
+void GameIsoPlayerBuilding::holdStatusPlateBack(bool on) {
+    plateHeldBack_ = on;
+    on ? hideBuildingStatusIcon() : showBuildingStatusIcon();
+}
+
 void GameIsoPlayerBuilding::showBuildingStatusIcon() {
+    if (plateHeldBack_) return;
     const std::string kind = statusPlateKind();
     if (plate_ && plateKind_ == kind) return;
     if (kind.empty()) return;

@@ -1,4 +1,4 @@
-#include "game/view/tooltip/TextHoverGraphic.h"
+#include "game/view/context/TextHoverGraphic.h"
 
 #include "game/GameFontsEN.h"
 #include "game/util/text/TextFieldFactory.h"

@@ -2,15 +2,15 @@
 // producing building.
 #include <gtest/gtest.h>
 
-#include "HouseSkin.h"
+#include "../tooltip/HouseSkin.h"
 #include "Screenshot.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/PlayerBuilding.h"
 #include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
 #include "game/util/MapConfig.h"
-#include "game/view/tooltip/IndustryBuildingTips.h"
-#include "game/view/tooltip/TextHoverGraphic.h"
+#include "game/view/context/IndustryBuildingTips.h"
+#include "game/view/context/TextHoverGraphic.h"
 #include "iso/IsoBuilding.h"
 #include "iso/IsoStage.h"
 #include "runtime/Runtime.h"

@@ -1,7 +1,11 @@
 #pragma once
-// The big screens the HUD and its controller open, whose subsystems have no
-// port yet: each call prepares the screen and queues it. The defaults open
-// nothing and answer "none", so the HUD runs without those subsystems.
+// The big screens the HUD and its controller open: the bag, the equipment,
+// arena, daily-reward, training, gift-bag and quest screens, the campaign
+// maps, the time-queue clearing screen, the event screens of the HUD's
+// unbound operations and what a battle leaves to show. Each call prepares
+// the screen and queues it.
+// Default (no screens yet): nothing opens and every question answers
+// "none", so the HUD runs without those subsystems.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +39,16 @@ public:
     // Clears a time queue's remaining time for points; `done` after.
     virtual void openCleanTimeQueue(std::int32_t /*queueId*/, const std::string& /*act*/,
                                     std::function<void()> /*done*/) {}
+    // The event screens of the HUD's operations that no control calls: the
+    // horse race, the activity rank, the VIP privileges and beginner offer,
+    // the daily login board (the player's login day and whether an activity
+    // runs) and the gamble screen or its exchange.
+    virtual void openHorseRace() {}
+    virtual void openActivityRank() {}
+    virtual void openVipPrivilege() {}
+    virtual void openVipBeginner() {}
+    virtual void openDailyLogin(std::int32_t /*loginday*/, bool /*hasActivity*/) {}
+    virtual void openGamble(bool /*exchange*/) {}
     // What a battle left to show: the next unlocked pet, whether its screen
     // accepts it (the player does not own it yet; then it is queued), and
     // the next level to celebrate.

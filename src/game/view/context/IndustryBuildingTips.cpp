@@ -1,4 +1,4 @@
-#include "game/view/tooltip/IndustryBuildingTips.h"
+#include "game/view/context/IndustryBuildingTips.h"
 
 #include "game/model/Building.h"
 #include "game/model/Pet.h"

@@ -1,0 +1,86 @@
+#include "game/shell/ProgramScreens.h"
+
+#include <string>
+
+#include "game/services/GameServices.h"
+#include "game/shell/ProgramParts.h"
+#include "game/standins/StandInScreens.h"
+
+namespace dvk {
+
+using S = StandInScreens;
+
+void ProgramScreens::openBag() {
+    standIns_.open(S::BAG, "openBag");
+}
+
+void ProgramScreens::openEquipment() {
+    standIns_.open(S::EQUIPMENT, "openEquipment");
+}
+
+void ProgramScreens::openArena() {
+    standIns_.open(S::ARENA, "openArena");
+}
+
+void ProgramScreens::openDailyReward() {
+    standIns_.open(S::DAILY_REWARD, "openDailyReward");
+}
+
+void ProgramScreens::openTraining() {
+    standIns_.open(S::TRAINING, "openTraining");
+}
+
+void ProgramScreens::openGiftBag(std::int32_t activityId) {
+    standIns_.open(S::GIFT_BAG, "activity " + std::to_string(activityId));
+}
+
+void ProgramScreens::showQuests(const std::string& npc) {
+    services().quests().showQuestDialog(npc);
+}
+
+void ProgramScreens::openWorldMap() {
+    standIns_.open(S::WORLD_MAP, "openWorldMap");
+}
+
+// The region's page stands in as shown, so the campaign's entry answers.
+bool ProgramScreens::openPveRegion(std::int32_t worldMapId) {
+    standIns_.open(S::CAMPAIGN_REGION, "region " + std::to_string(worldMapId));
+    return true;
+}
+
+// The clearing is never bought, so `done` does not run.
+void ProgramScreens::openCleanTimeQueue(std::int32_t queueId, const std::string& act,
+                                        std::function<void()>) {
+    standIns_.open(S::CLEAN_TIME_QUEUE, act + " queue " + std::to_string(queueId));
+}
+
+void ProgramScreens::openHorseRace() {
+    standIns_.open(S::HORSE_RACE, "openHorseRace");
+}
+
+void ProgramScreens::openActivityRank() {
+    standIns_.open(S::ACTIVITY_RANK, "openActivityRank");
+}
+
+void ProgramScreens::openVipPrivilege() {
+    standIns_.open(S::VIP_PRIVILEGE, "openVipPrivilege");
+}
+
+void ProgramScreens::openVipBeginner() {
+    standIns_.open(S::VIP_BEGINNER, "openVipBeginner");
+}
+
+void ProgramScreens::openDailyLogin(std::int32_t loginday, bool hasActivity) {
+    standIns_.open(S::DAILY_LOGIN,
+                   "login day " + std::to_string(loginday) + (hasActivity ? ", activity" : ""));
+}
+
+void ProgramScreens::openGamble(bool exchange) {
+    standIns_.open(exchange ? S::GAMBLE_EXCHANGE : S::GAMBLE, "openGamble");
+}
+
+void ProgramParts::connectScreens() {
+    services.setScreens(&guiScreens);
+}
+
+}  // namespace dvk

@@ -1,0 +1,171 @@
+// What the HUD's controls and the back key answer in the running program:
+// each opens its screen, or a box naming the screen while it is not built;
+// a click that cannot be paid says what is missing and how much; the exit
+// prompt is asked once however often the back key is pressed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../../support/ProgramRoot.h"
+#include "game/Game.h"
+#include "game/control/cursor/CursorController.h"
+#include "game/model/player/GameObjectManager.h"
+#include "game/model/player/Player.h"
+#include "game/shell/DvkProgram.h"
+#include "game/shell/ProgramParts.h"
+#include "game/standins/StandInQuestManager.h"
+#include "game/standins/StandInScreens.h"
+#include "game/standins/shop/InterimListPopup.h"
+#include "game/util/icons/IconFactory.h"
+#include "game/view/gui/GUI.h"
+#include "game/view/iso/map/BuildingViewLinks.h"
+#include "game/view/iso/map/MapObjectViewLinks.h"
+#include "game/view/popup/ConfirmPopup.h"
+#include "game/view/popup/PopupManager.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/MouseEvent.h"
+
+namespace dvk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What is shown after the action: a box's text, "shop list" for the
+// interim shop, or "nothing".
+std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
+    parts.services.popups().closeAll();
+    act();
+    const PopupPtr& shown = PopupManager::instance().currentPopup();
+    if (auto* box = dynamic_cast<ConfirmPopup*>(shown.get())) return box->info();
+    if (dynamic_cast<InterimListPopup*>(shown.get())) return "shop list";
+    return shown ? "another popup" : "nothing";
+}
+
+void click(const DisplayObjectPtr& control) {
+    ASSERT_TRUE(control);
+    MouseEvent e(MouseEvent::CLICK, Point{});
+    control->dispatchEvent(e);
+}
+
+TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
+    fs::path root = test::freshProgramRoot("dvk-screens");
+    bool reached = false;
+    DvkProgram program;
+    program.onStartupComplete = [&](ProgramParts& parts) {
+        reached = true;
+        GUI& hud = *parts.hud;
+        Player* player = GameObjectManager::getInstance().activePlayer();
+        ASSERT_TRUE(player);
+        player->setLevel(1);
+        player->coin = 0;
+        using S = StandInScreens;
+        struct Case {
+            const char* control;
+            std::function<void()> act;
+            std::string answer;
+        };
+        const Case cases[] = {
+            {"bag", [&] { hud.onBagBtnClick(); }, S::BAG},
+            {"equipment", [&] { hud.onEquipmentBtnClick(); }, S::EQUIPMENT},
+            {"formation", [&] { hud.onZhenFaBtnClick(); }, S::FORMATION},
+            {"quests", [&] { click(hud.questIcon()); }, StandInQuestManager::QUEST_DIALOG},
+            {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
+            {"daily reward", [&] { click(hud.pointsBox()); }, S::DAILY_REWARD},
+            {"build", [&] { hud.onBuildBtnClick(); }, "shop list"},
+            {"coins", [&] { hud.onBuyCurrencyClick("coin"); }, "Not enough coins: 1000 missing"},
+            {"energy", [&] { hud.onBuyEnergyClick(); },
+             "Not enough energy: 1 missing (Refill your energy)"},
+            {"a land cover",
+             [&] {
+                 parts.services.popups().showExpansionOffer(1, {8, 0}, nullptr);
+             },
+             StandInPopups::EXPANSION_OFFER},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.control);
+            EXPECT_EQ(answerTo(parts, c.act), c.answer);
+        }
+        // The campaign opens on the player's region, or on the world map.
+        const std::string campaign = answerTo(parts, [&] { hud.onPveBtnClick(); });
+        EXPECT_TRUE(campaign == S::CAMPAIGN_REGION || campaign == S::WORLD_MAP) << campaign;
+
+        // The back key: one prompt, however often it is pressed, until the
+        // prompt is answered; then it asks again.
+        parts.services.popups().closeAll();
+        PopupManager& popups = PopupManager::instance();
+        KeyboardEvent back(KeyboardEvent::KEY_DOWN, Game::BACK_KEY);
+        parts.stage.dispatchEvent(back);
+        parts.stage.dispatchEvent(back);
+        EXPECT_EQ(parts.services.popups().queuedCount(), 1u);
+        auto* prompt = dynamic_cast<ConfirmPopup*>(popups.currentPopup().get());
+        ASSERT_TRUE(prompt);
+        click(prompt->cancelButton());
+        EXPECT_EQ(parts.services.popups().queuedCount(), 0u);
+        parts.stage.dispatchEvent(back);
+        EXPECT_EQ(parts.services.popups().queuedCount(), 1u);
+        parts.services.popups().closeAll();
+    };
+    int status = program.run(DVK_EXE_PATH,
+                             {"--headless", "--root", root.string(), "--settings",
+                              (root / "assets/deploy/test.settings").string(), "--frames", "5"});
+    EXPECT_EQ(status, DvkProgram::EXIT_OK);
+    EXPECT_TRUE(reached);
+    fs::remove_all(root);
+}
+
+// The cursors the map-object views ask for reach the cursor stack: the
+// building hover cursors, the garbage hover's clear cursor, and the
+// production choice the stack holds.
+TEST(ProgramScreens, TheViewsCursorsReachTheCursorStack) {
+    fs::path root = test::freshProgramRoot("dvk-cursors");
+    bool reached = false;
+    DvkProgram program;
+    program.onStartupComplete = [&](ProgramParts&) {
+        reached = true;
+        CursorController& cursors = CursorController::instance();
+        cursors.removeAllCursors();
+        BuildingViewLinks& b = BuildingViewLinks::getInstance();
+        const std::pair<const char*, DisplayObjectPtr> hovers[] = {
+            {"build", IconFactory::getBuildCursor()},
+            {"harvestCoin", IconFactory::getHarvestCoinCursor()},
+            {"harvestEssence", IconFactory::getHarvestEssenceCursor()},
+        };
+        for (const auto& [name, image] : hovers) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(b.pushCursor);
+            const std::string id = b.pushCursor(name);
+            ASSERT_FALSE(id.empty());
+            ASSERT_FALSE(cursors.stack().empty());
+            EXPECT_EQ(cursors.stack().back().displayObj, image);
+            b.removeCursor(id);
+            EXPECT_TRUE(cursors.stack().empty());
+        }
+        ASSERT_TRUE(MapObjectViewLinks::getInstance().setClearCursor);
+        MapObjectViewLinks::getInstance().setClearCursor();
+        ASSERT_FALSE(cursors.stack().empty());
+        EXPECT_EQ(cursors.stack().back().displayObj, IconFactory::getClearCursor());
+        cursors.removeAllCursors();
+
+        ASSERT_TRUE(b.produceChoice);
+        EXPECT_FALSE(b.produceChoice());
+        cursors.setProduceCursor(Value::object({{"coin", -20}}),
+                                 Value::object({{"id", 320001}, {"map_item_id", 220001}}), {});
+        auto choice = b.produceChoice();
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->productId, "320001");
+        EXPECT_EQ(choice->itemid, "220001");
+        ASSERT_EQ(choice->cost.size(), 1u);
+        EXPECT_EQ(choice->cost.entries()[0], (ResourceChange::Entry{"coin", -20}));
+    };
+    int status = program.run(DVK_EXE_PATH,
+                             {"--headless", "--root", root.string(), "--settings",
+                              (root / "assets/deploy/test.settings").string(), "--frames", "5"});
+    EXPECT_EQ(status, DvkProgram::EXIT_OK);
+    EXPECT_TRUE(reached);
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace dvk
