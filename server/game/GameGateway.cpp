@@ -42,7 +42,12 @@ void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
     if (!game.rules.load(databasePath, &why))
         throw std::runtime_error("cannot use the game database " + databasePath + ": " + why);
     std::string statePath = option(options, "state", "");
-    game.store = std::make_unique<GameStore>(statePath);
+    try {
+        game.store = std::make_unique<GameStore>(statePath);
+        if (!statePath.empty()) game.store->db().checkWritable();
+    } catch (const SqlError& e) {
+        throw std::runtime_error("cannot use the state file " + statePath + ": " + e.what());
+    }
     game.service = std::make_unique<GameService>(*game.store, game.rules);
     core.setLedger(std::make_shared<SqliteLedger>(game.store->db(), game.stateLock));
     log::info("Game state: " + (statePath.empty() ? std::string("in memory") : statePath));

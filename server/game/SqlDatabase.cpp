@@ -90,6 +90,19 @@ int SqlDatabase::run(const std::string& sql, const std::vector<SqlValue>& values
     return sqlite3_changes(db_);
 }
 
+void SqlDatabase::checkWritable() {
+    if (sqlite3_db_readonly(db_, "main") == 1) throw SqlError("the file is read-only");
+    // a write that changes nothing: it needs the file, its journal and a lock
+    std::int64_t version = 0;
+    {
+        SqlStatement st(db_, "PRAGMA user_version");
+        if (st.step()) version = st.integer(0);
+    }
+    SqlTransaction tx(*this);
+    exec("PRAGMA user_version = " + std::to_string(version));
+    tx.commit();
+}
+
 std::int64_t SqlDatabase::lastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }

@@ -55,6 +55,9 @@ public:
     // Runs a statement with bound values; returns the number of changed rows.
     int run(const std::string& sql, const std::vector<SqlValue>& values = {});
     std::int64_t lastInsertId() const;
+    // Throws SqlError with the reason when the database cannot be written
+    // (a read-only file, a folder where no journal can be made, a full disk).
+    void checkWritable();
     sqlite3* handle() const { return db_; }
 
 private:

@@ -62,6 +62,7 @@ inline std::string postText(const std::string& path, const std::string& body,
 
 struct HttpAnswer {
     int status = -1;  // -1: no answer (closed, refused or timed out)
+    std::string head;
     std::string body;
 };
 
@@ -148,6 +149,7 @@ public:
                 }
             }
             if (need != std::string::npos && buffer_.size() >= need) {
+                a.head = buffer_.substr(0, headEnd);
                 a.body = buffer_.substr(headEnd, need - headEnd);
                 buffer_.erase(0, need);
                 return a;
