@@ -72,6 +72,11 @@ struct Stopping : std::runtime_error {
     Stopping() : std::runtime_error("the gateway is stopping") {}
 };
 
+// A request key sent again with other commands than those it answered.
+struct KeyConflict : std::runtime_error {
+    KeyConflict() : std::runtime_error("the request key was used for other commands") {}
+};
+
 HttpReply textReply(int status, const std::string& text) {
     return HttpReply{status, "text/plain", Bytes(text.begin(), text.end())};
 }
@@ -174,6 +179,8 @@ HttpReply GatewayCore::run(const Call& call) {
                          resultPacket(dispatch(call.envelope(), call.recordKey, call.nowSeconds))};
     } catch (const Stopping&) {
         return textReply(503, "the gateway is stopping");
+    } catch (const KeyConflict& e) {
+        return statusReply("Server.BadRequest", e.what());
     } catch (const std::exception& e) {
         log::error(std::string("gateway: internal error: ") + e.what());
         return textReply(500, "internal error");
@@ -256,7 +263,10 @@ Value GatewayCore::dispatch(const Value& envelope, const std::string& recordKey,
     std::size_t fromRecord = 0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (stopping_) throw Stopping();
-        LedgerEntry done = ledger_->runOnce(recordKey, i, [&] { return runCommand(data[i], ctx); });
+        std::string fingerprint = recordKey.empty() ? "" : commandFingerprint(data[i]);
+        LedgerEntry done =
+            ledger_->runOnce(recordKey, i, fingerprint, [&] { return runCommand(data[i], ctx); });
+        if (done.conflict) throw KeyConflict();
         if (done.replayed) ++fromRecord;
         response.push(done.value["entry"]);
         const Value& added = done.value["metadata"];
