@@ -11,8 +11,41 @@ SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : db_(db) {
         throw SqlError(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
 }
 
+SqlStatement::SqlStatement(SqlDatabase& db, const std::string& sql)
+    : db_(db.handle()), owner_(&db) {
+    stmt_ = db.takeStatement(sql, sql_);
+}
+
 SqlStatement::~SqlStatement() {
-    sqlite3_finalize(stmt_);
+    if (owner_ && stmt_)
+        owner_->returnStatement(*sql_, stmt_);
+    else
+        sqlite3_finalize(stmt_);
+}
+
+sqlite3_stmt* SqlDatabase::takeStatement(const std::string& sql, const std::string*& key) {
+    auto it = idle_.try_emplace(sql).first;
+    key = &it->first;  // node-based: stays valid while the map holds it
+    if (!it->second.empty()) {
+        sqlite3_stmt* stmt = it->second.back();
+        it->second.pop_back();
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK)
+        throw SqlError(std::string("SQL prepare failed: ") + sqlite3_errmsg(db_));
+    return stmt;
+}
+
+void SqlDatabase::returnStatement(const std::string& key, sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    auto it = idle_.find(key);
+    if (it == idle_.end() || it->second.size() >= 4)
+        sqlite3_finalize(stmt);
+    else
+        it->second.push_back(stmt);
 }
 
 SqlStatement& SqlStatement::bind(int index, const SqlValue& v) {
@@ -67,9 +100,16 @@ SqlDatabase::SqlDatabase(const std::string& path) {
         throw SqlError("Cannot open game state " + p + ": " + msg);
     }
     sqlite3_busy_timeout(db_, 2000);
+    if (p != ":memory:") {
+        // best effort: a file that cannot take it (read-only) keeps its journal
+        sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
 }
 
 SqlDatabase::~SqlDatabase() {
+    for (auto& [sql, statements] : idle_)
+        for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
     sqlite3_close(db_);
 }
 

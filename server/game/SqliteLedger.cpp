@@ -11,7 +11,7 @@ namespace dvk::gateway {
 namespace {
 
 bool hasColumn(SqlDatabase& db, const std::string& table, const std::string& column) {
-    SqlStatement st(db.handle(), "SELECT name FROM pragma_table_info(?)");
+    SqlStatement st(db, "SELECT name FROM pragma_table_info(?)");
     st.bind(1, table);
     while (st.step())
         if (st.text(0) == column) return true;
@@ -42,8 +42,7 @@ SqliteLedger::SqliteLedger(SqlDatabase& db, std::mutex& stateLock, std::size_t m
     if (!hasColumn(db_, "answered", "fingerprint"))
         db_.exec("ALTER TABLE answered ADD COLUMN fingerprint TEXT NOT NULL DEFAULT ''");
     db_.exec("CREATE INDEX IF NOT EXISTS answered_by_player ON answered (player)");
-    SqlStatement st(db_.handle(),
-                    "SELECT player, SUM(length(record)) FROM answered GROUP BY player");
+    SqlStatement st(db_, "SELECT player, SUM(length(record)) FROM answered GROUP BY player");
     while (st.step()) {
         auto n = static_cast<std::size_t>(st.integer(1));
         players_[st.text(0)] = n;
@@ -56,7 +55,7 @@ void SqliteLedger::trim(std::map<std::string, std::size_t>& bytes, const std::st
     std::size_t& held = bytes[player];
     std::int64_t last = -1;
     {
-        SqlStatement oldest(db_.handle(),
+        SqlStatement oldest(db_,
                             "SELECT rowid, length(record) FROM answered WHERE player = ? "
                             "ORDER BY rowid");
         oldest.bind(1, player);
@@ -81,8 +80,7 @@ LedgerEntry SqliteLedger::runOnce(const std::string& key, std::size_t index,
     auto command = static_cast<std::int64_t>(index);
     {
         SqlStatement st(
-            db_.handle(),
-            "SELECT record, fingerprint FROM answered WHERE request = ? AND command = ?");
+            db_, "SELECT record, fingerprint FROM answered WHERE request = ? AND command = ?");
         st.bind(1, key).bind(2, command);
         if (st.step()) {
             std::string recorded = st.text(1);
@@ -101,7 +99,7 @@ LedgerEntry SqliteLedger::runOnce(const std::string& key, std::size_t index,
     counts[player] = players_.count(player) ? players_[player] : 0;
     std::size_t total = bytes_;
     if (bytes.size() <= maxPlayerBytes_) {
-        SqlStatement insert(db_.handle(),
+        SqlStatement insert(db_,
                             "INSERT INTO answered (request, command, record, player, fingerprint) "
                             "VALUES (?, ?, ?, ?, ?)");
         insert.bind(1, key).bind(2, command).bind(4, player).bind(5, fingerprint);

@@ -18,6 +18,10 @@ class GatewayProcess {
 public:
     ~GatewayProcess() { stop(); }
 
+    // The gateways started from now on are this program (a benchmark's
+    // baseline build) instead of the one built with the tests.
+    void useExecutable(std::string path) { executable_ = std::move(path); }
+
     // The gateways started from now on run under RLIMIT_AS of `bytes` (0: none).
     void limitAddressSpace(rlim_t bytes) { addressSpace_ = bytes; }
 
@@ -26,7 +30,7 @@ public:
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
         std::string root = DVK_SOURCE_DIR;
-        std::vector<std::string> args = {DVK_GATEWAY_EXE,
+        std::vector<std::string> args = {executable_,
                                          "--host",
                                          "127.0.0.1",
                                          "--port",
@@ -105,6 +109,7 @@ private:
     int port_ = 0;
     FILE* stdout_ = nullptr;
     rlim_t addressSpace_ = 0;
+    std::string executable_ = DVK_GATEWAY_EXE;
 };
 
 // Whether these tests (and so the gateway) run under AddressSanitizer, whose
