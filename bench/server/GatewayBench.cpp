@@ -114,7 +114,8 @@ LoadResult runLoad(const std::string& executable, int clients, double seconds) {
 void BM_GatewayLoginLoadGame(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     const char* baseline = std::getenv("DVK_GATEWAY_BASELINE");
-    const double seconds = 2.0;
+    const char* secondsText = std::getenv("DVK_GATEWAY_BENCH_SECONDS");
+    const double seconds = secondsText ? std::atof(secondsText) : 2.0;
     LoadResult base, now;
     for (auto _ : state) {
         if (baseline && *baseline) base = runLoad(baseline, clients, seconds);
