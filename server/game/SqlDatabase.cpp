@@ -74,6 +74,7 @@ bool SqlStatement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_READONLY && owner_ && owner_->queryOnly_) owner_->writeRefused_ = true;
     throw SqlError(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
 }
 
@@ -113,9 +114,18 @@ SqlDatabase::~SqlDatabase() {
     sqlite3_close(db_);
 }
 
+void SqlDatabase::setQueryOnly(bool on) {
+    if (on == queryOnly_) return;
+    SqlStatement(*this, on ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0").step();
+    queryOnly_ = on;
+    writeRefused_ = false;
+}
+
 void SqlDatabase::exec(const std::string& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    if (rc == SQLITE_READONLY && queryOnly_) writeRefused_ = true;
+    if (rc != SQLITE_OK) {
         std::string msg = err ? err : "unknown error";
         sqlite3_free(err);
         throw SqlError("SQL failed: " + msg);
@@ -123,7 +133,7 @@ void SqlDatabase::exec(const std::string& sql) {
 }
 
 int SqlDatabase::run(const std::string& sql, const std::vector<SqlValue>& values) {
-    SqlStatement st(db_, sql);
+    SqlStatement st(*this, sql);
     st.bindAll(values);
     while (st.step()) {
     }
@@ -147,9 +157,9 @@ std::int64_t SqlDatabase::lastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }
 
-SqlTransaction::SqlTransaction(SqlDatabase& db)
+SqlTransaction::SqlTransaction(SqlDatabase& db, Kind kind)
     : db_(db), nested_(sqlite3_get_autocommit(db.handle()) == 0) {
-    db_.exec(nested_ ? "SAVEPOINT step" : "BEGIN IMMEDIATE");
+    db_.exec(nested_ ? "SAVEPOINT step" : kind == Kind::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
 SqlTransaction::~SqlTransaction() {

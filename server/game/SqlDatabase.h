@@ -72,6 +72,12 @@ public:
     void checkWritable();
     sqlite3* handle() const { return db_; }
 
+    // While on, every statement that would change the database fails and
+    // writeRefused() tells so: a command tried as a reader learns that it
+    // writes.
+    void setQueryOnly(bool on);
+    bool writeRefused() const { return writeRefused_; }
+
 private:
     friend class SqlStatement;
     // A prepared statement of `sql` not in use (prepared when none is); the
@@ -81,6 +87,8 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+    bool queryOnly_ = false;
+    bool writeRefused_ = false;
 };
 
 // Commits when committed explicitly, rolls back otherwise. Inside a
@@ -88,7 +96,10 @@ private:
 // changes are undone alone, and kept only when the outer one commits.
 class SqlTransaction {
 public:
-    explicit SqlTransaction(SqlDatabase& db);
+    // A reader's transaction takes the write lock only at its first write;
+    // otherwise the lock is taken at once.
+    enum class Kind { Writer, Reader };
+    explicit SqlTransaction(SqlDatabase& db, Kind kind = Kind::Writer);
     ~SqlTransaction();
     void commit();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "StatePool.h"
 #include "runtime/amf/AMFPacket.h"
 
 namespace dvk::gateway {
@@ -22,27 +23,44 @@ bool hasColumn(SqlDatabase& db, const std::string& table, const std::string& col
 
 SqliteLedger::SqliteLedger(SqlDatabase& db, std::mutex& stateLock, std::size_t maxBytes,
                            std::size_t maxBytesPerPlayer)
-    : db_(db),
-      lock_(stateLock),
+    : db_(&db),
+      lock_(&stateLock),
       maxBytes_(maxBytes),
       maxPlayerBytes_(std::min(maxBytes, maxBytesPerPlayer)) {
-    std::lock_guard lock(lock_);
-    db_.exec(
+    std::lock_guard lock(*lock_);
+    open();
+}
+
+SqliteLedger::SqliteLedger(StatePool& pool, std::size_t maxBytes, std::size_t maxBytesPerPlayer)
+    : pool_(&pool),
+      lock_(&pool.writeLock()),
+      maxBytes_(maxBytes),
+      maxPlayerBytes_(std::min(maxBytes, maxBytesPerPlayer)) {
+    auto lease = pool.lease();
+    std::lock_guard lock(*lock_);
+    db_ = &lease.db();
+    open();
+    db_ = nullptr;
+}
+
+void SqliteLedger::open() {
+    SqlDatabase& db = *db_;
+    db.exec(
         "CREATE TABLE IF NOT EXISTS answered (request TEXT NOT NULL, command INTEGER NOT NULL, "
         "record BLOB NOT NULL, PRIMARY KEY (request, command))");
     // an older state file: its records get their player, and no fingerprint
-    if (!hasColumn(db_, "answered", "player")) {
-        SqlTransaction tx(db_);
-        db_.exec("ALTER TABLE answered ADD COLUMN player TEXT NOT NULL DEFAULT ''");
-        db_.exec(
+    if (!hasColumn(db, "answered", "player")) {
+        SqlTransaction tx(db);
+        db.exec("ALTER TABLE answered ADD COLUMN player TEXT NOT NULL DEFAULT ''");
+        db.exec(
             "UPDATE answered SET player = substr(request, 1, instr(request, char(10)) - 1) "
             "WHERE instr(request, char(10)) > 0");
         tx.commit();
     }
-    if (!hasColumn(db_, "answered", "fingerprint"))
-        db_.exec("ALTER TABLE answered ADD COLUMN fingerprint TEXT NOT NULL DEFAULT ''");
-    db_.exec("CREATE INDEX IF NOT EXISTS answered_by_player ON answered (player)");
-    SqlStatement st(db_, "SELECT player, SUM(length(record)) FROM answered GROUP BY player");
+    if (!hasColumn(db, "answered", "fingerprint"))
+        db.exec("ALTER TABLE answered ADD COLUMN fingerprint TEXT NOT NULL DEFAULT ''");
+    db.exec("CREATE INDEX IF NOT EXISTS answered_by_player ON answered (player)");
+    SqlStatement st(db, "SELECT player, SUM(length(record)) FROM answered GROUP BY player");
     while (st.step()) {
         auto n = static_cast<std::size_t>(st.integer(1));
         players_[st.text(0)] = n;
@@ -50,12 +68,12 @@ SqliteLedger::SqliteLedger(SqlDatabase& db, std::mutex& stateLock, std::size_t m
     }
 }
 
-void SqliteLedger::trim(std::map<std::string, std::size_t>& bytes, const std::string& player,
-                        std::size_t keep) {
+void SqliteLedger::trim(SqlDatabase& db, std::map<std::string, std::size_t>& bytes,
+                        const std::string& player, std::size_t keep) {
     std::size_t& held = bytes[player];
     std::int64_t last = -1;
     {
-        SqlStatement oldest(db_,
+        SqlStatement oldest(db,
                             "SELECT rowid, length(record) FROM answered WHERE player = ? "
                             "ORDER BY rowid");
         oldest.bind(1, player);
@@ -64,14 +82,63 @@ void SqliteLedger::trim(std::map<std::string, std::size_t>& bytes, const std::st
             held -= std::min(held, static_cast<std::size_t>(oldest.integer(1)));
         }
     }
-    if (last >= 0) db_.run("DELETE FROM answered WHERE player = ? AND rowid <= ?", {player, last});
+    if (last >= 0) db.run("DELETE FROM answered WHERE player = ? AND rowid <= ?", {player, last});
 }
 
 LedgerEntry SqliteLedger::runOnce(const std::string& key, std::size_t index,
                                   const std::string& fingerprint,
                                   const std::function<Value()>& run) {
-    std::lock_guard lock(lock_);
-    SqlTransaction tx(db_);
+    if (!pool_) {
+        std::lock_guard lock(*lock_);
+        return runWriting(*db_, key, index, fingerprint, run);
+    }
+    auto lease = pool_->lease();
+    if (pool_->concurrent()) {
+        if (auto done = tryReading(lease.db(), key, index, fingerprint, run)) return *done;
+    }
+    std::lock_guard lock(*lock_);
+    return runWriting(lease.db(), key, index, fingerprint, run);
+}
+
+std::optional<LedgerEntry> SqliteLedger::tryReading(SqlDatabase& db, const std::string& key,
+                                                    std::size_t index,
+                                                    const std::string& fingerprint,
+                                                    const std::function<Value()>& run) {
+    db.setQueryOnly(true);
+    struct Writable {
+        SqlDatabase& db;
+        ~Writable() {
+            try {
+                db.setQueryOnly(false);
+            } catch (const SqlError&) {
+            }
+        }
+    } writable{db};
+    SqlTransaction tx(db, SqlTransaction::Kind::Reader);
+    if (!key.empty()) {
+        SqlStatement st(
+            db, "SELECT record, fingerprint FROM answered WHERE request = ? AND command = ?");
+        st.bind(1, key).bind(2, static_cast<std::int64_t>(index));
+        if (st.step()) {
+            std::string recorded = st.text(1);
+            if (!fingerprint.empty() && !recorded.empty() && recorded != fingerprint)
+                return LedgerEntry{Value(), false, true};
+            std::string blob = st.text(0);
+            return LedgerEntry{
+                amf::decodeAmf3(reinterpret_cast<const std::uint8_t*>(blob.data()), blob.size()),
+                true};
+        }
+    }
+    Value v = run();
+    if (db.writeRefused()) return std::nullopt;  // undone: it runs again as a writer
+    tx.commit();
+    return LedgerEntry{std::move(v), false};
+}
+
+LedgerEntry SqliteLedger::runWriting(SqlDatabase& db, const std::string& key, std::size_t index,
+                                     const std::string& fingerprint,
+                                     const std::function<Value()>& run) {
+    SqlTransaction tx(db);
     if (key.empty()) {
         Value v = run();
         tx.commit();
@@ -80,7 +147,7 @@ LedgerEntry SqliteLedger::runOnce(const std::string& key, std::size_t index,
     auto command = static_cast<std::int64_t>(index);
     {
         SqlStatement st(
-            db_, "SELECT record, fingerprint FROM answered WHERE request = ? AND command = ?");
+            db, "SELECT record, fingerprint FROM answered WHERE request = ? AND command = ?");
         st.bind(1, key).bind(2, command);
         if (st.step()) {
             std::string recorded = st.text(1);
@@ -99,7 +166,7 @@ LedgerEntry SqliteLedger::runOnce(const std::string& key, std::size_t index,
     counts[player] = players_.count(player) ? players_[player] : 0;
     std::size_t total = bytes_;
     if (bytes.size() <= maxPlayerBytes_) {
-        SqlStatement insert(db_,
+        SqlStatement insert(db,
                             "INSERT INTO answered (request, command, record, player, fingerprint) "
                             "VALUES (?, ?, ?, ?, ?)");
         insert.bind(1, key).bind(2, command).bind(4, player).bind(5, fingerprint);
@@ -112,7 +179,7 @@ LedgerEntry SqliteLedger::runOnce(const std::string& key, std::size_t index,
     }
     if (counts[player] > maxPlayerBytes_) {
         std::size_t before = counts[player];
-        trim(counts, player, maxPlayerBytes_);
+        trim(db, counts, player, maxPlayerBytes_);
         total -= before - counts[player];
     }
     while (total > maxBytes_) {
@@ -128,7 +195,7 @@ LedgerEntry SqliteLedger::runOnce(const std::string& key, std::size_t index,
         }
         if (!counts.count(largest)) counts[largest] = players_[largest];
         std::size_t before = counts[largest];
-        trim(counts, largest, before - std::min(before, total - maxBytes_));
+        trim(db, counts, largest, before - std::min(before, total - maxBytes_));
         if (counts[largest] == before) break;  // nothing left to take
         total -= before - counts[largest];
     }
