@@ -1,5 +1,7 @@
 #include "StatePool.h"
 
+#include <sqlite3.h>
+
 namespace dvk::gateway {
 
 namespace {
@@ -7,6 +9,10 @@ thread_local StatePool::Slot* leased = nullptr;
 }  // namespace
 
 StatePool::StatePool(const std::string& path, const RuleData& rules, std::size_t connections) {
+    // SQLite's count of its memory takes one lock for the whole process on
+    // every allocation, which would line up the connections' readers
+    // (refused, and harmless, once SQLite has started)
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     std::size_t n = path.empty() ? 1 : std::max<std::size_t>(1, connections);
     for (std::size_t i = 0; i < n; ++i) {
         auto slot = std::make_unique<Slot>();
