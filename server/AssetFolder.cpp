@@ -1,5 +1,7 @@
 #include "server/AssetFolder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -42,6 +44,12 @@ bool inside(const fs::path& root, const fs::path& p) {
     return true;
 }
 
+// A settings file or a backup of one ("x.settings~", "x.SETTINGS.bak",
+// "#x.settings#", ".x.settings.swp"): its name holds ".settings".
+bool looksLikeSettings(const fs::path& file) {
+    return lower(file.filename().string()).find(".settings") != std::string::npos;
+}
+
 AssetLookup refuse(int status, std::string why) {
     AssetLookup l;
     l.status = status;
@@ -73,7 +81,25 @@ AssetFolder::AssetFolder(const std::string& dirs, const std::string& settingsFil
     if (!settingsFile.empty()) {
         settings_ = fs::canonical(settingsFile, ec);
         if (ec) settings_.clear();
+        struct stat st {};
+        if (::stat(settingsFile.c_str(), &st) == 0) {
+            settingsKnown_ = true;
+            settingsDevice_ = static_cast<std::uintmax_t>(st.st_dev);
+            settingsInode_ = static_cast<std::uintmax_t>(st.st_ino);
+        }
     }
+}
+
+bool AssetFolder::isLoadedSettings(std::uintmax_t device, std::uintmax_t inode) const {
+    return settingsKnown_ && device == settingsDevice_ && inode == settingsInode_;
+}
+
+bool AssetFolder::isLoadedSettings(const fs::path& file) const {
+    if (!settings_.empty() && file == settings_) return true;
+    struct stat st {};
+    if (!settingsKnown_ || ::stat(file.c_str(), &st) != 0) return false;
+    return static_cast<std::uintmax_t>(st.st_dev) == settingsDevice_ &&
+           static_cast<std::uintmax_t>(st.st_ino) == settingsInode_;
 }
 
 AssetLookup AssetFolder::lookup(const std::string& target) const {
@@ -108,9 +134,9 @@ AssetLookup AssetFolder::lookupIn(const fs::path& root, const fs::path& relPath)
     if (ec) return refuse(404, "no such file");
     if (!inside(root, real)) return refuse(403, "a link leading out of the asset folder");
     if (!fs::is_regular_file(real, ec)) return refuse(403, "not a regular file");
-    if (!settings_.empty() && real == settings_)
-        return refuse(403, "the deployment settings are never served");
-    if (real.extension() == ".settings") return refuse(403, "settings files are never served");
+    if (isLoadedSettings(real)) return refuse(403, "the deployment settings are never served");
+    if (looksLikeSettings(real) || looksLikeSettings(full))
+        return refuse(403, "settings files are never served");
     std::uintmax_t size = fs::file_size(real, ec);
     if (ec) return refuse(404, "unreadable");
     if (size > maxBytes_) return refuse(413, "larger than " + std::to_string(maxBytes_) + " bytes");

@@ -2,7 +2,10 @@
 // The files dvk-gateway serves at GET /assets/...: regular files inside one
 // folder, no larger than a cap. Refused (and logged): "..", encoded dots
 // and slashes, symlinks leading out, anything not a regular file, files
-// above the cap, and the deployment settings (they hold the signing key).
+// above the cap, and the deployment settings (they hold the signing key):
+// any name holding ".settings" in any case (backups such as "x.settings~"
+// too), and the loaded settings file itself under any name (a hard link is
+// known by its device and inode).
 
 #include <cstdint>
 #include <filesystem>
@@ -33,10 +36,18 @@ public:
 
     static std::string contentType(const std::filesystem::path& file);
 
+    // Whether the file of this device and inode is the loaded settings file.
+    bool isLoadedSettings(std::uintmax_t device, std::uintmax_t inode) const;
+    std::uintmax_t maxBytes() const { return maxBytes_; }
+
 private:
     AssetLookup lookupIn(const std::filesystem::path& root, const std::filesystem::path& rel) const;
     std::vector<std::filesystem::path> roots_;
+    // Whether `file` is the loaded settings file by identity.
+    bool isLoadedSettings(const std::filesystem::path& file) const;
     std::filesystem::path settings_;  // canonical, or empty
+    bool settingsKnown_ = false;      // its device and inode below
+    std::uintmax_t settingsDevice_ = 0, settingsInode_ = 0;
     std::uintmax_t maxBytes_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 
 #include "proxy/RequestEnvelope.h"
 #include "runtime/Log.h"
@@ -39,6 +40,8 @@ GatewayCore::GatewayCore(DeploymentSettings settings, std::function<double()> no
     }
 }
 
+GatewayCore::~GatewayCore() = default;
+
 void GatewayCore::registerHandler(const std::string& wireName, Handler handler) {
     handlers_[wireName] = std::move(handler);
 }
@@ -55,10 +58,6 @@ void GatewayCore::setLedger(std::shared_ptr<RequestLedger> ledger) {
     ledger_ = ledger ? std::move(ledger) : std::make_shared<MemoryLedger>();
 }
 
-std::mutex& GatewayCore::playerLock(const std::string& player) {
-    return playerLocks_[std::hash<std::string>{}(player) % playerLocks_.size()];
-}
-
 HttpReply GatewayCore::statusReply(const std::string& code, const std::string& description) {
     log::info("gateway: refused: " + description);
     amf::AMFPacket p;
@@ -71,6 +70,11 @@ namespace {
 
 struct Stopping : std::runtime_error {
     Stopping() : std::runtime_error("the gateway is stopping") {}
+};
+
+// A request key sent again with other commands than those it answered.
+struct KeyConflict : std::runtime_error {
+    KeyConflict() : std::runtime_error("the request key was used for other commands") {}
 };
 
 HttpReply textReply(int status, const std::string& text) {
@@ -105,20 +109,87 @@ std::optional<std::string> overlongText(const Value& root, std::size_t limit) {
 
 }  // namespace
 
+struct GatewayCore::Call {
+    amf::AMFPacket packet;
+    std::string who;  // the player
+    std::string recordKey;
+    double nowSeconds = 0;
+    const Value& envelope() const { return packet.messages[0].body["request"]; }
+};
+
+struct GatewayCore::Turn {
+    struct Waiting {
+        std::unique_ptr<Call> call;
+        ReplyCallback done;
+    };
+    std::deque<Waiting> waiting;
+};
+
 HttpReply GatewayCore::handle(const Bytes& body, const std::string& requestKey) {
-    if (stopping_) return textReply(503, "the gateway is stopping");
+    std::promise<HttpReply> answer;
+    std::future<HttpReply> future = answer.get_future();
+    handleAsync(body, requestKey, [&answer](HttpReply r) { answer.set_value(std::move(r)); });
+    return future.get();
+}
+
+void GatewayCore::handleAsync(const Bytes& body, const std::string& requestKey,
+                              ReplyCallback done) {
+    if (stopping_) return done(textReply(503, "the gateway is stopping"));
+    auto call = std::make_unique<Call>();
     try {
-        return handleChecked(body, requestKey);
+        if (auto refused = handleChecked(body, requestKey, *call)) return done(std::move(*refused));
+    } catch (const std::exception& e) {
+        log::error(std::string("gateway: internal error: ") + e.what());
+        return done(textReply(500, "internal error"));
+    }
+    const std::string who = call->who;
+    {
+        std::lock_guard lock(turnsLock_);
+        auto& turn = turns_[who];
+        if (turn) {
+            if (turn->waiting.size() >= kMaxWaitingCallsPerPlayer) {
+                log::info("gateway: a call of " + who + " refused: " +
+                          std::to_string(turn->waiting.size()) + " of his calls are waiting");
+                return done(textReply(503, "too many calls of this player at once"));
+            }
+            turn->waiting.push_back({std::move(call), std::move(done)});
+            return;
+        }
+        turn = std::make_unique<Turn>();
+    }
+    // This thread has the player's turn: it runs his calls until none waits.
+    for (;;) {
+        done(run(*call));
+        std::lock_guard lock(turnsLock_);
+        auto it = turns_.find(who);
+        if (it->second->waiting.empty()) {
+            turns_.erase(it);
+            return;
+        }
+        call = std::move(it->second->waiting.front().call);
+        done = std::move(it->second->waiting.front().done);
+        it->second->waiting.pop_front();
+    }
+}
+
+HttpReply GatewayCore::run(const Call& call) {
+    try {
+        if (stopping_) throw Stopping();
+        return HttpReply{200, "application/x-amf",
+                         resultPacket(dispatch(call.envelope(), call.recordKey, call.nowSeconds))};
     } catch (const Stopping&) {
         return textReply(503, "the gateway is stopping");
+    } catch (const KeyConflict& e) {
+        return statusReply("Server.BadRequest", e.what());
     } catch (const std::exception& e) {
         log::error(std::string("gateway: internal error: ") + e.what());
         return textReply(500, "internal error");
     }
 }
 
-HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& requestKey) {
-    amf::AMFPacket packet;
+std::optional<HttpReply> GatewayCore::handleChecked(const Bytes& body,
+                                                    const std::string& requestKey, Call& call) {
+    amf::AMFPacket& packet = call.packet;
     try {
         packet = amf::AMFPacket::decode(body);
     } catch (const amf::AmfError& e) {
@@ -166,10 +237,10 @@ HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& reque
     std::string who = gameuid.isString() && !gameuid.asString().empty()
                           ? "g:" + gameuid.asString()
                           : "u:" + envelope["uid"].toString();
-    std::lock_guard player(playerLock(who));
-    std::string recordKey = requestKey.empty() ? "" : who + "\n" + requestKey;
-    return HttpReply{200, "application/x-amf",
-                     resultPacket(dispatch(envelope, recordKey, nowSeconds))};
+    call.who = who;
+    call.recordKey = requestKey.empty() ? "" : who + "\n" + requestKey;
+    call.nowSeconds = nowSeconds;
+    return std::nullopt;
 }
 
 double GatewayCore::advanceRequestClock(double sentSeconds) {
@@ -192,7 +263,10 @@ Value GatewayCore::dispatch(const Value& envelope, const std::string& recordKey,
     std::size_t fromRecord = 0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (stopping_) throw Stopping();
-        LedgerEntry done = ledger_->runOnce(recordKey, i, [&] { return runCommand(data[i], ctx); });
+        std::string fingerprint = recordKey.empty() ? "" : commandFingerprint(data[i]);
+        LedgerEntry done =
+            ledger_->runOnce(recordKey, i, fingerprint, [&] { return runCommand(data[i], ctx); });
+        if (done.conflict) throw KeyConflict();
         if (done.replayed) ++fromRecord;
         response.push(done.value["entry"]);
         const Value& added = done.value["metadata"];

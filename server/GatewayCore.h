@@ -11,17 +11,21 @@
 // recorded answers (RequestLedger), so its commands do not run twice.
 //
 // Requests of different players run side by side; one player's requests
-// run one at a time, in arrival order.
+// run one at a time, in arrival order. A call that finds its player busy
+// waits in the player's queue (a few calls at most; more get 503) without
+// holding the thread that brought it: the thread running the player's
+// calls runs it next.
 
-#include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "proxy/DeploymentSettings.h"
@@ -88,9 +92,12 @@ public:
     static constexpr std::size_t kMaxCommandsPerCall = 64;
     static constexpr std::size_t kMaxIdBytes = 64;      // uid, gameuid, sns_id, command names
     static constexpr std::size_t kMaxTextBytes = 1024;  // any text of a command's parameters
+    // Calls of one player waiting while one of his runs.
+    static constexpr std::size_t kMaxWaitingCallsPerPlayer = 16;
 
     // `nowMs`: the gateway's clock (ms since 1970).
     explicit GatewayCore(DeploymentSettings settings, std::function<double()> nowMs = {});
+    ~GatewayCore();
 
     void registerHandler(const std::string& wireName, Handler handler);
     bool hasHandler(const std::string& wireName) const;
@@ -112,6 +119,11 @@ public:
     // One HTTP request body; `requestKey` is the client's request key (the
     // `rid` query parameter, may be empty). Safe to call from several threads.
     HttpReply handle(const Bytes& body, const std::string& requestKey = "");
+    // The same, answered through `done`: at once, or once the player's
+    // earlier calls have run (by the thread that runs them). `done` may run
+    // on another thread, and before handleAsync returns.
+    using ReplyCallback = std::function<void(HttpReply)>;
+    void handleAsync(const Bytes& body, const std::string& requestKey, ReplyCallback done);
 
     // Makes requests in progress end after their current command (answered
     // with HTTP 503; the commands done so far stay recorded) and refuses new ones.
@@ -120,13 +132,17 @@ public:
     std::size_t commandsRun() const { return commandsRun_; }
     std::size_t repliesReplayed() const { return replayed_; }
 
+    struct Call;
+
 private:
-    HttpReply handleChecked(const Bytes& body, const std::string& requestKey);
+    // Decodes and checks a request into `call`; the reply when it is refused.
+    std::optional<HttpReply> handleChecked(const Bytes& body, const std::string& requestKey,
+                                           Call& call);
+    HttpReply run(const Call& call);
     Value dispatch(const Value& envelope, const std::string& recordKey, double nowSeconds);
     // Now for a request sent at `sentSeconds` under the test clock.
     double advanceRequestClock(double sentSeconds);
     Value runCommand(const Value& command, CommandContext& ctx);
-    std::mutex& playerLock(const std::string& player);
     static HttpReply statusReply(const std::string& code, const std::string& description);
 
     DeploymentSettings settings_;
@@ -139,8 +155,10 @@ private:
     std::map<std::string, Handler> handlers_;
     std::function<std::optional<std::string>(const Value&)> sessionCheck_;
     std::shared_ptr<RequestLedger> ledger_;
-    // A player's requests take the lock its identity hashes to.
-    std::array<std::mutex, 64> playerLocks_;
+    // The players with a call running, and the calls waiting behind it.
+    struct Turn;
+    std::mutex turnsLock_;
+    std::unordered_map<std::string, std::unique_ptr<Turn>> turns_;
     std::atomic<std::size_t> commandsRun_{0};
     std::atomic<std::size_t> replayed_{0};
     std::atomic<bool> stopping_{false};

@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "server/WorkerReplies.h"
+
 namespace dvk::gateway {
 
 void addGatewayRoute(httplib::Server& server, GatewayCore& core) {
@@ -16,6 +18,15 @@ void addGatewayRoute(httplib::Server& server, GatewayCore& core) {
             return;
         }
         Bytes body(req.body.begin(), req.body.end());
+        // On the gateway's own server a call waiting for its player's turn
+        // holds no worker: it is answered once it has run.
+        if (auto later = replyLater()) {
+            core.handleAsync(body, key, [later](HttpReply reply) {
+                later->send(reply.status, reply.contentType,
+                            std::string(reply.body.begin(), reply.body.end()));
+            });
+            return;
+        }
         HttpReply reply = core.handle(body, key);
         res.status = reply.status;
         res.set_content(std::string(reply.body.begin(), reply.body.end()),

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "runtime/Log.h"
+#include "server/WorkerReplies.h"
 
 namespace dvk::gateway {
 
@@ -52,7 +54,7 @@ void sendRefusal(int fd, int status, const char* reason) {
 }  // namespace
 
 struct HttpServer::Connection {
-    enum class Phase { Idle, Head, Body };
+    enum class Phase { Idle, Head, Body, Writing };
     int fd = -1;
     std::string address;
     int port = 0;
@@ -64,12 +66,30 @@ struct HttpServer::Connection {
     std::string request;  // a complete request, for a worker
     Clock::time_point deadline;
     std::size_t served = 0;
-    std::size_t reserved = 0;  // of the buffered body bytes of all connections
+    std::size_t counted = 0;  // of the received bytes of its address and of all connections
+    // The reply being written: `out`, then the streamed body a chunk at a time.
+    std::string out;
+    std::size_t outSent = 0;
+    StreamedBody body;
+    std::size_t piece = 0;
+    std::uint64_t pieceSent = 0;
+    std::string chunk;
+    std::size_t chunkSent = 0;
+    bool closeAfterWrite = false;
+    Clock::time_point writeDeadline;
+};
+
+// Lets a later reply reach the server while it exists.
+struct HttpServer::Link {
+    std::mutex mutex;
+    HttpServer* server = nullptr;
 };
 
 namespace {
 
 enum class Progress { NeedMore, Complete, Refused };
+
+constexpr const char* kRangeHeader = "Dvk-Range";
 
 struct Refusal {
     int status = 400;
@@ -77,8 +97,7 @@ struct Refusal {
 };
 
 // Moves a connection on with what its buffer holds.
-Progress advance(HttpServer::Connection& c, const HttpLimits& limits,
-                 std::atomic<std::size_t>& bufferedBodies, Refusal& refusal) {
+Progress advance(HttpServer::Connection& c, const HttpLimits& limits, Refusal& refusal) {
     using Phase = HttpServer::Connection::Phase;
     auto now = Clock::now();
     if (c.phase == Phase::Idle) {
@@ -119,6 +138,15 @@ Progress advance(HttpServer::Connection& c, const HttpLimits& limits,
             } else if (startsWithNoCase(line, "transfer-encoding:")) {
                 refusal = {411, "Length Required"};
                 return Progress::Refused;
+            } else if (startsWithNoCase(line, "range:")) {
+                // ranges are the routes' to answer (httplib would build them in memory)
+                c.head.append(kRangeHeader);
+                c.head.append(":");
+                c.head.append(line.substr(6));
+                c.head.append("\r\n");
+                continue;
+            } else if (startsWithNoCase(line, "dvk-range:")) {
+                continue;
             } else if (startsWithNoCase(line, "expect:")) {
                 // answered here, so that the client sends its body to the reader
                 expectContinue = true;
@@ -131,12 +159,6 @@ Progress advance(HttpServer::Connection& c, const HttpLimits& limits,
             refusal = {413, "Payload Too Large"};
             return Progress::Refused;
         }
-        if (bufferedBodies.fetch_add(c.bodyLength) + c.bodyLength > limits.maxBufferedBodyBytes) {
-            bufferedBodies -= c.bodyLength;
-            refusal = {503, "Service Unavailable"};
-            return Progress::Refused;
-        }
-        c.reserved = c.bodyLength;
         c.phase = Phase::Body;
         c.deadline = now + limits.bodyTimeout;
         if (expectContinue && c.buffer.size() < c.headEnd + c.bodyLength) {
@@ -156,35 +178,20 @@ Progress advance(HttpServer::Connection& c, const HttpLimits& limits,
 // One complete request for httplib to read, and the socket its reply goes to.
 class RequestStream : public httplib::Stream {
 public:
-    RequestStream(HttpServer::Connection& c, std::chrono::milliseconds writeTimeout)
-        : c_(c), writeDeadline_(Clock::now() + writeTimeout) {}
+    explicit RequestStream(HttpServer::Connection& c) : c_(c) {}
 
     bool is_readable() const override { return pos_ < c_.request.size(); }
-    bool is_writable() const override { return !failed_; }
+    bool is_writable() const override { return true; }
     ssize_t read(char* ptr, size_t size) override {
         std::size_t n = std::min(size, c_.request.size() - pos_);
         std::memcpy(ptr, c_.request.data() + pos_, n);
         pos_ += n;
         return static_cast<ssize_t>(n);
     }
+    // The reply is kept and written by the connection's own thread.
     ssize_t write(const char* ptr, size_t size) override {
-        std::size_t done = 0;
-        while (done < size && !failed_) {
-            ssize_t n = ::send(c_.fd, ptr + done, size - done, MSG_NOSIGNAL);
-            if (n > 0) {
-                done += static_cast<std::size_t>(n);
-                continue;
-            }
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(writeDeadline_ -
-                                                                                  Clock::now());
-                pollfd p{c_.fd, POLLOUT, 0};
-                if (left.count() > 0 && ::poll(&p, 1, static_cast<int>(left.count())) > 0) continue;
-            }
-            failed_ = true;
-        }
-        return failed_ ? -1 : static_cast<ssize_t>(done);
+        c_.out.append(ptr, size);
+        return static_cast<ssize_t>(size);
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         ip = c_.address;
@@ -209,20 +216,204 @@ public:
         ip = text;
     }
     socket_t socket() const override { return c_.fd; }
-    bool failed() const { return failed_; }
 
 private:
     HttpServer::Connection& c_;
     std::size_t pos_ = 0;
-    Clock::time_point writeDeadline_;
-    bool failed_ = false;
 };
+
+enum class Flushed { Done, More, Failed };
+
+// Writes what the connection has to send until the socket takes no more or
+// `budget` bytes went out (so one fast reader does not hold the thread).
+Flushed flush(HttpServer::Connection& c, std::size_t budget) {
+    constexpr std::uint64_t kChunk = 64 * 1024;
+    std::size_t sent = 0;
+    while (sent < budget) {
+        const char* data = nullptr;
+        std::size_t left = 0;
+        std::size_t* done = nullptr;
+        if (c.outSent < c.out.size()) {
+            data = c.out.data() + c.outSent;
+            left = c.out.size() - c.outSent;
+            done = &c.outSent;
+        } else if (c.chunkSent < c.chunk.size()) {
+            data = c.chunk.data() + c.chunkSent;
+            left = c.chunk.size() - c.chunkSent;
+            done = &c.chunkSent;
+        } else if (c.piece < c.body.pieces.size()) {
+            const BodyPiece& p = c.body.pieces[c.piece];
+            c.chunkSent = 0;
+            if (p.length == 0) {
+                c.chunk = p.text;
+                ++c.piece;
+                continue;
+            }
+            std::uint64_t n = std::min(kChunk, p.length - c.pieceSent);
+            c.chunk.resize(n);
+            ssize_t got = c.body.file ? ::pread(c.body.file->fd(), c.chunk.data(), n,
+                                                static_cast<off_t>(p.offset + c.pieceSent))
+                                      : -1;
+            if (got != static_cast<ssize_t>(n)) {
+                log::error("gateway: a file being sent could not be read");
+                return Flushed::Failed;
+            }
+            c.pieceSent += n;
+            if (c.pieceSent == p.length) {
+                ++c.piece;
+                c.pieceSent = 0;
+            }
+            continue;
+        } else {
+            return Flushed::Done;
+        }
+        ssize_t n = ::send(c.fd, data, left, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            *done += static_cast<std::size_t>(n);
+            sent += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Flushed::More;
+        return Flushed::Failed;
+    }
+    return Flushed::More;
+}
+
+void clearReply(HttpServer::Connection& c) {
+    c.out.clear();
+    c.out.shrink_to_fit();
+    c.outSent = 0;
+    c.body = {};
+    c.piece = 0;
+    c.pieceSent = 0;
+    c.chunk.clear();
+    c.chunk.shrink_to_fit();
+    c.chunkSent = 0;
+}
+
+const char* statusText(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
+    }
+}
+
+// What serve() leaves for a handler on this worker thread.
+struct WorkerSlot {
+    std::optional<StreamedBody> body;
+    std::shared_ptr<LaterReply> later;
+};
+thread_local WorkerSlot* currentSlot = nullptr;
 
 }  // namespace
 
-HttpServer::HttpServer(HttpLimits limits) : limits_(limits) {
+OpenFile::~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::uint64_t StreamedBody::size() const {
+    std::uint64_t n = 0;
+    for (const BodyPiece& p : pieces) n += p.length == 0 ? p.text.size() : p.length;
+    return n;
+}
+
+bool sendBodyAfterHead(StreamedBody body) {
+    if (!currentSlot) return false;
+    currentSlot->body = std::move(body);
+    return true;
+}
+
+namespace {
+
+// A request answered later: the connection waits here, off every worker,
+// until send() gives the reply (which may come before the worker let go).
+class ConnectionReply : public LaterReply {
+public:
+    explicit ConnectionReply(std::shared_ptr<HttpServer::Link> link) : link_(std::move(link)) {}
+    ~ConnectionReply() override {
+        bool unsent = false;
+        {
+            std::lock_guard lock(mutex_);
+            unsent = !sent_;
+        }
+        if (unsent) send(503, "text/plain", "the call was dropped");
+    }
+
+    // The worker hands the connection over; false when it is not to close.
+    void park(std::unique_ptr<HttpServer::Connection> c, bool keepAlive) {
+        std::unique_lock lock(mutex_);
+        conn_ = std::move(c);
+        keepAlive_ = keepAlive;
+        if (ready_) finish(lock);
+    }
+
+    void send(int status, const std::string& contentType, std::string body) override {
+        std::unique_lock lock(mutex_);
+        if (sent_ || ready_) return;
+        ready_ = true;
+        status_ = status;
+        contentType_ = contentType;
+        body_ = std::move(body);
+        if (conn_) finish(lock);
+    }
+
+private:
+    void finish(std::unique_lock<std::mutex>& lock) {
+        sent_ = true;
+        std::unique_ptr<HttpServer::Connection> c = std::move(conn_);
+        std::string head = "HTTP/1.1 " + std::to_string(status_) + " " + statusText(status_) +
+                           "\r\nContent-Type: " + contentType_ +
+                           "\r\nContent-Length: " + std::to_string(body_.size()) +
+                           (keepAlive_ ? "\r\nConnection: Keep-Alive" : "\r\nConnection: close") +
+                           "\r\n\r\n";
+        c->out = std::move(head);
+        c->out.append(body_);
+        body_.clear();
+        c->closeAfterWrite = !keepAlive_;
+        lock.unlock();
+        std::lock_guard serverLock(link_->mutex);
+        if (link_->server)
+            link_->server->startWriting(std::move(c));
+        else
+            ::close(c->fd);  // the server is gone; its counts with it
+    }
+
+    std::shared_ptr<HttpServer::Link> link_;
+    std::mutex mutex_;
+    std::unique_ptr<HttpServer::Connection> conn_;
+    bool keepAlive_ = false;
+    bool ready_ = false;
+    bool sent_ = false;
+    int status_ = 200;
+    std::string contentType_;
+    std::string body_;
+};
+
+thread_local std::shared_ptr<HttpServer::Link> currentLink;
+
+}  // namespace
+
+std::shared_ptr<LaterReply> replyLater() {
+    if (!currentSlot || !currentLink) return nullptr;
+    if (!currentSlot->later) currentSlot->later = std::make_shared<ConnectionReply>(currentLink);
+    return currentSlot->later;
+}
+
+HttpServer::HttpServer(HttpLimits limits) : limits_(limits), link_(std::make_shared<Link>()) {
     if (::pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    link_->server = this;
     new_task_queue = [] { return new InlineQueue; };
     set_tcp_nodelay(true);
     set_payload_max_length(limits_.maxBodyBytes);
@@ -233,6 +424,11 @@ HttpServer::HttpServer(HttpLimits limits) : limits_(limits) {
 
 HttpServer::~HttpServer() {
     shutdownConnections();
+    {
+        // later replies that come from now on close their connection alone
+        std::lock_guard lock(link_->mutex);
+        link_->server = nullptr;
+    }
     ::close(wakePipe_[0]);
     ::close(wakePipe_[1]);
 }
@@ -316,9 +512,26 @@ void HttpServer::toReader(std::unique_ptr<Connection> c) {
     wake();
 }
 
+bool HttpServer::count(Connection& c) {
+    std::size_t held = c.buffer.size() + c.request.size();
+    if (held <= c.counted) return true;
+    std::size_t added = held - c.counted;
+    std::lock_guard lock(mutex_);
+    std::size_t& mine = bytesPerAddress_[c.address];
+    mine += added;
+    bufferedBytes_ += added;
+    c.counted = held;
+    return mine <= limits_.maxBufferedBytesPerAddress &&
+           bufferedBytes_ <= limits_.maxBufferedBodyBytes;
+}
+
 void HttpServer::release(Connection& c) {
-    bufferedBodies_ -= c.reserved;
-    c.reserved = 0;
+    if (c.counted == 0) return;
+    std::lock_guard lock(mutex_);
+    bufferedBytes_ -= c.counted;
+    auto it = bytesPerAddress_.find(c.address);
+    if (it != bytesPerAddress_.end() && (it->second -= c.counted) == 0) bytesPerAddress_.erase(it);
+    c.counted = 0;
 }
 
 void HttpServer::closeConnection(std::unique_ptr<Connection> c) {
@@ -330,10 +543,38 @@ void HttpServer::closeConnection(std::unique_ptr<Connection> c) {
     if (it != perAddress_.end() && --it->second == 0) perAddress_.erase(it);
 }
 
+void HttpServer::startWriting(std::unique_ptr<Connection> c) {
+    c->writeDeadline = Clock::now() + limits_.writeTimeout;
+    // a small reply leaves at once; the rest goes on from the reader
+    Flushed f = flush(*c, 256 * 1024);
+    if (f == Flushed::Failed) return closeConnection(std::move(c));
+    if (f == Flushed::Done) return afterWriting(std::move(c), nullptr);
+    c->phase = Connection::Phase::Writing;
+    toReader(std::move(c));
+}
+
+void HttpServer::afterWriting(std::unique_ptr<Connection> c,
+                              std::vector<std::unique_ptr<Connection>>* keep) {
+    clearReply(*c);
+    bool close = c->closeAfterWrite;
+    if (!close) {
+        std::lock_guard lock(mutex_);
+        close = stopping_;
+    }
+    if (close) return closeConnection(std::move(c));
+    c->phase = Connection::Phase::Idle;
+    c->deadline = Clock::now() + limits_.idleTimeout;
+    if (keep)
+        keep->push_back(std::move(c));
+    else
+        toReader(std::move(c));
+}
+
 void HttpServer::readerLoop() {
     std::vector<std::unique_ptr<Connection>> conns;
     std::vector<pollfd> fds;
     std::vector<char> chunk(64 * 1024);
+    using Phase = Connection::Phase;
     for (;;) {
         {
             std::lock_guard lock(mutex_);
@@ -345,8 +586,9 @@ void HttpServer::readerLoop() {
         auto next = now + std::chrono::seconds(1);
         fds.assign(1, pollfd{wakePipe_[0], POLLIN, 0});
         for (auto& c : conns) {
-            fds.push_back(pollfd{c->fd, POLLIN, 0});
-            next = std::min(next, c->deadline);
+            bool writing = c->phase == Phase::Writing;
+            fds.push_back(pollfd{c->fd, static_cast<short>(writing ? POLLOUT : POLLIN), 0});
+            next = std::min(next, writing ? c->writeDeadline : c->deadline);
         }
         int wait = static_cast<int>(std::max<long long>(
             0, std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1));
@@ -363,8 +605,26 @@ void HttpServer::readerLoop() {
         std::vector<std::unique_ptr<Connection>> keep;
         for (std::size_t i = 0; i < conns.size(); ++i) {
             auto& c = conns[i];
+            short events = fds[i + 1].revents;
+            if (c->phase == Phase::Writing) {
+                Flushed f =
+                    (events & (POLLOUT | POLLERR | POLLHUP)) ? flush(*c, 1u << 20) : Flushed::More;
+                if (f == Flushed::Failed) {
+                    closeConnection(std::move(c));
+                } else if (f == Flushed::Done) {
+                    afterWriting(std::move(c), &keep);
+                } else if (now >= c->writeDeadline) {
+                    log::info("gateway: a reply to " + c->address +
+                              " was not read in time; the connection is closed");
+                    closeConnection(std::move(c));
+                } else {
+                    keep.push_back(std::move(c));
+                }
+                continue;
+            }
             bool closed = false;
-            if (fds[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) {
+            bool overBudget = false;
+            if (events & (POLLIN | POLLHUP | POLLERR)) {
                 std::size_t cap = limits_.maxHeadBytes + limits_.maxBodyBytes + 1;
                 for (;;) {
                     ssize_t n = ::recv(c->fd, chunk.data(), chunk.size(), 0);
@@ -378,9 +638,15 @@ void HttpServer::readerLoop() {
                     closed = true;  // the client closed, or the socket failed
                     break;
                 }
+                overBudget = !count(*c);
             }
             Refusal refusal;
-            Progress p = advance(*c, limits_, bufferedBodies_, refusal);
+            Progress p = overBudget ? Progress::Refused : advance(*c, limits_, refusal);
+            if (overBudget) {
+                log::info("gateway: bodies received from " + c->address +
+                          " are over the bytes held at once; the connection is refused");
+                refusal = {503, "Service Unavailable"};
+            }
             if (p == Progress::Complete) {
                 {
                     std::lock_guard lock(mutex_);
@@ -399,7 +665,7 @@ void HttpServer::readerLoop() {
                 continue;
             }
             if (now >= c->deadline) {
-                if (c->phase != Connection::Phase::Idle) sendRefusal(c->fd, 408, "Request Timeout");
+                if (c->phase != Phase::Idle) sendRefusal(c->fd, 408, "Request Timeout");
                 closeConnection(std::move(c));
                 continue;
             }
@@ -411,42 +677,51 @@ void HttpServer::readerLoop() {
 }
 
 void HttpServer::workerLoop() {
+    currentLink = link_;
     for (;;) {
         std::unique_ptr<Connection> c;
         {
             std::unique_lock lock(mutex_);
             workAvailable_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
-            if (stopping_) return;
+            if (stopping_) break;
             c = std::move(ready_.front());
             ready_.pop_front();
         }
-        bool keep = serve(*c);
-        release(*c);
+        bool now = serve(c);
+        if (!now) continue;  // a later reply holds the connection
         c->request.clear();
-        if (keep) {
-            std::lock_guard lock(mutex_);
-            keep = !stopping_;
-        }
-        if (keep) {
-            c->deadline = Clock::now() + limits_.idleTimeout;
-            toReader(std::move(c));
-        } else {
-            closeConnection(std::move(c));
-        }
+        release(*c);
+        startWriting(std::move(c));
     }
+    currentLink.reset();
 }
 
-bool HttpServer::serve(Connection& c) {
-    RequestStream stream(c, limits_.writeTimeout);
-    bool lastOne = ++c.served >= limits_.requestsPerConnection;
+bool HttpServer::serve(std::unique_ptr<Connection>& c) {
+    RequestStream stream(*c);
+    bool lastOne = ++c->served >= limits_.requestsPerConnection;
     bool clientCloses = false;
     bool ok = false;
+    WorkerSlot slot;
+    currentSlot = &slot;
     try {
         ok = process_request(stream, lastOne, clientCloses, nullptr);
     } catch (const std::exception& e) {
         log::error(std::string("gateway: a request failed: ") + e.what());
     }
-    return ok && !stream.failed() && !lastOne && !clientCloses;
+    currentSlot = nullptr;
+    bool keepAlive = ok && !lastOne && !clientCloses;
+    if (slot.later) {
+        c->out.clear();
+        c->request.clear();
+        release(*c);
+        auto later = std::static_pointer_cast<ConnectionReply>(slot.later);
+        slot.later.reset();
+        later->park(std::move(c), keepAlive);
+        return false;
+    }
+    if (ok && slot.body) c->body = std::move(*slot.body);
+    c->closeAfterWrite = !keepAlive;
+    return true;
 }
 
 }  // namespace dvk::gateway

@@ -4,7 +4,11 @@
 // under deadlines for the whole head and the whole body, so a client that
 // drips bytes or sits idle holds no worker; a fixed pool of workers answers
 // complete requests. A bound on connections per client address and in total
-// keeps one client from taking every socket. Replies go out with
+// keeps one client from taking every socket. Body bytes are counted as they
+// arrive, per connection, per address and in total, so a body declared and
+// never sent holds nothing. Replies are written by the connection's thread
+// as the client reads them, so a client that never reads holds no worker
+// (WorkerReplies.h: streamed bodies and later replies). Replies go out with
 // TCP_NODELAY, so headers and body written apart do not wait for the
 // client's delayed acknowledgement.
 
@@ -31,7 +35,8 @@ struct HttpLimits {
     std::chrono::milliseconds writeTimeout{5000};  // the whole reply
     std::size_t maxHeadBytes = 16 * 1024;
     std::size_t maxBodyBytes = 16u << 20;
-    std::size_t maxBufferedBodyBytes = 256u << 20;  // bodies of all connections together
+    std::size_t maxBufferedBodyBytes = 256u << 20;      // bodies of all connections together
+    std::size_t maxBufferedBytesPerAddress = 64u << 20;  // bodies of one client address
     std::size_t connectionsPerAddress = 32;
     std::size_t maxConnections = 512;
     std::size_t workers = 8;
@@ -52,6 +57,13 @@ public:
     void shutdownConnections();
 
     struct Connection;
+    struct Link;
+
+    // Sends what a served connection has to send, without waiting: what is
+    // left goes on from the reader thread. Then the connection waits for
+    // its next request, or closes.
+    void startWriting(std::unique_ptr<Connection> c);
+    void closeConnection(std::unique_ptr<Connection> c);
 
 private:
     // Called by httplib's listener for each accepted socket; takes it over.
@@ -60,9 +72,12 @@ private:
     void readerLoop();
     void workerLoop();
     void toReader(std::unique_ptr<Connection> c);
-    // Answers the connection's request; false when the connection is to close.
-    bool serve(Connection& c);
-    void closeConnection(std::unique_ptr<Connection> c);
+    // Answers the connection's request: its reply is left in the connection
+    // to be written, or it now belongs to a later reply (false).
+    bool serve(std::unique_ptr<Connection>& c);
+    void afterWriting(std::unique_ptr<Connection> c, std::vector<std::unique_ptr<Connection>>* keep);
+    // Counts the bytes the connection holds; false when over a budget.
+    bool count(Connection& c);
     void release(Connection& c);
     void wake();
 
@@ -75,8 +90,10 @@ private:
     std::vector<std::unique_ptr<Connection>> incoming_;  // for the reader
     std::deque<std::unique_ptr<Connection>> ready_;      // complete requests, for the workers
     std::map<std::string, std::size_t> perAddress_;
+    std::map<std::string, std::size_t> bytesPerAddress_;  // received and not yet served
     std::size_t open_ = 0;
-    std::atomic<std::size_t> bufferedBodies_{0};  // reserved by the heads read
+    std::size_t bufferedBytes_ = 0;  // of all connections
+    std::shared_ptr<Link> link_;     // for later replies that outlive the server
 
     std::thread reader_;
     std::vector<std::thread> workers_;

@@ -5,6 +5,7 @@
 // gateway that stops between two commands answers the re-send from the
 // records it has and runs only the commands that never ran.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -22,6 +23,7 @@ namespace dvk::gateway {
 struct LedgerEntry {
     Value value;
     bool replayed = false;  // taken from the record; the command did not run
+    bool conflict = false;  // the record answers another command; nothing ran
 };
 
 class RequestLedger {
@@ -31,28 +33,56 @@ public:
     // its value that value is returned and `run` is not called; otherwise
     // `run` runs and its value is recorded with its effects. An empty key
     // runs the command without a record.
+    // `fingerprint` names the command (Fingerprint below); an empty one on
+    // either side is not compared.
     virtual LedgerEntry runOnce(const std::string& key, std::size_t index,
+                                const std::string& fingerprint,
                                 const std::function<Value()>& run) = 0;
+    LedgerEntry runOnce(const std::string& key, std::size_t index,
+                        const std::function<Value()>& run) {
+        return runOnce(key, index, std::string(), run);
+    }
 };
+
+// A short text naming a command value (its encoding's 64-bit FNV-1a hash).
+std::string commandFingerprint(const Value& command);
+// The player a record key belongs to: its part before the first newline.
+std::string ledgerPlayer(const std::string& key);
+
+constexpr std::size_t kLedgerBytes = 64u << 20;
+constexpr std::size_t kLedgerBytesPerPlayer = 4u << 20;
 
 // Encoded size of a recorded value, as the records count it.
 std::size_t recordBytes(const Value& v);
 
-// The record in memory, bounded by bytes: the oldest records go first.
+// The record in memory, bounded by bytes as a whole and per player.
 class MemoryLedger : public RequestLedger {
 public:
-    explicit MemoryLedger(std::size_t maxBytes = 64u << 20) : maxBytes_(maxBytes) {}
-    LedgerEntry runOnce(const std::string& key, std::size_t index,
+    explicit MemoryLedger(std::size_t maxBytes = kLedgerBytes,
+                          std::size_t maxBytesPerPlayer = kLedgerBytesPerPlayer)
+        : maxBytes_(maxBytes), maxPlayerBytes_(std::min(maxBytes, maxBytesPerPlayer)) {}
+    using RequestLedger::runOnce;
+    LedgerEntry runOnce(const std::string& key, std::size_t index, const std::string& fingerprint,
                         const std::function<Value()>& run) override;
     std::size_t bytes() const;
     std::size_t records() const;
+    std::size_t playerBytes(const std::string& player) const;
 
 private:
     using Key = std::pair<std::string, std::size_t>;
-    std::size_t maxBytes_;
+    struct Record {
+        std::vector<std::uint8_t> bytes;
+        std::string fingerprint;
+    };
+    struct Player {
+        std::deque<Key> order;  // oldest first
+        std::size_t bytes = 0;
+    };
+    void evictOldest(const std::string& player);
+    std::size_t maxBytes_, maxPlayerBytes_;
     mutable std::mutex mutex_;
-    std::map<Key, std::vector<std::uint8_t>> records_;
-    std::deque<Key> order_;
+    std::map<Key, Record> records_;
+    std::map<std::string, Player> players_;
     std::size_t bytes_ = 0;
 };
 

@@ -1,6 +1,6 @@
 // dvk-gateway: the local game gateway for development and tests.
 //   dvk-gateway [--host 127.0.0.1] [--port 0] --settings FILE [--assets DIR
-//               [--assets-max-bytes N]] [--name value ...]
+//               [--assets-max-bytes N]] [--state FILE] [--database FILE] ...
 // Port 0 picks a free port. Once listening it prints "listening HOST:PORT".
 #include <atomic>
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -29,7 +30,7 @@ int usage(const char* why) {
                  "                   [--head-timeout MS] [--body-timeout MS]\n"
                  "                   [--connections-per-address N] [--clock requests]\n"
                  "                   [--assets DIR[:DIR...]] [--assets-max-bytes N]\n"
-                 "                   [--name value ...]\n";
+                 "                   [--state FILE] [--database FILE]\n";
     return 2;
 }
 
@@ -39,6 +40,14 @@ long boundedNumber(const std::string& text, long low, long high) {
     long n = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end || n < low || n > high) return -1;
     return n;
+}
+
+// The options kept for the game and the asset folders; any other name is a
+// mistake (a misspelt --state would otherwise run on a state lost at exit).
+bool knownExtraOption(const std::string& name) {
+    for (const char* known : {"state", "database", "assets", "assets-max-bytes"})
+        if (name == known) return true;
+    return false;
 }
 
 }  // namespace
@@ -75,8 +84,14 @@ int main(int argc, char** argv) {
             requestClock = true;
         } else if (arg == "--settings") {
             options.settingsPath = value;
-        } else {
+        } else if (arg == "--assets-max-bytes") {
+            long n = boundedNumber(value, 1, std::numeric_limits<long>::max());
+            if (n < 0) return usage("bad --assets-max-bytes (a whole number of bytes above 0)");
             options.extra[arg.substr(2)] = value;
+        } else if (knownExtraOption(arg.substr(2))) {
+            options.extra[arg.substr(2)] = value;
+        } else {
+            return usage(("unknown option " + arg).c_str());
         }
     }
     if (options.settingsPath.empty()) {

@@ -10,6 +10,7 @@
 
 #include "GameService.h"
 #include "SqliteLedger.h"
+#include "StatePool.h"
 #include "runtime/Log.h"
 #include "server/GatewayExtensions.h"
 
@@ -21,11 +22,12 @@ namespace dvk::gateway {
 
 namespace {
 
+// A connection to the state file for each of the HTTP server's workers.
+constexpr std::size_t kStateConnections = 8;
+
 struct GameGateway {
     RuleData rules;
-    std::unique_ptr<GameStore> store;
-    std::unique_ptr<GameService> service;
-    std::mutex stateLock;  // one command (or check) at a time on the state
+    std::unique_ptr<StatePool> state;
 };
 
 std::string option(const GatewayOptions& o, const std::string& name, const std::string& fallback) {
@@ -42,28 +44,32 @@ void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
     if (!game.rules.load(databasePath, &why))
         throw std::runtime_error("cannot use the game database " + databasePath + ": " + why);
     std::string statePath = option(options, "state", "");
-    game.store = std::make_unique<GameStore>(statePath);
-    game.service = std::make_unique<GameService>(*game.store, game.rules);
-    core.setLedger(std::make_shared<SqliteLedger>(game.store->db(), game.stateLock));
+    try {
+        game.state = std::make_unique<StatePool>(statePath, game.rules, kStateConnections);
+    } catch (const SqlError& e) {
+        throw std::runtime_error("cannot use the state file " + statePath + ": " + e.what());
+    }
+    StatePool* state = game.state.get();
+    core.setLedger(std::make_shared<SqliteLedger>(*state));
     log::info("Game state: " + (statePath.empty() ? std::string("in memory") : statePath));
-    GameService* service = game.service.get();
-    std::mutex* stateLock = &game.stateLock;
-    for (const std::string& name : service->commandNames()) {
-        core.registerHandler(name, [service, name](const Value& params, CommandContext& ctx) {
+    // Each command runs inside the ledger, on the slot it leased.
+    for (const std::string& name : state->first().service->commandNames()) {
+        core.registerHandler(name, [state, name](const Value& params, CommandContext& ctx) {
             GameRequest request{ctx.uid, ctx.gameuid, name, params,
                                 static_cast<std::int64_t>(std::floor(ctx.serverTimeSeconds))};
-            GameResult r = service->handle(request);
+            auto lease = state->lease();
+            GameResult r = lease.slot().service->handle(request);
             if (!r.ok) return HandlerResult::failure(r.errorCode, r.errorMsg);
             if (!r.account.isUndefined()) ctx.metadata.set("Account", r.account);
             return HandlerResult::success(r.data);
         });
     }
     // A game user's requests must carry the authcode the log-in gave it.
-    core.setSessionCheck([service, stateLock](const Value& envelope) -> std::optional<std::string> {
+    core.setSessionCheck([state](const Value& envelope) -> std::optional<std::string> {
         std::string gameuid = envelope["gameuid"].toString();
         if (gameuid.empty() || envelope["gameuid"].isNullish()) return std::nullopt;
-        std::lock_guard lock(*stateLock);
-        auto code = service->authcodeOf(gameuid);
+        auto lease = state->lease();
+        auto code = lease.slot().service->authcodeOf(gameuid);
         if (!code) return std::string("unknown game user");
         if (*code != envelope["authcode"].toInt32()) return std::string("wrong authcode");
         return std::nullopt;

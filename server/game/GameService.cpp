@@ -153,11 +153,15 @@ GameResult GameService::handle(const GameRequest& request) {
         if (!r.ok) return r;  // the transaction rolls back
         if (c.hasPlayer) {
             c.player.level = std::max(c.player.level, levelOf(c.player.exp));
-            store_.savePlayer(c.player);
+            // a command that changed nothing writes nothing, so it may run as a reader
+            auto stored = store_.player(c.player.gameuid);
+            if (!stored || !(*stored == c.player)) store_.savePlayer(c.player);
         }
         tx.commit();
         return r;
     } catch (const SqlError& e) {
+        // tried as a reader, the command wrote: it runs again as a writer
+        if (store_.db().writeRefused()) return GameResult::fail(kErrInternal, "Game state error");
         log::error(std::string("Game state error in ") + request.commandName + ": " + e.what());
         return GameResult::fail(kErrInternal, "Game state error");
     } catch (const std::exception& e) {

@@ -158,15 +158,14 @@ GameStore::GameStore(const std::string& path) : db_(path) {
 }
 
 std::optional<PlayerRecord> GameStore::playerByUid(const std::string& uid) {
-    SqlStatement st(db_.handle(),
-                    std::string("SELECT ") + kPlayerColumns + " FROM players WHERE uid = ?");
+    SqlStatement st(db_, std::string("SELECT ") + kPlayerColumns + " FROM players WHERE uid = ?");
     st.bind(1, uid);
     if (!st.step()) return std::nullopt;
     return readPlayer(st);
 }
 
 std::optional<PlayerRecord> GameStore::player(std::int64_t gameuid) {
-    SqlStatement st(db_.handle(),
+    SqlStatement st(db_,
                     std::string("SELECT ") + kPlayerColumns + " FROM players WHERE gameuid = ?");
     st.bind(1, gameuid);
     if (!st.step()) return std::nullopt;
@@ -205,7 +204,7 @@ std::vector<ObjectRecord> GameStore::objects(std::int64_t gameuid, const std::st
     std::string sql = std::string("SELECT ") + kObjectColumns + " FROM objects WHERE gameuid = ?";
     if (!kind.empty()) sql += " AND kind = ?";
     sql += " ORDER BY dataid";
-    SqlStatement st(db_.handle(), sql);
+    SqlStatement st(db_, sql);
     st.bind(1, gameuid);
     if (!kind.empty()) st.bind(2, kind);
     std::vector<ObjectRecord> out;
@@ -214,8 +213,8 @@ std::vector<ObjectRecord> GameStore::objects(std::int64_t gameuid, const std::st
 }
 
 std::optional<ObjectRecord> GameStore::object(std::int64_t gameuid, std::int64_t dataid) {
-    SqlStatement st(db_.handle(), std::string("SELECT ") + kObjectColumns +
-                                      " FROM objects WHERE gameuid = ? AND dataid = ?");
+    SqlStatement st(db_, std::string("SELECT ") + kObjectColumns +
+                             " FROM objects WHERE gameuid = ? AND dataid = ?");
     st.bind(1, gameuid).bind(2, dataid);
     if (!st.step()) return std::nullopt;
     return readObject(st);
@@ -224,9 +223,8 @@ std::optional<ObjectRecord> GameStore::object(std::int64_t gameuid, std::int64_t
 std::optional<ObjectRecord> GameStore::firstPetOfKind(std::int64_t gameuid,
                                                       const std::string& itemid) {
     SqlStatement st(
-        db_.handle(),
-        std::string("SELECT ") + kObjectColumns +
-            " FROM objects WHERE gameuid = ? AND kind = 'pet' AND itemid = ? ORDER BY dataid");
+        db_, std::string("SELECT ") + kObjectColumns +
+                 " FROM objects WHERE gameuid = ? AND kind = 'pet' AND itemid = ? ORDER BY dataid");
     st.bind(1, gameuid).bind(2, itemid);
     if (!st.step()) return std::nullopt;
     return readObject(st);
@@ -257,8 +255,7 @@ void GameStore::deleteObject(std::int64_t gameuid, std::int64_t dataid) {
 }
 
 std::vector<std::pair<std::int64_t, std::int64_t>> GameStore::blocks(std::int64_t gameuid) {
-    SqlStatement st(db_.handle(),
-                    "SELECT iso_x, iso_y FROM blocks WHERE gameuid = ? ORDER BY rowid");
+    SqlStatement st(db_, "SELECT iso_x, iso_y FROM blocks WHERE gameuid = ? ORDER BY rowid");
     st.bind(1, gameuid);
     std::vector<std::pair<std::int64_t, std::int64_t>> out;
     while (st.step()) out.emplace_back(st.integer(0), st.integer(1));
@@ -271,7 +268,7 @@ void GameStore::addBlock(std::int64_t gameuid, std::int64_t x, std::int64_t y) {
 
 std::vector<TimeQueueRecord> GameStore::timeQueues(std::int64_t gameuid) {
     SqlStatement st(
-        db_.handle(),
+        db_,
         "SELECT typeid, times, activatetime, updatetime FROM timequeues WHERE gameuid = ? "
         "ORDER BY typeid");
     st.bind(1, gameuid);
@@ -282,7 +279,7 @@ std::vector<TimeQueueRecord> GameStore::timeQueues(std::int64_t gameuid) {
 
 TimeQueueRecord GameStore::timeQueue(std::int64_t gameuid, std::int64_t typeId) {
     SqlStatement st(
-        db_.handle(),
+        db_,
         "SELECT typeid, times, activatetime, updatetime FROM timequeues WHERE gameuid = ? "
         "AND typeid = ?");
     st.bind(1, gameuid).bind(2, typeId);
@@ -300,7 +297,7 @@ void GameStore::saveTimeQueue(std::int64_t gameuid, const TimeQueueRecord& q) {
 }
 
 Value GameStore::record(std::int64_t gameuid, const std::string& name, const Value& fallback) {
-    SqlStatement st(db_.handle(), "SELECT value FROM records WHERE gameuid = ? AND name = ?");
+    SqlStatement st(db_, "SELECT value FROM records WHERE gameuid = ? AND name = ?");
     st.bind(1, gameuid).bind(2, name);
     if (!st.step()) return fallback.clone();
     Value v = jsonToValue(st.text(0));

@@ -26,6 +26,7 @@ struct PlayerRecord {
     std::int64_t tutorialStepid = 0;
     std::int64_t createtime = 0;
     std::string selfore = "ruby";
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 struct ObjectRecord {

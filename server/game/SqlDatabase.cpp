@@ -11,8 +11,41 @@ SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : db_(db) {
         throw SqlError(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
 }
 
+SqlStatement::SqlStatement(SqlDatabase& db, const std::string& sql)
+    : db_(db.handle()), owner_(&db) {
+    stmt_ = db.takeStatement(sql, sql_);
+}
+
 SqlStatement::~SqlStatement() {
-    sqlite3_finalize(stmt_);
+    if (owner_ && stmt_)
+        owner_->returnStatement(*sql_, stmt_);
+    else
+        sqlite3_finalize(stmt_);
+}
+
+sqlite3_stmt* SqlDatabase::takeStatement(const std::string& sql, const std::string*& key) {
+    auto it = idle_.try_emplace(sql).first;
+    key = &it->first;  // node-based: stays valid while the map holds it
+    if (!it->second.empty()) {
+        sqlite3_stmt* stmt = it->second.back();
+        it->second.pop_back();
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK)
+        throw SqlError(std::string("SQL prepare failed: ") + sqlite3_errmsg(db_));
+    return stmt;
+}
+
+void SqlDatabase::returnStatement(const std::string& key, sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    auto it = idle_.find(key);
+    if (it == idle_.end() || it->second.size() >= 4)
+        sqlite3_finalize(stmt);
+    else
+        it->second.push_back(stmt);
 }
 
 SqlStatement& SqlStatement::bind(int index, const SqlValue& v) {
@@ -41,6 +74,7 @@ bool SqlStatement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_READONLY && owner_ && owner_->queryOnly_) owner_->writeRefused_ = true;
     throw SqlError(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
 }
 
@@ -67,15 +101,31 @@ SqlDatabase::SqlDatabase(const std::string& path) {
         throw SqlError("Cannot open game state " + p + ": " + msg);
     }
     sqlite3_busy_timeout(db_, 2000);
+    if (p != ":memory:") {
+        // best effort: a file that cannot take it (read-only) keeps its journal
+        sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
 }
 
 SqlDatabase::~SqlDatabase() {
+    for (auto& [sql, statements] : idle_)
+        for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
     sqlite3_close(db_);
+}
+
+void SqlDatabase::setQueryOnly(bool on) {
+    if (on == queryOnly_) return;
+    SqlStatement(*this, on ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0").step();
+    queryOnly_ = on;
+    writeRefused_ = false;
 }
 
 void SqlDatabase::exec(const std::string& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    if (rc == SQLITE_READONLY && queryOnly_) writeRefused_ = true;
+    if (rc != SQLITE_OK) {
         std::string msg = err ? err : "unknown error";
         sqlite3_free(err);
         throw SqlError("SQL failed: " + msg);
@@ -83,20 +133,33 @@ void SqlDatabase::exec(const std::string& sql) {
 }
 
 int SqlDatabase::run(const std::string& sql, const std::vector<SqlValue>& values) {
-    SqlStatement st(db_, sql);
+    SqlStatement st(*this, sql);
     st.bindAll(values);
     while (st.step()) {
     }
     return sqlite3_changes(db_);
 }
 
+void SqlDatabase::checkWritable() {
+    if (sqlite3_db_readonly(db_, "main") == 1) throw SqlError("the file is read-only");
+    // a write that changes nothing: it needs the file, its journal and a lock
+    std::int64_t version = 0;
+    {
+        SqlStatement st(db_, "PRAGMA user_version");
+        if (st.step()) version = st.integer(0);
+    }
+    SqlTransaction tx(*this);
+    exec("PRAGMA user_version = " + std::to_string(version));
+    tx.commit();
+}
+
 std::int64_t SqlDatabase::lastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }
 
-SqlTransaction::SqlTransaction(SqlDatabase& db)
+SqlTransaction::SqlTransaction(SqlDatabase& db, Kind kind)
     : db_(db), nested_(sqlite3_get_autocommit(db.handle()) == 0) {
-    db_.exec(nested_ ? "SAVEPOINT step" : "BEGIN IMMEDIATE");
+    db_.exec(nested_ ? "SAVEPOINT step" : kind == Kind::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
 SqlTransaction::~SqlTransaction() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -21,9 +22,15 @@ public:
 
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
+class SqlDatabase;
+
+// A statement of a database prepared for one use; made from the SqlDatabase
+// it is one of that connection's statements, prepared once and kept for the
+// next use of the same SQL.
 class SqlStatement {
 public:
     SqlStatement(sqlite3* db, const std::string& sql);
+    SqlStatement(SqlDatabase& db, const std::string& sql);
     ~SqlStatement();
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
@@ -41,11 +48,16 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    SqlDatabase* owner_ = nullptr;  // takes the statement back
+    const std::string* sql_ = nullptr;
 };
 
 class SqlDatabase {
 public:
-    // ":memory:" or an empty path opens a database in memory.
+    // ":memory:" or an empty path opens a database in memory. A file is
+    // written ahead (WAL): readers on other connections do not wait for a
+    // writer, and a commit reaches the file before it returns, so a killed
+    // process loses none (only a crash of the machine may lose the last).
     explicit SqlDatabase(const std::string& path);
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
@@ -55,10 +67,28 @@ public:
     // Runs a statement with bound values; returns the number of changed rows.
     int run(const std::string& sql, const std::vector<SqlValue>& values = {});
     std::int64_t lastInsertId() const;
+    // Throws SqlError with the reason when the database cannot be written
+    // (a read-only file, a folder where no journal can be made, a full disk).
+    void checkWritable();
     sqlite3* handle() const { return db_; }
 
+    // While on, every statement that would change the database fails and
+    // writeRefused() tells so: a command tried as a reader learns that it
+    // writes.
+    void setQueryOnly(bool on);
+    bool writeRefused() const { return writeRefused_; }
+
 private:
+    friend class SqlStatement;
+    // A prepared statement of `sql` not in use (prepared when none is); the
+    // key it is filed under, for the return.
+    sqlite3_stmt* takeStatement(const std::string& sql, const std::string*& key);
+    void returnStatement(const std::string& key, sqlite3_stmt* stmt);
+
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+    bool queryOnly_ = false;
+    bool writeRefused_ = false;
 };
 
 // Commits when committed explicitly, rolls back otherwise. Inside a
@@ -66,7 +96,10 @@ private:
 // changes are undone alone, and kept only when the outer one commits.
 class SqlTransaction {
 public:
-    explicit SqlTransaction(SqlDatabase& db);
+    // A reader's transaction takes the write lock only at its first write;
+    // otherwise the lock is taken at once.
+    enum class Kind { Writer, Reader };
+    explicit SqlTransaction(SqlDatabase& db, Kind kind = Kind::Writer);
     ~SqlTransaction();
     void commit();
 

@@ -3,6 +3,7 @@
 // tests: started with a state file, stopped with SIGTERM (or killed).
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,12 +18,19 @@ class GatewayProcess {
 public:
     ~GatewayProcess() { stop(); }
 
+    // The gateways started from now on are this program (a benchmark's
+    // baseline build) instead of the one built with the tests.
+    void useExecutable(std::string path) { executable_ = std::move(path); }
+
+    // The gateways started from now on run under RLIMIT_AS of `bytes` (0: none).
+    void limitAddressSpace(rlim_t bytes) { addressSpace_ = bytes; }
+
     // Starts the gateway and reads the port it prints; throws on failure.
     int start(const std::string& statePath, const std::vector<std::string>& extra = {}) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
         std::string root = DVK_SOURCE_DIR;
-        std::vector<std::string> args = {DVK_GATEWAY_EXE,
+        std::vector<std::string> args = {executable_,
                                          "--host",
                                          "127.0.0.1",
                                          "--port",
@@ -38,6 +46,15 @@ public:
         if (pid_ < 0) throw std::runtime_error("fork failed");
         if (pid_ == 0) {
             dup2(out[1], STDOUT_FILENO);
+            if (addressSpace_ > 0) {
+                // what is reserved but never used (malloc's per-thread arenas of
+                // 64 MB, 8 MB thread stacks) would count against the limit
+                setenv("MALLOC_ARENA_MAX", "2", 1);
+                rlimit stack{2u << 20, 2u << 20};
+                setrlimit(RLIMIT_STACK, &stack);
+                rlimit limit{addressSpace_, addressSpace_};
+                setrlimit(RLIMIT_AS, &limit);
+            }
             close(out[0]);
             close(out[1]);
             std::vector<char*> argv;
@@ -91,6 +108,23 @@ private:
     pid_t pid_ = -1;
     int port_ = 0;
     FILE* stdout_ = nullptr;
+    rlim_t addressSpace_ = 0;
+    std::string executable_ = DVK_GATEWAY_EXE;
 };
+
+// Whether these tests (and so the gateway) run under AddressSanitizer, whose
+// shadow memory no address-space limit leaves room for.
+constexpr bool kUnderAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
 
 }  // namespace dvk::test

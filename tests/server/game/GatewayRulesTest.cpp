@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "GatewayProcess.h"
@@ -147,6 +148,52 @@ TEST(GatewayStartTest, AGameDatabaseItCannotUseStopsTheStart) {
         EXPECT_NE(r.err.find(row.reason), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(row.path), std::string::npos) << r.err;
     }
+}
+
+TEST(GatewayStartTest, MistakenOptionsAndAStateItCannotWriteStopTheStart) {
+    std::string dir = testing::TempDir() + "/dvk-start-options";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "/assets");
+    std::string plainFile = dir + "/plain.txt";
+    std::ofstream(plainFile) << "not a folder";
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> said;  // all in what it wrote to stderr
+    };
+    const std::vector<Row> rows = {
+        {"a misspelt option", {"--sate", dir + "/state.db"}, 2, {"unknown option --sate", "usage"}},
+        {"an option without its value", {"--state"}, 2, {"usage"}},
+        {"a negative asset cap",
+         {"--assets", dir + "/assets", "--assets-max-bytes", "-1"},
+         2,
+         {"--assets-max-bytes", "usage"}},
+        {"an asset cap that is no number",
+         {"--assets", dir + "/assets", "--assets-max-bytes", "12k"},
+         2,
+         {"--assets-max-bytes"}},
+        {"a state that is a folder", {"--state", dir}, 1, {"state file", dir}},
+        {"a state below a plain file",
+         {"--state", plainFile + "/state.db"},
+         1,
+         {"state file", plainFile + "/state.db"}},
+        {"a state in a missing folder",
+         {"--state", dir + "/missing/state.db"},
+         1,
+         {"state file", dir + "/missing/state.db"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GatewayRun r = runGateway(row.args);
+        EXPECT_EQ(r.status, row.status) << r.err;
+        for (const std::string& text : row.said)
+            EXPECT_NE(r.err.find(text), std::string::npos) << text << " in: " << r.err;
+    }
+    // a writable state file starts the gateway (it is then killed)
+    std::string state = dir + "/good-state.db";
+    GatewayProcess good;
+    EXPECT_GT(good.start(state), 0);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ inline std::string postText(const std::string& path, const std::string& body,
 
 struct HttpAnswer {
     int status = -1;  // -1: no answer (closed, refused or timed out)
+    std::string head;
     std::string body;
 };
 
@@ -73,13 +74,16 @@ public:
     RawConnection(RawConnection&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
     ~RawConnection() { close(); }
 
-    // Connects to 127.0.0.1:port from `source` (any 127.x.y.z address).
-    bool open(int port, const char* source = "127.0.0.1") {
+    // Connects to 127.0.0.1:port from `source` (any 127.x.y.z address),
+    // with a receive buffer of `receiveBuffer` bytes when above 0.
+    bool open(int port, const char* source = "127.0.0.1", int receiveBuffer = 0) {
         close();
         fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd_ < 0) return false;
         int one = 1;
         ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        if (receiveBuffer > 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in from{};
         from.sin_family = AF_INET;
         inet_pton(AF_INET, source, &from.sin_addr);
@@ -148,6 +152,7 @@ public:
                 }
             }
             if (need != std::string::npos && buffer_.size() >= need) {
+                a.head = buffer_.substr(0, headEnd);
                 a.body = buffer_.substr(headEnd, need - headEnd);
                 buffer_.erase(0, need);
                 return a;

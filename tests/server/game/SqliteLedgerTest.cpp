@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "SqliteLedger.h"
+#include "server/RequestLedger.h"
 
 namespace dvk::gateway {
 namespace {
@@ -86,6 +87,49 @@ TEST_F(SqliteLedgerTest, TheRecordStaysWithinItsBytes) {
     EXPECT_FALSE(ledger.runOnce("huge", 0, [&] { return huge; }).replayed);
     SqliteLedger reopened(db, lock, 4096);
     EXPECT_EQ(reopened.bytes(), ledger.bytes());
+}
+
+// Both records: a flood of one player evicts only his own answers, and a key
+// sent again with another command is a conflict that runs nothing.
+TEST_F(SqliteLedgerTest, EachPlayerHasHisOwnBoundAndAKeyAnswersOnlyItsCommand) {
+    SqlDatabase db(path);
+    SqliteLedger inState(db, lock, 6000, 2048);
+    MemoryLedger inMemory(6000, 2048);
+    struct Row {
+        const char* name;
+        RequestLedger* ledger;
+    };
+    for (const Row& row : {Row{"in the state", &inState}, Row{"in memory", &inMemory}}) {
+        SCOPED_TRACE(row.name);
+        RequestLedger& ledger = *row.ledger;
+        int runs = 0;
+        auto answer = [&] {
+            ++runs;
+            return Value::object({{"entry", std::string(500, 'a')}});
+        };
+        EXPECT_FALSE(ledger.runOnce("victim\nbuy", 0, "fp-buy", answer).replayed);
+        // another player's flood, past his own bound and the whole record's
+        for (int i = 0; i < 40; ++i)
+            ledger.runOnce("flooder\nk" + std::to_string(i), 0, "fp", answer);
+        // more players, so that together they pass the whole bound: the one
+        // holding the most (the flooder) gives way
+        for (int i = 0; i < 8; ++i)
+            ledger.runOnce("crowd-" + std::to_string(i) + "\nk", 0, "fp", answer);
+        runs = 0;
+        EXPECT_TRUE(ledger.runOnce("victim\nbuy", 0, "fp-buy", answer).replayed);
+        EXPECT_TRUE(ledger.runOnce("flooder\nk39", 0, "fp", answer).replayed) << "his newest";
+        EXPECT_FALSE(ledger.runOnce("flooder\nk0", 0, "fp", answer).replayed) << "his oldest";
+        EXPECT_EQ(runs, 1);
+        LedgerEntry other = ledger.runOnce("victim\nbuy", 0, "fp-sell", answer);
+        EXPECT_TRUE(other.conflict);
+        EXPECT_FALSE(other.replayed);
+        EXPECT_EQ(runs, 1) << "a conflict runs nothing";
+        // a record without a fingerprint (an older state) is not compared
+        EXPECT_TRUE(ledger.runOnce("victim\nbuy", 0, "", answer).replayed);
+    }
+    EXPECT_LE(inState.bytes(), 6000u);
+    EXPECT_LE(inMemory.bytes(), 6000u);
+    EXPECT_LE(inMemory.playerBytes("flooder"), 2048u);
 }
 
 }  // namespace
