@@ -120,7 +120,10 @@ HttpReply GatewayCore::handle(const Bytes& body, const std::string& requestKey) 
 HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& requestKey) {
     amf::AMFPacket packet;
     try {
-        packet = amf::AMFPacket::decode(body);
+        amf::Limits limits;
+        limits.maxTextBytes = kMaxRequestTextBytes;
+        limits.maxNodes = kMaxRequestValues;
+        packet = amf::AMFPacket::decode(body, limits);
     } catch (const amf::AmfError& e) {
         std::string text = std::string("bad AMF packet: ") + e.what();
         log::info("gateway: " + text);
@@ -132,8 +135,11 @@ HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& reque
     const Value& envelope = packet.messages[0].body["request"];
     if (!envelope.isObject() || !envelope["data"].isArray())
         return statusReply("Server.BadRequest", "the call carries no request envelope");
-    for (const char* id : {"uid", "gameuid", "sns_id"}) {
+    // the signed texts are built from these: plain values only
+    for (const char* id : {"uid", "gameuid", "sns_id", "time", "authcode"}) {
         const Value& v = envelope[id];
+        if (!v.isString() && !v.isNumber() && !v.isNullish())
+            return statusReply("Server.BadRequest", std::string("the ") + id + " is not a text");
         if (v.isString() && v.asString().size() > kMaxIdBytes)
             return statusReply("Server.BadRequest", std::string("the ") + id + " is too long");
     }
@@ -142,6 +148,11 @@ HttpReply GatewayCore::handleChecked(const Bytes& body, const std::string& reque
             "Server.BadRequest",
             "too many commands in one call: " + std::to_string(envelope["data"].size()) +
                 " (at most " + std::to_string(kMaxCommandsPerCall) + ")");
+    for (const Value& command : envelope["data"].asArray()) {
+        const Value& name = command["commandName"];
+        if (!name.isString() && !name.isNumber() && !name.isNullish())
+            return statusReply("Server.BadRequest", "a commandName is not a text");
+    }
     if (!envelope["authkey"].isString() ||
         envelope["authkey"].asString() != RequestEnvelope::authkey(key_, envelope))
         return statusReply("Server.Authentication", "bad authkey");

@@ -82,10 +82,7 @@ private:
     std::string_view readInlineString(std::uint32_t size, std::size_t at);
     [[noreturn]] static void badStringRef(std::size_t at);
     // Counts decoded text against the limit shared by the whole input.
-    void spendText(std::size_t n, std::size_t at) {
-        if (in_.addText(n) > limits_.maxTextBytes) textBeyondLimit(at);
-    }
-    [[noreturn]] static void textBeyondLimit(std::size_t at);
+    void spendText(std::size_t n, std::size_t at) { objects_.spendText(n, at); }
 
     ByteReader& in_;
     Limits limits_;

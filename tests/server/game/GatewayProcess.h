@@ -3,6 +3,7 @@
 // tests: started with a state file, stopped with SIGTERM (or killed).
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,10 @@ public:
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("fork failed");
         if (pid_ == 0) {
+            if (addressSpaceLimit > 0) {
+                rlimit limit{addressSpaceLimit, addressSpaceLimit};
+                setrlimit(RLIMIT_AS, &limit);
+            }
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
@@ -80,6 +85,9 @@ public:
         port_ = 0;
         return status;
     }
+
+    // The gateway's address space (RLIMIT_AS) in bytes; 0 leaves it as it is.
+    rlim_t addressSpaceLimit = 0;
 
     int port() const { return port_; }
     pid_t pid() const { return pid_; }
