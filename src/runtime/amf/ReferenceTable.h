@@ -15,6 +15,7 @@
 #include "runtime/amf/AmfError.h"
 #include "runtime/amf/ByteReader.h"
 #include "runtime/amf/Limits.h"
+#include "runtime/amf/SpareScratch.h"
 
 namespace dvk::amf {
 
@@ -108,9 +109,16 @@ private:
         std::size_t textAt;    // the input's text count when it was opened
         int savedDeepest;      // the enclosing value's deepest level
     };
+    // The entries' room, kept for the thread's next input.
+    struct Entries {
+        std::vector<Entry> items;
+        void clear() noexcept { items.clear(); }
+        bool worthKeeping() const noexcept { return items.capacity() <= std::size_t{1} << 16; }
+    };
     ByteReader& in_;
     const Limits& limits_;
-    std::vector<Entry> entries_;
+    ScratchLease<Entries> room_;
+    std::vector<Entry>& entries_ = room_->items;
     int deepest_ = 0;
 };
 
