@@ -1,4 +1,4 @@
-// dvk-gateway, in 256 MB of address space, against requests whose values
+// dvk-gateway, in 256 MB of address space (unless sanitized), against requests whose values
 // expand when their references are followed: an unsigned call of 0.47 MB
 // whose `uid` or signed metadata repeats a 64 KiB byte array or list 200,000
 // times is refused at once with 400, and the next good call is answered.
@@ -11,6 +11,7 @@
 #include "../../runtime/amf/HostileShapes.h"
 #include "GatewayProcess.h"
 #include "RawHttp.h"
+#include "runtime/KeptBlocks.h"
 
 namespace dvk::test {
 namespace {
@@ -105,7 +106,8 @@ TEST(GatewayBomb, RequestsThatExpandThroughReferencesAreRefusedAtOnce) {
         {"AMF0 metadata repeating a list", false, RepeatedPart::ListOfText, true},
     };
     GatewayProcess gateway;
-    gateway.addressSpaceLimit = rlim_t{256} << 20;
+    // AddressSanitizer reserves its shadow memory up front: no limit there
+    if (!keptblocks::kSanitized) gateway.addressSpaceLimit = rlim_t{256} << 20;
     int port = gateway.start("");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
