@@ -7,6 +7,7 @@
 
 #include "proxy/RequestEnvelope.h"
 #include "runtime/Log.h"
+#include "runtime/ValueList.h"
 #include "runtime/amf/AMFPacket.h"
 #include "runtime/amf/AmfError.h"
 
@@ -107,6 +108,30 @@ std::optional<std::string> overlongText(const Value& root, std::size_t limit) {
     return std::nullopt;
 }
 
+// The lists of the envelope as lists: a writer without dense lists sends
+// objects keyed "0".."n-1" (AMF0 ECMA arrays), read here as the lists they
+// stand for before anything is signed. Returns why the call is refused.
+std::optional<std::string> readListsAsLists(const Value& envelope) {
+    Value env = envelope;  // shares the envelope: set() changes it in place
+    auto data = asProtocolList(env["data"]);
+    if (!data) return std::string("the call's data is not a list");
+    env.set("data", *data);
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        Value command = (*data)[i];
+        const Value& params = command["params"];
+        if (!command.isObject() || params.isArray() || params.isNullish()) continue;
+        // anything else is refused with the command (its params)
+        if (auto list = asProtocolList(params)) command.set("params", *list);
+    }
+    Value metadata = env["metadata"];
+    if (metadata.isObject() && metadata.has("UpdateQuest") && !metadata["UpdateQuest"].isArray()) {
+        auto quests = asProtocolList(metadata["UpdateQuest"]);
+        if (!quests) return std::string("the call's metadata.UpdateQuest is not a list");
+        metadata.set("UpdateQuest", *quests);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 struct GatewayCore::Call {
@@ -191,7 +216,10 @@ std::optional<HttpReply> GatewayCore::handleChecked(const Bytes& body,
                                                     const std::string& requestKey, Call& call) {
     amf::AMFPacket& packet = call.packet;
     try {
-        packet = amf::AMFPacket::decode(body);
+        amf::Limits limits;
+        limits.maxTextBytes = kMaxRequestTextBytes;
+        limits.maxNodes = kMaxRequestValues;
+        packet = amf::AMFPacket::decode(body, limits);
     } catch (const amf::AmfError& e) {
         std::string text = std::string("bad AMF packet: ") + e.what();
         log::info("gateway: " + text);
@@ -201,10 +229,14 @@ std::optional<HttpReply> GatewayCore::handleChecked(const Bytes& body,
         return statusReply("Server.ResourceNotFound",
                            "expected one call of " + std::string(OPERATION));
     const Value& envelope = packet.messages[0].body["request"];
-    if (!envelope.isObject() || !envelope["data"].isArray())
+    if (!envelope.isObject())
         return statusReply("Server.BadRequest", "the call carries no request envelope");
-    for (const char* id : {"uid", "gameuid", "sns_id"}) {
+    if (auto why = readListsAsLists(envelope)) return statusReply("Server.BadRequest", *why);
+    // the signed texts are built from these: plain values only
+    for (const char* id : {"uid", "gameuid", "sns_id", "time", "authcode"}) {
         const Value& v = envelope[id];
+        if (!v.isString() && !v.isNumber() && !v.isNullish())
+            return statusReply("Server.BadRequest", std::string("the ") + id + " is not a text");
         if (v.isString() && v.asString().size() > kMaxIdBytes)
             return statusReply("Server.BadRequest", std::string("the ") + id + " is too long");
     }
@@ -213,6 +245,11 @@ std::optional<HttpReply> GatewayCore::handleChecked(const Bytes& body,
             "Server.BadRequest",
             "too many commands in one call: " + std::to_string(envelope["data"].size()) +
                 " (at most " + std::to_string(kMaxCommandsPerCall) + ")");
+    for (const Value& command : envelope["data"].asArray()) {
+        const Value& name = command["commandName"];
+        if (!name.isString() && !name.isNumber() && !name.isNullish())
+            return statusReply("Server.BadRequest", "a commandName is not a text");
+    }
     if (!envelope["authkey"].isString() ||
         envelope["authkey"].asString() != RequestEnvelope::authkey(key_, envelope))
         return statusReply("Server.Authentication", "bad authkey");
@@ -285,6 +322,14 @@ Value GatewayCore::dispatch(const Value& envelope, const std::string& recordKey,
 // One command's reply entry and the metadata it adds, as one value.
 Value GatewayCore::runCommand(const Value& command, CommandContext& ctx) {
     std::string name = command["commandName"].toString();
+    if (!command["params"].isArray() && !command["params"].isNullish()) {
+        Value entry = Value::object({{"commandName", name.substr(0, kMaxIdBytes)},
+                                     {"status", 0},
+                                     {"errorCode", kMalformedCommand},
+                                     {"errorMsg", "malformed parameters: params is not a list"},
+                                     {"data", Value::object()}});
+        return Value::object({{"entry", entry}, {"metadata", Value::object()}});
+    }
     Value params = command["params"].isArray() ? command["params"] : Value::array();
     Value entry = Value::object({{"commandName", name}});
     ctx.metadata = Value::object();

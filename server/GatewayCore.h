@@ -4,7 +4,8 @@
 // handler registered for its wire name and encodes the reply packet
 // ({metadata: {server_time, ...}, response: [...]}).
 //
-// A request whose packet does not decode gets HTTP 400; one whose signature
+// A request whose packet does not decode, or decodes beyond the bounds of a
+// call (kMaxRequestTextBytes, kMaxRequestValues), gets HTTP 400; one whose signature
 // or time is wrong, or that carries more commands than one call may, gets a
 // status ("/0/onStatus") reply, which the client treats as a fault of every
 // command. A request re-sent with a request key already answered gets the
@@ -94,6 +95,11 @@ public:
     static constexpr std::size_t kMaxTextBytes = 1024;  // any text of a command's parameters
     // Calls of one player waiting while one of his runs.
     static constexpr std::size_t kMaxWaitingCallsPerPlayer = 16;
+    // What one request body may expand to when decoded, every reference
+    // counted as a copy of what it stands for: far above a real call (a few
+    // KB), far below what the texts built for the signature could exhaust.
+    static constexpr std::size_t kMaxRequestTextBytes = std::size_t{4} << 20;
+    static constexpr std::size_t kMaxRequestValues = std::size_t{1} << 18;
 
     // `nowMs`: the gateway's clock (ms since 1970).
     explicit GatewayCore(DeploymentSettings settings, std::function<double()> nowMs = {});

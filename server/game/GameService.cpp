@@ -386,7 +386,7 @@ Value GameService::playerObject(const PlayerRecord& p) {
     Value techs = Value::array();
     Value techRecord = store_.record(p.gameuid, "tech", Value::object());
     for (const auto& [id, level] :
-         techRecord.isObject() ? techRecord.asObject().members() : std::vector<Object::Member>{})
+         techRecord.isObject() ? techRecord.asObject().members() : Object::Members{})
         techs.push(id + ":" + level.toString());
     v.set("tech", techs);
     return v;

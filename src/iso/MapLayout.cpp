@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "runtime/XmlDepth.h"
+
 namespace dvk::iso {
 
 namespace {
@@ -44,6 +46,9 @@ MapLayoutRead readMapLayout(std::string_view xml) {
     pugi::xml_document doc;
     auto parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) return {std::nullopt, std::string("layout is not XML: ") + parsed.description()};
+    if (!xmlDepthWithin(doc))
+        return {std::nullopt,
+                "layout is nested deeper than " + std::to_string(kMaxXmlDepth) + " levels"};
     pugi::xml_node root = doc.child("Map");
     if (!root) return {std::nullopt, "layout has no Map root"};
     MapLayout layout;

@@ -1,11 +1,17 @@
 #include "proxy/BatchResponse.h"
 
+#include "runtime/Log.h"
+#include "runtime/ValueList.h"
+
 namespace dvk {
 
 BatchResponse BatchResponse::from(const Value& body) {
     BatchResponse r;
     r.metadata = body["metadata"];
-    if (body["response"].isArray()) r.response = body["response"];
+    if (auto list = asProtocolList(body["response"]))
+        r.response = std::move(*list);
+    else if (!body["response"].isNullish())
+        log::error("Batch reply: its response is not a list; no command is answered by it");
     return r;
 }
 

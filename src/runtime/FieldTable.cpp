@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "runtime/ValueList.h"
+
 namespace dvk::fieldconv {
 
 double checkedNumber(const char* name, std::string_view text, const char* className) {
@@ -79,8 +81,8 @@ bool toText(const Value& v, FillSource, std::string& out) {
 }
 
 bool toList(const Value& v, FillSource, Value& out) {
-    if (v.isArray()) {
-        out = v;
+    if (auto list = asProtocolList(v)) {
+        out = std::move(*list);
         return true;
     }
     if (v.isNullish()) {

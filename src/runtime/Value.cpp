@@ -68,22 +68,65 @@ void Value::takeChildren(std::vector<Value>& out) noexcept {
     }
 }
 
+namespace {
+
+// The worklist's room, kept per thread for the next tree: a reply frees its
+// tree as often as it decodes one. Trivially destructible, so that it stays
+// usable while the thread's other objects are destroyed.
+struct KeptWorklist {
+    std::vector<Value>* list = nullptr;
+    bool closed = false;
+};
+KeptWorklist& keptWorklist() noexcept {
+    thread_local KeptWorklist kept;
+    return kept;
+}
+struct WorklistDrain {
+    ~WorklistDrain() {
+        KeptWorklist& kept = keptWorklist();
+        delete std::exchange(kept.list, nullptr);
+        kept.closed = true;
+    }
+};
+constexpr std::size_t kKeptWorklist = 4096;
+
+}  // namespace
+
 void Value::releaseTree() noexcept {
     thread_local std::vector<Value>* pending = nullptr;
     if (pending) {
         takeChildren(*pending);
         return;
     }
-    std::vector<Value> worklist;
-    takeChildren(worklist);
-    if (worklist.empty()) return;
-    pending = &worklist;
-    while (!worklist.empty()) {
-        Value next = std::move(worklist.back());
-        worklist.pop_back();
-        // `next` ends here, adding its own children to the worklist
+    KeptWorklist& kept = keptWorklist();
+    std::vector<Value> local;
+    std::vector<Value>* worklist = std::exchange(kept.list, nullptr);
+    if (!worklist) worklist = &local;
+    takeChildren(*worklist);
+    if (!worklist->empty()) {
+        pending = worklist;
+        while (!worklist->empty()) {
+            Value next = std::move(worklist->back());
+            worklist->pop_back();
+            // `next` ends here, adding its own children to the worklist
+        }
+        pending = nullptr;
     }
-    pending = nullptr;
+    if (worklist != &local) {
+        if (kept.closed || worklist->capacity() > kKeptWorklist)
+            delete worklist;
+        else
+            kept.list = worklist;
+        return;
+    }
+    if (kept.closed || local.capacity() == 0 || local.capacity() > kKeptWorklist) return;
+    try {
+        kept.list = new std::vector<Value>(std::move(local));
+        thread_local WorklistDrain drainAtExit;
+        (void)drainAtExit;
+    } catch (...) {
+        // no room to keep it: the next tree grows its own
+    }
 }
 
 const Value& Value::undefinedRef() {
@@ -342,23 +385,46 @@ Object::Object(std::initializer_list<Member> members) {
     for (const auto& m : members) set(m.first, m.second);
 }
 
+namespace {
+
+std::size_t keyHash(std::string_view key) noexcept {
+    return std::hash<std::string_view>()(key);
+}
+
+}  // namespace
+
 void Object::buildIndex() {
     if (members_.size() < kIndexFrom) {
         index_.reset();
+        indexMask_ = 0;
         return;
     }
-    if (index_)
-        index_->clear();
-    else
-        index_ = std::make_unique<Index>();
-    index_->reserve(members_.size() * 2);
-    for (std::size_t i = 0; i < members_.size(); ++i) index_->emplace(members_[i].first, i);
+    std::size_t slots = 64;
+    while (slots < members_.size() * 2) slots *= 2;
+    index_ = std::make_unique<std::uint32_t[]>(slots);  // zeroed: all empty
+    indexMask_ = static_cast<std::uint32_t>(slots - 1);
+    for (std::size_t i = 0; i < members_.size(); ++i) fileInIndex(i);
+}
+
+void Object::fileInIndex(std::size_t i) noexcept {
+    const std::string_view key = members_[i].first;
+    for (std::size_t slot = keyHash(key) & indexMask_;; slot = (slot + 1) & indexMask_) {
+        const std::uint32_t at = index_[slot];
+        if (at == 0) {
+            index_[slot] = static_cast<std::uint32_t>(i + 1);
+            return;
+        }
+        if (members_[at - 1].first == key) return;
+    }
 }
 
 const Value* Object::find(std::string_view key) const {
     if (index_) {
-        auto it = index_->find(key);
-        return it == index_->end() ? nullptr : &members_[it->second].second;
+        for (std::size_t slot = keyHash(key) & indexMask_;; slot = (slot + 1) & indexMask_) {
+            const std::uint32_t at = index_[slot];
+            if (at == 0) return nullptr;
+            if (members_[at - 1].first == key) return &members_[at - 1].second;
+        }
     }
     for (const auto& m : members_)
         if (m.first == key) return &m.second;
@@ -411,12 +477,12 @@ Value& Object::appendKey(std::string_view key, Value&& v) {
     return members_.back().second;
 }
 
-void Object::indexLarge(bool reallocated) {
-    // Growing the vector may move the short keys' storage: re-point then.
-    if (reallocated || !index_)
+void Object::indexLarge(bool) {
+    // at most half full, so that a probe ends soon
+    if (!index_ || members_.size() * 2 > std::size_t{indexMask_} + 1)
         buildIndex();
     else
-        index_->emplace(members_.back().first, members_.size() - 1);
+        fileInIndex(members_.size() - 1);
 }
 
 bool Object::erase(std::string_view key) {

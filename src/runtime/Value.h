@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/KeptBlocks.h"
+
 namespace dvk {
 
 class Value;
@@ -160,10 +162,18 @@ private:
 class Object {
 public:
     using Member = std::pair<std::string, Value>;
+    // Member storage of small objects comes from blocks the thread keeps.
+    using Members = std::vector<Member, keptblocks::KeptAllocator<Member>>;
     Object() = default;
     Object(std::initializer_list<Member> members);
     Object(const Object& o) : className(o.className), members_(o.members_) { buildIndex(); }
-    Object(Object&& o) noexcept = default;
+    Object(Object&& o) noexcept
+        : className(std::move(o.className)),
+          members_(std::move(o.members_)),
+          index_(std::move(o.index_)),
+          indexMask_(std::exchange(o.indexMask_, 0)) {
+        o.members_.clear();
+    }
     Object& operator=(const Object& o) {
         if (this != &o) {
             className = o.className;
@@ -172,7 +182,16 @@ public:
         }
         return *this;
     }
-    Object& operator=(Object&& o) noexcept = default;
+    Object& operator=(Object&& o) noexcept {
+        if (this != &o) {
+            className = std::move(o.className);
+            members_ = std::move(o.members_);
+            index_ = std::move(o.index_);
+            indexMask_ = std::exchange(o.indexMask_, 0);
+            o.members_.clear();
+        }
+        return *this;
+    }
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     const Value* find(std::string_view key) const;
@@ -188,9 +207,9 @@ public:
     bool erase(std::string_view key);
     std::size_t size() const { return members_.size(); }
     bool empty() const { return members_.empty(); }
-    const std::vector<Member>& members() const { return members_; }
-    std::vector<Member>::const_iterator begin() const { return members_.begin(); }
-    std::vector<Member>::const_iterator end() const { return members_.end(); }
+    const Members& members() const { return members_; }
+    Members::const_iterator begin() const { return members_.begin(); }
+    Members::const_iterator end() const { return members_.end(); }
 
     // An optional class name, as AMF typed objects carry.
     std::string className;
@@ -206,11 +225,14 @@ private:
         if (members_.size() >= kIndexFrom) indexLarge(reallocated);
     }
     void indexLarge(bool reallocated);
-    std::vector<Member> members_;
-    // Views into members_ keys, built only for large objects: the small ones
-    // stay small enough for the allocator's quickest bins.
-    using Index = std::unordered_map<std::string_view, std::size_t>;
-    std::unique_ptr<Index> index_;
+    // Files member `i` in the index (its first key wins).
+    void fileInIndex(std::size_t i) noexcept;
+    Members members_;
+    // Open addressing over member positions, built only for large objects:
+    // one block, 0 for an empty slot and i + 1 for member i. Positions stay
+    // valid when the members move, so growing the vector keeps it.
+    std::unique_ptr<std::uint32_t[]> index_;
+    std::uint32_t indexMask_ = 0;  // slots - 1
 };
 
 inline bool Value::holdsLastTree() const noexcept {

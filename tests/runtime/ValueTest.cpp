@@ -219,6 +219,30 @@ TEST(ValueObject, LargeObjectsKeepOrderAndLookupsThroughCopiesAndErase) {
     EXPECT_EQ(assigned.find("extra")->toInt32(), 1);
 }
 
+TEST(ValueObject, EveryMemberIsFoundAtEverySizeAcrossTheIndexsGrowth) {
+    // sizes around the first index, its first growths and a large object
+    for (std::size_t size : {15u, 16u, 17u, 32u, 33u, 64u, 65u, 1000u}) {
+        SCOPED_TRACE(size);
+        Object o;
+        for (std::size_t i = 0; i < size; ++i) {
+            o.appendKey("m" + std::to_string(i), Value(static_cast<int>(i)));
+            // the newest and the first are found at every step
+            ASSERT_EQ(o.find("m" + std::to_string(i))->toInt32(), static_cast<int>(i));
+            ASSERT_EQ(o.find("m0")->toInt32(), 0);
+        }
+        for (std::size_t i = 0; i < size; ++i)
+            EXPECT_EQ(o.find("m" + std::to_string(i))->toInt32(), static_cast<int>(i));
+        EXPECT_EQ(o.find("m" + std::to_string(size)), nullptr);
+        EXPECT_EQ(o.find(""), nullptr);
+        // a key appended twice: lookups find the first, as a scan does
+        o.append("m1", Value(-1));
+        EXPECT_EQ(o.find("m1")->toInt32(), 1);
+        Object copy = o;
+        EXPECT_EQ(copy.find("m1")->toInt32(), 1);
+        EXPECT_EQ(copy.find("m" + std::to_string(size - 1))->toInt32(), static_cast<int>(size - 1));
+    }
+}
+
 TEST(ValueObject, AppendedKeysOfEveryLengthKeepTheirTextOrderAndLookups) {
     // Keys cut from one text, every length around the short-key room; with
     // and without room reserved, across the size where lookups are indexed.

@@ -160,6 +160,89 @@ TEST_F(GatewayTest, AThrowingHandlerFailsOnlyItsCommand) {
     EXPECT_EQ(m.body["response"][1]["status"].toInt32(), 1);
 }
 
+// A writer without dense lists (AMF0 ECMA arrays, AMF3 arrays of named items)
+// sends lists as objects keyed "0".."n-1": they read as those lists; other
+// objects where a list is read are refused, naming the field.
+TEST_F(GatewayTest, ListsSentAsIndexKeyedObjectsReadAsLists) {
+    auto indexed = [](const Value& list, bool reversed) {
+        Value o = Value::object();
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            std::size_t i = reversed ? list.size() - 1 - k : k;
+            o.set(std::to_string(i), list[i]);
+        }
+        return o;
+    };
+    struct Row {
+        const char* name;
+        std::function<void(Value& env)> change;
+        bool resign;          // signed as sent (else as the client signed its lists)
+        const char* refusal;  // a status of the whole call, or
+        const char* fault;    // the first command's errorMsg, or the echoed "a"s
+    };
+    const std::vector<Row> rows = {
+        {"data as an object", [&](Value& env) { env.set("data", indexed(env["data"], false)); },
+         false, nullptr, "1,2"},
+        {"data keyed in reverse order",
+         [&](Value& env) { env.set("data", indexed(env["data"], true)); }, false, nullptr, "1,2"},
+        {"params as an object",
+         [&](Value& env) {
+             for (std::size_t i = 0; i < env["data"].size(); ++i) {
+                 Value command = env["data"][i];
+                 command.set("params", indexed(command["params"], false));
+             }
+         },
+         false, nullptr, "1,2"},
+        {"UpdateQuest as an object",
+         [&](Value& env) {
+             Value metadata = env["metadata"];
+             metadata.set("UpdateQuest", indexed(Value::array({Value::object({{"q", 3}})}), false));
+         },
+         true, nullptr, "1,2"},
+        {"data with another key",
+         [&](Value& env) { env.set("data", Value::object({{"x", env["data"][0]}})); }, true,
+         "the call's data is not a list", nullptr},
+        {"params with another key",
+         [&](Value& env) {
+             Value command = env["data"][0];
+             command.set("params", Value::object({{"a", 1}}));
+         },
+         true, nullptr, "params is not a list"},
+    };
+    for (bool amf0 : {true, false}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (amf0 ? " (AMF0)" : " (AMF3)"));
+            Value records = Value::array();
+            for (int a : {1, 2})
+                records.push(Value::object(
+                    {{"method", "Echo"},
+                     {"params", Value::array({Value::object({{"a", a}})})},
+                     {"updateQuest", Value::array()}}));
+            Value env = RequestEnvelope::build(session, records, key, kNow);
+            row.change(env);
+            if (row.resign) env.set("authkey", RequestEnvelope::authkey(key, env));
+            amf::AMFPacket p;
+            p.version = amf0 ? 0 : 3;
+            p.messages.push_back({GatewayCore::OPERATION, "/0", Value::object({{"request", env}})});
+            auto m = answer(core.handle(p.encode()));
+            if (row.refusal) {
+                EXPECT_EQ(m.targetURI, "/0/onStatus");
+                EXPECT_EQ(m.body["description"].toString(), row.refusal);
+                continue;
+            }
+            ASSERT_EQ(m.targetURI, "/0/onResult") << m.body["description"].toString();
+            const Value& r = m.body["response"];
+            if (std::string(row.fault).find("not a list") != std::string::npos) {
+                EXPECT_EQ(r[0]["errorCode"].toInt32(), GatewayCore::kMalformedCommand);
+                EXPECT_NE(r[0]["errorMsg"].toString().find(row.fault), std::string::npos)
+                    << r[0]["errorMsg"].toString();
+                continue;
+            }
+            ASSERT_EQ(r.size(), 2u);
+            EXPECT_EQ(r[0]["data"]["a"].toString() + "," + r[1]["data"]["a"].toString(), row.fault);
+        }
+    }
+}
+
 TEST_F(GatewayTest, BoundsWhatOneCallCarries) {
     std::string longText(GatewayCore::kMaxTextBytes + 1, 'x');
     Value tooMany = Value::array();

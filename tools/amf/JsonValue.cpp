@@ -28,6 +28,19 @@ ByteArray unhex(const std::string& s) {
     return out;
 }
 
+// A member name that begins with "$" takes one more, so that no member is
+// read back as a tag ("$class" is written "$$class").
+std::string escapedName(const std::string& name) {
+    return !name.empty() && name[0] == '$' ? "$" + name : name;
+}
+
+double specialNumber(const std::string& n, const char* tag) {
+    if (n == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (n == "Infinity") return std::numeric_limits<double>::infinity();
+    if (n == "-Infinity") return -std::numeric_limits<double>::infinity();
+    throw std::invalid_argument(std::string("bad ") + tag + " " + n);
+}
+
 json build(const Value& v, std::size_t& budget, int depth) {
     if (depth > kMaxValueDepth) throw std::length_error("the value is nested too deeply for JSON");
     if (budget == 0)
@@ -50,8 +63,12 @@ json build(const Value& v, std::size_t& budget, int depth) {
         }
         case Value::Type::String:
             return v.asString();
-        case Value::Type::Date:
-            return json{{"$date", v.asDate().ms}};
+        case Value::Type::Date: {
+            double ms = v.asDate().ms;
+            if (std::isnan(ms)) return json{{"$date", "NaN"}};
+            if (std::isinf(ms)) return json{{"$date", ms > 0 ? "Infinity" : "-Infinity"}};
+            return json{{"$date", ms}};
+        }
         case Value::Type::Bytes:
             return json{{"$bytes", hex(v.asBytes())}};
         case Value::Type::Array: {
@@ -62,7 +79,8 @@ json build(const Value& v, std::size_t& budget, int depth) {
         case Value::Type::Object: {
             json o = json::object();
             if (!v.asObject().className.empty()) o["$class"] = v.asObject().className;
-            for (const auto& [k, m] : v.asObject()) o[k] = build(m, budget, depth + 1);
+            for (const auto& [k, m] : v.asObject())
+                o[escapedName(k)] = build(m, budget, depth + 1);
             return o;
         }
     }
@@ -104,14 +122,14 @@ Value fromJson(const json& j) {
                 if (j.contains("$undefined")) return Value();
                 if (j.contains("$bytes"))
                     return Value::bytes(unhex(j["$bytes"].get<std::string>()));
-                if (j.contains("$date")) return Value(Date{j["$date"].get<double>()});
-                if (j.contains("$number")) {
-                    std::string n = j["$number"].get<std::string>();
-                    if (n == "NaN") return Value(std::numeric_limits<double>::quiet_NaN());
-                    if (n == "Infinity") return Value(std::numeric_limits<double>::infinity());
-                    if (n == "-Infinity") return Value(-std::numeric_limits<double>::infinity());
-                    throw std::invalid_argument("bad $number " + n);
+                if (j.contains("$date")) {
+                    const json& ms = j["$date"];
+                    if (ms.is_string()) return Value(Date{specialNumber(ms, "$date")});
+                    if (!ms.is_number()) throw std::invalid_argument("bad $date");
+                    return Value(Date{ms.get<double>()});
                 }
+                if (j.contains("$number"))
+                    return Value(specialNumber(j["$number"].get<std::string>(), "$number"));
             }
             Value o = Value::object();
             for (const auto& [k, item] : j.items()) {
@@ -119,7 +137,10 @@ Value fromJson(const json& j) {
                     o.asObject().className = item.get<std::string>();
                     continue;
                 }
-                o.set(k, fromJson(item));
+                // "$$name" is the member "$name"
+                o.set(k.size() > 1 && k[0] == '$' && k[1] == '$' ? std::string_view(k).substr(1)
+                                                                 : std::string_view(k),
+                      fromJson(item));
             }
             return o;
         }

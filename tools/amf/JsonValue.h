@@ -3,9 +3,12 @@
 // place for some AMF values, so they take a tagged object form:
 //   undefined   {"$undefined": true}
 //   byte array  {"$bytes": "0a0b"}        (hex)
-//   date        {"$date": 1767225600000}  (ms since 1970)
+//   date        {"$date": 1767225600000}  (ms since 1970; "NaN", "Infinity"
+//               or "-Infinity" for a date that is not a number)
 //   NaN, ±Inf   {"$number": "NaN"} / "Infinity" / "-Infinity"
 //   class name  a "$class" member first in the object
+// A member whose name begins with "$" is written with one "$" more
+// ("$class" as "$$class"), so that no member reads back as a tag.
 
 #include <nlohmann/json.hpp>
 

@@ -60,7 +60,8 @@ void AbstractAmfCommand::defaultFailure(const Value& info) {
         // ends at once with the server's code and message.
         if (!services().root().isStartupComplete()) {
             std::string reason = "error code " + info["errorCode"].toString();
-            if (info["errorMsg"].isString()) reason += ": " + info["errorMsg"].toString();
+            if (std::string m = AmfErrorManager::shownText(info["errorMsg"]); !m.empty())
+                reason += ": " + m;
             GameLog::printError("start-up: a command was answered with ", reason);
             services().root().onStartupFailure(
                 StartupFailure(AppConfig::text.getText("server_error"), reason));

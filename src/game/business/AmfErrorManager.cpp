@@ -26,11 +26,19 @@ void append(std::string& out, const std::string& part) {
 
 }  // namespace
 
+std::string AmfErrorManager::shownText(const Value& errorMsg) {
+    // a server may send its message as a number (or a flag): shown as text;
+    // a list or an object is no message
+    if (errorMsg.isString() || errorMsg.isNumber() || errorMsg.isBool())
+        return errorMsg.toString();
+    return std::string();
+}
+
 std::string AmfErrorManager::messageOf(const Value& entry) {
     std::string message;
     append(message, textOrNothing("server_error"));
     append(message, textOrNothing("errorMsg"));
-    if (entry["errorMsg"].isString()) append(message, entry["errorMsg"].toString());
+    append(message, shownText(entry["errorMsg"]));
     return message;
 }
 

@@ -17,6 +17,9 @@ public:
     // The box's text for a fault entry: the two texts and the server's
     // message, one space apart (a text the store does not hold is left out).
     static std::string messageOf(const Value& entry);
+    // The server's `errorMsg` as the box shows it: a text, or a number or
+    // flag as text; nothing for anything else.
+    static std::string shownText(const Value& errorMsg);
     // What OK does: busy screen, close every popup, leave a battle, enter the
     // home map, stop the tutorial, go home.
     static void onOk();

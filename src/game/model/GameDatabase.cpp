@@ -9,6 +9,7 @@
 #include "game/model/DatabaseFill.h"
 #include "game/model/DatabaseXml.h"
 #include "runtime/Log.h"
+#include "runtime/XmlDepth.h"
 
 namespace dvk {
 
@@ -113,6 +114,12 @@ GameDatabase::LoadResult GameDatabase::loadWithParser(std::string_view text,
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
         LoadResult r{false, describeParseError(fileName, text, parsed)};
+        log::error(r.error);
+        return r;
+    }
+    if (!xmlDepthWithin(document)) {
+        LoadResult r{false, "Game database " + std::string(fileName) + " is nested deeper than " +
+                                std::to_string(kMaxXmlDepth) + " levels"};
         log::error(r.error);
         return r;
     }

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "game/model/RecordFormats.h"
+#include "runtime/Log.h"
+#include "runtime/XmlDepth.h"
 
 namespace dvk {
 
@@ -40,6 +42,10 @@ MapLayout& MapLayout::operator=(const MapLayout& other) {
 std::unique_ptr<MapLayout> MapLayout::fromText(std::string_view text) {
     pugi::xml_document doc;
     if (!doc.load_buffer(text.data(), text.size()) || !doc.document_element()) return nullptr;
+    if (!xmlDepthWithin(doc)) {
+        log::error("map layout: nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
+        return nullptr;
+    }
     return std::make_unique<MapLayout>(doc.document_element());
 }
 

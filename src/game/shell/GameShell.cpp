@@ -9,6 +9,7 @@
 #include "game/util/GameLog.h"
 #include "game/util/GameTextParser.h"
 #include "runtime/Runtime.h"
+#include "runtime/XmlDepth.h"
 
 namespace dvk {
 
@@ -90,6 +91,10 @@ void GameShell::startFileLoad(StartLoad which, const std::string& address) {
                         return onLoadFailed(which, address,
                                             why + " at byte " + std::to_string(r.offset));
                     }
+                    if (!xmlDepthWithin(*doc))
+                        return onLoadFailed(
+                            which, address,
+                            "nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
                     config_.database = std::move(doc);
                     break;
                 }

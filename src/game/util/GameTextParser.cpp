@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "runtime/Log.h"
+#include "runtime/XmlDepth.h"
 
 namespace dvk {
 
@@ -30,6 +31,11 @@ GameTextParseResult GameTextParser::parse(std::string_view xml) {
                        std::to_string(result.line) + ", column " + std::to_string(result.column) +
                        " (byte " + std::to_string(parsed.offset) + ")";
         log::error("text file: not well-formed XML: " + result.error);
+        return result;
+    }
+    if (!xmlDepthWithin(doc)) {
+        result.error = "nested deeper than " + std::to_string(kMaxXmlDepth) + " levels";
+        log::error("text file: " + result.error);
         return result;
     }
     const pugi::xml_node root = doc.document_element();

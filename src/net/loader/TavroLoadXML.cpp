@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/util/GameLog.h"
+#include "runtime/XmlDepth.h"
 
 namespace dvk {
 
@@ -14,6 +15,13 @@ void TavroLoadXML::complete(net::Bytes bytes) {
         long line = 1 + std::count(bytes.begin(), upTo, '\n');
         std::string why = "Failed to read in XML from url = " + url() + ": " +
                           result.description() + " at line " + std::to_string(line);
+        GameLog::print("LOAD_XML_ERROR", why);
+        failLoad(why);
+        return;
+    }
+    if (!xmlDepthWithin(*doc)) {
+        std::string why = "Failed to read in XML from url = " + url() + ": nested deeper than " +
+                          std::to_string(kMaxXmlDepth) + " levels";
         GameLog::print("LOAD_XML_ERROR", why);
         failLoad(why);
         return;

@@ -9,11 +9,13 @@ using namespace dvk::amf0;
 
 void Amf0Reader::readMembers(Object& obj, int depth) {
     for (;;) {
+        std::size_t at = in_.position();
         std::string key = in_.utf();
         if (key.empty() && in_.peek() == kObjectEnd) {
             in_.u8();
             return;
         }
+        objects_.spendText(key.size(), at);
         obj.put(std::move(key), readValue(depth + 1));
     }
 }
@@ -27,11 +29,17 @@ Value Amf0Reader::readValue(int depth) {
             return Value(in_.f64());
         case kBoolean:
             return Value(in_.u8() != 0);
-        case kString:
-            return Value(in_.utf());
+        case kString: {
+            std::string_view text = in_.bytes(in_.u16(), "text");
+            objects_.spendText(text.size(), at);
+            return Value(text);
+        }
         case kLongString:
-        case kXmlDocument:
-            return Value(std::string(in_.bytes(in_.u32(), "long text")));
+        case kXmlDocument: {
+            std::string_view text = in_.bytes(in_.u32(), "long text");
+            objects_.spendText(text.size(), at);
+            return Value(text);
+        }
         case kNull:
             return Value(nullptr);
         case kUndefined:
@@ -40,7 +48,10 @@ Value Amf0Reader::readValue(int depth) {
         case kObject:
         case kTypedObject: {
             Value obj = Value::object();
-            if (marker == kTypedObject) obj.asObject().className = in_.utf();
+            if (marker == kTypedObject) {
+                obj.asObject().className = in_.utf();
+                objects_.spendText(obj.asObject().className.size(), at);
+            }
             std::size_t slot = objects_.open(obj, depth);
             readMembers(obj.asObject(), depth);
             objects_.close(slot, depth);

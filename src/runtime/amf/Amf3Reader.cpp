@@ -46,15 +46,10 @@ void Amf3Reader::badStringRef(std::size_t at) {
     throw AmfError("string reference out of range", at);
 }
 
-void Amf3Reader::textBeyondLimit(std::size_t at) {
-    throw AmfError("text expands beyond the limit", at);
-}
-
 Value Amf3Reader::objectRef(std::uint32_t index, int depth, std::size_t at) {
-    const Value& v = objects_.resolve(index, depth, at);
-    // lists and objects are shared, but an XML text is copied
-    if (v.isString()) spendText(v.asString().size(), at);
-    return v;
+    // lists, objects and byte arrays are shared, but counted as the copies
+    // that walkers make of them
+    return objects_.resolve(index, depth, at);
 }
 
 Value Amf3Reader::readValue(int depth) {
@@ -108,8 +103,10 @@ Value Amf3Reader::readXml(int depth) {
     std::size_t at = in_.position();
     std::uint32_t ref = readU29();
     if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
-    Value v(std::string(in_.bytes(ref >> 1, "xml")));
-    objects_.leaf(v);
+    std::string_view text = in_.bytes(ref >> 1, "xml");
+    spendText(text.size(), at);
+    Value v(text);
+    objects_.leaf(v, text.size());
     return v;
 }
 
@@ -118,7 +115,7 @@ Value Amf3Reader::readDate(int depth) {
     std::uint32_t ref = readU29();
     if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     Value v(Date{in_.f64()});
-    objects_.leaf(v);
+    objects_.leaf(v, 0);
     return v;
 }
 
@@ -127,8 +124,9 @@ Value Amf3Reader::readBytes(int depth) {
     std::uint32_t ref = readU29();
     if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     std::string_view raw = in_.bytes(ref >> 1, "byte array");
+    spendText(raw.size(), at);
     Value v = Value::bytes(ByteArray(raw.begin(), raw.end()));
-    objects_.leaf(v);
+    objects_.leaf(v, raw.size());
     return v;
 }
 
@@ -309,6 +307,7 @@ Value Amf3Reader::readDictionary(int depth) {
         Value key = readValue(depth + 1);
         // a list's text joins its items, which shared references can make huge
         if (key.isArray()) throw AmfError("dictionary key is a list", keyAt);
+        // a byte array's text is a copy of it
         if (key.isBytes()) spendText(key.asBytes().size(), keyAt);
         Value value = readValue(depth + 1);
         obj.asObject().put(key.toString(), std::move(value));

@@ -17,6 +17,7 @@
 #include "runtime/amf/ByteReader.h"
 #include "runtime/amf/Limits.h"
 #include "runtime/amf/ReferenceTable.h"
+#include "runtime/amf/SpareScratch.h"
 
 namespace dvk::amf {
 
@@ -82,22 +83,42 @@ private:
     std::string_view readInlineString(std::uint32_t size, std::size_t at);
     [[noreturn]] static void badStringRef(std::size_t at);
     // Counts decoded text against the limit shared by the whole input.
-    void spendText(std::size_t n, std::size_t at) {
-        if (in_.addText(n) > limits_.maxTextBytes) textBeyondLimit(at);
-    }
-    [[noreturn]] static void textBeyondLimit(std::size_t at);
+    void spendText(std::size_t n, std::size_t at) { objects_.spendText(n, at); }
+
+    // The tables of one input, their room kept for the thread's next one.
+    struct Tables {
+        std::vector<std::string_view> strings;  // views into the input
+        // Traits as the input numbers them, each one of shapes: writers that
+        // send the same traits inline with every object share one shape.
+        std::vector<Traits*> traits;
+        // stays in place while an object's members are read
+        std::deque<Traits> shapes;
+        std::vector<std::string_view> names;  // scratch: inline sealed names
+        std::vector<std::string_view> keys;   // dynamic keys of the objects being read
+        void clear() noexcept {
+            strings.clear();
+            traits.clear();
+            shapes.clear();
+            names.clear();
+            keys.clear();
+        }
+        bool worthKeeping() const noexcept {
+            return strings.capacity() <= std::size_t{1} << 16 &&
+                   traits.capacity() <= std::size_t{1} << 12 &&
+                   keys.capacity() <= std::size_t{1} << 12;
+        }
+    };
 
     ByteReader& in_;
     Limits limits_;
     ReferenceTable objects_;
-    std::vector<std::string_view> strings_;  // views into the input
-    // Traits as the input numbers them, each one of shapes_: writers that
-    // send the same traits inline with every object share one shape.
-    std::vector<Traits*> traits_;
-    std::deque<Traits> shapes_;  // stays in place while an object's members are read
+    ScratchLease<Tables> tables_;
+    std::vector<std::string_view>& strings_ = tables_->strings;
+    std::vector<Traits*>& traits_ = tables_->traits;
+    std::deque<Traits>& shapes_ = tables_->shapes;
     Traits* lastShape_ = nullptr;
-    std::vector<std::string_view> names_;  // scratch: inline sealed names
-    std::vector<std::string_view> keys_;   // dynamic keys of the objects being read
+    std::vector<std::string_view>& names_ = tables_->names;
+    std::vector<std::string_view>& keys_ = tables_->keys;
 };
 
 }  // namespace dvk::amf

@@ -65,6 +65,7 @@ public:
     // a few bytes repeating a long text cannot make the decoder allocate without
     // bound. Returns the running total.
     std::size_t addText(std::size_t n) { return textBytes_ += n; }
+    std::size_t text() const { return textBytes_; }
     // Values decoded from this input, each shared one counted at every place
     // it is referenced, as a walker that copies the tree would meet them.
     std::size_t addNodes(std::size_t n) { return nodes_ += n; }

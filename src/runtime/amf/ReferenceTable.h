@@ -3,7 +3,8 @@
 // far. Each keeps how many levels it reaches below itself and how many values
 // it stands for, so that a reference is held to the same bounds as the copy
 // it stands for: nesting through references is nesting, and a value built of
-// references is as large as its expansion.
+// references is as large as its expansion, in values and in the bytes of the
+// texts and byte arrays it holds.
 
 #include <algorithm>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include "runtime/amf/AmfError.h"
 #include "runtime/amf/ByteReader.h"
 #include "runtime/amf/Limits.h"
+#include "runtime/amf/SpareScratch.h"
 
 namespace dvk::amf {
 
@@ -31,7 +33,7 @@ public:
     // A list or object at `depth` whose items follow; references to it are
     // refused as cycles until it is closed.
     std::size_t open(const Value& v, int depth) {
-        entries_.emplace_back(v, false, 0, 0, in_.nodes(), deepest_);
+        entries_.emplace_back(v, false, 0, 0, in_.nodes(), in_.text(), deepest_);
         deepest_ = depth;
         return entries_.size() - 1;
     }
@@ -39,11 +41,24 @@ public:
         Entry& e = entries_[slot];
         e.height = deepest_ - depth;
         e.nodes = in_.nodes() - e.nodesAt + 1;
+        e.text = in_.text() - e.textAt;
         if (e.savedDeepest > deepest_) deepest_ = e.savedDeepest;
         e.complete = true;
     }
-    // A value without items (a date, XML, bytes), complete at once.
-    void leaf(const Value& v) { entries_.emplace_back(v, true, 0, 1, 0, 0); }
+    // A value without items (a date, XML, bytes) of `textBytes`, complete at
+    // once.
+    void leaf(const Value& v, std::size_t textBytes) {
+        entries_.emplace_back(v, true, 0, 1, 0, 0, 0);
+        entries_.back().text = textBytes;
+    }
+    // Counts `n` bytes of text or byte array read at `at` against the limit
+    // shared by the whole input.
+    void spendText(std::size_t n, std::size_t at) {
+        if (in_.addText(n) > limits_.maxTextBytes) textBeyondLimit(at);
+    }
+    [[noreturn]] static void textBeyondLimit(std::size_t at) {
+        throw AmfError("text expands beyond the limit", at);
+    }
     // Room for the values of an input of `bytes`, so that a large reply does
     // not move the table as it grows; far fewer than the input could hold.
     void reserveFor(std::size_t bytes) {
@@ -61,6 +76,9 @@ public:
         // the reference itself was counted by enter()
         if (in_.addNodes(e.nodes - 1) > limits_.maxNodes)
             throw AmfError("references expand the value beyond the limit", at);
+        // a walker that copies the tree (text form, signature) copies its text
+        if (in_.addText(e.text) > limits_.maxTextBytes)
+            throw AmfError("references expand the text beyond the limit", at);
         reach(depth + e.height);
         return e.value;
     }
@@ -74,23 +92,33 @@ public:
 private:
     struct Entry {
         Entry(const Value& v, bool done, int levels, std::size_t count, std::size_t countAt,
-              int enclosingDeepest)
+              std::size_t textCountAt, int enclosingDeepest)
             : value(v),
               complete(done),
               height(levels),
               nodes(count),
               nodesAt(countAt),
+              textAt(textCountAt),
               savedDeepest(enclosingDeepest) {}
         Value value;
         bool complete;
-        int height;           // levels below the value
-        std::size_t nodes;    // values it stands for, itself included
-        std::size_t nodesAt;  // the input's count when it was opened
-        int savedDeepest;     // the enclosing value's deepest level
+        int height;            // levels below the value
+        std::size_t nodes;     // values it stands for, itself included
+        std::size_t nodesAt;   // the input's count when it was opened
+        std::size_t text = 0;  // bytes of text and byte arrays it holds
+        std::size_t textAt;    // the input's text count when it was opened
+        int savedDeepest;      // the enclosing value's deepest level
+    };
+    // The entries' room, kept for the thread's next input.
+    struct Entries {
+        std::vector<Entry> items;
+        void clear() noexcept { items.clear(); }
+        bool worthKeeping() const noexcept { return items.capacity() <= std::size_t{1} << 16; }
     };
     ByteReader& in_;
     const Limits& limits_;
-    std::vector<Entry> entries_;
+    ScratchLease<Entries> room_;
+    std::vector<Entry>& entries_ = room_->items;
     int deepest_ = 0;
 };
 

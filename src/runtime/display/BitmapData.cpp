@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "runtime/Log.h"
@@ -65,14 +66,47 @@ cairo_status_t readPng(void* closure, unsigned char* out, unsigned int length) {
     src->at += length;
     return CAIRO_STATUS_SUCCESS;
 }
+
+// False (and a logged error naming `name`) for a header past the bound.
+bool withinPixelBound(const std::uint8_t* head, std::size_t size, const std::string& name) {
+    auto wh = BitmapData::pngSize(head, size);
+    if (!wh) return true;  // not a PNG header: the decoder says why
+    const std::uint64_t pixels = std::uint64_t{wh->first} * wh->second;
+    if (pixels <= BitmapData::kMaxPngPixels) return true;
+    log::error("BitmapData: refused " + name + ": a picture of " + std::to_string(wh->first) +
+               " x " + std::to_string(wh->second) + " pixels (at most " +
+               std::to_string(BitmapData::kMaxPngPixels) + ")");
+    return false;
+}
+
 }  // namespace
 
+std::optional<std::pair<std::uint32_t, std::uint32_t>> BitmapData::pngSize(
+    const std::uint8_t* data, std::size_t size) {
+    static const std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 24 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4))
+        return std::nullopt;
+    auto be32 = [&](std::size_t at) {
+        return std::uint32_t{data[at]} << 24 | std::uint32_t{data[at + 1]} << 16 |
+               std::uint32_t{data[at + 2]} << 8 | data[at + 3];
+    };
+    return std::make_pair(be32(16), be32(20));
+}
+
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path) {
+    std::uint8_t head[24] = {};
+    std::size_t got = 0;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        got = std::fread(head, 1, sizeof head, f);
+        std::fclose(f);
+    }
+    if (!withinPixelBound(head, got, path)) return nullptr;
     return fromPngSurface(cairo_image_surface_create_from_png(path.c_str()), path);
 }
 
 std::shared_ptr<BitmapData> BitmapData::decodePng(const std::uint8_t* data, std::size_t size,
                                                   const std::string& name) {
+    if (!withinPixelBound(data, size, name)) return nullptr;
     PngSource src{data, size};
     return fromPngSurface(cairo_image_surface_create_from_png_stream(readPng, &src), name);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Geometry.h"
@@ -21,14 +22,23 @@ class BitmapData {
 public:
     // A buffer of the given size filled with `fill` (transparent by default).
     static std::shared_ptr<BitmapData> create(int width, int height, std::uint32_t fill = 0);
-    // Reads a PNG file; nullptr (and a logged error) when it cannot be read.
+    // Pictures past this many pixels (16 Mi: 64 MB once decoded) are refused
+    // from their header, before anything is decoded: a small file can claim
+    // a picture that decoding would spend gigabytes on.
+    static constexpr std::uint64_t kMaxPngPixels = std::uint64_t{1} << 24;
+    // Reads a PNG file; nullptr (and a logged error) when it cannot be read
+    // or is larger than kMaxPngPixels.
     static std::shared_ptr<BitmapData> loadPng(const std::string& path);
     // Reads PNG bytes (a fetched file); nullptr (and a logged error naming
-    // `name`) when they are not a PNG.
+    // `name`) when they are not a PNG or hold more than kMaxPngPixels.
     static std::shared_ptr<BitmapData> decodePng(const std::uint8_t* data, std::size_t size,
                                                  const std::string& name);
     // Takes a reference to an image surface (ARGB32).
     static std::shared_ptr<BitmapData> fromSurface(cairo_surface_t* surface);
+    // The width and height a PNG's header gives (its first 24 bytes), or
+    // nothing when they are not a PNG header.
+    static std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::uint8_t* data,
+                                                                          std::size_t size);
 
     ~BitmapData();
     BitmapData(const BitmapData&) = delete;

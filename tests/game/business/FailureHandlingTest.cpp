@@ -85,6 +85,19 @@ TEST_F(FailureHandlingTest, TheErrorBoxTextJoinsItsPartsWithTheirSpacing) {
         {"server_error=Server error\nerrorMsg=Message:\n", Value::object({{"errorCode", 1}}),
          "Server error Message:"},
         {"", withMessage, "Not enough"},
+        // a message the server sent as a number, or as true, is shown as text
+        {"server_error=Server error\nerrorMsg=Message:\n",
+         Value::object({{"errorCode", 7}, {"errorMsg", 5}}), "Server error Message: 5"},
+        {"server_error=Server error\nerrorMsg=Message:\n",
+         Value::object({{"errorCode", 7}, {"errorMsg", 2.5}}), "Server error Message: 2.5"},
+        {"server_error=Server error\nerrorMsg=Message:\n",
+         Value::object({{"errorCode", 7}, {"errorMsg", true}}), "Server error Message: true"},
+        // nothing to show: null, a list or an object
+        {"server_error=Server error\nerrorMsg=Message:\n",
+         Value::object({{"errorCode", 7}, {"errorMsg", nullptr}}), "Server error Message:"},
+        {"server_error=Server error\nerrorMsg=Message:\n",
+         Value::object({{"errorCode", 7}, {"errorMsg", Value::array({1, 2})}}),
+         "Server error Message:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texts);

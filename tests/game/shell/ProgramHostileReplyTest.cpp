@@ -22,6 +22,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The program runs in a bounded address space, so that what a reply would
+// expand to ends in a failed allocation rather than exhausting the machine
+// (not under AddressSanitizer, which reserves its shadow memory up front).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kAddressSpaceLimit = "";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr const char* kAddressSpaceLimit = "";
+#else
+constexpr const char* kAddressSpaceLimit = "ulimit -v 2097152; ";
+#endif
+#else
+constexpr const char* kAddressSpaceLimit = "ulimit -v 2097152; ";
+#endif
+
 // Answers every POST on a loopback port with the same bytes.
 class FixedReplyServer {
 public:
@@ -103,7 +118,14 @@ TEST(ProgramHostileReply, RepliesMadeOfReferencesEndOnTheErrorScreen) {
         bool amf3;
         const char* fault;
     };
+    // a Login reply whose gameuid repeats a list of a 64 KiB text 200,000
+    // times: 13 GB as a text, in 0.47 MB
+    auto gameuid =
+        amftest::repeatedPart(true, amftest::RepeatedPart::ListOfText, 200000, 64 * 1024, 5);
     std::vector<Row> rows = {
+        {"AMF3 Login reply, gameuid of repeated references",
+         amftest::loginReplyWithGameuid(gameuid), true,
+         "references expand the text beyond the limit"},
         {"AMF3 chains, 1.09 MB", referenceChains(true, 3000), true, "through references"},
         {"AMF0 chains", referenceChains(false, 500), false, "through references"},
         {"AMF3 doubling lists", doublingLists(true, 80), true, "beyond the limit"},
@@ -113,10 +135,10 @@ TEST(ProgramHostileReply, RepliesMadeOfReferencesEndOnTheErrorScreen) {
         SCOPED_TRACE(row.name);
         FixedReplyServer server(amftest::packetOf(row.value, row.amf3, "/1/onResult"));
         ASSERT_GT(server.port(), 0);
-        std::string cmd = std::string(DVK_EXE) + " --headless --root " + root.string() +
-                          " --settings " + (root / "assets/deploy/test.settings").string() +
-                          " --gateway http://127.0.0.1:" + std::to_string(server.port()) +
-                          "/gateway 2>&1";
+        std::string cmd =
+            std::string(kAddressSpaceLimit) + DVK_EXE + " --headless --root " + root.string() +
+            " --settings " + (root / "assets/deploy/test.settings").string() +
+            " --gateway http://127.0.0.1:" + std::to_string(server.port()) + "/gateway 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);
         std::string output;

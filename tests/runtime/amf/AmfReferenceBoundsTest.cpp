@@ -70,6 +70,60 @@ TEST(AmfReferenceBounds, ChainsAndDoublingListsAreRefusedAtOnce) {
     }
 }
 
+// A long text or byte array repeated by reference is as large as its copies:
+// 200,000 references to 64 KiB (0.47 MB of input) stand for 13 GB of text.
+TEST(AmfReferenceBounds, RepeatedLongPartsCountTheirBytesAtEveryReference) {
+    using amftest::RepeatedPart;
+    using amftest::repeatedPart;
+    struct Row {
+        const char* name;
+        bool amf3;
+        RepeatedPart part;
+    };
+    const Row rows[] = {
+        {"AMF3 byte array", true, RepeatedPart::Bytes},
+        {"AMF3 list of a text", true, RepeatedPart::ListOfText},
+        {"AMF0 list of a text", false, RepeatedPart::ListOfText},
+    };
+    const std::size_t kPart = 64 * 1024;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (bool asPacket : {false, true}) {
+            SCOPED_TRACE(asPacket ? "in a packet" : "alone");
+            auto bomb = repeatedPart(row.amf3, row.part, 200000);
+            auto input = asPacket ? packetOf(bomb, row.amf3) : bomb;
+            try {
+                if (asPacket)
+                    amf::AMFPacket::decode(input);
+                else if (row.amf3)
+                    amf::decodeAmf3(input);
+                else
+                    amf::decodeAmf0(input);
+                ADD_FAILURE() << "accepted";
+            } catch (const amf::AmfError& e) {
+                EXPECT_NE(std::string(e.what()).find("references expand the text beyond the limit"),
+                          std::string::npos)
+                    << e.what();
+                // stopped once the copies passed the default 64 MiB
+                EXPECT_LT(e.offset(), kPart + 3 * 1100 + 64) << e.what();
+            }
+        }
+        // the caller's bound: ten copies of 1 KiB pass 11 KiB and not 10 KiB
+        auto ten = repeatedPart(row.amf3, row.part, 9, 1024);
+        amf::Limits roomy, tight;
+        roomy.maxTextBytes = 11 * 1024;
+        tight.maxTextBytes = 10 * 1024 - 1;
+        auto decode = [&](const amf::Limits& limits) {
+            return row.amf3 ? amf::decodeAmf3(ten.data(), ten.size(), limits)
+                            : amf::decodeAmf0(ten.data(), ten.size(), limits);
+        };
+        Value v = decode(roomy);
+        ASSERT_EQ(v.size(), 10u);
+        EXPECT_EQ(v[9].identity(), v[0].identity());
+        EXPECT_THROW(decode(tight), amf::AmfError);
+    }
+}
+
 TEST(AmfReferenceBounds, AReferenceWithinTheBoundsIsShared) {
     for (bool amf3 : {true, false}) {
         SCOPED_TRACE(amf3 ? "AMF3" : "AMF0");

@@ -83,6 +83,68 @@ inline Bytes doublingLists(bool amf3, int lists) {
     return out;
 }
 
+// A value that repeats one long part `refs` times by reference: a list whose
+// first item is the part (a byte array, or a list holding one text of
+// `bytes`) and whose other items reference it. `tableIndex` is the part's
+// index in the object table of the input (the values opened before it: 1
+// when the list is the top value). AMF0 has no byte arrays: a list of a
+// long text serves for both.
+enum class RepeatedPart { Bytes, ListOfText };
+inline Bytes repeatedPart(bool amf3, RepeatedPart part, std::uint32_t refs,
+                          std::uint32_t bytes = 64 * 1024, std::uint32_t tableIndex = 1) {
+    Bytes out;
+    amf3 ? list3(out, refs + 1) : list0(out, refs + 1);
+    if (amf3 && part == RepeatedPart::Bytes) {
+        out.push_back(0x0C);
+        u29(out, bytes << 1 | 1);
+    } else if (amf3) {
+        list3(out, 1);
+        out.push_back(0x06);
+        u29(out, bytes << 1 | 1);
+    } else {
+        list0(out, 1);
+        out.push_back(0x0C);  // long string
+        be(out, bytes, 4);
+    }
+    out.insert(out.end(), bytes, static_cast<std::uint8_t>('7'));
+    for (std::uint32_t i = 0; i < refs; ++i) {
+        if (!amf3) {
+            ref0(out, tableIndex);
+            continue;
+        }
+        out.push_back(part == RepeatedPart::Bytes ? 0x0C : 0x09);
+        u29(out, tableIndex << 1);
+    }
+    return out;
+}
+
+// An AMF3 reply body answering Login whose `gameuid` is `value`, encoded with
+// the object table at 4 (the body, `response`, its entry and `data` before it).
+inline Bytes loginReplyWithGameuid(const Bytes& value) {
+    auto text = [](Bytes& out, const std::string& s) {
+        u29(out, static_cast<std::uint32_t>(s.size()) << 1 | 1);
+        out.insert(out.end(), s.begin(), s.end());
+    };
+    auto object = [](Bytes& out) { out.insert(out.end(), {0x0A, 0x0B, 0x01}); };
+    Bytes out;
+    object(out);
+    text(out, "response");
+    list3(out, 1);
+    object(out);
+    text(out, "commandName");
+    out.push_back(0x06);
+    text(out, "Login");
+    text(out, "status");
+    out.push_back(0x04);
+    out.push_back(0x01);
+    text(out, "data");
+    object(out);
+    text(out, "gameuid");
+    out.insert(out.end(), value.begin(), value.end());
+    out.insert(out.end(), {0x01, 0x01, 0x01});
+    return out;
+}
+
 // A version-3 packet of one message whose body is `value` (AMF3 bytes after
 // the switch marker, or AMF0 bytes).
 inline Bytes packetOf(const Bytes& value, bool amf3, const std::string& target = "/0/onResult") {

@@ -29,6 +29,26 @@ TEST(NodeAllocator, FreedBlockComesBackOnTheThreadThatFreedIt) {
     alloc.deallocate(several, 3);
 }
 
+TEST(NodeAllocator, MemberStorageOfEverySmallSizeIsKeptAndLargerIsNot) {
+    using Member = Object::Member;
+    keptblocks::KeptAllocator<Member> alloc;
+    for (std::size_t n : {1u, 2u, 7u, 16u, 17u, 100u}) {
+        SCOPED_TRACE(n);
+        Member* first = alloc.allocate(n);
+        // the whole block is usable
+        new (&first[n - 1]) Member("last", Value(static_cast<int>(n)));
+        EXPECT_EQ(first[n - 1].second.toInt32(), static_cast<int>(n));
+        first[n - 1].~Member();
+        alloc.deallocate(first, n);
+        Member* again = alloc.allocate(n);
+        if (n <= keptblocks::KeptAllocator<Member>::kMaxItems) {
+            EXPECT_EQ(again == first, kKeepsFreedBlocks);
+        }
+        // freed on a thread that then ends: back to the general allocator
+        std::thread([&] { alloc.deallocate(again, n); }).join();
+    }
+}
+
 Value manyObjects(int count) {
     Value list = Value::array();
     for (int i = 0; i < count; ++i)

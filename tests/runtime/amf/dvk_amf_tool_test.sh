@@ -24,4 +24,9 @@ grep -q '"targetURI": "HeroBaseService.dispatch"' "$dir/out.json"
 printf '[1, 2.5, "x", {"$bytes": "00ff"}]' | "$tool" encode --value | "$tool" decode --value | tr -d ' \n' |
   grep -q '\[1,2.5,"x",{"\$bytes":"00ff"}\]'
 if printf '\001\001' | "$tool" decode --value 2>/dev/null; then exit 1; fi
+# an object whose member is named like a tag comes back unchanged
+printf '\012\013\001\015$class\006\003A\001' >"$dir/tagged.amf"
+"$tool" decode --value "$dir/tagged.amf" | "$tool" encode --value >"$dir/tagged-back.amf"
+cmp "$dir/tagged.amf" "$dir/tagged-back.amf"
+
 echo ok

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "runtime/Log.h"
 #include "runtime/display/Bitmap.h"
@@ -116,6 +118,66 @@ TEST(BitmapData, PngRoundTripAndUnreadableFiles) {
     EXPECT_TRUE(back->disposed());
     EXPECT_EQ(back->width(), 0);
     EXPECT_EQ(back->getPixel32(0, 0), 0u);
+}
+
+// A small file can claim a huge picture: past the pixel bound it is refused
+// from its header, before decoding, with its name in the log.
+TEST(BitmapData, PicturesPastThePixelBoundAreRefusedBeforeDecoding) {
+    auto path = (std::filesystem::temp_directory_path() /
+                 ("dvk_bitmapdata_big_" + std::to_string(::getpid()) + ".png"))
+                    .string();
+    ASSERT_TRUE(BitmapData::create(3, 2, 0xFF102030)->savePng(path));
+    std::vector<std::uint8_t> png;
+    {
+        std::ifstream in(path, std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto claiming = [&](std::uint32_t w, std::uint32_t h) {
+        std::vector<std::uint8_t> b = png;
+        for (int i = 0; i < 4; ++i) {
+            b[16 + i] = static_cast<std::uint8_t>(w >> (24 - 8 * i));
+            b[20 + i] = static_cast<std::uint8_t>(h >> (24 - 8 * i));
+        }
+        return b;
+    };
+    struct Row {
+        const char* name;
+        std::uint32_t width, height;
+    };
+    const Row refused[] = {
+        {"20000 x 20000", 20000, 20000},
+        {"4097 x 4096", 4097, 4096},
+        {"1 x 2^31", 1, 0x80000000u},
+        {"2^32-1 squared", 0xFFFFFFFFu, 0xFFFFFFFFu},
+    };
+    for (const Row& row : refused) {
+        SCOPED_TRACE(row.name);
+        auto bytes = claiming(row.width, row.height);
+        auto wh = BitmapData::pngSize(bytes.data(), bytes.size());
+        ASSERT_TRUE(wh);
+        EXPECT_EQ(wh->first, row.width);
+        log::Capture cap;
+        EXPECT_EQ(BitmapData::decodePng(bytes.data(), bytes.size(), "http://host/big.png"),
+                  nullptr);
+        EXPECT_TRUE(cap.contains("http://host/big.png"));
+        EXPECT_TRUE(cap.contains("pixels"));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        EXPECT_EQ(BitmapData::loadPng(path), nullptr);
+        EXPECT_TRUE(cap.contains(path));
+    }
+    // the true header, and one at the bound: within it (4096 x 4096 decodes
+    // to a bad checksum here, and says so, but is not refused by size)
+    auto ok = BitmapData::decodePng(png.data(), png.size(), "small");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->width(), 3);
+    log::Capture cap;
+    auto atBound = claiming(4096, 4096);
+    EXPECT_EQ(BitmapData::decodePng(atBound.data(), atBound.size(), "at-bound"), nullptr);
+    EXPECT_FALSE(cap.contains("pixels"));
+    EXPECT_EQ(BitmapData::pngSize(png.data(), 10), std::nullopt);
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/Log.h"
+#include "runtime/XmlDepth.h"
 
 namespace dvk {
 
@@ -38,6 +39,11 @@ UserHelpTable readHelpFile(std::string_view text, std::string_view source) {
                    parsed.description() + " at " + placeOf(text, parsed.offset));
     }
     UserHelpTable helps;
+    if (!xmlDepthWithin(document)) {
+        log::error("Help file " + std::string(source) + " is nested deeper than " +
+                   std::to_string(kMaxXmlDepth) + " levels: none of its helps is read");
+        return helps;
+    }
     pugi::xml_node root = document.document_element();
     for (pugi::xml_node help = root.first_child(); help; help = help.next_sibling()) {
         if (help.type() != pugi::node_element || std::strcmp(help.name(), "help") != 0) continue;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "runtime/Log.h"
+#include "runtime/XmlDepth.h"
 
 namespace dvk {
 
@@ -64,6 +65,11 @@ void BitmapTextFactory::initXML(const std::string& description, BitmapDataPtr pi
     if (!parsed || !doc.document_element()) {
         log::error("digits: the atlas description " + (file.empty() ? name : file) +
                    " does not parse (" + parsed.description() + ")");
+        return;
+    }
+    if (!xmlDepthWithin(doc)) {
+        log::error("digits: the atlas description " + (file.empty() ? name : file) +
+                   " is nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
         return;
     }
     Atlas& a = atlases_[name];
