@@ -224,7 +224,9 @@ void addBuildings(const pugi::xml_node& root, std::map<std::string, SkinSpec>& s
                 s.length = l;
                 s.height = 24 + 10 * std::max(w, l);
                 s.color = buildingColor(type);
-                skins[s.key] = s;
+                // Kinds that share a look keep the name of the first (the
+                // plain "House", not a variant's text key).
+                skins.emplace(s.key, s);
             }
     }
     // The shared construction sites of every step, in both facings.

@@ -23,6 +23,7 @@
 #include "game/util/Devices.h"
 #include "game/util/GameLog.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
+#include "net/loader/TavroLoadItem.h"
 #include "proxy/DeploymentSettings.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -246,6 +247,13 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     std::string gateway;
     if (options.gateway) {
         gateway = *options.gateway;
+        // Assets with relative addresses come from the gateway's host unless
+        // the settings name another.
+        if (deploy.get("asset_host").empty()) {
+            DeploymentSettings withAssets = deploy;
+            withAssets.set("asset_host", TavroLoadItem::originOf(gateway));
+            DeploymentSettings::install(std::move(withAssets));
+        }
     } else {
         if (!localGateway.start(gatewayExecutable(dir), settingsPath, options.state.value_or(""),
                                 10000, assetFolders(root))) {
@@ -360,6 +368,10 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     shell.start(inputs);
     int exitCode = loop.run();
     parts.driver.stop();
+    // A run whose art, sounds or help did not come says so.
+    if (int failed = TavroLoadItem::failedLoads())
+        std::cerr << "dvk: " << failed << " asset(s) did not load, the first "
+                  << TavroLoadItem::firstFailedUrl() << "\n";
 
     // 8. Say why a run did not end well, and stop. Only a run that never
     // reached the end of its start-up is said to have stopped there.
