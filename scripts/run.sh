@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and starts the game. Arguments go to the program.
+# Sets up the machine, builds what the game needs (the program, the local
+# gateway, the art generator and its art) in build-run/, apart from the test
+# build, and starts the game. Arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh build -DDVK_BENCH=OFF
-if [[ -x build/src/game/dvk ]]; then
-  exec build/src/game/dvk "$@"
-else
-  exec build/tools/startfiles/dvk-startfiles "$@"
-fi
+DVK_BUILD_TARGETS="dvk dvk-gateway dvk_artgen dvk_art_files" \
+  bash scripts/setup.sh build-run -DDVK_BENCH=OFF
+exec build-run/src/game/dvk "$@"

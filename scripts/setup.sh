@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the project needs from Debian's packages and builds it.
 # Usage: scripts/setup.sh [build-dir] [extra cmake args...]
+# DVK_BUILD_TARGETS (space-separated) builds only those targets;
+# DVK_BUILD_JOBS sets the parallel jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,4 +36,6 @@ fi
 BUILD_DIR="${1:-build}"
 shift || true
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+targets=()
+for t in ${DVK_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$BUILD_DIR" -j"${DVK_BUILD_JOBS:-$(nproc)}" "${targets[@]}"

@@ -1,5 +1,7 @@
 #include "iso/GameWorldBackGround.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace dvk::iso {
@@ -20,17 +22,40 @@ GameWorldBackGround::GameWorldBackGround(BitmapDataPtr background, BitmapDataPtr
 }
 
 void GameWorldBackGround::draw() {
+    area_ = {-kWidth / 2, -256, kWidth, kHeight};
     bg_ = std::make_shared<DisplayContainer>();
+    // The fills are laid from a fixed origin, so growing the area later
+    // leaves the textures where they were.
+    bg_->setPosition(-kWidth / 2, -256);
+    fill();
+    container()->addChild(bg_);
+    container()->setCacheAsBitmap(true);
+}
+
+void GameWorldBackGround::fill() {
     auto& g = bg_->graphics();
+    g.clear();
+    const double x = area_.x - bg_->x(), y = area_.y - bg_->y();
     for (const BitmapDataPtr& texture : {background_, cover_}) {
         if (!texture) continue;
         g.beginBitmapFill(texture);
-        g.drawRect(0, 0, kWidth, kHeight);
+        g.drawRect(x, y, area_.width, area_.height);
         g.endFill();
     }
-    bg_->setPosition(-kWidth / 2, -256);
-    container()->addChild(bg_);
-    container()->setCacheAsBitmap(true);
+}
+
+void GameWorldBackGround::cover(const Rect& want) {
+    if (!bg_ || !bg_->parent() || want.width <= 0 || want.height <= 0) return;
+    const double left = std::min(area_.x, std::floor(want.x)),
+                 top = std::min(area_.y, std::floor(want.y)),
+                 right = std::max(area_.x + area_.width, std::ceil(want.x + want.width)),
+                 bottom = std::max(area_.y + area_.height, std::ceil(want.y + want.height));
+    const Rect grown{left, top, right - left, bottom - top};
+    if (grown.x == area_.x && grown.y == area_.y && grown.width == area_.width &&
+        grown.height == area_.height)
+        return;
+    area_ = grown;
+    fill();
 }
 
 void GameWorldBackGround::drawMask() {

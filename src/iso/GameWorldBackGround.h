@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Geometry.h"
 #include "runtime/iso/IsoDisplayObject.h"
 
 namespace dvk::iso {
@@ -18,6 +19,11 @@ public:
 
     // 1920 by 1152 from (-960, -256): the map diamond with room around it.
     void draw();
+    // Grows the drawn area to hold the rectangle (in the map's screen
+    // units), so that a view zoomed out shows no edge; a rectangle inside
+    // it changes nothing. The textures keep their place.
+    void cover(const Rect& area);
+    const Rect& drawnArea() const { return area_; }
     // A black diamond of one 8 by 8 block, top corner at the origin.
     void drawMask();
     // The textured diamond of a 48 by 48 tile area, into contentContainer.
@@ -29,7 +35,10 @@ public:
     const std::shared_ptr<DisplayContainer>& maskContainer() const { return mask_; }
 
 private:
+    void fill();
+
     BitmapDataPtr background_, cover_, expansionMask_;
+    Rect area_;
     std::shared_ptr<DisplayContainer> bg_, content_, mask_;
 };
 

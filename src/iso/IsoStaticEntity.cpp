@@ -190,8 +190,15 @@ bool IsoStaticEntity::skinFromSymbol() {
 }
 
 void IsoStaticEntity::skinMissing(const std::string& why) {
-    log::info("Couldn't find a definition for symbol: " + cacheKey() + " in " + assetURL() +
-              (why.empty() ? std::string() : " (" + why + ")"));
+    // A symbol not registered yet is mostly one whose library is on its way:
+    // said at debug level; whoever hands the library over says it when the
+    // library has come without it.
+    const std::string line = "Couldn't find a definition for symbol: " + cacheKey() + " in " +
+                             assetURL() + (why.empty() ? std::string() : " (" + why + ")");
+    if (why.empty())
+        log::debug(line);
+    else
+        log::info(line);
     initPreShowSkin(std::max(gridWidth(), gridLength()));
     dispatch(EntityReadyEvent::READY);
 }

@@ -36,6 +36,42 @@ TEST(WorldBackGround, DrawCoversTheMapWithRoomAround) {
     EXPECT_EQ(bg.container()->numChildren(), 1);
 }
 
+// A view zoomed out asks for more: the drawing grows to hold it and never
+// shrinks, and its texture stays where it was.
+TEST(WorldBackGround, CoverGrowsTheDrawingAndKeepsTheTextureInPlace) {
+    auto bg = make();
+    bg.cover({-2000, -2000, 10, 10});  // not drawn yet: nothing
+    bg.draw();
+    auto pixelAt = [&](double x, double y) {
+        auto frame = std::make_shared<DisplayContainer>();
+        auto held = bg.container();
+        frame->addChild(held);
+        held->setPosition(-x, -y);
+        auto shot = BitmapData::create(1, 1, 0);
+        shot->draw(*frame);
+        held->removeFromParent();
+        held->setPosition(0, 0);
+        return shot->getPixel32(0, 0);
+    };
+    const std::uint32_t before = pixelAt(10.5, 20.5);
+    struct Case {
+        Rect want, expected;
+    };
+    const Case cases[] = {
+        {{-100, 0, 200, 200}, {-960, -256, 1920, 1152}},         // inside
+        {{-1344, -640, 2624, 1920}, {-1344, -640, 2624, 1920}},  // zoomed out
+        {{-1000.5, 0, 100, 100}, {-1344, -640, 2624, 1920}},     // never smaller
+        {{0, 0, 1500.2, 1500}, {-1344, -640, 2845, 2140}},       // rounded out
+    };
+    for (const Case& c : cases) {
+        bg.cover(c.want);
+        EXPECT_EQ(bg.drawnArea(), c.expected);
+        EXPECT_EQ(bg.bg()->getBounds(bg.container().get()), c.expected);
+    }
+    EXPECT_EQ(pixelAt(10.5, 20.5), before);
+    EXPECT_EQ(pixelAt(-1300, -600) >> 24, 0xFFu) << "the grown part is grass";
+}
+
 TEST(WorldBackGround, MasksOfABlockAndOfTheExpandableArea) {
     auto bg = make();
     bg.drawMask();

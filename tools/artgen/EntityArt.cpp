@@ -198,7 +198,6 @@ void addBuildings(const pugi::xml_node& root, std::map<std::string, SkinSpec>& s
         pugi::xml_node b = n.node();
         const std::string type = b.attribute("type").as_string();
         const std::string base = b.attribute("base_cache_key").as_string();
-        const std::string name = b.attribute("name").as_string(base.c_str());
         const int total = b.attribute("total_construct_step").as_int(1);
         int w = 1, l = 1;
         footprintOf(b, w, l);
@@ -219,7 +218,9 @@ void addBuildings(const pugi::xml_node& root, std::map<std::string, SkinSpec>& s
                 SkinSpec s;
                 s.folder = "building";
                 s.key = base + "_" + std::to_string(number) + "_" + f;
-                s.label = name + " " + std::to_string(number);
+                // The look's own name: kinds that share it ("House" and
+                // "House_small") show the same words.
+                s.label = base + " " + std::to_string(number);
                 s.width = w;
                 s.length = l;
                 s.height = 24 + 10 * std::max(w, l);

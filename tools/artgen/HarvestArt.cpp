@@ -149,11 +149,16 @@ json oneFrameClip(json children) {
 }
 
 // Rows of plants on the farm's 2 x 2 plot: seeds, young and ripe plants.
+// The farm's skin (a 2 x 2 box 44 px high, EntityArt) has the top corner of
+// its top face at (64, 2) in the symbol; the overlays share that space.
+constexpr double kFarmFieldX = 64, kFarmFieldY = 2;
+
 json farmOverlay(int growth, std::uint32_t color) {
     json children = json::array();
+    // Four rows of four plants, each in the middle of a half tile.
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
-            const double x = 64 + (col - row) * 24, y = 24 + (col + row) * 12;
+            const double x = kFarmFieldX + (col - row) * 16, y = kFarmFieldY + (col + row + 1) * 8;
             if (growth == 0) {
                 children.push_back(circle(x, y, 2, 0x5a3a1a));
             } else {

@@ -75,6 +75,13 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         tile(std::filesystem::path("item") / (key + ".png"), key, 0.3, 0.55, 0.85);
     }
     tile("item/HorseTicket.png", "ticket", 0.3, 0.55, 0.85);
+    // The numbered icons: a level badge for every level, and the gift bag
+    // of the activity row (icon 100).
+    for (pugi::xpath_node n : doc.select_nodes("//Level[@id]")) {
+        const std::string level = n.node().attribute("id").as_string();
+        tile(std::filesystem::path("icon") / (level + ".png"), "Lv " + level, 0.85, 0.65, 0.2);
+    }
+    tile("icon/100.png", "Gift", 0.8, 0.3, 0.45);
     for (pugi::xpath_node n : doc.select_nodes("//Skill[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();
         tile(std::filesystem::path("skill") / (key + ".png"), key, 0.55, 0.3, 0.8);

@@ -23,6 +23,7 @@
 #include "game/util/Devices.h"
 #include "game/util/GameLog.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
+#include "net/loader/TavroLoadItem.h"
 #include "proxy/DeploymentSettings.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -247,6 +248,13 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     // It gets ready while the art is read.
     if (options.gateway) {
         gateway = *options.gateway;
+        // Assets with relative addresses come from the gateway's host unless
+        // the settings name another.
+        if (deploy.get("asset_host").empty()) {
+            DeploymentSettings withAssets = deploy;
+            withAssets.set("asset_host", TavroLoadItem::originOf(gateway));
+            DeploymentSettings::install(std::move(withAssets));
+        }
     } else if (!localGateway.spawn(gatewayExecutable(dir), settingsPath,
                                    options.state.value_or(""), assetFolders(root))) {
         std::cerr << "dvk: " << localGateway.error() << "\n";
@@ -366,6 +374,10 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     int exitCode = loop.run();
     parts.driver.stop();
     parts.programSound.leaveDeviceToExit();
+    // A run whose art, sounds or help did not come says so.
+    if (int failed = TavroLoadItem::failedLoads())
+        std::cerr << "dvk: " << failed << " asset(s) did not load, the first "
+                  << TavroLoadItem::firstFailedUrl() << "\n";
 
     // 8. Say why a run did not end well, and stop. Only a run that never
     // reached the end of its start-up is said to have stopped there.

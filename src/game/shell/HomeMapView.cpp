@@ -5,6 +5,7 @@
 
 #include "game/control/area/PlayerBuildingManager.h"
 #include "game/view/context/MapProgressBars.h"
+#include "iso/GameWorldBackGround.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -29,6 +30,12 @@ void HomeMapView::ensureCamera(const std::string& zoomLevels) {
     if (camera_) return;
     camera_ = std::make_unique<CameraController>(*stage_, parseZoomLevels(zoomLevels));
     camera_->gates = picking_->gates;
+    // The grass reaches as far as the view can show at any zoom.
+    std::weak_ptr<GameIsoStage> weak = stage_;
+    camera_->coverArea = [weak](const Rect& area) {
+        if (auto stage = weak.lock()) stage->gameMap().worldBackGround()->cover(area);
+    };
+    camera_->coverArea(camera_->visibleArea());
 }
 
 void HomeMapView::applyEnablingRules() {

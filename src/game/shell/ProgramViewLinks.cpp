@@ -148,7 +148,11 @@ void ProgramParts::skinWhenItArrives(const std::shared_ptr<iso::IsoStaticEntity>
     skinLoads_ += item->listen(TavroLoadEvent::LOAD_COMPLETE, [weak, key](Event&) {
         auto e = weak.lock();
         // A view that went or took another look since keeps what it has.
-        if (e && !e->disposed() && !e->hasSkin() && e->cacheKey() == key) e->initialize();
+        if (!e || e->disposed() || e->hasSkin() || e->cacheKey() != key) return;
+        e->initialize();
+        if (!e->hasSkin())
+            GameLog::print("Couldn't find a definition for symbol: ", key, " in ", e->assetURL(),
+                           " (the library has come without it)");
     });
     skinLoads_ += item->listen(TavroLoadErrorEvent::LOAD_ERROR, [url](Event&) {
         GameLog::printError("the skin library ", url,

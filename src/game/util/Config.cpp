@@ -79,9 +79,11 @@ void Config::populate(std::string_view content) {
         noteCharacters(value);
         entries_[std::move(key)] = std::move(value);
     }
+    // The characters the values use so far, for whoever picks the glyphs
+    // of a font; labelled, and only at debug level.
     std::string all;
     for (const std::string& c : characters) all += c;
-    GameLog::printError(all);
+    log::debug("populate: the values use the characters \"" + all + "\"");
 }
 
 void Config::noteCharacters(const std::string& value) {

@@ -102,7 +102,7 @@ void TavroBatchLoadItem::onChildError(std::size_t i, Event& e) {
         dispatchEvent(copy);
     }
     checkComplete();
-    GameLog::printError("加载失败：", text, "::", child->url());
+    GameLog::printError("load failed: ", text, "::", child->url());
 }
 
 void TavroBatchLoadItem::onChildCancel(std::size_t i) {

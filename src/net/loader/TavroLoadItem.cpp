@@ -25,6 +25,18 @@ std::string& assetHost() {
     static std::string h;
     return h;
 }
+struct FailedLoads {
+    int count = 0;
+    std::string first;
+};
+FailedLoads& failedLoadsSeen() {
+    static FailedLoads f;
+    return f;
+}
+void noteFailure(const std::string& url) {
+    FailedLoads& f = failedLoadsSeen();
+    if (f.count++ == 0) f.first = url;
+}
 net::HttpTransport*& loaderTransport() {
     static net::HttpTransport* t = nullptr;
     return t;
@@ -50,6 +62,22 @@ std::string TavroLoadItem::fetchAddress(const std::string& url) {
     if (scheme != std::string::npos && (slash == std::string::npos || scheme < slash)) return url;
     if (url.rfind("file:", 0) == 0 || assetHost().empty()) return url;
     return assetHost() + (url.rfind('/', 0) == 0 ? url : "/" + url);
+}
+
+std::string TavroLoadItem::originOf(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos || scheme == 0) return {};
+    const auto path = url.find('/', scheme + 3);
+    if (path == scheme + 3) return {};
+    return url.substr(0, path);
+}
+
+int TavroLoadItem::failedLoads() {
+    return failedLoadsSeen().count;
+}
+
+std::string TavroLoadItem::firstFailedUrl() {
+    return failedLoadsSeen().first;
 }
 
 double TavroLoadItem::now() {
@@ -111,6 +139,7 @@ void TavroLoadItem::failWith(const TavroLoadErrorEvent& event) {
     stream_.reset();
     endTime_ = now();
     if (canceledAlready_) return;
+    noteFailure(fetchAddress(url_));
     TavroLoadErrorEvent copy = event.copy();
     copy.url = url_;
     copy.progress = progress_;
@@ -208,6 +237,7 @@ void TavroLoadItem::failLoad(const std::string& error) {
     stream_.reset();
     endTime_ = now();
     if (canceledAlready_) return;
+    noteFailure(fetchAddress(url_));
     dispatchEvent(TavroLoadErrorEvent(TavroLoadErrorEvent::LOAD_ERROR, url_, progress_, error));
 }
 
@@ -216,6 +246,7 @@ void TavroLoadItem::failSecurity(const std::string& error) {
     stream_.reset();
     endTime_ = now();
     if (canceledAlready_) return;
+    noteFailure(fetchAddress(url_));
     dispatchEvent(
         TavroLoadErrorEvent(TavroLoadErrorEvent::LOAD_SECURITY_ERROR, url_, progress_, error));
 }

@@ -29,6 +29,11 @@ public:
     // The address fetched for `url`: relative ones against the asset host;
     // absolute http(s):// and file:// ones stand.
     static std::string fetchAddress(const std::string& url);
+    // "scheme://host[:port]" of an absolute address; "" for any other.
+    static std::string originOf(const std::string& url);
+    // The loads that failed in this process, and the address of the first.
+    static int failedLoads();
+    static std::string firstFailedUrl();
 
     TavroLoadItem(std::string url, int priority = 0, int retries = 0);
     ~TavroLoadItem() override;

@@ -182,7 +182,7 @@ void TavroLoader::onLoadError(const LoadItemPtr& item, const TavroLoadErrorEvent
     auto list = wasRunning ? closeList(url) : std::vector<LoadItemPtr>{};
     profiler_->cancelMonitor(item);
     processQueue();
-    GameLog::printError("加载失败：", event.toString(), "::", url);
+    GameLog::printError("load failed: ", event.toString(), "::", url);
     // every waiter of the failed transfer hears the failure as its own
     for (const auto& waiter : list) {
         if (waiter == item || waiter->cancelled()) continue;

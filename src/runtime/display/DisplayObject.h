@@ -174,6 +174,7 @@ public:
         ColorTransform colors;
         Point origin;      // device position of the surface's top-left corner
         bool cut = false;  // cropped to the visible area when drawn
+        Rect area;         // the device area it holds
         ~SurfaceCache();
         void reset();
     };

@@ -108,24 +108,36 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
         cairo_restore(ctx.cr);
     };
 
+    double reach = 0;
+    for (const auto& f : obj.filters()) reach = std::max(reach, filterReach(f));
+    // Keep the surface to what can show (plus the filters' reach).
+    const Rect& shown = ctx.view.empty() ? ctx.clip : ctx.view;
+    Rect limit{shown.x - reach, shown.y - reach, shown.width + 2 * reach, shown.height + 2 * reach};
+    auto needed = [&] {
+        Rect d = ctx.matrix.apply(obj.contentBounds());
+        return Rect{d.x - reach, d.y - reach, d.width + 2 * reach, d.height + 2 * reach};
+    };
+
     if (cache.surface && !obj.dirty() && sameLinear(cache.deviceMatrix, ctx.matrix) &&
         cache.colors == key) {
         double dx = std::round(ctx.matrix.tx - cache.deviceMatrix.tx),
                dy = std::round(ctx.matrix.ty - cache.deviceMatrix.ty);
-        if (!cache.cut || (dx == 0 && dy == 0)) {
+        // A cropped surface serves only where it was drawn, and only for
+        // a part that can show now which it holds (inside a cached parent
+        // drawn afresh, the same matrix may show another part).
+        bool holds = !cache.cut;
+        if (!holds && dx == 0 && dy == 0) {
+            const Rect want = needed().intersection(limit);
+            holds = want.empty() || want.intersection(cache.area) == want;
+        }
+        if (holds) {
             paint(cache.surface, cache.origin.x + dx, cache.origin.y + dy);
             ++stats.cached;
             return;
         }
     }
 
-    double reach = 0;
-    for (const auto& f : obj.filters()) reach = std::max(reach, filterReach(f));
-    Rect dev = ctx.matrix.apply(obj.contentBounds());
-    dev = {dev.x - reach, dev.y - reach, dev.width + 2 * reach, dev.height + 2 * reach};
-    // Keep the surface to what can show (plus the filters' reach).
-    const Rect& shown = ctx.view.empty() ? ctx.clip : ctx.view;
-    Rect limit{shown.x - reach, shown.y - reach, shown.width + 2 * reach, shown.height + 2 * reach};
+    Rect dev = needed();
     Rect whole = dev;
     dev = dev.intersection(limit);
     if (dev.empty()) {
@@ -158,6 +170,7 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     cache.colors = key;
     cache.origin = {double(ox), double(oy)};
     cache.cut = !(dev == whole);
+    cache.area = {double(ox), double(oy), double(w), double(h)};
     if (!obj.cacheAsBitmap() && obj.filters().empty()) cache.reset();
 }
 

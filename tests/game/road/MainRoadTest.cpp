@@ -54,6 +54,7 @@
 #include "iso/Map.h"
 #include "iso/Tile.h"
 #include "proxy/SpecialGameServerProxy.h"
+#include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/SymbolRegistry.h"
@@ -364,6 +365,8 @@ protected:
 
 TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAndHome) {
     ASSERT_GT(gateway_.port(), 0) << "dvk-gateway did not start";
+    // Every file the road asks for is there.
+    log::Capture lines;
     std::shared_ptr<GameIsoPlayerBuilding> house, farm;
     std::string ownUid;
     auto population = std::make_shared<int>(0);
@@ -714,6 +717,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
          "--seconds", "3600"});
     EXPECT_EQ(status, DvkProgram::EXIT_OK);
     EXPECT_TRUE(road_.finished()) << road_.done().size() << " steps done";
+    EXPECT_FALSE(lines.contains("HTTP 404")) << lines.text();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "Screenshot.h"
 #include "game/shell/LocalGateway.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/net/CurlHttpTransport.h"
 
@@ -31,9 +33,10 @@ struct ProgramRun {
     std::string output;
 };
 
-// Runs the program with arguments; its standard error comes back.
-ProgramRun runProgram(const std::string& args) {
-    std::string cmd = std::string(DVK_EXE) + " --headless " + args + " 2>&1";
+// Runs the program with arguments (and environment settings before it); its
+// standard error comes back.
+ProgramRun runProgramWith(const std::string& env, const std::string& args) {
+    std::string cmd = env + " " + std::string(DVK_EXE) + " --headless " + args + " 2>&1";
     ProgramRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -42,6 +45,10 @@ ProgramRun runProgram(const std::string& args) {
     int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+
+ProgramRun runProgram(const std::string& args) {
+    return runProgramWith("", args);
 }
 
 class ProgramEndToEnd : public ::testing::Test {
@@ -72,6 +79,31 @@ TEST_F(ProgramEndToEnd, StartsAgainstTheLocalGatewayAndWritesTheFirstFrame) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
+// What a run logs at the info level is English and readable: no line of
+// stray characters, no file the gateway does not have, and no missing
+// symbol for an object whose skin then comes.
+TEST_F(ProgramEndToEnd, ItsInfoLogIsPlainAndNamesNoMissingFile) {
+    ProgramRun r = runProgramWith("DVK_LOG=info", rootArgs());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::istringstream lines(r.output);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
+            return c == '\t' ||
+                   (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F);
+        });
+        EXPECT_TRUE(plain) << line;
+        EXPECT_EQ(line.find("(404)"), std::string::npos) << line;
+        EXPECT_EQ(line.find("HTTP 404"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Couldn't find a definition for symbol"), std::string::npos) << line;
+        // A log line says what it is about: a few words, not a run of letters.
+        if (line.rfind("[info] ", 0) == 0) {
+            EXPECT_NE(line.find(' ', 7), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(count, 5);
+}
+
 TEST_F(ProgramEndToEnd, PlaysTheHomeMusicFromItsGatewayAndPreloadsTheHomeEffects) {
     setenv("DVK_LOG", "info", 1);
     ProgramRun r = runProgram(rootArgs() + " --seconds 5");
@@ -94,29 +126,9 @@ TEST_F(ProgramEndToEnd, TheFirstFrameShowsTheHomeMap) {
     ASSERT_EQ(r.status, 0) << r.output;
     auto frame = BitmapData::loadPng(png.string());
     ASSERT_TRUE(frame);
-    // Below the top of the HUD (the level text depends on the machine's fonts).
-    auto map = frame->crop({0, 40, double(frame->width()), double(frame->height() - 40)});
-    const fs::path stored = fs::path(DVK_SOURCE_DIR) / "tests/screenshots/program/home_map.png";
-    // The frame drawn goes to the build folder, to be looked at or stored.
-    const fs::path out = fs::path(dvk::testing::screenshotOutputDir()) / "program";
-    fs::create_directories(out);
-    map->savePng((out / "home_map.png").string());
-    if (!fs::exists(stored)) FAIL() << "no stored picture " << stored;
-    auto expected = BitmapData::loadPng(stored.string());
-    ASSERT_TRUE(expected);
-    ASSERT_EQ(expected->width(), map->width());
-    ASSERT_EQ(expected->height(), map->height());
-    int off = 0;
-    for (int y = 0; y < map->height(); ++y)
-        for (int x = 0; x < map->width(); ++x) {
-            const std::uint32_t a = map->getPixel32(x, y), b = expected->getPixel32(x, y);
-            for (int shift = 0; shift < 32; shift += 8)
-                if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 8) {
-                    ++off;
-                    break;
-                }
-        }
-    EXPECT_LE(off, map->width() * map->height() / 200) << "pixels off: " << off;
+    // The whole screen, the HUD's top row with its texts included: the
+    // program draws with the fonts this test process pinned.
+    EXPECT_TRUE(dvk::testing::matchesScreenshot(Bitmap(frame), "program/home_map"));
 }
 
 TEST_F(ProgramEndToEnd, AMissingOrMalformedStartFileStopsWithItsName) {
@@ -157,6 +169,32 @@ TEST_F(ProgramEndToEnd, ARefusedLogInIsSaid) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("could not start"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("authkey"), std::string::npos) << r.output;
+}
+
+// A gateway given on the command line with the shipped test settings (no
+// asset host named) serves the assets too; a start whose assets fail says so
+// and still completes.
+TEST_F(ProgramEndToEnd, AGivenGatewayServesTheAssetsUnlessTheSettingsNameAnotherHost) {
+    LocalGateway gateway;
+    const fs::path settings = root / "assets/deploy/test.settings";
+    ASSERT_TRUE(gateway.start(DVK_GATEWAY_EXE, settings.string(), "", 10000,
+                              (root / "assets").string() + ":" + DVK_ART_DIR))
+        << gateway.error();
+    ProgramRun r = runProgram(rootArgs() + " --gateway " + gateway.url());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("start-up complete"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("did not load"), std::string::npos) << r.output;
+
+    const fs::path elsewhere = root / "elsewhere.settings";
+    fs::copy_file(settings, elsewhere);
+    std::ofstream(elsewhere, std::ios::app) << "\nasset_host = http://127.0.0.1:9\n";
+    r = runProgram("--root " + root.string() + " --settings " + elsewhere.string() + " --gateway " +
+                   gateway.url());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("start-up complete"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("asset(s) did not load, the first http://127.0.0.1:9/"),
+              std::string::npos)
+        << r.output;
 }
 
 TEST_F(ProgramEndToEnd, ItsGatewayServesTheAssetFilesButNotTheSettings) {

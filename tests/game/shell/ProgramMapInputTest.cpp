@@ -189,5 +189,105 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
     fs::remove_all(root);
 }
 
+// A building being moved and dropped on unbought land stays there over its
+// blocked footprint; the first press on a land cover away from it puts it
+// back on its tiles and ends the move.
+TEST(ProgramMapInput, APressOnACoverAfterABlockedDropCancelsTheMoveAtOnce) {
+    fs::path root = test::freshProgramRoot("dvk-map-cover-press");
+    DvkProgram program;
+    test::ProgramSteps steps;
+    ProgramParts* running = nullptr;
+    bool checked = false;
+    program.onStartupComplete = [&](ProgramParts& partsNow) {
+        running = &partsNow;
+        steps.then(
+            [&] {
+                GameController& c = running->controller;
+                if (!c.targetPlayer() || c.objects().loading() || c.map().buildings().empty())
+                    return false;
+                for (const auto& b : c.map().buildings())
+                    if (static_cast<GameIsoPlayerBuilding&>(*b).modelPtr()->state() ==
+                        PlayerBuilding::NOT_PLACED)
+                        return false;
+                return true;
+            },
+            [&] {
+                ProgramParts& parts = *running;
+                checked = true;
+                HomeMapView& home = parts.homeMap;
+                GameMap& map = home.stage()->gameMap();
+                Stage& stage = parts.stage;
+                auto screenOf = [&](double gx, double gy) {
+                    return home.stage()->scene()->container()->localToGlobal(
+                        {(gx - gy) * 32, (gx + gy) * 16});
+                };
+                auto onScreen = [](Point p) {
+                    return p.x > 120 && p.x < 900 && p.y > 120 && p.y < 600;
+                };
+                // A small building on the screen, and two unbought tiles on
+                // the screen, far from it and from each other.
+                iso::IsoMapEntity* building = nullptr;
+                for (const auto& b : map.buildings())
+                    if (onScreen(screenOf(b->gridX() + 0.5, b->gridY() + 0.5)) &&
+                        static_cast<GameIsoPlayerBuilding&>(*b).modelPtr()->state() ==
+                            PlayerBuilding::PRODUCING)
+                        building = b.get();
+                ASSERT_TRUE(building) << "no producing building on the screen";
+                const GridPoint home0 = building->gridPoint();
+                std::vector<GridPoint> unbought;
+                for (int x = 0; x < 24; ++x)
+                    for (int y = 0; y < 24; ++y) {
+                        iso::Tile* t = map.getTileAt(x, y);
+                        if (t && !t->expaned() && !t->owner() &&
+                            onScreen(screenOf(x + 0.5, y + 0.5)))
+                            unbought.push_back({x, y});
+                    }
+                ASSERT_GE(unbought.size(), 2u);
+                const GridPoint drop = unbought.front();
+                GridPoint far = unbought.back();
+                for (const GridPoint& g : unbought)
+                    if (std::abs(g.x - drop.x) + std::abs(g.y - drop.y) >
+                        std::abs(far.x - drop.x) + std::abs(far.y - drop.y))
+                        far = g;
+
+                ASSERT_TRUE(parts.area);
+                // A tap on the producing building opens its action bar and
+                // puts it in move mode, as a player starts a move.
+                Point p = screenOf(home0.x + 0.5, home0.y + 0.5);
+                stage.injectMouseMove(p.x, p.y);
+                stage.injectMouseDown(p.x, p.y);
+                stage.injectMouseUp(p.x + 2, p.y + 1);
+                ASSERT_TRUE(parts.area->isPlacingMapObject());
+                ASSERT_TRUE(BuildingClickTips::getInstance().building());
+                // The drag onto the unbought tile, and the release there.
+                stage.injectMouseMove(p.x, p.y);
+                stage.injectMouseDown(p.x, p.y);
+                p = screenOf(drop.x + 0.5, drop.y + 0.5);
+                stage.injectMouseMove(p.x, p.y);
+                stage.injectMouseUp(p.x, p.y);
+                ASSERT_TRUE(parts.area->isPlacingMapObject()) << "a blocked drop waits";
+                EXPECT_EQ(building->gridPoint(), home0);
+                // One press on the far cover.
+                p = screenOf(far.x + 0.5, far.y + 0.5);
+                stage.injectMouseMove(p.x, p.y);
+                stage.injectMouseDown(p.x, p.y);
+                stage.injectMouseUp(p.x, p.y);
+                EXPECT_FALSE(parts.area->isPlacingMapObject()) << "the first press cancels";
+                EXPECT_EQ(building->gridPoint(), home0);
+                EXPECT_EQ(parts.area->areaState(), "HOME");
+                BuildingClickTips::getInstance().hide();
+                if (parts.area->isPlacingMapObject()) parts.area->cancelPlacement();
+                Runtime::loop().quit(DvkProgram::EXIT_OK);
+            });
+        steps.start();
+    };
+    int status = program.run(DVK_EXE_PATH,
+                             {"--headless", "--root", root.string(), "--settings",
+                              (root / "assets/deploy/test.settings").string(), "--seconds", "60"});
+    EXPECT_EQ(status, DvkProgram::EXIT_OK);
+    EXPECT_TRUE(checked);
+    fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace dvk

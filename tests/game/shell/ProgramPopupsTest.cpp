@@ -68,8 +68,16 @@ TEST(ProgramPopups, TheBackKeyAsksAndAServerFaultShowsInFrontOfTheQuestion) {
             const auto& layer = *parts.rootView->popupContainer;
             EXPECT_EQ(layer.getChildIndex(error), layer.numChildren() - 1);
             EXPECT_LT(layer.getChildIndex(prompt), layer.getChildIndex(error));
-            EXPECT_TRUE(
-                frameInsideLooksLike(parts.stage, *prompt, "program/server_error_over_confirm"));
+            // The whole error popup, its Reload button included.
+            parts.stage.render();
+            const Rect box = error->getBounds(nullptr);
+            ASSERT_GT(box.width, 0);
+            ASSERT_TRUE(error->button());
+            const Rect button = error->button()->getBounds(nullptr);
+            EXPECT_GE(button.y, box.y);
+            EXPECT_LE(button.y + button.height, box.y + box.height);
+            EXPECT_TRUE(testing::matchesScreenshot(Bitmap(parts.stage.frameBuffer()->crop(box)),
+                                                   "program/server_error_over_confirm"));
         });
     };
     int status = program.run(DVK_EXE_PATH,

@@ -205,6 +205,31 @@ TEST_F(Render, CachedSubtreesRedrawWhenTheyChange) {
     EXPECT_EQ(stage->lastRenderStats().cached, 0);
 }
 
+// A cached child of a cached parent, both wider than the stage: when the
+// parent moves and is drawn afresh, the child's surface (cropped to the
+// parent's last surface) serves only where it holds the part now shown.
+TEST_F(Render, ACroppedCacheInsideARedrawnCacheIsNotReusedForMore) {
+    stage->setBackgroundColor(0x000000);
+    auto parent = std::make_shared<Sprite>();
+    auto wide = rectShape(0, 0, 300, 20, 0xFF0000);
+    wide->setCacheAsBitmap(true);
+    parent->addChild(wide);
+    parent->setCacheAsBitmap(true);
+    stage->addChild(parent);
+    struct Step {
+        double x;
+        int redAt;
+    };
+    for (const Step& step : {Step{20, 25}, Step{10, 95}, Step{40, 99}, Step{0, 50}}) {
+        parent->setX(step.x);
+        const BitmapData& f = frame();
+        SCOPED_TRACE(step.x);
+        expectPixel(f, step.redAt, 5, 0xFFFF0000);
+        expectPixel(f, 99, 10, 0xFFFF0000);
+        if (step.x > 0) expectPixel(f, static_cast<int>(step.x) - 1, 5, 0xFF000000);
+    }
+}
+
 TEST_F(Render, ScaleNineKeepsCornersOfScaledShapes) {
     stage->setBackgroundColor(0x000000);
     auto s = std::make_shared<Shape>();

@@ -4,6 +4,7 @@
 
 #include "game/services/GameServices.h"
 #include "iso/IsoStage.h"
+#include "iso/IsoStageEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 
@@ -38,6 +39,8 @@ CameraController::CameraController(iso::IsoStage& stage, std::vector<double> zoo
                                       : static_cast<int>(levels_.size()) - 1;
     }
     if (!levels_.empty()) stage_.zoom(levels_[index_]);
+    // Whoever zooms the stage (the wheel here, the HUD in the program).
+    always_ += stage_.listen(iso::IsoStageEvent::ZOOM, [this](Event&) { announceArea(); });
     always_ += stage_.listen(MouseEvent::MOUSE_WHEEL,
                              [this](Event& e) { wheel(static_cast<MouseEvent&>(e).delta); });
 }
@@ -160,6 +163,7 @@ void CameraController::endDrag() {
 }
 
 void CameraController::doPanto(double dx, double dy) {
+    announceArea();
     stage_.panBy(dx, dy);
     auto& main = *stage_.mainContainer();
     const double x = std::clamp(main.x(), kMinX, kMaxX);
@@ -177,6 +181,17 @@ void CameraController::wheel(int delta) {
     if (next == index_) return;
     index_ = next;
     stage_.zoom(levels_[index_]);
+}
+
+Rect CameraController::visibleArea() const {
+    const double z = stage_.currentZoom() > 0 ? stage_.currentZoom() : 1;
+    const double halfW = stage_.viewWidth() / (2 * z), halfH = stage_.viewHeight() / (2 * z);
+    // The view's centre is the main container's offset turned round.
+    return {-kMaxX - halfW, -kMaxY - halfH, kMaxX - kMinX + 2 * halfW, kMaxY - kMinY + 2 * halfH};
+}
+
+void CameraController::announceArea() {
+    if (coverArea) coverArea(visibleArea());
 }
 
 double CameraController::zoomLevel() const {

@@ -61,6 +61,11 @@ public:
     std::function<bool()> placementMoving;
     // Hides the building action bar when a drag begins (none: no bar).
     std::function<void()> hideActionBar;
+    // Told, at the start and at each zoom step, what the view can show over
+    // the whole window at the zoom (in the main container's units), so that
+    // the world under it is drawn that far.
+    std::function<void(const Rect&)> coverArea;
+    Rect visibleArea() const;
 
     // Listening for presses on (off while a popup is active).
     void start();
@@ -87,6 +92,7 @@ public:
 
 private:
     Point toRoot(Point stagePoint) const;
+    void announceArea();
     void endDrag();
     Stage* runtimeStage() const;
 

@@ -206,5 +206,40 @@ TEST_F(CameraTest, TheWheelStepsThroughTheZoomLevels) {
     EXPECT_EQ(zooms, 2);
 }
 
+// At every zoom step the world is asked to reach as far as the view can
+// show from any corner of the window: the view at each corner lies inside
+// the last area announced.
+TEST_F(CameraTest, EachZoomStepAnnouncesWhatTheViewCanShow) {
+    CameraController zooming(*iso, {0.5, 0.75, 1});
+    std::vector<Rect> told;
+    zooming.coverArea = [&](const Rect& r) { told.push_back(r); };
+    told.push_back(zooming.visibleArea());  // what the program asks at the start
+    for (int step = 0; step < 3; ++step) {
+        if (step > 0) zooming.wheel(-1);
+        ASSERT_FALSE(told.empty());
+        const Rect area = told.back();
+        const double z = iso->currentZoom();
+        SCOPED_TRACE(z);
+        for (double mx : {CameraController::kMinX, CameraController::kMaxX})
+            for (double my : {CameraController::kMinY, CameraController::kMaxY}) {
+                // The view's corners in the main container's units.
+                const double left = -mx - 512 / z, top = -my - 384 / z;
+                EXPECT_LE(area.x, left);
+                EXPECT_LE(area.y, top);
+                EXPECT_GE(area.x + area.width, left + 1024 / z);
+                EXPECT_GE(area.y + area.height, top + 768 / z);
+            }
+        told.clear();
+    }
+    // Back at 1: the area is the window's own, which the map's picture holds.
+    zooming.wheel(1);
+    zooming.wheel(1);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().x, -832);
+    EXPECT_EQ(told.back().y, -256);
+    EXPECT_EQ(told.back().width, 1600);
+    EXPECT_EQ(told.back().height, 1152);
+}
+
 }  // namespace
 }  // namespace dvk

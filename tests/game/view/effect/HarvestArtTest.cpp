@@ -3,11 +3,13 @@
 // overlays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/model/Building.h"
 #include "game/model/Product.h"
 #include "game/model/player/GameObjectManager.h"
+#include "game/model/player/ModelLookups.h"
 #include "iso/IsoBuilding.h"
 #include "runtime/display/SymbolRegistry.h"
 
@@ -70,6 +72,26 @@ TEST(HarvestArt, TheFarmsOverlaysAndTheEffectsAreThere) {
     EXPECT_EQ(symbols.createClip("dvk.effect.BuildingUpgrade")->totalFrames(), 23);
     EXPECT_GE(symbols.createClip("dvk.effect.BuildingConstruct2x2")->totalFrames(), 14);
     symbols.clear();
+}
+
+// The numbered icons the screens fetch by name: the level badge of every
+// level a building or the player can have, and the activity row's gift bag.
+TEST(HarvestArt, EveryNumberedIconTheScreensAskForIsThere) {
+    auto r = GameObjectManager::getInstance().load(std::string(DVK_SOURCE_DIR) +
+                                                   "/assets/database.local.xml");
+    ASSERT_TRUE(r.ok) << r.error;
+    const fs::path folder = fs::path(DVK_ART_DIR) / "icon";
+    std::vector<std::string> names = {"100"};
+    int highest = 1;
+    for (const auto& [id, kind] : GameObjectManager::getInstance().buildingMap())
+        for (int level = 1; !kind->productIdForLevel(level).empty(); ++level)
+            highest = std::max(highest, level);
+    const int levels = static_cast<int>(lookups::levels().size());
+    EXPECT_GT(levels, 1);
+    for (int level = 1; level <= std::max(highest, levels); ++level)
+        names.push_back(std::to_string(level));
+    for (const std::string& name : names)
+        EXPECT_TRUE(fs::exists(folder / (name + ".png"))) << "icon/" << name << ".png";
 }
 
 }  // namespace

@@ -172,8 +172,10 @@ void GameIsoPlayerBuilding::loadFarmGrowingPerform() {
     }
     DisplayObjectPtr overlay = SymbolRegistry::global().create(key);
     if (!overlay) return;
-    overlay->setX(-displayObjectX());
-    overlay->setY(-displayObjectY());
+    // The overlay is drawn in the skin symbol's own space: it moves by the
+    // skin's anchor, as the skin does.
+    overlay->setX(-assetX());
+    overlay->setY(-assetY());
     overlay->setMouseEnabled(false);
     if (auto* clip = dynamic_cast<Clip*>(overlay.get())) clip->gotoAndStop(1);
     spritesContainer()->addChild(overlay);

@@ -21,6 +21,7 @@
 #include "iso/IsoStageConstants.h"
 #include "iso/MapEntityCache.h"
 #include "runtime/Log.h"
+#include "runtime/display/SymbolRegistry.h"
 
 namespace dvk {
 
@@ -102,8 +103,18 @@ void GameIsoPlayerBuilding::constructionClick() {
             log::info("GameIsoPlayerBuilding: no office staff screen to show");
         return;
     }
-    const std::string key = constructionSkinKey(k);
-    if (!key.empty() && !iso::MapEntityCache::getInstance().contains(key)) {
+    // The site of this step, and the look the step ends in, which is
+    // fetched while its bar runs so that the site never shows its
+    // placeholder between two steps.
+    const Building* kind = bound_->building();
+    const std::string next = iso::IsoBuilding::cacheKeyFor(
+        k + 1, kind ? kind->total_construct_step : 0, bound_->dataid(),
+        kind ? kind->type() : std::string(), bound_->level(), bound_->direction(),
+        bound_->base_cache_key());
+    for (const std::string& key : {constructionSkinKey(k), next}) {
+        if (key.empty() || iso::MapEntityCache::getInstance().contains(key) ||
+            SymbolRegistry::global().has(key))
+            continue;
         const std::string url =
             MapConfig::fillTemplate(MapConfig::getInstance().getValue("building_assets_url"), key);
         if (auto& preload = BuildingViewLinks::getInstance().preload) preload(url);
@@ -205,6 +216,8 @@ void GameIsoPlayerBuilding::constructionStepEnd(const AvartarWorkOrderPtr& order
     if (disposed_ || !bound_) return;
     std::shared_ptr<PlayerBuilding> r = bound_;
     setConstruct_step(r->construct_step() + 1);
+    // The next look when it has not come yet.
+    fetchSkinIfMissing();
     if (isOverMyContent()) {
         if (auto& mark = BuildingViewLinks::getInstance().markUnderPointer) mark(*this);
     }

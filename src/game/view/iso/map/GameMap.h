@@ -76,8 +76,9 @@ public:
     EntityPtr find(const iso::IsoMapEntity* entity) const;
 
     // --- placement
-    // The first tile from (7, 7) on whose footprint is free of owners and
-    // upper occupants; (10, 10) when none is.
+    // The first tile from (7, 7) on whose footprint is bought land free of
+    // owners and upper occupants (then the tiles before (7, 7)); (10, 10)
+    // when none is.
     GridPoint getIdleGridPoint(int width, int length) const;
     // Shows the footprint cover at the world point and answers whether the
     // entity may stand with its first tile on the grid point.

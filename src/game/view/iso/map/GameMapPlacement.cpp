@@ -32,17 +32,28 @@ std::string cellName(int x, int y) {
 }  // namespace
 
 GridPoint GameMap::getIdleGridPoint(int width, int length) const {
+    // A footprint tile on the map must be bought land with nothing on it;
+    // tiles past the edge do not count against it.
+    auto fits = [&](int x, int y) {
+        const iso::Tile* first = getTileAt(x, y);
+        if (!first || occupied(first) || !first->expaned()) return false;
+        for (int dx = 0; dx < width; ++dx)
+            for (int dy = 0; dy < length; ++dy) {
+                const iso::Tile* t = getTileAt(x + dx, y + dy);
+                if (t && (occupied(t) || !t->expaned())) return false;
+            }
+        return true;
+    };
     for (int x = kIdleFirst; x <= kIdleLast; ++x)
-        for (int y = kIdleFirst; y <= kIdleLast; ++y) {
-            const iso::Tile* first = getTileAt(x, y);
-            if (!first || occupied(first)) continue;
-            bool free = true;
-            // Footprint tiles off the map do not count against it.
-            for (int dx = 0; dx < width && free; ++dx)
-                for (int dy = 0; dy < length && free; ++dy)
-                    free = !occupied(getTileAt(x + dx, y + dy));
-            if (free) return {x, y};
-        }
+        for (int y = kIdleFirst; y <= kIdleLast; ++y)
+            if (fits(x, y)) return {x, y};
+    // The bought land may lie before the usual start.
+    for (int x = 0; x < kIdleFirst; ++x)
+        for (int y = 0; y <= kIdleLast; ++y)
+            if (fits(x, y)) return {x, y};
+    for (int x = kIdleFirst; x <= kIdleLast; ++x)
+        for (int y = 0; y < kIdleFirst; ++y)
+            if (fits(x, y)) return {x, y};
     return kIdleFallback;
 }
 

@@ -100,6 +100,9 @@ void PlayerMapObjects::onLibrary(const std::string& url) {
         auto e = weak.lock();
         if (!e || e->disposed() || e->hasSkin() || e->assetURL() != url) continue;
         e->initialize();
+        if (!e->hasSkin())
+            log::info("Couldn't find a definition for symbol: " + e->cacheKey() + " in " + url +
+                      " (the library has come without it)");
         ++reskinned_;
     }
     markScenesDirty();

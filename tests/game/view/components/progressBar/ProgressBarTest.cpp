@@ -142,26 +142,35 @@ TEST_F(Bars, StatBarsShowALabelBackgroundOnlyWhenTheySetTheFlag) {
 
 TEST_F(Bars, ScreenshotOfBarsAtZeroHalfAndFullOverTheirPills) {
     auto board = std::make_shared<Sprite>();
+    const Rect area{0, 0, 160, 136};
     auto& g = board->graphics();
     g.beginFill(0xD8C8A0);
-    g.drawRect(0, 0, 140, 110);
+    g.drawRect(area.x, area.y, area.width, area.height);
     g.endFill();
     double y = 10;
     for (double p : {0.0, 0.5, 1.0}) {
         auto bar = std::make_shared<StandaloneProgressBar>(CCColors::PROCESSBAR_YELLOW, 120, 19,
                                                            CCColors::PROCESSBAR_DARKYELLOW);
         bar->setProgress(p);
-        bar->setPosition(10, y);
+        bar->setPosition(20, y);
         board->addChild(bar);
         y += 32;
     }
     auto stat = GameStatBar::create<GameProgressBar>(CCColors::EXP_BLUE, 140, 26);
     stat->progressBar()->setProgress(0.5);
-    stat->setPosition(0, 92);
+    stat->setPosition(10, y);
     board->addChild(stat);
+    // Every bar lies on the board.
+    for (const auto& child : board->children()) {
+        const Rect r = child->getBounds(board.get());
+        EXPECT_GE(r.x, area.x);
+        EXPECT_GE(r.y, area.y);
+        EXPECT_LE(r.x + r.width, area.x + area.width);
+        EXPECT_LE(r.y + r.height, area.y + area.height);
+    }
     testing::ScreenshotOptions opts;
-    opts.width = 140;
-    opts.height = 122;
+    opts.width = static_cast<int>(area.width);
+    opts.height = static_cast<int>(area.height);
     EXPECT_TRUE(testing::matchesScreenshot(*board, "progress_bars", opts));
 }
 

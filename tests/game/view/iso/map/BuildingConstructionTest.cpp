@@ -165,7 +165,38 @@ TEST_F(BuildingConstructionTest, TheClickWarmsTheConstructionSkinAtTheLowestPrio
     auto house = building("224", 0);
     EXPECT_EQ(house->constructionSkinKey(0), "Building_2_2_0_SW");
     house->onClick();
-    EXPECT_EQ(preloaded, std::vector<std::string>{"http://art/building/Building_2_2_0_SW.swf"});
+    // The step's site, and the site the step ends in.
+    EXPECT_EQ(preloaded, (std::vector<std::string>{"http://art/building/Building_2_2_0_SW.swf",
+                                                   "http://art/building/Building_2_2_1_SW.swf"}));
+}
+
+// Each step's end asks for the look it leads to when it is not there yet
+// (the site of the next step, then the finished building), so the site
+// never falls back to its placeholder between two steps.
+TEST_F(BuildingConstructionTest, EachStepsEndAsksForTheNextLook) {
+    MapConfig::getInstance().populate({{"building_assets_url", "http://art/building/$.swf"}});
+    std::vector<std::string> preloaded, fetched;
+    BuildingViewLinks::getInstance().preload = [&](const std::string& url) {
+        preloaded.push_back(url);
+    };
+    BuildingViewLinks::getInstance().loadSkin = [&](GameIsoPlayerBuilding& view) {
+        fetched.push_back(view.cacheKey());
+    };
+    player->setEnergy(30);
+    auto house = building("224", 0);
+    for (const char* next : {"Building_2_2_1_SW", "Building_2_2_2_SW", "House_1_SW"}) {
+        SCOPED_TRACE(next);
+        preloaded.clear();
+        fetched.clear();
+        house->onClick();
+        ASSERT_TRUE(house->inWorkOrder());
+        EXPECT_EQ(preloaded.back(), std::string("http://art/building/") + next + ".swf");
+        advance(2000);
+        EXPECT_EQ(house->cacheKey(), next);
+        EXPECT_EQ(fetched, std::vector<std::string>{next});
+        if (!sender.sent.empty()) sender.succeed(sender.sent.size() - 1);
+    }
+    BuildingViewLinks::getInstance().loadSkin = nullptr;
 }
 
 TEST_F(BuildingConstructionTest, APurchaseReplyShowsTheConstructionSiteAtOnce) {

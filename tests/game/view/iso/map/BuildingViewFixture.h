@@ -58,6 +58,8 @@ inline constexpr const char* kBuildingDatabase = R"(<dvk:database xmlns:dvk="urn
            output_item1_qty="20"/>
   <Product id="340" type="coin" name="Wheat" second_to_output="600" output_item1_id="100001"
            output_item1_qty="10"/>
+  <Product id="320001" type="coin" name="product_320001" second_to_output="600"
+           output_item1_id="100001" output_item1_qty="10"/>
   <Product id="600" type="pet" name="Recruit" map_item_id="910101" second_to_output="60"/>
 </Group>
 <Group id="Pet">

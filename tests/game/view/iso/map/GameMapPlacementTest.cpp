@@ -69,13 +69,38 @@ TEST_F(GameMapPlacementTest, TheIdleTileIsTheFirstFreeFootprintFromSevenSeven) {
     map().getTileAt(7, 7)->setUper(nullptr);
 
     // Footprint tiles past the map's edge do not count against it.
-    for (int x = 7; x < 24; ++x)
-        for (int y = 7; y < 24; ++y)
+    for (int x = 0; x < 24; ++x)
+        for (int y = 0; y < 24; ++y)
             if (!(x == 23 && y == 23)) map().getTileAt(x, y)->setUper(blocker.get());
     EXPECT_EQ(map().getIdleGridPoint(2, 2), GridPoint(23, 23));
     map().getTileAt(23, 23)->setUper(blocker.get());
     EXPECT_EQ(map().getIdleGridPoint(2, 2), GridPoint(10, 10));
     for (const auto& t : map().tiles()) t->setUper(nullptr);
+}
+
+TEST_F(GameMapPlacementTest, TheIdleTileIsOnBoughtLandOnly) {
+    struct Case {
+        const char* what;
+        int fromX, fromY, toX, toY;  // the bought square, ends included
+        int width, length;
+        GridPoint expected;
+    };
+    const Case cases[] = {
+        {"bought land after (7, 7)", 16, 16, 23, 23, 2, 2, {16, 16}},
+        {"a footprint that would reach unbought land", 7, 7, 8, 23, 3, 3, {10, 10}},
+        {"bought land before (7, 7)", 0, 0, 5, 5, 2, 2, {0, 0}},
+        {"bought land too small", 0, 0, 0, 0, 2, 2, {10, 10}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& t : map().tiles())
+            t->setExpaned(t->gridX() >= c.fromX && t->gridX() <= c.toX && t->gridY() >= c.fromY &&
+                          t->gridY() <= c.toY);
+        const GridPoint at = map().getIdleGridPoint(c.width, c.length);
+        EXPECT_EQ(at, c.expected) << c.what;
+        for (int dx = 0; dx < c.width && at != GridPoint(10, 10); ++dx)
+            for (int dy = 0; dy < c.length; ++dy)
+                EXPECT_TRUE(map().getTileAt(at.x + dx, at.y + dy)->expaned()) << c.what;
+    }
 }
 
 TEST_F(GameMapPlacementTest, TheFootprintTestByCase) {
