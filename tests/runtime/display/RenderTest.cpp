@@ -253,7 +253,9 @@ TEST_F(Render, ACachedLayerWiderThanTheViewPansWithoutRedrawing) {
         pan->setPosition(pan->x() + step.dx, pan->y() + step.dy);
         stage->renderChanges();
         EXPECT_EQ(stage->lastRenderStats().cached, 1);
-        if (step.sameSurface) EXPECT_EQ(layer->surfaceCache().surface, kept);
+        if (step.sameSurface) {
+            EXPECT_EQ(layer->surfaceCache().surface, kept);
+        }
         // The frame a fresh drawing of the layer gives, pixel for pixel.
         auto panned = stage->frameBuffer()->clone();
         layer->surfaceCache().reset();
