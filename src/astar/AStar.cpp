@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 
 #include "iso/Tile.h"
 #include "runtime/Log.h"
@@ -10,8 +12,17 @@ namespace dvk::astar {
 
 namespace {
 constexpr int kSolveMaxWeight = 3;
-// Set membership by tile index; the lists keep the order of entry.
-enum : char { kNone = 0, kOpen = 1, kClosed = 2 };
+enum : std::uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
+// What a search knows of a tile: asked at all, passes the tile test, and
+// may be entered (passes and its walk weight is within the search's).
+enum : std::uint8_t { kAsked = 1, kPasses = 2, kEnterable = 4 };
+
+double kingDistance(int dx, int dy) {
+    dx = std::abs(dx);
+    dy = std::abs(dy);
+    const int m = std::min(dx, dy);
+    return AStar::COST_DIAG * m + (dx + dy) - 2 * m;
+}
 }  // namespace
 
 AStar::AStar(const IAStarGraph& graph, TileTest test) : graph_(graph), test_(std::move(test)) {}
@@ -20,10 +31,7 @@ double AStar::distance(int a, int b) const {
     const iso::Tile* ta = graph_.getTile(a);
     const iso::Tile* tb = graph_.getTile(b);
     if (!ta || !tb) return 0;
-    const int dx = std::abs(ta->gridX() - tb->gridX());
-    const int dy = std::abs(ta->gridY() - tb->gridY());
-    const int m = std::min(dx, dy);
-    return COST_DIAG * m + (dx + dy) - 2 * m;
+    return kingDistance(ta->gridX() - tb->gridX(), ta->gridY() - tb->gridY());
 }
 
 bool AStar::enterable(int x, int y, int maxWeight) const {
@@ -60,13 +68,35 @@ std::vector<int> AStar::createPath(int end, int start) const {
     std::vector<int> path;
     int at = end;
     // Bounded by the tile count, so a damaged parent chain cannot loop.
-    for (std::size_t steps = 0; steps <= parent_.size(); ++steps) {
-        if (at < 0 || at >= static_cast<int>(parent_.size()) || parent_[at] == -1) break;
+    for (std::size_t steps = 0; steps <= nodes_.size(); ++steps) {
+        if (at < 0 || at >= static_cast<int>(nodes_.size())) break;
+        const int parent = nodes_[static_cast<std::size_t>(at)].parent;
+        if (parent == -1) break;
         path.push_back(at);
-        at = parent_[at];
+        at = parent;
     }
     path.push_back(start);
     return path;
+}
+
+// The tile test and the walk weight of a tile, asked once per search: both
+// are fixed while a search runs, and most tiles are looked at several times.
+std::uint8_t AStar::askTile(int index, int x, int y) {
+    std::uint8_t known = kAsked;
+    if (test_(x, y)) {
+        known |= kPasses;
+        const iso::Tile* t = graph_.getTileAt(x, y);
+        if (t && t->walkWeight <= kSolveMaxWeight) known |= kEnterable;
+    }
+    tiles_[static_cast<std::size_t>(index)] = known;
+    return known;
+}
+
+// A lowered cost queues an early entry behind later ones: rare, so a plain
+// insertion keeps the bucket in order.
+[[gnu::noinline]] void AStar::insertInOrder(Bucket& bucket, std::uint32_t entry) {
+    const auto from = bucket.keys.begin() + static_cast<std::ptrdiff_t>(bucket.head);
+    bucket.keys.insert(std::upper_bound(from, bucket.keys.end(), entry), entry);
 }
 
 std::vector<int> AStar::solve(int start, int goal) {
@@ -77,54 +107,126 @@ std::vector<int> AStar::solve(int start, int goal) {
                    " is not a tile of the graph (" + std::to_string(n) + " tiles)");
         return {};
     }
-    g_.assign(n, 0);
-    h_.assign(n, 0);
-    f_.assign(n, 0);
-    parent_.assign(n, -1);
-    std::vector<char> state(n, kNone);
     width_ = graph_.gridWidth();
     length_ = graph_.gridLength();
+    if (width_ <= 0 || length_ <= 0 || width_ * length_ != n) {
+        log::error("AStar: a graph of " + std::to_string(n) + " tiles is not a grid of " +
+                   std::to_string(width_) + " by " + std::to_string(length_));
+        return {};
+    }
+    nodes_.assign(static_cast<std::size_t>(n), Node{});
+    tiles_.assign(static_cast<std::size_t>(n), 0);
+    entered_.resize(static_cast<std::size_t>(n));
+    // f never exceeds a step per tile plus the widest distance to the goal.
+    open_.resize(std::max(open_.size(), static_cast<std::size_t>(n + width_ + length_ + 1)));
+    for (std::size_t f = 0; f < openUsed_; ++f) {
+        open_[f].keys.clear();
+        open_[f].head = 0;
+    }
+    // Locals, so that stores into the lists need not reload them.
+    const int L = length_, W = width_;
+    Node* const nodes = nodes_.data();
+    Entered* const entered = entered_.data();
+    Bucket* const open = open_.data();
+    const std::uint8_t* const tiles = tiles_.data();
+    auto flags = [&](int index, int x, int y) {
+        const std::uint8_t known = tiles[index];
+        return known ? known : askTile(index, x, y);
+    };
+    std::size_t used = 0;  // buckets filled in this search
 
-    std::vector<int> open{start}, closed;
-    state[start] = kOpen;
-    h_[start] = distance(start, goal);
-    f_[start] = h_[start];
+    const int goalX = goal / L, goalY = goal % L;
+    auto toGoal = [&](int x, int y) { return std::max(std::abs(x - goalX), std::abs(y - goalY)); };
+    std::uint32_t entries = 0;
+    std::size_t lowest = 0, queued = 0;  // the lowest f that may be queued; keys queued
+    auto push = [&](int f, std::uint32_t entry) {
+        const auto at = static_cast<std::size_t>(f);
+        Bucket& bucket = open[at];
+        if (bucket.keys.empty() || bucket.keys.back() < entry) [[likely]]
+            bucket.keys.push_back(entry);
+        else
+            insertInOrder(bucket, entry);
+        lowest = std::min(lowest, at);
+        used = std::max(used, at + 1);
+        ++queued;
+    };
+    {
+        Node& s = nodes[start];
+        s.f = toGoal(start / L, start % L);
+        s.list = kOpen;
+        entered[entries] = {start, start / L, start % L};
+        push(s.f, entries++);
+    }
+    // The fallback end: the first closed tile strictly nearest to the goal.
+    int nearest = start;
+    int nearestDistance = std::numeric_limits<int>::max();
 
-    while (!open.empty()) {
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < open.size(); ++i)
-            if (f_[open[i]] < f_[open[best]]) best = i;
-        const int tile = open[best];
+    while (queued > 0) {
+        while (open[lowest].head == open[lowest].keys.size()) ++lowest;
+        Bucket& bucket = open[lowest];
+        const Entered at = entered[bucket.keys[bucket.head++]];
+        const int tile = at.tile, x = at.x, y = at.y;
+        if (bucket.head == bucket.keys.size()) {
+            bucket.keys.clear();
+            bucket.head = 0;
+        }
+        --queued;
+        Node& cur = nodes[tile];
+        if (cur.list != kOpen || cur.f != static_cast<int>(lowest)) continue;  // a superseded key
         if (tile == goal) {
             goalReached_ = true;
+            openUsed_ = used;
             return createPath(goal, start);
         }
-        open.erase(open.begin() + static_cast<std::ptrdiff_t>(best));
-        closed.push_back(tile);
-        state[tile] = kClosed;
-        for (int nb : getNeighbors(tile, kSolveMaxWeight)) {
-            if (state[nb] == kClosed) continue;
-            const double cost = g_[tile] + distance(tile, nb);
-            if (state[nb] == kOpen && !(cost < g_[nb])) continue;
-            if (state[nb] == kNone) {
-                open.push_back(nb);
-                state[nb] = kOpen;
-            }
-            parent_[nb] = tile;
-            g_[nb] = cost;
-            h_[nb] = distance(nb, goal);
-            f_[nb] = cost + h_[nb];
-        }
-    }
-    int nearest = closed.front();
-    double nearestDistance = distance(nearest, goal);
-    for (int t : closed) {
-        const double d = distance(t, goal);
-        if (d < nearestDistance) {
-            nearest = t;
+        cur.list = kClosed;
+        if (const int d = toGoal(x, y); d < nearestDistance) {
+            nearest = tile;
             nearestDistance = d;
         }
+        // The tiles one step away that may be entered: straight steps, then
+        // diagonals between two passing tiles, in the order the expansion is
+        // defined by. Neighbours by index: x +- 1 is +- length, y +- 1 is +- 1.
+        struct Step {
+            int index, x, y;
+        };
+        Step steps[8];
+        int count = 0;
+        const bool west = x > 0, north = y > 0, east = x < W - 1, south = y < L - 1;
+        const std::uint8_t w = west ? flags(tile - L, x - 1, y) : 0;
+        const std::uint8_t nn = north ? flags(tile - 1, x, y - 1) : 0;
+        const std::uint8_t e = east ? flags(tile + L, x + 1, y) : 0;
+        const std::uint8_t s = south ? flags(tile + 1, x, y + 1) : 0;
+        if (w & kEnterable) steps[count++] = {tile - L, x - 1, y};
+        if (nn & kEnterable) steps[count++] = {tile - 1, x, y - 1};
+        if (e & kEnterable) steps[count++] = {tile + L, x + 1, y};
+        if (s & kEnterable) steps[count++] = {tile + 1, x, y + 1};
+        if ((w & nn & kPasses) && (flags(tile - L - 1, x - 1, y - 1) & kEnterable))
+            steps[count++] = {tile - L - 1, x - 1, y - 1};
+        if ((e & nn & kPasses) && (flags(tile + L - 1, x + 1, y - 1) & kEnterable))
+            steps[count++] = {tile + L - 1, x + 1, y - 1};
+        if ((w & s & kPasses) && (flags(tile - L + 1, x - 1, y + 1) & kEnterable))
+            steps[count++] = {tile - L + 1, x - 1, y + 1};
+        if ((e & s & kPasses) && (flags(tile + L + 1, x + 1, y + 1) & kEnterable))
+            steps[count++] = {tile + L + 1, x + 1, y + 1};
+
+        const int cost = cur.g + 1;
+        for (int k = 0; k < count; ++k) {
+            const Step& step = steps[k];
+            Node& next = nodes[step.index];
+            if (next.list == kClosed) continue;
+            if (next.list == kOpen && !(cost < next.g)) continue;
+            if (next.list == kNone) {
+                next.list = kOpen;
+                next.entry = entries;
+                entered[entries++] = {step.index, step.x, step.y};
+            }
+            next.parent = tile;
+            next.g = cost;
+            next.f = cost + toGoal(step.x, step.y);
+            push(next.f, next.entry);
+        }
     }
+    openUsed_ = used;
     return createPath(nearest, start);
 }
 

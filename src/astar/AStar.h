@@ -4,6 +4,7 @@
 // reached the path leads to the reachable tile nearest to it. Paths run from
 // the end tile back to the start, both included.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,13 +27,41 @@ public:
     std::vector<int> createPath(int end, int start) const;
 
 private:
+    // One tile's search state, made afresh by each search. Costs count
+    // whole steps (every step costs 1), so they are kept as integers.
+    struct Node {
+        int g = 0, f = 0;
+        int parent = -1;
+        std::uint32_t entry = 0;  // order of first entry into the open list
+        std::uint8_t list = 0;    // none, open or closed
+    };
+    static_assert(COST_DIAG == 1, "the open list's keys count whole steps");
+
+    std::uint8_t askTile(int index, int x, int y);
     bool enterable(int x, int y, int maxWeight) const;
 
     const IAStarGraph& graph_;
     TileTest test_;
     int width_ = 0, length_ = 0;
-    std::vector<double> g_, h_, f_;
-    std::vector<int> parent_;
+    std::vector<Node> nodes_;
+    // The open list, by f: for each f the entry orders queued under it,
+    // ascending, so the lowest f comes first and among equal f the earliest
+    // entry. Costs only grow along a search and a tile enters once, so keys
+    // nearly always arrive in order and are appended. A tile whose cost is
+    // lowered is queued again under its first entry order and its superseded
+    // key is skipped when it surfaces.
+    struct Bucket {
+        std::vector<std::uint32_t> keys;
+        std::size_t head = 0;  // keys before it are taken
+    };
+    std::vector<Bucket> open_;
+    std::size_t openUsed_ = 0;  // buckets the last search may have left filled
+    static void insertInOrder(Bucket& bucket, std::uint32_t entry);
+    std::vector<std::uint8_t> tiles_;  // tile test and walk weight, each asked once
+    struct Entered {
+        int tile, x, y;
+    };
+    std::vector<Entered> entered_;  // tiles by order of entry
     bool goalReached_ = false;
 };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
+#include "PathGrids.h"
 #include "astar/AStar.h"
 #include "iso/Map.h"
 
@@ -100,6 +103,133 @@ TEST(AStar, IndicesOutsideTheGraphGiveNoPath) {
     iso::Map empty(nullptr);
     AStar none(empty, [](int, int) { return true; });
     EXPECT_TRUE(none.solve(0, 0).empty());
+}
+
+// The search as it is defined, step by step: the open and closed sets as
+// plain lists in order of entry, the lowest f found by a scan from the first
+// entry. The fast search must choose exactly the same paths.
+struct ReferenceSearch {
+    const testing::PathGrid& grid;
+    static constexpr int L = testing::PathGrid::kSide;
+    bool reached = false;
+
+    static int king(int a, int b) {
+        return std::max(std::abs(a / L - b / L), std::abs(a % L - b % L));
+    }
+    std::vector<int> neighbours(int t) const {
+        const int x = t / L, y = t % L;
+        const int offsets[8][2] = {{-1, 0},  {0, -1}, {1, 0},  {0, 1},
+                                   {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        std::vector<int> out;
+        for (const auto& o : offsets) {
+            const int nx = x + o[0], ny = y + o[1];
+            if (!grid.open(nx, ny)) continue;
+            if (o[0] && o[1] && (!grid.open(nx, y) || !grid.open(x, ny))) continue;
+            out.push_back(nx * L + ny);
+        }
+        return out;
+    }
+    std::vector<int> solve(int start, int goal) {
+        std::vector<int> g(L * L, 0), f(L * L, 0), parent(L * L, -1), open{start}, closed;
+        f[start] = king(start, goal);
+        auto contains = [](const std::vector<int>& list, int t) {
+            return std::find(list.begin(), list.end(), t) != list.end();
+        };
+        auto path = [&](int end) {
+            std::vector<int> out;
+            for (int at = end; parent[at] != -1; at = parent[at]) out.push_back(at);
+            out.push_back(start);
+            return out;
+        };
+        reached = false;
+        while (!open.empty()) {
+            std::size_t best = 0;
+            for (std::size_t i = 1; i < open.size(); ++i)
+                if (f[open[i]] < f[open[best]]) best = i;
+            const int t = open[best];
+            if (t == goal) {
+                reached = true;
+                return path(goal);
+            }
+            open.erase(open.begin() + std::ptrdiff_t(best));
+            closed.push_back(t);
+            for (int nb : neighbours(t)) {
+                if (contains(closed, nb)) continue;
+                const int cost = g[t] + 1;
+                const bool known = contains(open, nb);
+                if (known && !(cost < g[nb])) continue;
+                if (!known) open.push_back(nb);
+                parent[nb] = t;
+                g[nb] = cost;
+                f[nb] = cost + king(nb, goal);
+            }
+        }
+        int nearest = closed.front();
+        for (int t : closed)
+            if (king(t, goal) < king(nearest, goal)) nearest = t;
+        return path(nearest);
+    }
+    // Steps from the start to every tile it reaches, by breadth-first search.
+    std::vector<int> steps(int start) const {
+        std::vector<int> out(L * L, -1), queue{start};
+        out[start] = 0;
+        for (std::size_t head = 0; head < queue.size(); ++head)
+            for (int nb : neighbours(queue[head]))
+                if (out[nb] < 0) {
+                    out[nb] = out[queue[head]] + 1;
+                    queue.push_back(nb);
+                }
+        return out;
+    }
+};
+
+TEST(AStar, ChoosesTheDefinedPathsOnFourGridsAndTheyAreShortest) {
+    for (const testing::PathGrid& grid : testing::pathGrids()) {
+        SCOPED_TRACE(grid.name);
+        iso::Map map(nullptr);
+        map.initializeLayout(kOpen24);
+        AStar astar(map, [&grid](int x, int y) { return grid.open(x, y); });
+        ReferenceSearch reference{grid};
+        int reachedCount = 0;
+        for (auto [start, goal] : grid.queries) {
+            SCOPED_TRACE(::testing::Message() << "from " << start << " to " << goal);
+            const std::vector<int> path = astar.solve(start, goal);
+            ASSERT_EQ(path, reference.solve(start, goal));
+            EXPECT_EQ(astar.hasReachedGoal(), reference.reached);
+            reachedCount += reference.reached;
+
+            // As short as the breadth-first search makes it, and towards the
+            // tile nearest the goal when the goal cannot be reached.
+            const std::vector<int> steps = reference.steps(start);
+            EXPECT_EQ(astar.hasReachedGoal(), steps[goal] >= 0);
+            EXPECT_EQ(int(path.size()) - 1, steps[path.front()]);
+            int nearest = ReferenceSearch::L * 2;
+            for (int t = 0; t < int(steps.size()); ++t)
+                if (steps[t] >= 0) nearest = std::min(nearest, ReferenceSearch::king(t, goal));
+            EXPECT_EQ(ReferenceSearch::king(path.front(), goal), nearest);
+            for (std::size_t i = 1; i < path.size(); ++i) {
+                const auto next = reference.neighbours(path[i]);
+                EXPECT_NE(std::find(next.begin(), next.end(), path[i - 1]), next.end());
+            }
+        }
+        // Each grid asks both kinds of search, but the enclosed goal only the one.
+        if (grid.name == "enclosed goal")
+            EXPECT_EQ(reachedCount, 0);
+        else
+            EXPECT_GT(reachedCount, 0);
+    }
+}
+
+TEST(AStar, SearchesInARowStartAfresh) {
+    Field f;
+    f.blocked.insert({{4, 1}, {4, 2}, {4, 3}});
+    const Path walled = f.solve({2, 2}, {6, 2});
+    f.blocked.clear();
+    EXPECT_EQ(f.solve({2, 2}, {6, 2}), (Path{{6, 2}, {5, 2}, {4, 2}, {3, 2}, {2, 2}}));
+    f.blocked.insert({{4, 1}, {4, 2}, {4, 3}});
+    EXPECT_EQ(f.solve({2, 2}, {6, 2}), walled);
+    EXPECT_EQ(f.solve({9, 9}, {9, 9}), (Path{{9, 9}}));
+    EXPECT_TRUE(f.astar.hasReachedGoal());
 }
 
 }  // namespace

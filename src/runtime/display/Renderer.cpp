@@ -1,6 +1,7 @@
 #include "runtime/display/Renderer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "runtime/display/CairoPaths.h"
 #include "runtime/display/DisplayContainer.h"
@@ -20,6 +21,26 @@ void maskPath(cairo_t* cr, const MaskShape& m) {
     cairo_new_path(cr);
     addRoundedRectPath(cr, r.x, r.y, r.width, r.height, m.ellipseWidth / 2, m.ellipseHeight / 2);
 }
+
+// Moves an image surface's pixels by whole pixels within the surface; what
+// leaves it is dropped, what it uncovers keeps stale pixels.
+void shiftPixels(cairo_surface_t* s, int sx, int sy) {
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const auto bytes = static_cast<std::size_t>(w - std::abs(sx)) * 4;
+    const int to = std::max(sx, 0) * 4, from = std::max(-sx, 0) * 4;
+    auto row = [&](int y) { return data + static_cast<std::ptrdiff_t>(y) * stride; };
+    if (sy > 0)
+        for (int y = h - 1; y >= sy; --y) std::memmove(row(y) + to, row(y - sy) + from, bytes);
+    else
+        for (int y = 0; y < h + sy; ++y) std::memmove(row(y) + to, row(y - sy) + from, bytes);
+    cairo_surface_mark_dirty(s);
+}
+
+// Device pixels a cached layer keeps beyond each side of the view.
+constexpr double kPanMargin = 192;
 
 bool sameLinear(const Matrix& a, const Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
@@ -90,6 +111,68 @@ void Renderer::drawContent(const DisplayObject& obj, const RenderContext& ctx) {
     cairo_restore(c.cr);
 }
 
+bool Renderer::reuseMoved(const DisplayObject& obj, const RenderContext& ctx, int ox, int oy, int w,
+                          int h, bool whole) {
+    auto& cache = obj.surfaceCache();
+    cairo_surface_t* old = cache.surface;
+    const int oldW = cairo_image_surface_get_width(old), oldH = cairo_image_surface_get_height(old);
+    // Where the old pixels land in the new surface.
+    const int px =
+        static_cast<int>(cache.origin.x + std::round(ctx.matrix.tx - cache.deviceMatrix.tx)) - ox;
+    const int py =
+        static_cast<int>(cache.origin.y + std::round(ctx.matrix.ty - cache.deviceMatrix.ty)) - oy;
+    const int vx0 = std::max(px, 0), vy0 = std::max(py, 0);
+    const int vx1 = std::min(px + oldW, w), vy1 = std::min(py + oldH, h);
+    if (vx0 >= vx1 || vy0 >= vy1) return false;
+
+    cairo_surface_t* s = old;
+    if (w == oldW && h == oldH) {
+        shiftPixels(s, px, py);
+    } else {
+        s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, old, px, py);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    // The uncovered bands: above and below the kept pixels, then beside them.
+    const Rect bands[] = {{0, 0, double(w), double(vy0)},
+                          {0, double(vy1), double(w), double(h - vy1)},
+                          {0, double(vy0), double(vx0), double(vy1 - vy0)},
+                          {double(vx1), double(vy0), double(w - vx1), double(vy1 - vy0)}};
+    cairo_t* cr = cairo_create(s);
+    const Matrix toSurface = Matrix::translation(-ox, -oy) * ctx.matrix;
+    for (const Rect& band : bands) {
+        if (band.width <= 0 || band.height <= 0) continue;
+        cairo_save(cr);
+        cairo_rectangle(cr, band.x, band.y, band.width, band.height);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        RenderContext sub;
+        sub.cr = cr;
+        sub.matrix = toSurface;
+        sub.colors = cache.colors;
+        sub.clip = band;
+        sub.smoothing = ctx.smoothing;
+        setCairoMatrix(cr, sub.matrix);
+        obj.renderContent(*this, sub);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    if (s != old) {
+        cache.reset();
+        cache.surface = s;
+    }
+    cache.deviceMatrix = ctx.matrix;
+    cache.origin = {double(ox), double(oy)};
+    cache.cut = !whole;
+    return true;
+}
+
 void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     auto& cache = obj.surfaceCache();
     ColorTransform key = ctx.colors;
@@ -110,34 +193,37 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
 
     double reach = 0;
     for (const auto& f : obj.filters()) reach = std::max(reach, filterReach(f));
+    Rect dev = ctx.matrix.apply(obj.contentBounds());
+    dev = {dev.x - reach, dev.y - reach, dev.width + 2 * reach, dev.height + 2 * reach};
     // Keep the surface to what can show (plus the filters' reach).
     const Rect& shown = ctx.view.empty() ? ctx.clip : ctx.view;
     Rect limit{shown.x - reach, shown.y - reach, shown.width + 2 * reach, shown.height + 2 * reach};
-    auto needed = [&] {
-        Rect d = ctx.matrix.apply(obj.contentBounds());
-        return Rect{d.x - reach, d.y - reach, d.width + 2 * reach, d.height + 2 * reach};
-    };
+    const Rect needed = dev.intersection(limit);
 
-    if (cache.surface && !obj.dirty() && sameLinear(cache.deviceMatrix, ctx.matrix) &&
-        cache.colors == key) {
+    const bool reusable = cache.surface && !obj.dirty() &&
+                          sameLinear(cache.deviceMatrix, ctx.matrix) && cache.colors == key;
+    if (reusable) {
         double dx = std::round(ctx.matrix.tx - cache.deviceMatrix.tx),
                dy = std::round(ctx.matrix.ty - cache.deviceMatrix.ty);
-        // A cropped surface serves only where it was drawn, and only for
-        // a part that can show now which it holds (inside a cached parent
-        // drawn afresh, the same matrix may show another part).
-        bool holds = !cache.cut;
-        if (!holds && dx == 0 && dy == 0) {
-            const Rect want = needed().intersection(limit);
-            holds = want.empty() || want.intersection(cache.area) == want;
-        }
-        if (holds) {
-            paint(cache.surface, cache.origin.x + dx, cache.origin.y + dy);
+        // A moved surface is reused as long as it still holds all that shows.
+        const Rect held{cache.origin.x + dx, cache.origin.y + dy,
+                        double(cairo_image_surface_get_width(cache.surface)),
+                        double(cairo_image_surface_get_height(cache.surface))};
+        // (inside a cached parent drawn afresh, the same matrix may show
+        // another part, which a cropped surface may not hold)
+        if (!cache.cut || needed.empty() ||
+            held.intersection(needed) == needed) {
+            paint(cache.surface, held.x, held.y);
             ++stats.cached;
             return;
         }
     }
 
-    Rect dev = needed();
+    // A layer cached on screen keeps a margin beyond the view, so that a
+    // pan reuses it as it is until the margin is used up.
+    if (obj.cacheAsBitmap() && !ctx.view.empty())
+        limit = {limit.x - kPanMargin, limit.y - kPanMargin, limit.width + 2 * kPanMargin,
+                 limit.height + 2 * kPanMargin};
     Rect whole = dev;
     dev = dev.intersection(limit);
     if (dev.empty()) {
@@ -148,6 +234,15 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     int w = static_cast<int>(std::ceil(dev.right())) - ox,
         h = static_cast<int>(std::ceil(dev.bottom())) - oy;
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return;
+    // Past the margin, the surface keeps what it drew: its pixels shift and
+    // only the uncovered bands are drawn. Filters spread pixels across the
+    // bands, so filtered surfaces redraw.
+    if (reusable && cache.cut && obj.filters().empty() &&
+        reuseMoved(obj, ctx, ox, oy, w, h, dev == whole)) {
+        paint(cache.surface, ox, oy);
+        ++stats.cached;
+        return;
+    }
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     RenderContext sub;

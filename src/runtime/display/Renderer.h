@@ -49,6 +49,11 @@ public:
 
 private:
     void drawFiltered(const DisplayObject& obj, RenderContext& ctx);
+    // Brings a cut cached surface moved by whole pixels to the new place
+    // (ox, oy, w by h device pixels) by shifting what it holds and drawing
+    // the uncovered bands; false when nothing of it can be kept.
+    bool reuseMoved(const DisplayObject& obj, const RenderContext& ctx, int ox, int oy, int w,
+                    int h, bool whole);
 };
 
 }  // namespace dvk

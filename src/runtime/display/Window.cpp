@@ -25,6 +25,9 @@ struct Window::Impl {
     SDL_Cursor* hand = nullptr;
     int texW = 0, texH = 0;
     int connection = -1;  // the display server's socket, when known
+    // SDL's software renderer draws into the window's own surface, which
+    // keeps its pixels between presents: a frame copies only what changed.
+    bool keepsPixels = false;
     ~Impl() {
         if (hand) SDL_FreeCursor(hand);
         if (arrow) SDL_FreeCursor(arrow);
@@ -168,6 +171,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         return nullptr;
     }
     im.connection = displayConnection(im.window);
+    SDL_RendererInfo info{};
+    im.keepsPixels =
+        SDL_GetRendererInfo(im.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     im.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     im.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     w->w_ = width;
@@ -193,20 +199,32 @@ void Window::present(const BitmapData& frame, const std::vector<Rect>* changed) 
     cairo_surface_flush(frame.surface());
     const unsigned char* pixels = cairo_image_surface_get_data(frame.surface());
     int stride = cairo_image_surface_get_stride(frame.surface());
-    if (whole) {
-        SDL_UpdateTexture(im.texture, nullptr, pixels, stride);
-    } else {
+    std::vector<SDL_Rect> boxes;
+    if (!whole) {
+        const SDL_Rect all{0, 0, frame.width(), frame.height()};
         for (const Rect& r : *changed) {
             SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                          static_cast<int>(r.height)};
-            SDL_Rect all{0, 0, frame.width(), frame.height()};
-            if (!SDL_IntersectRect(&box, &all, &box)) continue;
-            SDL_UpdateTexture(im.texture, &box, pixels + box.y * stride + box.x * 4, stride);
+            if (SDL_IntersectRect(&box, &all, &box)) boxes.push_back(box);
         }
     }
+    if (whole) {
+        SDL_UpdateTexture(im.texture, nullptr, pixels, stride);
+    } else {
+        for (const SDL_Rect& box : boxes)
+            SDL_UpdateTexture(im.texture, &box, pixels + box.y * stride + box.x * 4, stride);
+    }
     lost_ = false;
-    SDL_RenderClear(im.renderer);
-    SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);
+    // Only a target that keeps its pixels and shows the frame unscaled can
+    // take the changed rectangles alone.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(im.renderer, &outW, &outH);
+    if (!whole && im.keepsPixels && outW == im.texW && outH == im.texH) {
+        for (const SDL_Rect& box : boxes) SDL_RenderCopy(im.renderer, im.texture, &box, &box);
+    } else {
+        SDL_RenderClear(im.renderer);
+        SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);
+    }
     SDL_RenderPresent(im.renderer);
 }
 

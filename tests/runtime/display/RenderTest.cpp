@@ -230,6 +230,64 @@ TEST_F(Render, ACroppedCacheInsideARedrawnCacheIsNotReusedForMore) {
     }
 }
 
+// Pixels that differ between two frames of the same size.
+int differingPixels(const BitmapData& a, const BitmapData& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.getPixel32(x, y) != b.getPixel32(x, y);
+    return n;
+}
+
+TEST_F(Render, ACachedLayerWiderThanTheViewPansWithoutRedrawing) {
+    stage->setBackgroundColor(0x102030);
+    // A layer of 900 by 700 pixels of smooth shapes, cached, in a view of
+    // 100 by 80 that a container pans over.
+    auto pan = std::make_shared<Sprite>();
+    auto layer = std::make_shared<Sprite>();
+    for (int i = 0; i < 60; ++i) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().lineStyle(1.5, 0xFFFFFF, 0.7);
+        s->graphics().beginFill(0x203040u * (i % 7 + 1), 0.8);
+        s->graphics().drawCircle((i * 97) % 900, (i * 61) % 700, 9 + i % 13);
+        s->graphics().endFill();
+        s->graphics().moveTo((i * 37) % 900, 0);
+        s->graphics().lineTo((i * 53) % 900, 700);
+        layer->addChild(s);
+    }
+    layer->setCacheAsBitmap(true);
+    pan->addChild(layer);
+    stage->addChild(pan);
+    stage->render();
+    const cairo_surface_t* kept = layer->surfaceCache().surface;
+    ASSERT_NE(kept, nullptr);
+
+    struct Step {
+        const char* name;
+        double dx, dy;
+        bool sameSurface;  // still within the margin the layer keeps
+    };
+    const Step steps[] = {
+        {"a few pixels left", -4, 0, true},    {"diagonal", -6, -3, true},
+        {"back right", 10, 2, true},           {"far along x", -300, 0, false},
+        {"far along both", -150, -260, false}, {"a few pixels again", 3, -2, true},
+        {"back up", 120, 200, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        kept = layer->surfaceCache().surface;
+        pan->setPosition(pan->x() + step.dx, pan->y() + step.dy);
+        stage->renderChanges();
+        EXPECT_EQ(stage->lastRenderStats().cached, 1);
+        if (step.sameSurface) {
+            EXPECT_EQ(layer->surfaceCache().surface, kept);
+        }
+        // The frame a fresh drawing of the layer gives, pixel for pixel.
+        auto panned = stage->frameBuffer()->clone();
+        layer->surfaceCache().reset();
+        EXPECT_EQ(differingPixels(*panned, frame()), 0);
+    }
+}
+
 TEST_F(Render, ScaleNineKeepsCornersOfScaledShapes) {
     stage->setBackgroundColor(0x000000);
     auto s = std::make_shared<Shape>();
