@@ -187,12 +187,14 @@ TEST_F(ProgramEndToEnd, AGivenGatewayServesTheAssetsUnlessTheSettingsNameAnother
 
     const fs::path elsewhere = root / "elsewhere.settings";
     fs::copy_file(settings, elsewhere);
-    std::ofstream(elsewhere, std::ios::app) << "\nasset_host = http://127.0.0.1:9\n";
+    // (another host name: the disk cache files loopback addresses by host
+    // without their port, so 127.0.0.1 would be answered from the first run)
+    std::ofstream(elsewhere, std::ios::app) << "\nasset_host = http://localhost:9\n";
     r = runProgram("--root " + root.string() + " --settings " + elsewhere.string() + " --gateway " +
                    gateway.url());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("start-up complete"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("asset(s) did not load, the first http://127.0.0.1:9/"),
+    EXPECT_NE(r.output.find("asset(s) did not load, the first http://localhost:9/"),
               std::string::npos)
         << r.output;
 }
