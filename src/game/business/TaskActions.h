@@ -36,5 +36,9 @@ inline constexpr const char* VISIT_NEIGHBOR = "VisitNeighbor";
 inline constexpr const char* COMPLETE_MAP_BATTLE = "CompleteMapBattle";
 inline constexpr const char* COMPLETE_BATTLE = "CompleteBattle";
 inline constexpr const char* REPLAY_BATTLE = "ReplayBattle";
+inline constexpr const char* QIYONGXINGZHENGXING = "QiYongXingZhengXing";
+inline constexpr const char* SHIYONGZHENGXING = "ShiYongZhengXing";
+inline constexpr const char* SHENGJIZHENGXING = "ShengJiZhengXing";
+inline constexpr const char* FANZHISHIBING = "FanZhiShiBing";
 
 }  // namespace dvk::TaskActions
