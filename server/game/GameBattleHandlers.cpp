@@ -284,8 +284,8 @@ GameResult GameService::updateZhenFa(Context& c) {
         if (act == "enabled")
             for (std::size_t i = 0; i < formations.size(); ++i)
                 if (formations[i].isObject())
-                    formations[i].asObject().set(
-                        "status", formations[i]["zhenfaid"].toInt32() == id ? 1 : 0);
+                    formations[i].asObject().set("status",
+                                                 formations[i]["zhenfaid"].toInt32() == id ? 1 : 0);
     }
 
     // Exactly one default: a state without one makes its first record the default.
