@@ -169,4 +169,8 @@ Result save(std::int32_t formationId, const FormationPositions& cells, Options o
     return Result::Sent;
 }
 
+void reportPlacedFromList(const std::string& itemId) {
+    services().quests().updateQuestsTasks(TaskActions::FANZHISHIBING, itemId, false, 1, true);
+}
+
 }  // namespace dvk::formationactions

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "game/model/player/FormationPositions.h"
 
@@ -36,5 +37,8 @@ Result enable(std::int32_t formationId, const FormationPositions& cells, Options
 // Stores a changed placement (a new record has status 0 and level 1) and
 // sends it with act "updatepetinfo".
 Result save(std::int32_t formationId, const FormationPositions& cells, Options options = {});
+
+// Reports the quest progress of a pet taken from the pet list and placed.
+void reportPlacedFromList(const std::string& itemId);
 
 }  // namespace dvk::formationactions

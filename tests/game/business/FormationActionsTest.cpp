@@ -38,9 +38,8 @@ protected:
                                                       {"extra", 7}})});
         ports.showConfirm = [this](const std::string& m, std::function<void()>) {
             log.push_back("popup:" + m);
-            atPopup = Value::object({{"coin", player->coin},
-                                     {"points", player->points},
-                                     {"zhenfa", listText()}});
+            atPopup = Value::object(
+                {{"coin", player->coin}, {"points", player->points}, {"zhenfa", listText()}});
         };
     }
     void failLast() {
@@ -152,6 +151,12 @@ TEST_F(FormationActionsTest, EnablingLeavesExactlyOneDefault) {
     EXPECT_EQ(defaults(), 1);
     EXPECT_EQ(record(4).level, 1);
     EXPECT_EQ(record(4).status, 1);
+}
+
+TEST_F(FormationActionsTest, APetPlacedFromTheListIsReported) {
+    formationactions::reportPlacedFromList("910101");
+    EXPECT_EQ(quests, std::vector<std::string>{"FanZhiShiBing|910101|1|report"});
+    EXPECT_TRUE(proxy->sent.empty());
 }
 
 TEST_F(FormationActionsTest, AnEmptyListIsNeverSavedNorEnabled) {
