@@ -1,6 +1,7 @@
 // Campaign, arena and pillage fights, the arena ladder, entry purchases and
 // formations.
 
+#include <algorithm>
 #include <cmath>
 
 #include "BattleRule.h"
@@ -231,14 +232,24 @@ GameResult GameService::fightByCash(Context& c) {
 }
 
 GameResult GameService::updateZhenFa(Context& c) {
-    std::int64_t id = c.integer("zhenfaid");
-    std::string act = c.text("act");
-    if (!rules_.row("ZhenFa", numText(id)) && !rules_.row("ZhenXing", numText(id)))
+    const Value& idParam = c.p["zhenfaid"];
+    const double idNumber = idParam.toNumber();
+    if (!(idParam.isNumber() || idParam.isString()) || idNumber != std::trunc(idNumber) ||
+        idNumber < 1)
+        return GameResult::fail(kErrBadRequest, "Bad zhenfaid");
+    const std::int64_t id = c.integer("zhenfaid");
+    const std::string act = c.text("act");
+    if (act != "upgrade" && act != "enabled" && act != "updatepetinfo")
+        return GameResult::fail(kErrBadRequest, "Unknown act " + act);
+    if (!rules_.row("ZhenFa", numText(id)))
         return GameResult::fail(kErrUnknownObject, "Unknown formation");
+
     Value formations = store_.record(c.player.gameuid, "zhenfa", Value::array());
+    if (!formations.isArray()) formations = Value::array();
     Value entry;
     for (std::size_t i = 0; i < formations.size(); ++i)
-        if (formations[i]["zhenfaid"].toInt32() == id) entry = formations[i];
+        if (formations[i].isObject() && formations[i]["zhenfaid"].toInt32() == id)
+            entry = formations[i];
     if (entry.isUndefined()) {
         entry = Value::object({{"zhenfaid", num(id)},
                                {"status", 0},
@@ -246,17 +257,52 @@ GameResult GameService::updateZhenFa(Context& c) {
                                {"level", 1}});
         formations.push(entry);
     }
+
     if (act == "upgrade") {
-        entry.set("level", entry["level"].toInt32() + 1);
-    } else if (act == "enabled" || act == "updatepetinfo") {
-        entry.set("positioninfo", c.text("position"));
+        // Row L prices the step to level L: `coin_cost` coins and
+        // `unlock_level` points (that field holds a price, not a level).
+        const std::int64_t level = std::max<std::int64_t>(1, entry["level"].toInt32());
+        const RuleRow* next = rules_.row("ZhenFaShengJi", numText(level + 1));
+        if (!next) return GameResult::fail(kErrInvalidState, "Formation at its highest level");
+        const std::int64_t coins = RuleData::attrInt(*next, "coin_cost");
+        const std::int64_t points = RuleData::attrInt(*next, "unlock_level");
+        if (c.player.coin < coins || c.player.points < points)
+            return GameResult::fail(kErrNotEnough, "Not enough coins or points");
+        c.player.coin -= coins;
+        c.player.points -= points;
+        entry.set("level", num(level + 1));
+    } else {
+        const Value& position = c.p["position"];
+        if (!position.isString()) return GameResult::fail(kErrBadRequest, "Bad position");
+        auto cells = splitText(position.asString(), ',');
+        if (cells.size() != 9) return GameResult::fail(kErrBadRequest, "Bad position");
+        bool anyPet = false;
+        for (const std::string& cell : cells) {
+            if (cell == "0") continue;
+            // Any pet kind of the data: one the player no longer owns may stay.
+            bool digits = !cell.empty() && cell.size() <= 9 &&
+                          cell.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || !rules_.row("Pet", cell))
+                return GameResult::fail(kErrBadRequest, "Bad position entry " + cell);
+            anyPet = true;
+        }
+        if (!anyPet) return GameResult::fail(kErrBadRequest, "Empty formation");
+        entry.set("positioninfo", position.asString());
         if (act == "enabled")
             for (std::size_t i = 0; i < formations.size(); ++i)
-                formations[i].asObject().set("status",
-                                             formations[i]["zhenfaid"].toInt32() == id ? 1 : 0);
-    } else {
-        return GameResult::fail(kErrBadRequest, "Unknown act " + act);
+                if (formations[i].isObject())
+                    formations[i].asObject().set("status",
+                                                 formations[i]["zhenfaid"].toInt32() == id ? 1 : 0);
     }
+
+    // Exactly one default: a state without one makes its first record the default.
+    std::size_t defaults = 0;
+    for (std::size_t i = 0; i < formations.size(); ++i)
+        if (formations[i]["status"].toInt32() == 1 && defaults++ > 0)
+            formations[i].asObject().set("status", 0);
+    if (defaults == 0 && formations.size() > 0 && formations[std::size_t{0}].isObject())
+        formations[std::size_t{0}].asObject().set("status", 1);
+
     store_.saveRecord(c.player.gameuid, "zhenfa", formations);
     return GameResult{};
 }

@@ -150,4 +150,9 @@ void UpdateZhenFaCommand::onSuccess(const Value&) {
     if (callback_) callback_();
 }
 
+void UpdateZhenFaCommand::onFailure(const Value& info) {
+    if (auto giveBack = std::move(giveBack_)) giveBack();
+    defaultFailure(info);
+}
+
 }  // namespace dvk

@@ -101,12 +101,17 @@ public:
     static constexpr const char* UPDATEPETINFO = "updatepetinfo";
     UpdateZhenFaCommand(int formationId, const std::string& act = UPGRADE,
                         std::function<void()> callback = {}, const Value& positions = Value());
+    // Runs on a failed reply before the error popup: the sender gives back
+    // what it changed locally for this save.
+    void setGiveBack(std::function<void()> fn) { giveBack_ = std::move(fn); }
 
 protected:
     void onSuccess(const Value& data) override;
+    void onFailure(const Value& info) override;
 
 private:
     std::function<void()> callback_;
+    std::function<void()> giveBack_;
 };
 
 }  // namespace dvk

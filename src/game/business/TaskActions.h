@@ -43,5 +43,10 @@ inline constexpr const char* PLACE_DECORATION = "PlaceDecoration";
 inline constexpr const char* INVADEHARVEST = "InvadeHarvest";
 // Reported by the HUD: the stage switched to full screen.
 inline constexpr const char* WINDOW_CONTROL_FULLSCREEN = "WindowControl_FullScreen";
+// Reported by the formation rules.
+inline constexpr const char* QIYONGXINGZHENGXING = "QiYongXingZhengXing";
+inline constexpr const char* SHIYONGZHENGXING = "ShiYongZhengXing";
+inline constexpr const char* SHENGJIZHENGXING = "ShengJiZhengXing";
+inline constexpr const char* FANZHISHIBING = "FanZhiShiBing";
 
 }  // namespace dvk::TaskActions

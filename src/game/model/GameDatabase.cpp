@@ -129,6 +129,7 @@ GameDatabase::LoadResult GameDatabase::loadWithParser(std::string_view text,
         return r;
     }
     init(document);
+    checkFormationRows();
     return {true, {}};
 }
 

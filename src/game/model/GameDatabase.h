@@ -182,6 +182,10 @@ public:
     std::int32_t getZhenXingNum() const {
         return static_cast<std::int32_t>(tables_.zhenXings_.size());
     }
+    // Logs each "ZhenFa" row whose `level` list is shorter than its used
+    // cells, whose `position` names a cell above 8 or whose `effect` names no
+    // row, with its id and field; gives the number of faults.
+    std::int32_t checkFormationRows() const;
     // The first boss id of the campaign from the battle map `id` on, counting
     // ids up by one; nothing at the first missing id.
     std::optional<std::string> getBossidFromBattleMapIndex(std::int64_t id) const;

@@ -15,6 +15,7 @@
 #include "game/business/BuyBuildingCommand.h"
 #include "game/business/BuyPetCommand.h"
 #include "game/business/BuySouceByCashCommand.h"
+#include "game/business/FormationActions.h"
 #include "game/business/HarvestBuildingCommand.h"
 #include "game/business/LoadGameCommand.h"
 #include "game/business/ProduceBuildingCommand.h"
@@ -26,6 +27,7 @@
 #include "game/model/player/PlayerGamble.h"
 #include "game/model/player/PlayerPVEStatus.h"
 #include "game/model/player/PlayerTimeQueue.h"
+#include "game/model/player/PlayerZhenFa.h"
 #include "game/util/DateUtil.h"
 #include "proxy/DeploymentSettings.h"
 #include "proxy/SpecialGameServerProxy.h"
@@ -473,6 +475,74 @@ TEST_F(GatewayOnTheTestClock, AProductionRunsOutWhenTheClientsClockMovesOn) {
             << "the gateway kept its later time";
     }
     EXPECT_TRUE(popups.empty());
+}
+
+// Formations: an upgrade, a save and an enabling agree with the gateway, a
+// refused upgrade is given back on the client, and a restart keeps them.
+TEST_F(GatewayEndToEndTest, FormationChangesAgreeAndOutliveARestart) {
+    Player& p = startUp();
+    auto serverFormations = [this] {
+        gateway::GameStore store(statePath);
+        Value list = store.record(serverPlayer().gameuid, "zhenfa", Value::array());
+        std::string out;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out += list[i]["zhenfaid"].toString() + ":" + list[i]["status"].toString() + ":" +
+                   list[i]["level"].toString() + ":" + list[i]["positioninfo"].toString() + " ";
+        return out;
+    };
+    auto clientFormations = [](const Player& player) {
+        std::string out;
+        for (std::size_t i = 0; i < player.zhenfa.size(); ++i) {
+            PlayerZhenFa r = PlayerZhenFa::read(player.zhenfa[i]);
+            out += std::to_string(r.zhenfaid) + ":" + std::to_string(r.status) + ":" +
+                   std::to_string(r.level) + ":" + r.positioninfo.toString() + " ";
+        }
+        return out;
+    };
+    using formationactions::Result;
+    for (int step = 0; step < 2; ++step) {  // to level 3: 500 + 1500 coins, 5 + 10 points
+        ASSERT_EQ(formationactions::upgrade(1, FormationPositions()), Result::Sent);
+        settle();
+    }
+    ASSERT_EQ(formationactions::save(2, FormationPositions::parse("0,910101,0,0,0,0,0,0,0")),
+              Result::Sent);
+    settle();
+    const auto placed = FormationPositions::parse("0,910101,0,920101,0,0,0,0,0");
+    ASSERT_EQ(formationactions::enable(2, placed), Result::Sent);
+    settle();
+    EXPECT_TRUE(popups.empty());
+    const std::string agreed = "1:0:3:0,0,0,0,0,0,0,0,0 2:1:1:0,910101,0,920101,0,0,0,0,0 ";
+    EXPECT_EQ(serverFormations(), agreed);
+    EXPECT_EQ(clientFormations(p), agreed);
+    expectAgreement(p);
+
+    // The client believes it has the price; the gateway does not.
+    auto before = serverPlayer();
+    gain("coin", 100000);
+    gain("points", 1000);
+    const int coin = p.coin, points = p.points;
+    ASSERT_EQ(formationactions::upgrade(1, FormationPositions()), Result::Sent);  // 4000 coins
+    EXPECT_EQ(p.coin, coin - 4000);
+    settle();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_NE(popups[0].find("Not enough"), std::string::npos) << popups[0];
+    EXPECT_EQ(p.coin, coin);  // given back
+    EXPECT_EQ(p.points, points);
+    EXPECT_EQ(clientFormations(p), agreed);
+    EXPECT_EQ(serverFormations(), agreed);
+    EXPECT_EQ(serverPlayer().coin, before.coin);
+    EXPECT_EQ(serverPlayer().points, before.points);
+
+    transport.reset();
+    curl.reset();
+    gateway.stop();
+    gateway.start(statePath);
+    curl = std::make_unique<net::CurlHttpTransport>(Runtime::loop());
+    transport = std::make_unique<net::HttpTransport::Scoped>(*curl);
+    startClient("device-e2e");
+    Player& again = startUp();
+    EXPECT_EQ(clientFormations(again), agreed);
+    EXPECT_EQ(again.getDefaultZhenFaDataid(), 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/model/player/PlayerBuilding.h"
 #include "game/model/player/PlayerPVEStatus.h"
 #include "game/model/player/PlayerPet.h"
+#include "game/model/player/PlayerZhenFa.h"
 #include "game/services/GameServices.h"
 #include "game/services/IAreaStateService.h"
 #include "game/services/IFormationScreenService.h"
@@ -199,9 +200,10 @@ std::vector<std::shared_ptr<PlayerPet>> GameObjectManager::getSpecPetInCurrently
     if (!activePlayer_) return cells;
     Value formation = activePlayer_->getDefaultZhenFa();
     if (!formation.isObject()) return cells;
+    const FormationPositions cellList = PlayerZhenFa::read(formation).positioninfo;
     std::vector<const PlayerPet*> taken;
-    for (const std::string& cell : splitText(formation["positioninfo"].toString(), ',')) {
-        std::int32_t kind = textToInt(cell);
+    for (std::int32_t cell = 0; cell < FormationPositions::kCells; ++cell) {
+        std::int32_t kind = cellList.kindAt(cell);
         if (kind <= 0) {
             cells.push_back(nullptr);
             continue;
@@ -220,9 +222,11 @@ void GameObjectManager::checkZhenfaPosition(std::function<void()> start,
     std::int32_t named = 0;
     if (activePlayer_) {
         Value formation = activePlayer_->getDefaultZhenFa();
-        if (formation.isObject())
-            for (const std::string& cell : splitText(formation["positioninfo"].toString(), ','))
-                if (textToInt(cell) > 0) ++named;
+        if (formation.isObject()) {
+            const FormationPositions cellList = PlayerZhenFa::read(formation).positioninfo;
+            for (std::int32_t cell = 0; cell < FormationPositions::kCells; ++cell)
+                if (cellList.kindAt(cell) > 0) ++named;
+        }
     }
     std::int32_t standing = 0;
     for (const auto& pet : getSpecPetInCurrentlyZhenfa())

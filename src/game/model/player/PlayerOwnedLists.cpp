@@ -17,6 +17,7 @@
 #include "game/model/player/PlayerGarbage.h"
 #include "game/model/player/PlayerPet.h"
 #include "game/model/player/PlayerProp.h"
+#include "game/model/player/PlayerZhenFa.h"
 #include "game/model/player/PlayerTech.h"
 #include "game/model/player/PlayerTimeQueue.h"
 #include "game/util/GameLog.h"
@@ -359,17 +360,10 @@ void Player::strengthenEquipment(std::int32_t dataid) {
 // --- Formations, land, invasions ------------------------------------------
 
 Value Player::getZhenFaData(std::int32_t zhenfaId) const {
-    for (std::size_t i = 0; i < zhenfa.size(); ++i)
-        if (zhenfa[i]["zhenfaid"].toInt32() == zhenfaId) return zhenfa[i];
-    return Value(nullptr);
+    return PlayerZhenFa::find(zhenfa, zhenfaId);
 }
 
-Value Player::getDefaultZhenFa() const {
-    if (zhenfa.size() == 0) return Value(nullptr);
-    for (std::size_t i = 0; i < zhenfa.size(); ++i)
-        if (zhenfa[i]["status"].toInt32() == 1) return zhenfa[i];
-    return zhenfa[std::size_t{0}];
-}
+Value Player::getDefaultZhenFa() const { return PlayerZhenFa::defaultIn(zhenfa); }
 
 std::int32_t Player::getDefaultZhenFaDataid() const {
     Value def = getDefaultZhenFa();

@@ -203,6 +203,29 @@ TEST_F(FormationCheckTest, SomeMissingAsksAndNoneAvailableOpensTheEditor) {
     EXPECT_EQ(formations_.opened, 2);
 }
 
+TEST_F(FormationCheckTest, TroopsComeFromTheDefaultRecordAsStored) {
+    withPets({{"910101", 1}, {"920101", 1}});
+    // Ids and status as numeric texts; the second record is the default.
+    player_->zhenfa = Value::array(
+        {Value::object(
+             {{"zhenfaid", "1"}, {"status", "0"}, {"positioninfo", "910101,0,0,0,0,0,0,0,0"}}),
+         Value::object(
+             {{"zhenfaid", "2"}, {"status", "1"}, {"positioninfo", "0,0,920101,0,0,0,0,0,0"}})});
+    auto cells = registry().getSpecPetInCurrentlyZhenfa();
+    ASSERT_EQ(cells.size(), 9u);
+    for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i] != nullptr, i == 2) << i;
+    EXPECT_EQ(cells[2]->itemid(), "920101");
+    registry().checkZhenfaPosition(start_);
+    EXPECT_EQ(started_, 1);
+
+    // An empty cell list text is nine empty cells: no troops.
+    withFormation("");
+    EXPECT_EQ(registry().getSpecPetInCurrentlyZhenfa().size(), 9u);
+    registry().checkZhenfaPosition(start_);
+    ASSERT_EQ(messages_.boxes.size(), 1u);
+    EXPECT_EQ(messages_.boxes[0].text, "No troops");
+}
+
 TEST_F(FormationCheckTest, NoFormationAtAllShowsNoTroops) {
     EXPECT_TRUE(registry().getSpecPetInCurrentlyZhenfa().empty());
     registry().checkZhenfaPosition(start_);
