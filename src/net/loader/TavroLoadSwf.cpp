@@ -1,7 +1,5 @@
 #include "net/loader/TavroLoadSwf.h"
 
-#include <nlohmann/json.hpp>
-
 #include "game/util/GameLog.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/SymbolRegistry.h"
@@ -21,13 +19,6 @@ std::string besideUrl(const std::string& url, const std::string& file) {
     std::string base = url.substr(0, q);
     auto slash = base.rfind('/');
     return (slash == std::string::npos ? std::string() : base.substr(0, slash + 1)) + file;
-}
-
-std::string mainSymbolOf(const std::string& doc) {
-    auto j = nlohmann::json::parse(doc, nullptr, false);
-    if (!j.is_object()) return {};
-    auto it = j.find("main");
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -67,8 +58,9 @@ void TavroLoadSwf::complete(net::Bytes bytes) {
         setData(LoadData::ofBitmap(std::make_shared<Bitmap>(bmp)));
         return;
     }
-    document_.assign(bytes.begin(), bytes.end());
-    pageFiles_ = SymbolLibrary::pageFiles(document_);
+    document_ = std::make_unique<SymbolDocument>(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    pageFiles_ = document_->pageFiles();
     loading_ = true;
     fetchNextPage();
 }
@@ -102,7 +94,7 @@ void TavroLoadSwf::finishLibrary() {
     };
     SymbolLibraryPtr lib;
     try {
-        lib = SymbolLibrary::parse(document_, source, url(), [](std::string_view n) {
+        lib = SymbolLibrary::parse(*document_, source, url(), [](std::string_view n) {
             return SymbolRegistry::global().has(n);
         });
     } catch (const std::exception& e) {
@@ -114,8 +106,8 @@ void TavroLoadSwf::finishLibrary() {
     library_ = lib;
     auto movie = std::make_shared<LoadedMovie>();
     movie->library = lib;
-    movie->mainSymbol = mainSymbolOf(document_);
-    document_.clear();
+    movie->mainSymbol = document_->topText("main");
+    document_.reset();
     DisplayObjectPtr root;
     if (!movie->mainSymbol.empty()) root = lib->create(movie->mainSymbol);
     movie->root = root ? root : std::make_shared<Clip>();

@@ -8,6 +8,7 @@
 
 #include "net/loader/LoaderContext.h"
 #include "net/loader/TavroLoadItem.h"
+#include "runtime/display/SymbolLibrary.h"
 
 namespace dvk {
 
@@ -27,7 +28,7 @@ private:
     void fetchNextPage();
     void finishLibrary();
     LoaderContext context_;
-    std::string document_;
+    std::unique_ptr<SymbolDocument> document_;  // read once, while its pages are fetched
     std::vector<std::string> pageFiles_;
     std::map<std::string, BitmapDataPtr> pages_;
     SymbolLibraryPtr library_;

@@ -473,10 +473,28 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::load(const std::string& path,
     return parse(ss.str(), dir.empty() ? "." : dir, path, external);
 }
 
-std::vector<std::string> SymbolLibrary::pageFiles(std::string_view text) {
+struct SymbolDocument::Parsed {
+    json doc;
+    bool invalid = false;  // the text is not JSON
+    std::size_t errorByte = 0;
+};
+
+SymbolDocument::SymbolDocument(std::string_view text) : parsed_(std::make_unique<Parsed>()) {
+    try {
+        parsed_->doc = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        parsed_->doc = json();
+        parsed_->invalid = true;
+        parsed_->errorByte = e.byte;
+    }
+}
+
+SymbolDocument::~SymbolDocument() = default;
+
+std::vector<std::string> SymbolDocument::pageFiles() const {
     std::vector<std::string> out;
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (!doc.is_object()) return out;
+    const json& doc = parsed_->doc;
+    if (parsed_->invalid || !doc.is_object()) return out;
     auto it = doc.find("pages");
     if (it == doc.end() || !it->is_array()) return out;
     for (const auto& p : *it) {
@@ -488,20 +506,37 @@ std::vector<std::string> SymbolLibrary::pageFiles(std::string_view text) {
     return out;
 }
 
+std::string SymbolDocument::topText(const char* key) const {
+    const json& doc = parsed_->doc;
+    if (parsed_->invalid || !doc.is_object()) return {};
+    auto it = doc.find(key);
+    return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::vector<std::string> SymbolLibrary::pageFiles(std::string_view text) {
+    return SymbolDocument(text).pageFiles();
+}
+
 std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text, const PageSource& pages,
                                                     const std::string& url,
                                                     const ExternalCheck& external) {
-    return parseWith(text, "", &pages, url, external);
+    return parseWith(SymbolDocument(text), "", &pages, url, external);
+}
+
+std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(const SymbolDocument& doc,
+                                                    const PageSource& pages, const std::string& url,
+                                                    const ExternalCheck& external) {
+    return parseWith(doc, "", &pages, url, external);
 }
 
 std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text,
                                                     const std::string& baseDir,
                                                     const std::string& url,
                                                     const ExternalCheck& external) {
-    return parseWith(text, baseDir, nullptr, url, external);
+    return parseWith(SymbolDocument(text), baseDir, nullptr, url, external);
 }
 
-std::shared_ptr<SymbolLibrary> SymbolLibrary::parseWith(std::string_view text,
+std::shared_ptr<SymbolLibrary> SymbolLibrary::parseWith(const SymbolDocument& document,
                                                         const std::string& baseDir,
                                                         const PageSource* pages,
                                                         const std::string& url,
@@ -509,12 +544,10 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parseWith(std::string_view text,
     std::shared_ptr<SymbolLibrary> lib(new SymbolLibrary());
     lib->url_ = url;
     try {
-        json doc;
-        try {
-            doc = json::parse(text.begin(), text.end());
-        } catch (const json::parse_error& e) {
-            throw SymbolLibraryError(url, "byte " + std::to_string(e.byte), "not valid JSON");
-        }
+        if (document.parsed_->invalid)
+            throw SymbolLibraryError(url, "byte " + std::to_string(document.parsed_->errorByte),
+                                     "not valid JSON");
+        const json& doc = document.parsed_->doc;
         SymbolParser p{url, baseDir, *lib, pages, external};
         if (!doc.is_object()) p.fail("/", "expected an object");
         p.pages(doc);

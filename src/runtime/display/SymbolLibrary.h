@@ -64,6 +64,27 @@ struct AtlasRegion {
 
 enum class SymbolKind { Clip, Bitmap, Sound };
 
+// A library document read once: the loader learns its pages from it before
+// fetching them, then builds the library from it without reading the text
+// again. A text that is not JSON gives a document that the library refuses.
+class SymbolDocument {
+public:
+    explicit SymbolDocument(std::string_view json);
+    ~SymbolDocument();
+    SymbolDocument(const SymbolDocument&) = delete;
+    SymbolDocument& operator=(const SymbolDocument&) = delete;
+
+    // As SymbolLibrary::pageFiles.
+    std::vector<std::string> pageFiles() const;
+    // The text under a top-level key, or "" when there is none.
+    std::string topText(const char* key) const;
+
+private:
+    friend class SymbolLibrary;
+    struct Parsed;
+    std::unique_ptr<Parsed> parsed_;
+};
+
 class SymbolLibrary {
 public:
     struct Definition;  // defined in the .cpp
@@ -83,6 +104,9 @@ public:
     // bytes; nullptr when a page is not available.
     using PageSource = std::function<BitmapDataPtr(const std::string& imagePath)>;
     static std::shared_ptr<SymbolLibrary> parse(std::string_view json, const PageSource& pages,
+                                                const std::string& url,
+                                                const ExternalCheck& external = {});
+    static std::shared_ptr<SymbolLibrary> parse(const SymbolDocument& doc, const PageSource& pages,
                                                 const std::string& url,
                                                 const ExternalCheck& external = {});
     // The "imagePath" of every page of a document, in order (none when it
@@ -118,7 +142,7 @@ public:
 
 private:
     SymbolLibrary() = default;
-    static std::shared_ptr<SymbolLibrary> parseWith(std::string_view json,
+    static std::shared_ptr<SymbolLibrary> parseWith(const SymbolDocument& doc,
                                                     const std::string& baseDir,
                                                     const PageSource* pages, const std::string& url,
                                                     const ExternalCheck& external);

@@ -51,7 +51,12 @@ bool loopbackHost(std::string host) {
 std::string DiskCache::md5Hex(const std::uint8_t* data, std::size_t size) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
-    EVP_Digest(data, size, out, &len, EVP_md5(), nullptr);
+    // fetched once: looking the digest up again costs as much as a small entry's digest
+    static const EVP_MD* md5 = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+        return fetched ? fetched : EVP_md5();
+    }();
+    EVP_Digest(data, size, out, &len, md5, nullptr);
     static const char* hex = "0123456789abcdef";
     std::string s;
     for (unsigned i = 0; i < len; ++i) {
