@@ -2,9 +2,21 @@
 
 #include <cmath>
 
-#include "runtime/display/Bitmap.h"
-
 namespace dvk {
+
+namespace {
+
+// `pixels` flipped left to right through the same nearest-pixel paint the
+// stage uses for a mirrored bitmap, so that showing the copy unflipped
+// changes no pixel.
+BitmapDataPtr flip(const BitmapDataPtr& pixels) {
+    auto out = BitmapData::create(pixels->width(), pixels->height());
+    Bitmap source(pixels, true);
+    out->draw(source, Matrix{-1, 0, 0, 1, double(pixels->width()), 0});
+    return out;
+}
+
+}  // namespace
 
 ClipFrames::Frames ClipFrames::draw(Clip& source) {
     Frames frames;
@@ -25,15 +37,29 @@ ClipFrames::Frames ClipFrames::draw(Clip& source) {
     return frames;
 }
 
-ClipPtr ClipFrames::instance(const Frames& frames) {
-    auto clip = std::make_shared<Clip>();
-    for (const Frame& f : frames) {
+ClipFrames::FrameClip::FrameClip(std::shared_ptr<Frames> frames) : frames_(std::move(frames)) {
+    for (const Frame& f : *frames_) {
         auto bitmap = std::make_shared<Bitmap>(f.pixels, true);
         bitmap->setX(f.x);
         bitmap->setY(f.y);
-        clip->addFrame({bitmap}, f.label);
+        bitmaps_.push_back(bitmap);
+        addFrame({bitmap}, f.label);
     }
-    return clip;
+}
+
+void ClipFrames::FrameClip::setFacingLeft(bool left) {
+    if (left == left_) return;
+    left_ = left;
+    for (std::size_t i = 0; i < bitmaps_.size(); ++i) {
+        Frame& f = (*frames_)[i];
+        Bitmap& b = *bitmaps_[i];
+        if (left && !f.flipped) f.flipped = flip(f.pixels);
+        // Under the clip's flip, the flipped pixels at x + width flipped
+        // again fall where the plain ones would.
+        b.setBitmapData(left ? f.flipped : f.pixels);
+        b.setScaleX(left ? -1 : 1);
+        b.setX(left ? f.x + f.pixels->width() : f.x);
+    }
 }
 
 BattleCharacter::ClipFactory ClipFrames::cached(BattleCharacter::ClipFactory art) {
@@ -46,7 +72,7 @@ BattleCharacter::ClipFactory ClipFrames::cached(BattleCharacter::ClipFactory art
             if (!source) return nullptr;
             it = cache->emplace(name, std::make_shared<Frames>(draw(*source))).first;
         }
-        return instance(*it->second);
+        return std::make_shared<FrameClip>(it->second);
     };
 }
 
