@@ -63,16 +63,34 @@ void ClipFrames::FrameClip::setFacingLeft(bool left) {
 }
 
 BattleCharacter::ClipFactory ClipFrames::cached(BattleCharacter::ClipFactory art) {
-    auto cache = std::make_shared<std::map<std::string, std::shared_ptr<Frames>>>();
+    struct Entry {
+        std::shared_ptr<Frames> frames;
+        // Instances made so far; one only the cache holds is free again.
+        std::vector<std::shared_ptr<FrameClip>> instances;
+    };
+    auto cache = std::make_shared<std::map<std::string, Entry>>();
     return [art = std::move(art), cache](const std::string& name) -> ClipPtr {
         auto it = cache->find(name);
         if (it == cache->end()) {
             ClipPtr source = art ? art(name) : nullptr;
             // A missing class is asked again next time: the art may come later.
             if (!source) return nullptr;
-            it = cache->emplace(name, std::make_shared<Frames>(draw(*source))).first;
+            it = cache->emplace(name, Entry{std::make_shared<Frames>(draw(*source)), {}}).first;
         }
-        return std::make_shared<FrameClip>(it->second);
+        Entry& entry = it->second;
+        // A fighter changes clips at every state: a free instance is reused,
+        // set as a fresh one starts.
+        for (const auto& clip : entry.instances)
+            if (clip.use_count() == 1 && !clip->parent()) {
+                clip->setMatrix({});
+                clip->setAlpha(1);
+                clip->setVisible(true);
+                clip->setFacingLeft(false);
+                clip->gotoAndPlay(1);
+                return clip;
+            }
+        entry.instances.push_back(std::make_shared<FrameClip>(entry.frames));
+        return entry.instances.back();
     };
 }
 
