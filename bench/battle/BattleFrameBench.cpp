@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -132,6 +133,17 @@ struct Painted {
     Point barPlace;
 };
 
+// `obj` drawn as it shows on the stage into a bitmap of the whole pixels it
+// covers, placed at `at` (whole pixels, as the tree places its bitmaps).
+BitmapDataPtr onPixels(const DisplayObject& obj, Battle& b, Point& at) {
+    Rect r = obj.getBounds(b.scene.stage.get());
+    at = {std::floor(r.x), std::floor(r.y)};
+    auto bmp = BitmapData::create(std::max(1, int(std::ceil(r.right()) - at.x)),
+                                  std::max(1, int(std::ceil(r.bottom()) - at.y)));
+    bmp->draw(obj, Matrix::translation(-at.x, -at.y) * obj.concatenatedMatrix());
+    return bmp;
+}
+
 std::vector<Painted> rasterise(Battle& b) {
     std::vector<Painted> out;
     for (auto& f : b.fighters) {
@@ -139,47 +151,69 @@ std::vector<Painted> rasterise(Battle& b) {
         ClipPtr clip = f->clip();
         for (int n = 1; clip && n <= clip->totalFrames(); ++n) {
             clip->gotoAndStop(n);
-            Rect r = clip->getBounds(b.scene.stage.get());
-            auto bmp = BitmapData::create(std::max(1, int(std::ceil(r.width))),
-                                          std::max(1, int(std::ceil(r.height))));
-            Matrix m = clip->concatenatedMatrix();
-            bmp->draw(*clip, Matrix::translation(-r.x, -r.y) * m);
-            p.frames.push_back(bmp);
-            p.framePlaces.push_back({r.x, r.y});
+            Point at;
+            p.frames.push_back(onPixels(*clip, b, at));
+            p.framePlaces.push_back(at);
         }
         if (clip) clip->gotoAndPlay(1);
-        if (auto bar = f->healthBar()) {
-            Rect r = bar->getBounds(b.scene.stage.get());
-            p.bar = BitmapData::create(std::max(1, int(std::ceil(r.width))),
-                                       std::max(1, int(std::ceil(r.height))));
-            p.bar->draw(*bar, Matrix::translation(-r.x, -r.y) * bar->concatenatedMatrix());
-            p.barPlace = {r.x, r.y};
-        }
+        if (auto bar = f->healthBar()) p.bar = onPixels(*bar, b, p.barPlace);
         out.push_back(std::move(p));
     }
     return out;
 }
 
+// One frame painted directly: each fighter's clip frame `frameOf(fighter)`
+// (0-based) and its bar.
+template <class FrameOf>
+void paintDirect(cairo_t* cr, const std::vector<Painted>& painted, FrameOf frameOf) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    for (std::size_t f = 0; f < painted.size(); ++f) {
+        const Painted& p = painted[f];
+        if (!p.frames.empty()) {
+            std::size_t i = frameOf(f) % p.frames.size();
+            cairo_set_source_surface(cr, p.frames[i]->surface(), p.framePlaces[i].x,
+                                     p.framePlaces[i].y);
+            cairo_paint(cr);
+        }
+        if (p.bar) {
+            cairo_set_source_surface(cr, p.bar->surface(), p.barPlace.x, p.barPlace.y);
+            cairo_paint(cr);
+        }
+    }
+}
+
+// A fair race: the tree's picture of the fighters' current frames is the
+// direct painting of the same frames, byte for byte.
+bool sameAsTree(Battle& b, const std::vector<Painted>& painted) {
+    b.restate();
+    const BitmapDataPtr& tree = b.scene.stage->render();
+    auto direct = BitmapData::create(tree->width(), tree->height());
+    cairo_t* cr = cairo_create(direct->surface());
+    paintDirect(cr, painted, [&](std::size_t f) {
+        return static_cast<std::size_t>(b.fighters[f]->clip()->currentFrame() - 1);
+    });
+    cairo_destroy(cr);
+    cairo_surface_flush(tree->surface());
+    cairo_surface_flush(direct->surface());
+    const int stride = cairo_image_surface_get_stride(tree->surface());
+    return stride == cairo_image_surface_get_stride(direct->surface()) &&
+           std::equal(cairo_image_surface_get_data(tree->surface()),
+                      cairo_image_surface_get_data(tree->surface()) + stride * tree->height(),
+                      cairo_image_surface_get_data(direct->surface()));
+}
+
 void BM_BattleFrameDirectCairo(benchmark::State& state) {
     static std::vector<Painted> painted = rasterise(battle());
+    if (!sameAsTree(battle(), painted)) {
+        state.SkipWithError("the tree and the direct painting differ");
+        return;
+    }
     auto frame = BitmapData::create(1250, 650);
     std::size_t n = 0;
     for (auto _ : state) {
         cairo_t* cr = cairo_create(frame->surface());
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        for (const Painted& p : painted) {
-            if (!p.frames.empty()) {
-                std::size_t i = n % p.frames.size();
-                cairo_set_source_surface(cr, p.frames[i]->surface(), p.framePlaces[i].x,
-                                         p.framePlaces[i].y);
-                cairo_paint(cr);
-            }
-            if (p.bar) {
-                cairo_set_source_surface(cr, p.bar->surface(), p.barPlace.x, p.barPlace.y);
-                cairo_paint(cr);
-            }
-        }
+        paintDirect(cr, painted, [n](std::size_t) { return n; });
         cairo_destroy(cr);
         ++n;
         benchmark::DoNotOptimize(frame.get());

@@ -165,6 +165,10 @@ void BattleCharacter::buildClip() {
                             ", ", state, "); it ends on the next frame");
     } else {
         clip_->setScaleX(isPlayerBattleCharacter() ? -1 : 1);
+        // Cached frames turn to their flipped copies: the same picture,
+        // painted as a plain copy.
+        if (auto* frames = dynamic_cast<ClipFrames::FrameClip*>(clip_.get()))
+            frames->setFacingLeft(isPlayerBattleCharacter());
         clip_->gotoAndStop(1);
     }
     place();

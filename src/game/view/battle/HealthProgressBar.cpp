@@ -36,7 +36,9 @@ int HealthProgressBar::frameFor(double current, double maximum) {
 }
 
 void HealthProgressBar::setProgress(double current, double maximum) {
-    if (bar_) bar_->gotoAndStop(frameFor(current, maximum));
+    // The same frame again would redraw the cached bar for nothing.
+    const int frame = frameFor(current, maximum);
+    if (bar_ && (bar_->currentFrame() != frame || bar_->playing())) bar_->gotoAndStop(frame);
 }
 
 void HealthProgressBar::addSkillIcon(const DisplayObjectPtr& icon) {
