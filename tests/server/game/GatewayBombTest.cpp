@@ -107,7 +107,7 @@ TEST(GatewayBomb, RequestsThatExpandThroughReferencesAreRefusedAtOnce) {
     };
     GatewayProcess gateway;
     // AddressSanitizer reserves its shadow memory up front: no limit there
-    if (!keptblocks::kSanitized) gateway.addressSpaceLimit = rlim_t{256} << 20;
+    if (!keptblocks::kSanitized) gateway.limitAddressSpace(rlim_t{256} << 20);
     int port = gateway.start("");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

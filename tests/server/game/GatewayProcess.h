@@ -45,10 +45,6 @@ public:
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("fork failed");
         if (pid_ == 0) {
-            if (addressSpaceLimit > 0) {
-                rlimit limit{addressSpaceLimit, addressSpaceLimit};
-                setrlimit(RLIMIT_AS, &limit);
-            }
             dup2(out[1], STDOUT_FILENO);
             if (addressSpace_ > 0) {
                 // what is reserved but never used (malloc's per-thread arenas of
@@ -101,9 +97,6 @@ public:
         port_ = 0;
         return status;
     }
-
-    // The gateway's address space (RLIMIT_AS) in bytes; 0 leaves it as it is.
-    rlim_t addressSpaceLimit = 0;
 
     int port() const { return port_; }
     pid_t pid() const { return pid_; }
