@@ -37,7 +37,8 @@ constexpr bool kUnderAddressSanitizer =
 #endif
 
 constexpr rlim_t kAddressSpace = rlim_t(384) << 20;
-constexpr int kSeconds = 3;
+// A Debug build under the sanitizers starts several times slower.
+constexpr int kSeconds = kUnderAddressSanitizer ? 15 : 3;
 constexpr int kMarginSeconds = 10;
 
 struct ProgramRun {
