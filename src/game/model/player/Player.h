@@ -38,6 +38,11 @@ public:
     // The five ore names in their fixed order.
     static const std::vector<std::string>& oreNames();
     static constexpr std::int32_t kDefaultEnergyCap = 21;
+    // The most records one map list (buildings, props, road_walls, pets,
+    // garbages) takes: one per tile of the 24 by 24 home map, since no two
+    // objects of a list share a tile. What a reply lists past it is logged
+    // once with its count and left out.
+    static constexpr std::size_t kMapTiles = 24 * 24;
 
     template <class T>
     using List = std::vector<std::shared_ptr<T>>;
@@ -141,6 +146,7 @@ public:
     const List<PlayerPet>& removedPets() const { return removedPets_; }
 
     // Wire arrays: the appending lists add, the two gamble lists replace.
+    // The map lists stop at kMapTiles records.
     bool assignBuildings(const Value& list);
     bool assignProps(const Value& list);
     bool assignRoadWalls(const Value& list);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/model/Equipment.h"
 #include "game/model/EquipmentQuality.h"
@@ -21,6 +22,7 @@
 #include "game/model/player/PlayerTech.h"
 #include "game/model/player/PlayerTimeQueue.h"
 #include "game/util/GameLog.h"
+#include "runtime/Log.h"
 
 namespace dvk {
 
@@ -31,10 +33,18 @@ constexpr int kBlockSide = 8;  // tiles of one opened land block
 // One object per element, filled by name, appended. A value that is not a
 // list is refused; an element that is not an object is skipped (logged).
 template <class T>
-bool appendFilled(const Value& list, Player::List<T>& out) {
+bool appendFilled(const Value& list, Player::List<T>& out, std::size_t bound = SIZE_MAX) {
     if (list.isNullish()) return true;
     if (!list.isArray()) return false;
-    for (const Value& element : list.asArray()) {
+    const auto& elements = list.asArray();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const Value& element = elements[i];
+        if (out.size() >= bound) {
+            log::error(std::string("Player: the reply lists ") + std::to_string(elements.size()) +
+                       " " + T::kClassName + " records; the map holds " + std::to_string(bound) +
+                       ", the other " + std::to_string(elements.size() - i) + " are left out");
+            break;
+        }
         if (!element.isObject()) {
             GameLog::printError("Player: skipped a ", T::kClassName,
                                 " that is not an object: ", element);
@@ -66,19 +76,19 @@ bool removeFirstFound(Player::List<T>& list, std::int32_t dataid) {
 }  // namespace
 
 bool Player::assignBuildings(const Value& list) {
-    return appendFilled(list, buildings_);
+    return appendFilled(list, buildings_, kMapTiles);
 }
 bool Player::assignProps(const Value& list) {
-    return appendFilled(list, props_);
+    return appendFilled(list, props_, kMapTiles);
 }
 bool Player::assignRoadWalls(const Value& list) {
-    return appendFilled(list, roadWalls_);
+    return appendFilled(list, roadWalls_, kMapTiles);
 }
 bool Player::assignPets(const Value& list) {
-    return appendFilled(list, pets_);
+    return appendFilled(list, pets_, kMapTiles);
 }
 bool Player::assignGarbages(const Value& list) {
-    return appendFilled(list, garbages_);
+    return appendFilled(list, garbages_, kMapTiles);
 }
 bool Player::assignEquipment(const Value& list) {
     return appendFilled(list, equipment_);
