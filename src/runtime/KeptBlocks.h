@@ -9,19 +9,11 @@
 #include <new>
 #include <utility>
 
+#include "runtime/Sanitizer.h"
+
 namespace dvk::keptblocks {
 
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kSanitized = true;
-#else
-inline constexpr bool kSanitized = false;
-#endif
-#else
-inline constexpr bool kSanitized = false;
-#endif
+inline constexpr bool kSanitized = kUnderAddressSanitizer;
 
 // Whether freed blocks are kept for reuse (not in sanitized builds).
 inline constexpr bool kKeepsFreedBlocks = !kSanitized;

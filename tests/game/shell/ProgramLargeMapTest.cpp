@@ -16,25 +16,13 @@
 #include <vector>
 
 #include "../../support/ProgramRoot.h"
+#include "runtime/Sanitizer.h"
 
 namespace dvk {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-constexpr bool kUnderAddressSanitizer =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    true;
-#else
-    false;
-#endif
-#else
-    false;
-#endif
 
 constexpr rlim_t kAddressSpace = rlim_t(384) << 20;
 // A Debug build under the sanitizers starts several times slower.

@@ -32,6 +32,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The island settled: its skins are there and the buildings have taken their
+// states (a building still being made takes no click).
+bool islandSettled(GameController& c) {
+    if (!c.targetPlayer() || c.objects().loading() || c.map().buildings().empty()) return false;
+    for (const auto& b : c.map().buildings())
+        if (static_cast<GameIsoPlayerBuilding&>(*b).modelPtr()->state() ==
+            PlayerBuilding::NOT_PLACED)
+            return false;
+    return true;
+}
+
 TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
     fs::path root = test::freshProgramRoot("dvk-map-input");
 
@@ -41,19 +52,8 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
     bool checked = false;
     program.onStartupComplete = [&](ProgramParts& partsNow) {
         running = &partsNow;
-        // The island settled: its skins are there and the buildings have
-        // taken their states (a building still being made takes no click).
         steps.then(
-            [&] {
-                GameController& c = running->controller;
-                if (!c.targetPlayer() || c.objects().loading() || c.map().buildings().empty())
-                    return false;
-                for (const auto& b : c.map().buildings())
-                    if (static_cast<GameIsoPlayerBuilding&>(*b).modelPtr()->state() ==
-                        PlayerBuilding::NOT_PLACED)
-                        return false;
-                return true;
-            },
+            [&] { return islandSettled(running->controller); },
             [&] {
                 ProgramParts& parts = *running;
                 checked = true;
@@ -201,16 +201,7 @@ TEST(ProgramMapInput, APressOnACoverAfterABlockedDropCancelsTheMoveAtOnce) {
     program.onStartupComplete = [&](ProgramParts& partsNow) {
         running = &partsNow;
         steps.then(
-            [&] {
-                GameController& c = running->controller;
-                if (!c.targetPlayer() || c.objects().loading() || c.map().buildings().empty())
-                    return false;
-                for (const auto& b : c.map().buildings())
-                    if (static_cast<GameIsoPlayerBuilding&>(*b).modelPtr()->state() ==
-                        PlayerBuilding::NOT_PLACED)
-                        return false;
-                return true;
-            },
+            [&] { return islandSettled(running->controller); },
             [&] {
                 ProgramParts& parts = *running;
                 checked = true;

@@ -11,7 +11,7 @@
 #include "../../runtime/amf/HostileShapes.h"
 #include "GatewayProcess.h"
 #include "RawHttp.h"
-#include "runtime/KeptBlocks.h"
+#include "runtime/Sanitizer.h"
 
 namespace dvk::test {
 namespace {
@@ -107,7 +107,7 @@ TEST(GatewayBomb, RequestsThatExpandThroughReferencesAreRefusedAtOnce) {
     };
     GatewayProcess gateway;
     // AddressSanitizer reserves its shadow memory up front: no limit there
-    if (!keptblocks::kSanitized) gateway.limitAddressSpace(rlim_t{256} << 20);
+    if (!kUnderAddressSanitizer) gateway.limitAddressSpace(rlim_t{256} << 20);
     int port = gateway.start("");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

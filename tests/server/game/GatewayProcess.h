@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Sanitizer.h"
+
 namespace dvk::test {
 
 class GatewayProcess {
@@ -111,20 +113,5 @@ private:
     rlim_t addressSpace_ = 0;
     std::string executable_ = DVK_GATEWAY_EXE;
 };
-
-// Whether these tests (and so the gateway) run under AddressSanitizer, whose
-// shadow memory no address-space limit leaves room for.
-constexpr bool kUnderAddressSanitizer =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    true;
-#else
-    false;
-#endif
-#else
-    false;
-#endif
 
 }  // namespace dvk::test
