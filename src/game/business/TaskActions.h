@@ -48,5 +48,15 @@ inline constexpr const char* QIYONGXINGZHENGXING = "QiYongXingZhengXing";
 inline constexpr const char* SHIYONGZHENGXING = "ShiYongZhengXing";
 inline constexpr const char* SHENGJIZHENGXING = "ShengJiZhengXing";
 inline constexpr const char* FANZHISHIBING = "FanZhiShiBing";
+// Reported by the battle scene and its result box; the two raid actions are
+// reported by nothing yet.
+inline constexpr const char* SOLDIER_PARTICIPATE_BATTLE = "SoldierParticipateBattle";
+inline constexpr const char* USERSOMESOLDIERTOBATTLE = "UseSomeSoldierToBattle";
+inline constexpr const char* WIN_PVP = "WinPVP";
+inline constexpr const char* UP_RANKING = "UpRanking";
+inline constexpr const char* WIN_RANKING_BATTLE = "WinRankingBattle";
+inline constexpr const char* GETVCOIN = "GetVCoin";
+inline constexpr const char* WIN_RAID_BATTLE = "WinRaidBattle";
+inline constexpr const char* GET_PET_FROM_RAID_BATTLE = "GetPetFromRaidBattle";
 
 }  // namespace dvk::TaskActions

@@ -13,9 +13,10 @@
 
 namespace dvk {
 
-// The options record of a battle (game/model/battle/); the port only
-// passes it on.
+// The options record of a battle and the battle reply (game/model/battle/);
+// the port only passes them on.
 struct BattleWorldOption;
+struct BattleReply;
 
 class IBattleWorldService : public EventDispatcher {
 public:
@@ -41,6 +42,12 @@ public:
     // sends its own defaults).
     virtual std::optional<Value> battlePlayerTroops() const { return std::nullopt; }
     virtual std::optional<int> battleFormationId() const { return std::nullopt; }
+    // What the result box reads and does: the reply being played (none
+    // before the first), "win", "lose" or empty while the battle runs, and
+    // taking the battle's bars off the HUD.
+    virtual const BattleReply* battleBackObject() const { return nullptr; }
+    virtual std::string resultInfo() const { return {}; }
+    virtual void hiBattleUI() {}
 };
 
 // The PVE pre-battle popup.

@@ -10,6 +10,9 @@ public:
     // Queues the pre-battle formation screen on the default formation (mode
     // 2), modal and immediate.
     virtual void openDefaultFormation() {}
+    // Loads the player's default formation into the formation editor and
+    // queues it (the HUD's formation button, the loss advice).
+    virtual void openFormationEditor() {}
 };
 
 }  // namespace dvk

@@ -32,6 +32,8 @@ public:
         (void)action, (void)itemId, (void)flag, (void)count, (void)report;
         return Value::array();
     }
+    // A won battle on a campaign map (0 when the battle had none).
+    virtual void checkBattleQuest(std::int32_t /*mapId*/) {}
     virtual void loadUserQuest() {}
     virtual void addLevelNeedQuest() {}
     // Plays the level-up effect of the level at the bottom of the cursor layer.
