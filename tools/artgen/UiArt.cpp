@@ -6,6 +6,7 @@
 
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
+#include "BattleResultArt.h"
 #include "BattleUiArt.h"
 #include "ButtonArt.h"
 #include "ConfirmTipArt.h"
@@ -127,6 +128,7 @@ bool writeUiArt(const std::string& dir) {
     addNeighborCardArt(s);
     addHelpHeadArt(s);
     addBattleUiArt(s);
+    addBattleResultArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "AvatarArt.h"
+#include "BattleResultArt.h"
 #include "BattleBackgroundArt.h"
 #include "FighterArt.h"
 #include "DigitArt.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(argv[1]);
         if (!dvk::artgen::writeUiArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the UI art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeChestIcons(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the chest pictures into %s\n", argv[1]);
             return 1;
         }
         if (!dvk::artgen::writeIconArt(argv[1])) {

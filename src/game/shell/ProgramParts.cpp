@@ -187,6 +187,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
                      [this, w = setup.width, h = setup.height](Event&) { connectActionBar(w, h); });
     connectViewLinks();
     connectCursors();
+    connectBattleResult();
     connectMapInput();
 
     // The shell loads the start files and hands them to the root.

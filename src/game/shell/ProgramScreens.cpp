@@ -79,6 +79,15 @@ void ProgramScreens::openGamble(bool exchange) {
     standIns_.open(exchange ? S::GAMBLE_EXCHANGE : S::GAMBLE, "openGamble");
 }
 
+std::optional<std::string> ProgramScreens::takeUnlockedPet() {
+    return services().petEquipment().takeNeedShow();
+}
+
+bool ProgramScreens::showUnlockPet(const std::string& petId) {
+    standIns_.open(S::UNLOCKED_PET, "pet " + petId);
+    return true;
+}
+
 void ProgramParts::connectScreens() {
     services.setScreens(&guiScreens);
 }

@@ -30,6 +30,10 @@ public:
     void openVipBeginner() override;
     void openDailyLogin(std::int32_t loginday, bool hasActivity) override;
     void openGamble(bool exchange) override;
+    // The unlocked pets a battle left: taken from the pets-and-equipment
+    // port's waiting list and shown as its notice.
+    std::optional<std::string> takeUnlockedPet() override;
+    bool showUnlockPet(const std::string& petId) override;
 
 private:
     StandInScreens& standIns_;

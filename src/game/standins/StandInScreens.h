@@ -7,6 +7,8 @@
 // (`ProgramScreens`) and the action bar's links.
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ public:
     static constexpr const char* FORMATION = "Formation screen";
     static constexpr const char* STRENGTHEN = "Equipment strengthening screen";
     static constexpr const char* LEVEL_UP = "Level-up screen";
+    static constexpr const char* UNLOCKED_PET = "Unlocked pet notice";
     // The HUD's screens.
     static constexpr const char* BAG = "Bag screen";
     static constexpr const char* EQUIPMENT = "Equipment screen";
@@ -56,6 +59,12 @@ public:
     void strengthenResult(bool success) override;
     void strengthenUpdateTime() override;
     void showStrengthenPopup() override;
+    // The unlocked-pet notice: accepts a kind the active player owns no pet
+    // of; the accepted kinds wait in order until the HUD takes them.
+    bool showUnLockInfo(const std::string& petKindId) override;
+    void addNeedShow(const std::string& petKindId) override;
+    std::optional<std::string> takeNeedShow() override;
+    const std::deque<std::string>& needShowList() const { return needShowList_; }
 
     // The calls made, as "screen: call".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -64,6 +73,7 @@ private:
     void called(const char* screen, const std::string& call, bool shows);
 
     std::vector<std::string> calls_;
+    std::deque<std::string> needShowList_;
 };
 
 }  // namespace dvk

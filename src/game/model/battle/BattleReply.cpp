@@ -128,12 +128,28 @@ std::optional<BattleOutcome> readOutcome(const Value& v) {
     return out;
 }
 
+// 0, an empty text, false, null or nothing: none.
+bool noneGiven(const Value& v) {
+    return v.isNullish() || (v.isString() && v.toString().empty()) ||
+           (!v.isObject() && !v.isArray() && v.toNumber() == 0);
+}
+
 BattleReward readReward(const Value& v) {
     BattleReward r;
-    if (!v.isObject()) return r;
-    // 0, null or nothing: no drop.
-    r.equipment = v["equipment"].isObject() ? v["equipment"] : Value(nullptr);
-    if (v["Account"].isObject()) r.Account = v["Account"];
+    if (!v.isObject()) {
+        if (!noneGiven(v))
+            GameLog::printError("battle script: battleReward is not an object; no reward is read");
+        return r;
+    }
+    const Value& drop = v["equipment"];
+    r.equipment = drop.isObject() ? drop : Value(nullptr);
+    if (!drop.isObject() && !noneGiven(drop))
+        GameLog::printError("battle script: battleReward.equipment is not an object; no drop");
+    const Value& account = v["Account"];
+    if (account.isObject())
+        r.Account = account;
+    else if (!noneGiven(account))
+        GameLog::printError("battle script: battleReward.Account is not an object; left out");
     r.petexp = integer(v["petexp"]);
     const Value& unlock = v["unlockpetid"];
     r.unlockpetid = unlock.isNullish() ? std::string() : unlock.toString();
