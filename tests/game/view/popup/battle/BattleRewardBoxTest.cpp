@@ -511,5 +511,15 @@ TEST_F(ResultBox, TheAdvicesButtonsOpenTheirScreensAndCloseIt) {
     }
 }
 
+TEST_F(ResultBox, WithoutItsArtTheBattleStillEndsAtHome) {
+    reply(kSampleReward);
+    SymbolRegistry::global().clear();
+    log::Capture lines;
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(lines.contains(BattleRewardBox::ART)) << lines.text();
+    EXPECT_EQ(battle.barsTakenOff, 1);
+    EXPECT_EQ(calls.log, std::vector<std::string>{"enterMapWorld HOME DEFAULT"});
+}
+
 }  // namespace
 }  // namespace dvk::test
