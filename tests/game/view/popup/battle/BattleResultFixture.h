@@ -219,14 +219,6 @@ protected:
         battle.option.mapid = "1010101";
         BattleResultLinks links;
         links.battleAllowed = [this] { return battleAllowed; };
-        links.askArena = [this] {
-            // As the HUD's arena button does.
-            if (player->level() >= 6)
-                services().screens().openArena();
-            else
-                services().messages().showConfirm(AppConfig::text.getText("TheArenaTip0"), nullptr,
-                                                  nullptr, "", "");
-        };
         links.registerNamed = [this](const std::string& name, const DisplayObjectPtr& o) {
             calls.note("registered " + name);
             named = o;

@@ -5,6 +5,7 @@
 #include "BattleResultFixture.h"
 #include "game/model/player/PlayerEquipment.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
+#include "game/view/gui/GUI.h"
 #include "runtime/Log.h"
 
 namespace dvk::test {
@@ -23,6 +24,10 @@ protected:
     ResultBox() {
         map.r = &calls;
         services().setMap(&map);
+        // The arena is asked for through the HUD's own arena button.
+        BattleResultLinks links = battleResultLinks();
+        links.askArena = [this] { hud->onPvpBtnClick(); };
+        setBattleResultLinks(std::move(links));
     }
     std::int32_t bagCount(const char* id) {
         return static_cast<std::int32_t>(
@@ -31,6 +36,7 @@ protected:
     // Lets the chest land.
     void landChest() { advance(BattleRewardBox::DROP_SECONDS * 1000 + 20); }
     RecordingMap map;
+    std::shared_ptr<GUI> hud = std::make_shared<GUI>();
 };
 
 constexpr const char* kSampleReward =
@@ -307,12 +313,13 @@ TEST_F(ResultBox, ClosingLeadsOutOfTheBattleByItsType) {
          BattleWorldOption::PVP,
          5,
          nullptr,
-         {"message The arena opens at level 6.", "enterMapWorld HOME DEFAULT"}},
+         {"message The arena opens at level 6.", "analytics ui_click pvp_btn_click",
+          "enterMapWorld HOME DEFAULT"}},
         {"arena at level 6",
          BattleWorldOption::PVP,
          6,
          nullptr,
-         {"arena", "enterMapWorld HOME DEFAULT"}},
+         {"arena", "analytics ui_click pvp_btn_click", "enterMapWorld HOME DEFAULT"}},
         {"pillage from a neighbour's map",
          BattleWorldOption::PILLAGE,
          5,
@@ -381,7 +388,8 @@ TEST_F(ResultBox, BattleAgainReplaysAPassedIslandElseStartsTheCurrentMap) {
          1010102,
          "",
          "win",
-         {"message The arena opens at level 6.", "enterMapWorld HOME DEFAULT"}},
+         {"message The arena opens at level 6.", "analytics ui_click pvp_btn_click",
+          "enterMapWorld HOME DEFAULT"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
