@@ -90,7 +90,6 @@ void SpriteSheetAnimation::play(Point stagePoint, int loops) {
     playing_ = true;
     if (!component_) return;
     place(*component_, stagePoint, component_->rect().width, component_->rect().height);
-    if (isCopy_ && component_->sheetFailed()) onSheetFailed();
 }
 
 void SpriteSheetAnimation::stop() {
@@ -102,6 +101,11 @@ void SpriteSheetAnimation::stop() {
 void SpriteSheetAnimation::render() {
     if (stopped_ || !component_) return;
     auto keep = self();
+    if (isCopy_ && component_->sheetFailed()) {
+        // its image failed before the play: it ends in its first step
+        onSheetFailed();
+        return;
+    }
     if (component_->currentFrame() >= component_->totalFrames()) {
         --loops_;
         if (loops_ <= 0) {
