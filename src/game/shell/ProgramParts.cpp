@@ -188,6 +188,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectViewLinks();
     connectCursors();
     connectMapInput();
+    connectEffectKit();
 
     // The shell loads the start files and hands them to the root.
     shell =

@@ -81,6 +81,8 @@ public:
     void connectScreens();
     // The views' hover cursors and the production choice on the cursor stack.
     void connectCursors();
+    // The effect kit plays in the animation layer.
+    void connectEffectKit();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.

@@ -419,9 +419,8 @@ void BattleCharacter::dealSkillRound() {
 std::string BattleCharacter::effectName(const std::string& attackerKey, Effect effect,
                                         bool attackerIsEnemy) {
     static constexpr const char* kWords[] = {
-        "_FadeOut_Effect",          "_Critical_Attack_Effect",
-        "_GeneralCritical_Attack_Effect", "_Attack_Effect",
-        "_Critical_Attacked_Effect", "_GeneralCritical_Attacked_Effect",
+        "_FadeOut_Effect",  "_Critical_Attack_Effect",   "_GeneralCritical_Attack_Effect",
+        "_Attack_Effect",   "_Critical_Attacked_Effect", "_GeneralCritical_Attacked_Effect",
         "_Attacked_Effect",
     };
     const auto cut = attackerKey.rfind('_');
@@ -432,8 +431,8 @@ std::string BattleCharacter::effectName(const std::string& attackerKey, Effect e
 void BattleCharacter::onEffect(Effect effect) {
     if (disposed_) return;
     const BattleOrderView& order = scene_.currentBattleOrder();
-    BattleCharacter* attacker = order.attackingBattleCharacter ? order.attackingBattleCharacter
-                                                                : this;
+    BattleCharacter* attacker =
+        order.attackingBattleCharacter ? order.attackingBattleCharacter : this;
     const bool onAttacker = static_cast<int>(effect) <= static_cast<int>(Effect::Attack);
     BattleCharacter* shownOn = onAttacker ? attacker : order.attackedBattleCharacter;
     const std::string name = effectName(attacker->model_->base_cache_key(), effect,
@@ -447,8 +446,8 @@ void BattleCharacter::onEffect(Effect effect) {
     callbacks.onLabel = [this](const std::string& label) {
         if (label == "attacked") stepEffects();
     };
-    effects_.push_back(scene_.playAnimation(options->id, *shownOn, std::move(callbacks), 1,
-                                            onAttacker));
+    effects_.push_back(
+        scene_.playAnimation(options->id, *shownOn, std::move(callbacks), 1, onAttacker));
 }
 
 void BattleCharacter::onBringToFront() {
