@@ -108,13 +108,24 @@ void BM_FiftyEffectsThroughKit(benchmark::State& state) {
         state.SkipWithError("the effects did not load");
         return;
     }
+    // as the program draws a frame: only where something changed
     for (auto _ : state) {
         k.stage->tick();
-        benchmark::DoNotOptimize(k.stage->render().get());
+        benchmark::DoNotOptimize(k.stage->renderChanges());
     }
     state.SetLabel("25 clips, 25 sprite sheets");
 }
 BENCHMARK(BM_FiftyEffectsThroughKit)->Unit(benchmark::kMicrosecond);
+
+void BM_FiftyEffectsThroughKitWholeFrame(benchmark::State& state) {
+    Kit& k = kit();
+    for (auto _ : state) {
+        k.stage->tick();
+        benchmark::DoNotOptimize(k.stage->render().get());
+    }
+    state.SetLabel("the whole frame drawn");
+}
+BENCHMARK(BM_FiftyEffectsThroughKitWholeFrame)->Unit(benchmark::kMicrosecond);
 
 // The two halves of the frame above: the kit's pass (one pixel copy per
 // effect) and the tree's drawing of the 50 canvases.
