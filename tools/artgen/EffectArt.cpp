@@ -22,10 +22,8 @@ struct SheetRegion {
     double hue[3];
 };
 constexpr SheetRegion kFire[] = {
-    {0, 0, 32, 40, "1", {0.95, 0.45, 0.10}},
-    {32, 0, 32, 40, "2", {0.98, 0.65, 0.15}},
-    {64, 0, 20, 30, "3", {1.00, 0.85, 0.30}},
-    {0, 40, 16, 16, "a", {0.95, 0.30, 0.10}},
+    {0, 0, 32, 40, "1", {0.95, 0.45, 0.10}},   {32, 0, 32, 40, "2", {0.98, 0.65, 0.15}},
+    {64, 0, 20, 30, "3", {1.00, 0.85, 0.30}},  {0, 40, 16, 16, "a", {0.95, 0.30, 0.10}},
     {16, 40, 16, 16, "b", {1.00, 0.75, 0.20}},
 };
 
@@ -58,7 +56,8 @@ bool writeFireSheet(const std::string& skillDir) {
     cairo_t* cr = cairo_create(s);
     for (const SheetRegion& r : kFire) paintRegion(cr, r);
     cairo_destroy(cr);
-    bool ok = cairo_surface_write_to_png(s, (skillDir + "/fire.png").c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok =
+        cairo_surface_write_to_png(s, (skillDir + "/fire.png").c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);
     return ok;
 }
