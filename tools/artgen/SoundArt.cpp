@@ -111,4 +111,10 @@ bool writeSoundArt(const std::string& dir) {
     return ok;
 }
 
+bool writeToneWav(const std::string& path, const std::vector<std::pair<double, double>>& tones) {
+    std::vector<Note> notes;
+    for (const auto& [hz, ms] : tones) notes.push_back({hz, ms});
+    return writeWav(path, render(notes));
+}
+
 }  // namespace dvk::artgen

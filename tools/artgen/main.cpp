@@ -10,6 +10,7 @@
 #include "BattleBackgroundArt.h"
 #include "FighterArt.h"
 #include "DigitArt.h"
+#include "EffectArt.h"
 #include "EntityArt.h"
 #include "HarvestArt.h"
 #include "IconArt.h"
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeFighterArt(argv[1], argc == 3 ? argv[2] : "")) {
             std::fprintf(stderr, "dvk_artgen: cannot write the fighter art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeEffectArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the effect art into %s\n", argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {

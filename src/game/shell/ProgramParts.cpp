@@ -189,6 +189,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectCursors();
     connectBattleResult();
     connectMapInput();
+    connectEffectKit();
 
     // The shell loads the start files and hands them to the root.
     shell =

@@ -83,6 +83,8 @@ public:
     void connectCursors();
     // The battle result box's links to the HUD and the campaign start.
     void connectBattleResult();
+    // The effect kit plays in the animation layer.
+    void connectEffectKit();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.

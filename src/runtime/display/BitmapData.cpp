@@ -188,11 +188,50 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
     markChanged();
 }
 
+// A copy on whole pixels is rows of memory (the effects make one per frame
+// each); false for fractional places, which go through cairo.
+namespace {
+bool copyWholePixels(cairo_surface_t* fromSurface, cairo_surface_t* toSurface, int width,
+                     int height, const Rect& s, double dx, double dy) {
+    auto whole = [](double v) { return v == std::floor(v) && std::abs(v) < 1e9; };
+    if (!whole(dx) || !whole(dy) || !whole(s.x) || !whole(s.y) || !whole(s.width) ||
+        !whole(s.height))
+        return false;
+    int x0 = static_cast<int>(dx), y0 = static_cast<int>(dy);
+    int sx = static_cast<int>(s.x), sy = static_cast<int>(s.y);
+    int x1 = x0 + static_cast<int>(s.width), y1 = y0 + static_cast<int>(s.height);
+    if (x0 < 0) sx -= x0, x0 = 0;
+    if (y0 < 0) sy -= y0, y0 = 0;
+    x1 = std::min(x1, width);
+    y1 = std::min(y1, height);
+    if (x1 <= x0 || y1 <= y0) return true;
+    cairo_surface_flush(fromSurface);
+    cairo_surface_flush(toSurface);
+    const unsigned char* from = cairo_image_surface_get_data(fromSurface);
+    unsigned char* to = cairo_image_surface_get_data(toSurface);
+    const int fromStride = cairo_image_surface_get_stride(fromSurface);
+    const int toStride = cairo_image_surface_get_stride(toSurface);
+    const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
+    // bottom-up when moving down within one buffer, so no row is read after it was written
+    const bool up = fromSurface == toSurface && y0 > sy;
+    for (int i = 0; i < y1 - y0; ++i) {
+        int row = up ? y1 - y0 - 1 - i : i;
+        std::memmove(to + static_cast<std::ptrdiff_t>(y0 + row) * toStride + x0 * 4,
+                     from + static_cast<std::ptrdiff_t>(sy + row) * fromStride + sx * 4, bytes);
+    }
+    return true;
+}
+}  // namespace
+
 void BitmapData::copyPixels(const BitmapData& src, const Rect& srcRect, Point dest) {
     if (!surface_ || !src.surface_) return;
     Rect s = srcRect.intersection(src.rect());
     if (s.empty()) return;
     double dx = dest.x + (s.x - srcRect.x), dy = dest.y + (s.y - srcRect.y);
+    if (copyWholePixels(src.surface_, surface_, width_, height_, s, dx, dy)) {
+        markChanged();
+        return;
+    }
     cairo_t* cr = cairo_create(surface_);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, src.surface_, std::floor(dx - s.x), std::floor(dy - s.y));

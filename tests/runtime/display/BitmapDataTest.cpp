@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,6 +48,49 @@ TEST(BitmapData, FillCloneAndCopyWithoutBlending) {
     std::uint64_t v = dst->version();
     dst->setPixel32(0, 0, 0xFFFFFFFF);
     EXPECT_GT(dst->version(), v);
+}
+
+// Copies on whole pixels (rows of memory) and on fractional places (drawn)
+// land the same pixels: each case against a per-pixel reference.
+TEST(BitmapData, CopiesLandTheSamePixelsOnWholeAndFractionalPlaces) {
+    auto source = BitmapData::create(10, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x)
+            source->setPixel32(x, y, 0xFF000000u | static_cast<std::uint32_t>(x * 20) << 16 |
+                                         static_cast<std::uint32_t>(y * 30));
+    struct Case {
+        const char* what;
+        Rect from;
+        Point to;
+        bool sameBuffer;
+    };
+    for (const Case& c : {
+             Case{"inside", {2, 1, 4, 3}, {3, 2}, false},
+             Case{"past the left and top edges", {0, 0, 6, 6}, {-2, -3}, false},
+             Case{"past the right and bottom edges", {1, 1, 8, 6}, {6, 5}, false},
+             Case{"a source rectangle past the source", {7, 5, 6, 6}, {0, 0}, false},
+             Case{"down within one buffer", {0, 0, 10, 5}, {1, 2}, true},
+             Case{"up within one buffer", {0, 3, 10, 5}, {0, 0}, true},
+             Case{"a fractional place", {2, 1, 4, 3}, {3.5, 2.25}, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        auto target = c.sameBuffer ? source->clone() : BitmapData::create(10, 8, 0xFF102030);
+        auto before = target->clone();
+        const BitmapData& from = c.sameBuffer ? *before : *source;
+        target->copyPixels(c.sameBuffer ? *target : *source, c.from, c.to);
+        Rect s = c.from.intersection(from.rect());
+        const int ox = static_cast<int>(std::floor(c.to.x + (s.x - c.from.x)));
+        const int oy = static_cast<int>(std::floor(c.to.y + (s.y - c.from.y)));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const int sx = x - ox + static_cast<int>(s.x), sy = y - oy + static_cast<int>(s.y);
+                const bool inside =
+                    x >= ox && y >= oy && x < ox + int(s.width) && y < oy + int(s.height);
+                const std::uint32_t want =
+                    inside ? from.getPixel32(sx, sy) : before->getPixel32(x, y);
+                ASSERT_EQ(target->getPixel32(x, y), want) << x << "," << y;
+            }
+    }
 }
 
 TEST(BitmapData, DrawsASubtreeWithMatrixColoursAndClip) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/control/animation/AnimationController.h"
 #include "game/model/CritSkill.h"
 #include "game/model/Pet.h"
 #include "game/model/battle/BattleWorldOption.h"
@@ -415,8 +416,54 @@ void BattleCharacter::dealSkillRound() {
     }
 }
 
+std::string BattleCharacter::effectName(const std::string& attackerKey, Effect effect,
+                                        bool attackerIsEnemy) {
+    static constexpr const char* kWords[] = {
+        "_FadeOut_Effect",  "_Critical_Attack_Effect",   "_GeneralCritical_Attack_Effect",
+        "_Attack_Effect",   "_Critical_Attacked_Effect", "_GeneralCritical_Attacked_Effect",
+        "_Attacked_Effect",
+    };
+    const auto cut = attackerKey.rfind('_');
+    const std::string stem = cut == std::string::npos ? attackerKey : attackerKey.substr(0, cut);
+    return stem + kWords[static_cast<int>(effect)] + (attackerIsEnemy ? "_SW" : "_NE");
+}
+
+void BattleCharacter::onEffect(Effect effect) {
+    if (disposed_) return;
+    const BattleOrderView& order = scene_.currentBattleOrder();
+    BattleCharacter* attacker =
+        order.attackingBattleCharacter ? order.attackingBattleCharacter : this;
+    const bool onAttacker = static_cast<int>(effect) <= static_cast<int>(Effect::Attack);
+    BattleCharacter* shownOn = onAttacker ? attacker : order.attackedBattleCharacter;
+    const std::string name = effectName(attacker->model_->base_cache_key(), effect,
+                                        !attacker->isPlayerBattleCharacter());
+    auto options = AnimationController::getInstance().getAnimationByName(name);
+    if (!options || !shownOn) {
+        stepEffects();  // no effect: the blow goes on at once
+        return;
+    }
+    EffectCallbacks callbacks;
+    callbacks.onLabel = [this](const std::string& label) {
+        if (label == "attacked") stepEffects();
+    };
+    effects_.push_back(
+        scene_.playAnimation(options->id, *shownOn, std::move(callbacks), 1, onAttacker));
+}
+
+void BattleCharacter::onBringToFront() {
+    if (DisplayContainer* layer = parent()) layer->setChildIndex(this, layer->numChildren() - 1);
+    repositionHealthBar();
+}
+
+EffectRequestPtr IBattleScene::playAnimation(const std::string& id, BattleCharacter& target,
+                                             EffectCallbacks callbacks, int loops,
+                                             bool /*attacking*/) {
+    return playEffectAnimation(id, target.localToGlobal({0, 0}), std::move(callbacks), loops);
+}
+
 void BattleCharacter::dispose() {
     disposed_ = true;
+    effects_.clear();
     frames_.dispose();
     skillFrames_.dispose();
     added_.dispose();

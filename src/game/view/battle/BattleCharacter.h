@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/control/animation/EffectPlayer.h"
 #include "game/model/battle/BattleObject.h"
 #include "game/model/battle/IBattleFighterView.h"
 #include "iso/IDisposable.h"
@@ -66,6 +67,28 @@ public:
     void dealSkillRound();
     void showSkillAnimation(const CritSkill& skill, std::function<void()> callback);
     void addSkillIcon(const CritSkill& skill);
+
+    // Effect hooks that nothing registers for an event: they would play the
+    // effects of the kit named by the attacker's key instead of relying on
+    // the attack clip's labels. The effect's label "attacked", or a missing
+    // effect, is the moment of the step effects.
+    enum class Effect {
+        FadeOut,
+        CriticalAttack,
+        GeneralCriticalAttack,
+        Attack,  // the four above play on the attacker, the rest on the target
+        CriticalAttacked,
+        GeneralCriticalAttacked,
+        Attacked,
+    };
+    // The effect name: the key without its last "_" part, the effect's
+    // words, and "_NE" ("_SW" for an attacker on the enemy side).
+    static std::string effectName(const std::string& attackerKey, Effect effect,
+                                  bool attackerIsEnemy);
+    void onEffect(Effect effect);
+    // Brings the fighter to the top of its layer and re-places its bar.
+    void onBringToFront();
+    std::size_t effectsPlaying() const { return effects_.size(); }
 
     void dispose() override;
 
@@ -120,6 +143,7 @@ private:
     std::map<std::int32_t, RememberedSkill> useSkillDic_;
     std::map<std::int32_t, DisplayObjectPtr> useSkillIconDic_;
     ListenerHandle frames_, added_, skillFrames_;
+    std::vector<EffectRequestPtr> effects_;
 };
 
 }  // namespace dvk

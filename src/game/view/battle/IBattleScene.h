@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/control/animation/EffectPlayer.h"
 #include "runtime/display/DisplayContainer.h"
 
 namespace dvk {
@@ -47,6 +48,13 @@ public:
     virtual void shake() = 0;
     // The sound manager the attack sounds stream through; none: silent.
     virtual TavroSoundManager* soundManager() { return nullptr; }
+    // The playback's effect player: the effect of an animation id on the
+    // target's position, for that many loops, with its frame labels and its
+    // end (a missing effect gives the label "attacked"). By default straight
+    // through the effect kit.
+    virtual EffectRequestPtr playAnimation(const std::string& id, BattleCharacter& target,
+                                           EffectCallbacks callbacks, int loops = 1,
+                                           bool attacking = false);
 };
 
 }  // namespace dvk

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "game/model/animation/SubTexture.h"
 #include "runtime/Log.h"
 #include "runtime/XmlDepth.h"
 
@@ -74,18 +75,15 @@ void BitmapTextFactory::initXML(const std::string& description, BitmapDataPtr pi
     }
     Atlas& a = atlases_[name];
     int w = a.cellWidth, h = a.cellHeight;
-    for (pugi::xml_node t : doc.document_element().children("SubTexture")) {
-        std::string ch = t.attribute("name").as_string();
-        if (ch.size() != 1) {
-            log::error("digits: " + (file.empty() ? name : file) + ": a glyph named \"" + ch +
+    for (const SubTexture& t : readSubTextures(doc.document_element(), name)) {
+        if (t.name.size() != 1) {
+            log::error("digits: " + (file.empty() ? name : file) + ": a glyph named \"" + t.name +
                        "\" is not one character");
             continue;
         }
-        Rect r{t.attribute("x").as_double(), t.attribute("y").as_double(),
-               t.attribute("width").as_double(), t.attribute("height").as_double()};
-        a.glyphs[ch[0]] = r;
-        w = static_cast<int>(r.width);
-        h = static_cast<int>(r.height);
+        a.glyphs[t.name[0]] = t.region();
+        w = t.width;
+        h = t.height;
     }
     a.cellWidth = w;
     a.cellHeight = h;
