@@ -102,9 +102,10 @@ void BM_CairoPrecomputedOrder300(benchmark::State& state) {
 }
 BENCHMARK(BM_CairoPrecomputedOrder300)->Unit(benchmark::kMillisecond);
 
-// The same 300 places shown by static entities whose skins come from the
-// skin cache (three keys of the generated art), a third of them animating
-// on every frame; each frame is drawn whole. Compare with the cairo case.
+// The same places (and, at 3000, ten on each) shown by static entities whose
+// skins come from the skin cache (three keys of the generated art), a third
+// of them animating on every frame; each frame is drawn whole. Compare with
+// the cairo case of the same count.
 class SkinnedEntity : public iso::IsoStaticEntity {
 public:
     using IsoStaticEntity::IsoStaticEntity;
@@ -112,14 +113,15 @@ public:
     int animationDelay() const override { return 1; }
 };
 
-// The 300 skinned entities on bought land, in a run of their own (a fresh
-// skin cache, so the first entity of each key builds its skin).
+// The skinned entities (300 unless asked otherwise) on bought land, in a
+// run of their own (a fresh skin cache, so the first entity of each key
+// builds its skin). Past 576 several stand on each tile.
 struct SkinnedCrowd {
     GameServices run;
     std::shared_ptr<GameIsoStage> iso = std::make_shared<GameIsoStage>(1024, 768);
     std::vector<std::shared_ptr<SkinnedEntity>> entities;
     long rasterisations = 0;
-    SkinnedCrowd() {
+    explicit SkinnedCrowd(int count = kSprites) {
         const std::string art = DVK_ART_DIR;
         for (const char* lib :
              {"/building/House_1_SW.anim", "/building/Farm_1_SW.anim", "/pet/p910101_1_SW.anim"})
@@ -127,7 +129,7 @@ struct SkinnedCrowd {
         testing::layOutMap(*iso, kHome);
         iso->floorBackGroundScene()->container()->setVisible(false);
         for (const auto& t : iso->gameMap().tiles()) t->setExpaned(true);
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < count; ++i) {
             const char* key = i % 3 == 0 ? "p910101_1_SW" : i % 3 == 1 ? "House_1_SW" : "Farm_1_SW";
             auto e = iso::IsoStaticEntity::create<SkinnedEntity>(key);
             e->setActive(i % 3 == 0);
@@ -142,8 +144,8 @@ struct SkinnedCrowd {
     ~SkinnedCrowd() { SymbolRegistry::global().clear(); }
 };
 
-void BM_StageFullRedraw300Skinned(benchmark::State& state) {
-    SkinnedCrowd c;
+void BM_StageFullRedrawSkinned(benchmark::State& state) {
+    SkinnedCrowd c(static_cast<int>(state.range(0)));
     Stage stage(1024, 768);
     stage.addChild(c.iso);
     auto& renderer = IsoMapObjectSkinRenderManager::getInstance();
@@ -154,13 +156,13 @@ void BM_StageFullRedraw300Skinned(benchmark::State& state) {
     state.counters["rasterisations"] = double(c.rasterisations);
     state.counters["skin_keys"] = 3;
 }
-BENCHMARK(BM_StageFullRedraw300Skinned)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFullRedrawSkinned)->Arg(kSprites)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // Its baseline: the frames those entities show drawn with plain cairo at the
 // same device places, in the stage's final order; the animated third swap
 // their frame on every pass as the renderer makes them.
-void BM_CairoPrecomputedOrder300Skinned(benchmark::State& state) {
-    SkinnedCrowd c;
+void BM_CairoPrecomputedOrderSkinned(benchmark::State& state) {
+    SkinnedCrowd c(static_cast<int>(state.range(0)));
     Stage stage(1024, 768);
     stage.addChild(c.iso);
     stage.render();
@@ -198,7 +200,7 @@ void BM_CairoPrecomputedOrder300Skinned(benchmark::State& state) {
     cairo_surface_destroy(frame);
 }
 
-BENCHMARK(BM_CairoPrecomputedOrder300Skinned)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CairoPrecomputedOrderSkinned)->Arg(kSprites)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // Frames without a change: counts the depth sorts they ran (should be 0).
 void BM_IdleFramesDepthSorts(benchmark::State& state) {

@@ -22,9 +22,12 @@ void ListenerHandle::dispose() {
 
 bool ListenerHandle::active() const { return unhook_ && !registry_.expired(); }
 
-EventDispatcher::EventDispatcher() : state_(std::make_shared<State>()) {}
+EventDispatcher::EventDispatcher() : state_(std::make_shared<State>()) {
+    state_->owner = this;
+}
 
 EventDispatcher::~EventDispatcher() {
+    state_->owner = nullptr;
     for (auto& e : state_->entries) e->alive = false;
 }
 
@@ -34,6 +37,7 @@ ListenerId EventDispatcher::addEventListener(std::string_view type, Listener lis
     // After every entry of the same or higher priority: stable by insertion.
     auto pos = std::find_if(v.begin(), v.end(), [&](const auto& e) { return e->priority < priority; });
     v.insert(pos, entry);
+    listenersChanged(type);
     return entry->id;
 }
 
@@ -42,7 +46,9 @@ void EventDispatcher::removeEventListener(ListenerId id) {
     for (auto it = v.begin(); it != v.end(); ++it) {
         if ((*it)->id == id) {
             (*it)->alive = false;
+            std::string type = (*it)->type;
             v.erase(it);
+            listenersChanged(type);
             return;
         }
     }
@@ -53,11 +59,17 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
     for (auto& e : v)
         if (e->type == type) e->alive = false;
     std::erase_if(v, [](const auto& e) { return !e->alive; });
+    listenersChanged(type);
 }
 
 void EventDispatcher::removeAllListeners() {
-    for (auto& e : state_->entries) e->alive = false;
+    std::vector<std::string> types;
+    for (auto& e : state_->entries) {
+        e->alive = false;
+        if (std::find(types.begin(), types.end(), e->type) == types.end()) types.push_back(e->type);
+    }
     state_->entries.clear();
+    for (const auto& t : types) listenersChanged(t);
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const { return listenerCount(type) > 0; }
@@ -76,7 +88,9 @@ ListenerHandle EventDispatcher::listen(std::string_view type, Listener listener,
             for (auto it = v.begin(); it != v.end(); ++it) {
                 if ((*it)->id == id) {
                     (*it)->alive = false;
+                    std::string type = (*it)->type;
                     v.erase(it);
+                    if (s->owner) s->owner->listenersChanged(type);
                     return;
                 }
             }

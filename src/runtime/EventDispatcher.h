@@ -81,6 +81,9 @@ public:
     bool dispatch(std::string_view type, Value data = {});
 
 protected:
+    // Called after listeners of `type` were added or removed (never while
+    // this dispatcher is being destroyed).
+    virtual void listenersChanged(std::string_view /*type*/) {}
     // Runs only this dispatcher's listeners with `event.currentTarget` set to
     // this; display objects use it to bubble along their parents.
     void runListeners(Event& event);
@@ -97,6 +100,7 @@ private:
     struct State {
         std::vector<std::shared_ptr<Entry>> entries;  // sorted by priority, stable
         ListenerId nextId = 1;
+        EventDispatcher* owner = nullptr;  // cleared when the dispatcher goes
     };
     std::shared_ptr<State> state_;
 };

@@ -7,7 +7,9 @@
 
 namespace dvk {
 
-Clip::Clip() = default;
+Clip::Clip() {
+    setWantsFrames(true);
+}
 
 int Clip::addFrame(std::vector<DisplayObjectPtr> children, std::string label) {
     ClipFrame f;

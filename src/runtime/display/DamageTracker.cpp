@@ -36,19 +36,20 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
     ++walk_;
     damage_.clear();
     versioned_.clear();
-    if (const auto* c = dynamic_cast<const DisplayContainer*>(&root)) {
+    if (root.isContainer()) {
+        const auto* c = static_cast<const DisplayContainer*>(&root);
         if (root.contentChanged()) add(matrix.apply(root.contentBounds()).intersection(view));
-        if (!c->graphics().empty() || pieces_.count(&root))
+        if (!c->graphics().empty() || pieceOf(root))
             record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged());
         root.clearContentChanged();
         for (const auto& child : c->children()) visit(*child, matrix, {}, view);
     }
-    for (auto it = pieces_.begin(); it != pieces_.end();) {
-        if (it->second.seen != walk_) {
-            add(it->second.area);
-            it = pieces_.erase(it);
-        } else {
-            ++it;
+    for (std::uint32_t i = 0; i < pieces_.size(); ++i) {
+        Piece& p = pieces_[i];
+        if (p.owner && p.seen != walk_) {
+            add(p.area);
+            p.owner = nullptr;
+            free_.push_back(i);
         }
     }
     std::vector<Rect> out;
@@ -98,7 +99,8 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
         clip = clip.intersection(m.apply(mask->rect));
         if (clip.empty()) return;
     }
-    const auto* container = dynamic_cast<const DisplayContainer*>(&obj);
+    const auto* container =
+        obj.isContainer() ? static_cast<const DisplayContainer*>(&obj) : nullptr;
     bool unit = !container || !obj.filters().empty() || obj.cacheAsBitmap();
     if (unit) {
         Rect local = grown(obj.contentBounds(), filtersReach(obj));
@@ -109,7 +111,7 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
         return;
     }
     if (obj.contentChanged()) add(m.apply(obj.contentBounds()).intersection(clip));
-    if (!container->graphics().empty() || pieces_.count(&obj))
+    if (!container->graphics().empty() || pieceOf(obj))
         record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged());
     obj.clearContentChanged();
     for (const auto& child : container->children()) visit(*child, m, colors, clip);
@@ -120,8 +122,23 @@ void DamageTracker::record(const DisplayObject& obj, const Matrix& m, const Colo
     Rect area = local.empty() ? Rect{} : m.apply(local).intersection(clip);
     std::optional<std::uint64_t> version = obj.contentVersion();
     if (version) versioned_.emplace_back(&obj, *version);
-    auto [it, fresh] = pieces_.try_emplace(&obj);
-    Piece& p = it->second;
+    Piece* found = pieceOf(obj);
+    const bool fresh = !found;
+    if (fresh) {
+        std::uint32_t index;
+        if (free_.empty()) {
+            index = static_cast<std::uint32_t>(pieces_.size());
+            pieces_.emplace_back();
+        } else {
+            index = free_.back();
+            free_.pop_back();
+            pieces_[index] = Piece{};
+        }
+        found = &pieces_[index];
+        found->owner = &obj;
+        obj.damageSlot() = {this, index};
+    }
+    Piece& p = *found;
     if (fresh) {
         add(area);
     } else if (changed || p.version != version || !(p.matrix == m) || !(p.colors == colors) ||
@@ -135,6 +152,16 @@ void DamageTracker::record(const DisplayObject& obj, const Matrix& m, const Colo
     p.area = area;
     p.version = version;
     p.seen = walk_;
+}
+
+DamageTracker::Piece* DamageTracker::pieceOf(const DisplayObject& obj) {
+    // The note is only trusted when the slot still names the object: a new
+    // object at a freed one's address, or one drawn by another stage, starts
+    // a piece of its own (the old one goes unseen and damages its area).
+    const auto& slot = obj.damageSlot();
+    if (slot.tracker != this || slot.index >= pieces_.size()) return nullptr;
+    Piece& p = pieces_[slot.index];
+    return p.owner == &obj ? &p : nullptr;
 }
 
 bool DamageTracker::versionsChanged() const {

@@ -5,11 +5,11 @@
 // transform, colours, clip, content version. The next frame compares: a
 // piece that changed, appeared or went away damages where it was and where
 // it is now. A container whose child list or own look changed damages its
-// whole area.
+// whole area. Pieces live in a flat list; each object notes its place in
+// it, so a frame looks nothing up by hash.
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,7 +30,10 @@ public:
     // asked while the tree is unchanged, so every piece is still alive).
     bool versionsChanged() const;
     // Forgets the last frame (the next update damages every piece).
-    void reset() { pieces_.clear(); }
+    void reset() {
+        pieces_.clear();
+        free_.clear();
+    }
 
 private:
     struct Piece {
@@ -39,8 +42,10 @@ private:
         Rect clip, area;
         std::optional<std::uint64_t> version;
         std::uint64_t seen = 0;
+        const DisplayObject* owner = nullptr;  // nullptr: a free slot
     };
-    std::unordered_map<const DisplayObject*, Piece> pieces_;
+    std::vector<Piece> pieces_;
+    std::vector<std::uint32_t> free_;
     std::uint64_t walk_ = 0;
     std::vector<Rect> damage_;
     std::vector<std::pair<const DisplayObject*, std::uint64_t>> versioned_;
@@ -50,6 +55,8 @@ private:
     void record(const DisplayObject& obj, const Matrix& m, const ColorTransform& colors,
                 const Rect& clip, const Rect& local, bool changed);
     void add(const Rect& r);
+    // The piece `obj` had in the last frame, or nullptr.
+    Piece* pieceOf(const DisplayObject& obj);
 };
 
 }  // namespace dvk

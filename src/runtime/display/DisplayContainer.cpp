@@ -10,7 +10,9 @@
 
 namespace dvk {
 
-DisplayContainer::DisplayContainer() = default;
+DisplayContainer::DisplayContainer() {
+    isContainer_ = true;
+}
 
 DisplayContainer::~DisplayContainer() {
     for (auto& c : children_) c->setParent(nullptr);
@@ -26,8 +28,7 @@ DisplayObjectPtr DisplayContainer::addChildAt(DisplayObjectPtr child, int index)
         log::error("DisplayContainer: cannot add an object to itself");
         return nullptr;
     }
-    if (auto* asContainer = dynamic_cast<DisplayContainer*>(child.get());
-        asContainer && asContainer->contains(this)) {
+    if (child->isContainer() && static_cast<DisplayContainer*>(child.get())->contains(this)) {
         log::error("DisplayContainer: cannot add an ancestor as a child");
         return nullptr;
     }
@@ -134,12 +135,16 @@ void DisplayContainer::replaceChildren(std::vector<DisplayObjectPtr> next) {
 }
 
 Rect DisplayContainer::contentBounds() const {
+    // Every change of a child's content or transform marks this stale.
+    if (!boundsStale_) return bounds_;
     Rect r = graphics_.bounds();
     for (const auto& c : children_) {
         Rect b = c->contentBounds();
         if (c->mask()) b = b.intersection(c->mask()->rect);
         r = r.united(c->matrix().apply(b));
     }
+    bounds_ = r;
+    boundsStale_ = false;
     return r;
 }
 
@@ -153,6 +158,9 @@ void DisplayContainer::renderContent(Renderer& r, RenderContext& ctx) const {
     }
     if (!graphics_.empty()) {
         cairo_save(ctx.cr);
+        const cairo_matrix_t m{ctx.matrix.a, ctx.matrix.b,  ctx.matrix.c,
+                               ctx.matrix.d, ctx.matrix.tx, ctx.matrix.ty};
+        cairo_set_matrix(ctx.cr, &m);
         graphics_.render(ctx.cr, ctx.colors, nine ? &*nine : nullptr);
         cairo_restore(ctx.cr);
         ++r.stats.drawn;

@@ -64,6 +64,7 @@ protected:
 private:
     std::vector<DisplayObjectPtr> children_;
     Graphics graphics_;
+    mutable Rect bounds_;  // while !boundsStale_
     bool mouseChildren_ = true;
     void attach(const DisplayObjectPtr& child);
     void detach(const DisplayObjectPtr& child);

@@ -268,11 +268,42 @@ void DisplayObject::defineProperty(std::string name, std::function<double()> get
 void DisplayObject::invalidate() {
     dirty_ = true;
     contentChanged_ = true;
+    boundsStale_ = true;
+    ++changes_;
     invalidateParents();
 }
 
 void DisplayObject::invalidateParents() {
-    for (DisplayObject* p = parent_; p; p = p->parent_) p->dirty_ = true;
+    for (DisplayObject* p = parent_; p; p = p->parent_) {
+        p->dirty_ = true;
+        p->boundsStale_ = true;
+    }
+}
+
+void DisplayObject::setParent(DisplayContainer* p) {
+    if (p == parent_) return;
+    const int work = frameWork_;
+    if (work && parent_) parent_->addFrameWork(-work);
+    parent_ = p;
+    if (work && parent_) parent_->addFrameWork(work);
+}
+
+void DisplayObject::addFrameWork(int delta) {
+    for (DisplayObject* o = this; o; o = o->parent_) o->frameWork_ += delta;
+}
+
+void DisplayObject::setWantsFrames(bool on) {
+    if (wantsFrames_ == on) return;
+    wantsFrames_ = on;
+    addFrameWork(on ? 1 : -1);
+}
+
+void DisplayObject::listenersChanged(std::string_view type) {
+    if (type != display_event::ENTER_FRAME) return;
+    const bool hears = hasEventListener(display_event::ENTER_FRAME);
+    if (hears == hearsEnterFrame_) return;
+    hearsEnterFrame_ = hears;
+    addFrameWork(hears ? 1 : -1);
 }
 
 void DisplayObject::notifyStage(bool added) {

@@ -149,9 +149,22 @@ public:
     // True when the local point lies on drawn content (shapes, opaque pixels,
     // or bounds for objects without a finer test).
     virtual bool hitContent(Point local) const;
+    // True for leaves whose drawing costs more than copying its pixels (vector
+    // shapes): the renderer keeps what they drew and copies it while they,
+    // their colours and their scale on screen stay the same.
+    virtual bool keepsDrawing() const { return false; }
+    // Bumped by every invalidate() of this object.
+    std::uint64_t contentChanges() const { return changes_; }
     // Called on every display frame before enter-frame handlers (clips move
-    // their playhead).
+    // their playhead) for objects that asked with setWantsFrames.
     virtual void advanceFrame() {}
+    bool wantsFrames() const { return wantsFrames_; }
+    // True while this object or one below it advances frames or hears
+    // enter-frame events: the stage's frame walk skips subtrees without.
+    bool hasFrameWork() const { return frameWork_ > 0; }
+    bool hearsEnterFrame() const { return hearsEnterFrame_; }
+    // A container (cheaper than a cast on every frame).
+    bool isContainer() const { return isContainer_; }
 
     // Content changed: the caches of this object and its ancestors are stale.
     void invalidate();
@@ -175,14 +188,26 @@ public:
         Point origin;      // device position of the surface's top-left corner
         bool cut = false;  // cropped to the visible area when drawn
         Rect area;         // the device area it holds
+        std::uint64_t changes = 0;  // a kept leaf: its contentChanges() then
+        bool smoothing = true;
         ~SurfaceCache();
         void reset();
     };
     SurfaceCache& surfaceCache() const { return cache_; }
 
+    // The damage tracker's note of where it keeps this object's piece.
+    struct DamageSlot {
+        const void* tracker = nullptr;
+        std::uint32_t index = 0;
+    };
+    DamageSlot& damageSlot() const { return damageSlot_; }
+
 protected:
     friend class DisplayContainer;
-    virtual void setParent(DisplayContainer* p) { parent_ = p; }
+    void setParent(DisplayContainer* p);
+    // Subclasses whose advanceFrame does something turn this on.
+    void setWantsFrames(bool on);
+    void listenersChanged(std::string_view type) override;
     // Sends added-to-stage / removed-from-stage through the subtree.
     virtual void notifyStage(bool added);
 
@@ -205,6 +230,17 @@ private:
     };
     std::map<std::string, NamedProperty, std::less<>> properties_;
     mutable SurfaceCache cache_;
+    mutable DamageSlot damageSlot_;
+    bool isContainer_ = false;
+    // Set with dirty_ (also by changes below): a container's remembered
+    // content bounds are stale.
+    mutable bool boundsStale_ = true;
+    std::uint64_t changes_ = 0;
+    bool wantsFrames_ = false, hearsEnterFrame_ = false;
+    // Objects in this subtree (this one included) that want frames or hear
+    // enter-frame events.
+    int frameWork_ = 0;
+    void addFrameWork(int delta);
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -125,6 +125,13 @@ void Graphics::flushPath() {
         {Op::Poly, 0, 0, 0, 0, 0, 0, std::move(pts), fill_.kind != FillKind::None, fill_, line_});
 }
 
+bool Graphics::hasBitmapFill() const {
+    if (path_ && fill_.kind == FillKind::Bitmap) return true;
+    for (const auto& s : shapes_)
+        if (s.fill.kind == FillKind::Bitmap) return true;
+    return false;
+}
+
 Rect Graphics::bounds() const {
     Rect r;
     auto add = [&](const Shape& s) {

@@ -45,6 +45,9 @@ public:
     void lineTo(double x, double y);
 
     bool empty() const { return shapes_.empty() && !(path_ && path_->size() >= 2); }
+    // True when a shape is filled with a bitmap (whose pixels may change
+    // under it).
+    bool hasBitmapFill() const;
     Rect bounds() const;
     // Draws the shapes with the colours transformed.
     void render(cairo_t* cr, const ColorTransform& colors) const;

@@ -41,6 +41,10 @@ void shiftPixels(cairo_surface_t* s, int sx, int sy) {
 
 // Device pixels a cached layer keeps beyond each side of the view.
 constexpr double kPanMargin = 192;
+// Device pixels a kept leaf holds around its bounds (antialiased edges), and
+// the largest leaf kept.
+constexpr double kKeptMargin = 2;
+constexpr double kMaxKeptPixels = 512.0 * 512.0;
 
 bool sameLinear(const Matrix& a, const Matrix& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d &&
@@ -67,7 +71,7 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
         return;
     }
     const auto& mask = obj.mask();
-    bool container = dynamic_cast<const DisplayContainer*>(&obj) != nullptr;
+    const bool container = obj.isContainer();
     // Leaves and masked objects are culled by their bounds; containers pass
     // the test on to their children.
     if (!container || mask) {
@@ -89,13 +93,26 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
             if (!ctx.view.empty()) ctx.view = ctx.view.intersection(dev);
         }
     }
+    if (ctx.keepLeaves && !container && !mask && !ctx.nine && obj.keepsDrawing() &&
+        obj.filters().empty() && !obj.cacheAsBitmap() && drawKept(obj, ctx)) {
+        obj.clearDirty();
+        return;
+    }
+    const bool ownSurface = !obj.filters().empty() || obj.cacheAsBitmap();
+    if (container && !mask && !ownSurface) {
+        // A plain container leaves cairo's state as it found it: its own
+        // shapes set the matrix they need, and each child its own.
+        obj.renderContent(*this, ctx);
+        obj.clearDirty();
+        return;
+    }
     cairo_save(ctx.cr);
     setCairoMatrix(ctx.cr, ctx.matrix);
     if (mask) {
         maskPath(ctx.cr, *mask);
         cairo_clip(ctx.cr);
     }
-    if (!obj.filters().empty() || obj.cacheAsBitmap())
+    if (ownSurface)
         drawFiltered(obj, ctx);
     else
         obj.renderContent(*this, ctx);
@@ -109,6 +126,58 @@ void Renderer::drawContent(const DisplayObject& obj, const RenderContext& ctx) {
     setCairoMatrix(c.cr, c.matrix);
     obj.renderContent(*this, c);
     cairo_restore(c.cr);
+}
+
+bool Renderer::drawKept(const DisplayObject& obj, const RenderContext& ctx) {
+    auto& cache = obj.surfaceCache();
+    const bool fresh = cache.surface && cache.changes == obj.contentChanges() &&
+                       sameLinear(cache.deviceMatrix, ctx.matrix) && cache.colors == ctx.colors &&
+                       cache.smoothing == ctx.smoothing;
+    double ox = 0, oy = 0;
+    if (fresh) {
+        ox = cache.origin.x + std::round(ctx.matrix.tx - cache.deviceMatrix.tx);
+        oy = cache.origin.y + std::round(ctx.matrix.ty - cache.deviceMatrix.ty);
+    } else {
+        cache.reset();
+        // The whole leaf, with room for antialiased edges, at the same
+        // fraction of a pixel as on screen: the kept pixels are the ones a
+        // direct drawing makes.
+        Rect dev = ctx.matrix.apply(obj.contentBounds());
+        if (dev.empty()) return true;
+        ox = std::floor(dev.x) - kKeptMargin;
+        oy = std::floor(dev.y) - kKeptMargin;
+        const double w = std::ceil(dev.right()) + kKeptMargin - ox,
+                     h = std::ceil(dev.bottom()) + kKeptMargin - oy;
+        if (w * h > kMaxKeptPixels) return false;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w),
+                                                        static_cast<int>(h));
+        cairo_t* cr = cairo_create(s);
+        RenderContext sub;
+        sub.cr = cr;
+        sub.matrix = Matrix::translation(-ox, -oy) * ctx.matrix;
+        sub.colors = ctx.colors;
+        sub.clip = {0, 0, w, h};
+        sub.smoothing = ctx.smoothing;
+        setCairoMatrix(cr, sub.matrix);
+        obj.renderContent(*this, sub);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        cache.surface = s;
+        cache.deviceMatrix = ctx.matrix;
+        cache.colors = ctx.colors;
+        cache.smoothing = ctx.smoothing;
+        cache.origin = {ox, oy};
+        cache.changes = obj.contentChanges();
+        --stats.drawn;  // counted again below as a leaf drawn
+    }
+    cairo_save(ctx.cr);
+    cairo_identity_matrix(ctx.cr);
+    cairo_set_source_surface(ctx.cr, cache.surface, ox, oy);
+    cairo_pattern_set_filter(cairo_get_source(ctx.cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(ctx.cr);
+    cairo_restore(ctx.cr);
+    ++stats.drawn;
+    return true;
 }
 
 bool Renderer::reuseMoved(const DisplayObject& obj, const RenderContext& ctx, int ox, int oy, int w,

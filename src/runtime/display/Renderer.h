@@ -25,6 +25,9 @@ struct RenderContext {
     // are cut to it.
     Rect view;
     bool smoothing = true;  // off: bitmaps are drawn nearest-neighbour
+    // Leaves that keep their drawing (see DisplayObject::keepsDrawing) are
+    // copied from it: on for the stage's frames, off for one-off drawing.
+    bool keepLeaves = false;
     // Scale-9 of the parent, for shapes placed in a scale-9 clip.
     const Graphics::Scale9* nine = nullptr;
     const Graphics::Scale9* childNine = nullptr;
@@ -49,6 +52,10 @@ public:
 
 private:
     void drawFiltered(const DisplayObject& obj, RenderContext& ctx);
+    // Paints a leaf from the pixels it drew last time, drawing them first
+    // when they are missing or stale; false when the leaf is better drawn
+    // directly (too large).
+    bool drawKept(const DisplayObject& obj, const RenderContext& ctx);
     // Brings a cut cached surface moved by whole pixels to the new place
     // (ox, oy, w by h device pixels) by shifting what it holds and drawing
     // the uncovered bands; false when nothing of it can be kept.

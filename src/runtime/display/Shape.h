@@ -17,6 +17,7 @@ public:
     Rect contentBounds() const override { return graphics_.bounds(); }
     void renderContent(Renderer& r, RenderContext& ctx) const override;
     bool hitContent(Point local) const override { return graphics_.hit(local); }
+    bool keepsDrawing() const override { return !graphics_.hasBitmapFill(); }
 
 private:
     Graphics graphics_;

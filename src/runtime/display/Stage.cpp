@@ -12,10 +12,16 @@
 namespace dvk {
 
 namespace {
-void collect(const DisplayObjectPtr& obj, std::vector<DisplayObjectPtr>& out) {
-    out.push_back(obj);
-    if (auto* c = dynamic_cast<DisplayContainer*>(obj.get()))
-        for (const auto& ch : c->children()) collect(ch, out);
+// The objects below `c` that `wanted` picks, in tree order; subtrees with
+// no frame work are skipped.
+template <class Wanted, class Out>
+void collectFrameWork(const DisplayContainer& c, Wanted wanted, Out& out) {
+    for (const auto& ch : c.children()) {
+        if (!ch->hasFrameWork()) continue;
+        if (wanted(*ch)) out.push_back(ch);
+        if (ch->isContainer())
+            collectFrameWork(static_cast<const DisplayContainer&>(*ch), wanted, out);
+    }
 }
 
 DisplayObjectPtr sharedOf(DisplayObject* o) {
@@ -86,20 +92,19 @@ void Stage::setFullScreen(bool on) {
 void Stage::tick() {
     // 1. Playheads (parents before children; what a frame change adds waits
     //    for the next display frame).
-    std::vector<DisplayObjectPtr> all;
-    for (const auto& c : children()) collect(c, all);
-    for (const auto& o : all)
-        if (o->stage() == this) o->advanceFrame();
+    std::vector<DisplayObjectPtr> clips;
+    collectFrameWork(
+        *this, [](const DisplayObject& o) { return o.wantsFrames(); }, clips);
+    for (const auto& o : clips)
+        if (o->root() == this) o->advanceFrame();
+    clips.clear();
     // 2. Enter-frame handlers: objects on stage, then the stage.
     std::vector<std::weak_ptr<DisplayObject>> listeners;
-    all.clear();
-    for (const auto& c : children()) collect(c, all);
-    for (const auto& o : all)
-        if (o->hasEventListener(display_event::ENTER_FRAME)) listeners.push_back(o);
-    all.clear();
+    collectFrameWork(
+        *this, [](const DisplayObject& o) { return o.hearsEnterFrame(); }, listeners);
     for (const auto& w : listeners) {
         auto o = w.lock();
-        if (o && o->stage() == this) o->dispatch(display_event::ENTER_FRAME);
+        if (o && o->root() == this) o->dispatch(display_event::ENTER_FRAME);
     }
     dispatch(display_event::ENTER_FRAME);
     ++frames_;
@@ -173,6 +178,7 @@ void Stage::draw(const std::vector<Rect>& areas) {
     ctx.matrix = Matrix{s, 0, 0, s, o.x, o.y};
     ctx.clip = area.intersection(bounds);
     ctx.view = area;
+    ctx.keepLeaves = true;
     renderer_.stats = {};
     if (!ctx.clip.empty()) renderer_.drawContent(*this, ctx);
     cairo_destroy(cr);
@@ -198,7 +204,8 @@ DisplayObjectPtr Stage::hit(const DisplayObjectPtr& obj, Point p, const Matrix& 
     Matrix m = parent * obj->matrix();
     Point local = m.inverted().apply(p);
     if (obj->mask() && !obj->mask()->rect.contains(local.x, local.y)) return nullptr;
-    if (auto* c = dynamic_cast<DisplayContainer*>(obj.get())) {
+    if (obj->isContainer()) {
+        auto* c = static_cast<DisplayContainer*>(obj.get());
         if (!c->mouseChildren()) return (c->mouseEnabled() && c->hitContent(local)) ? obj : nullptr;
         const auto& kids = c->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)

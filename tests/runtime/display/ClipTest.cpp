@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "runtime/Log.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/DisplayEvents.h"
@@ -154,6 +158,96 @@ TEST(Clip, StoppedAndOffStageClipsDoNotAdvance) {
     stopped->play();
     stage->tick();
     EXPECT_EQ(stopped->currentFrame(), 2);
+}
+
+// The stage's frame walk visits only subtrees holding clips or enter-frame
+// listeners; every way of adding, moving and removing them keeps that count.
+TEST(Clip, FramesReachClipsAndListenersWhereverTheTreeMovesThem) {
+    auto stage = std::make_shared<Stage>();
+    auto left = std::make_shared<Sprite>(), right = std::make_shared<Sprite>();
+    auto deep = std::make_shared<Sprite>();
+    stage->addChild(left);
+    stage->addChild(right);
+    left->addChild(deep);
+    auto clip = numbered(100);
+    deep->addChild(clip);
+    auto plain = named("plain");
+    right->addChild(plain);
+    int heard = 0;
+    auto countFrames = [&](Event&) { ++heard; };
+
+    EXPECT_TRUE(left->hasFrameWork());
+    EXPECT_TRUE(deep->hasFrameWork());
+    EXPECT_FALSE(right->hasFrameWork());
+    // (a clip put on stage shows frame 1 first, so each step ticks twice)
+    auto twoFrames = [&] {
+        stage->tick();
+        stage->tick();
+    };
+    twoFrames();
+    EXPECT_EQ(clip->currentFrame(), 2);
+
+    // Moved to the other branch: still advances, the counts follow.
+    right->addChild(deep);
+    EXPECT_FALSE(left->hasFrameWork());
+    EXPECT_TRUE(right->hasFrameWork());
+    twoFrames();
+    EXPECT_EQ(clip->currentFrame(), 3);
+
+    // Removed with its parent: no longer advances; back again: does.
+    right->removeChild(deep.get());
+    EXPECT_FALSE(right->hasFrameWork());
+    EXPECT_FALSE(stage->hasFrameWork());
+    twoFrames();
+    EXPECT_EQ(clip->currentFrame(), 3);
+    left->addChild(deep);
+    twoFrames();
+    EXPECT_EQ(clip->currentFrame(), 4);
+    deep->removeChild(clip.get());
+    EXPECT_FALSE(left->hasFrameWork());
+
+    // Enter-frame listeners, removed each way there is.
+    struct Removal {
+        const char* name;
+        std::function<void(DisplayObject&, ListenerId, ListenerHandle&)> remove;
+    };
+    const std::vector<Removal> removals = {
+        {"by id",
+         [](DisplayObject& o, ListenerId id, ListenerHandle&) { o.removeEventListener(id); }},
+        {"by handle", [](DisplayObject&, ListenerId, ListenerHandle& h) { h.dispose(); }},
+        {"by type", [](DisplayObject& o, ListenerId,
+                       ListenerHandle&) { o.removeEventListeners(display_event::ENTER_FRAME); }},
+        {"all", [](DisplayObject& o, ListenerId, ListenerHandle&) { o.removeAllListeners(); }},
+    };
+    for (const auto& r : removals) {
+        SCOPED_TRACE(r.name);
+        heard = 0;
+        ListenerId id = plain->addEventListener(display_event::ENTER_FRAME, countFrames);
+        ListenerHandle handle = plain->listen(display_event::ENTER_FRAME, countFrames);
+        plain->addEventListener(display_event::ADDED, countFrames);  // not a frame listener
+        EXPECT_TRUE(right->hasFrameWork());
+        stage->tick();
+        EXPECT_EQ(heard, 2);
+        r.remove(*plain, id, handle);
+        if (std::string(r.name) == "by id") handle.dispose();
+        if (std::string(r.name) == "by handle") plain->removeEventListener(id);
+        EXPECT_FALSE(plain->hearsEnterFrame());
+        EXPECT_FALSE(right->hasFrameWork());
+        stage->tick();
+        EXPECT_EQ(heard, 2);
+        plain->removeAllListeners();
+    }
+
+    // A listener on an object destroyed off the tree leaves no count behind.
+    {
+        auto gone = std::make_shared<Sprite>();
+        gone->addEventListener(display_event::ENTER_FRAME, countFrames);
+        left->addChild(gone);
+        EXPECT_TRUE(left->hasFrameWork());
+        left->removeChild(gone.get());
+    }
+    EXPECT_FALSE(left->hasFrameWork());
+    EXPECT_FALSE(stage->hasFrameWork());
 }
 
 TEST(Clip, TimelinePlacementsSetTransformsWhenTheyChange) {

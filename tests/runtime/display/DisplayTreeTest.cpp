@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "runtime/Log.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/DisplayEvents.h"
@@ -140,6 +143,64 @@ TEST(DisplayTree, MatrixRoundTripAndMaskedBounds) {
     big->setMask(MaskShape{{10, 10, 20, 30}});
     parent->addChild(big);
     EXPECT_EQ(parent->contentBounds(), (Rect{10, 10, 20, 30}));
+}
+
+// Containers remember their bounds; every change below them must be seen.
+TEST(DisplayTree, RememberedBoundsFollowEveryChangeBelow) {
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    auto leaf = box(10, 10);
+    outer->addChild(inner);
+    inner->addChild(leaf);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Rect bounds;  // of `outer`, after the change
+    };
+    std::shared_ptr<Shape> extra = box(1, 1);
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {0, 0, 10, 10}},
+        {"leaf moved", [&] { leaf->setX(5); }, {5, 0, 10, 10}},
+        {"leaf redrawn",
+         [&] {
+             leaf->graphics().clear();
+             leaf->graphics().beginFill(0);
+             leaf->graphics().drawRect(0, 0, 20, 10);
+         },
+         {5, 0, 20, 10}},
+        {"inner scaled", [&] { inner->setScaleX(2); }, {10, 0, 40, 10}},
+        {"inner masked",
+         [&] {
+             inner->setMask(MaskShape{{0, 0, 10, 10}});
+         },
+         {10, 0, 10, 10}},
+        {"mask gone", [&] { inner->setMask(std::nullopt); }, {10, 0, 40, 10}},
+        {"child added below",
+         [&] {
+             extra->setPosition(100, 100);
+             inner->addChild(extra);
+         },
+         {10, 0, 192, 101}},
+        {"inner's own drawing",
+         [&] {
+             inner->graphics().beginFill(0);
+             inner->graphics().drawRect(-5, 0, 1, 1);
+         },
+         {-10, 0, 212, 101}},
+        {"child removed", [&] { inner->removeChild(extra.get()); }, {-10, 0, 60, 10}},
+        {"leaf given away",
+         [&] {
+             auto other = std::make_shared<Sprite>();
+             other->addChild(leaf);
+         },
+         {-10, 0, 2, 1}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(outer->contentBounds(), step.bounds);
+        EXPECT_EQ(outer->contentBounds(), step.bounds);  // remembered, same answer
+    }
 }
 
 TEST(DisplayTree, NamedPropertiesForTweens) {

@@ -143,6 +143,26 @@ TEST(FrameDamage, EachKindOfChangeRedrawsWhatAWholeFrameShows) {
              s.stage->addChild(dot);
          },
          false},
+        {"replaced",
+         [](Scene& s) {
+             s.layer->removeChild(s.disc.get());
+             s.disc.reset();
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0xFF00FF);
+             dot->graphics().drawCircle(0, 0, 6);
+             dot->setPosition(120, 30);
+             s.layer->addChild(dot);
+         },
+         true},
+        {"drawn on another stage and back",
+         [](Scene& s) {
+             auto other = std::make_shared<Stage>(200, 150);
+             other->addChild(s.disc);
+             other->render();
+             s.disc->setX(140);
+             s.layer->addChild(s.disc);
+         },
+         true},
         {"restacked", [](Scene& s) { s.layer->swapChildren(s.box.get(), s.disc.get()); }, true},
         {"masked",
          [](Scene& s) {
@@ -166,6 +186,39 @@ TEST(FrameDamage, EachKindOfChangeRedrawsWhatAWholeFrameShows) {
         s.stage->render();
         EXPECT_TRUE(partial == pixelsOf(*s.stage->frameBuffer()));
         EXPECT_FALSE(s.stage->renderChanges());
+    }
+}
+
+// Pieces that come and go over many frames (their places in the tracker
+// reused, new objects where old ones were) still redraw what a whole frame
+// shows.
+TEST(FrameDamage, PiecesThatComeAndGoOverManyFrames) {
+    Scene s;
+    auto pile = std::make_shared<DisplayContainer>();
+    s.stage->addChild(pile);
+    ASSERT_TRUE(s.stage->renderChanges());
+    std::vector<std::shared_ptr<Shape>> dots;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame % 3 != 2 || dots.empty()) {
+            auto dot = std::make_shared<Shape>();
+            dot->graphics().beginFill(0x010101u * static_cast<std::uint32_t>(40 + 5 * frame));
+            dot->graphics().drawRect(0, 0, 6, 6);
+            dot->setPosition((frame * 37) % 190, (frame * 23) % 140);
+            (frame % 2 ? s.layer : pile)->addChild(dot);
+            dots.push_back(dot);
+        }
+        if (frame % 2 && dots.size() > 2) {
+            auto& gone = dots[static_cast<std::size_t>(frame) % dots.size()];
+            gone->removeFromParent();
+            gone = dots.back();
+            dots.pop_back();
+        }
+        s.box->setX(s.box->x() + 1);
+        ASSERT_TRUE(s.stage->renderChanges());
+        auto partial = pixelsOf(*s.stage->frameBuffer());
+        s.stage->render();
+        ASSERT_TRUE(partial == pixelsOf(*s.stage->frameBuffer()));
     }
 }
 

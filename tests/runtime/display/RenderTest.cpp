@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
@@ -203,6 +206,84 @@ TEST_F(Render, CachedSubtreesRedrawWhenTheyChange) {
     inside->graphics().drawRect(0, 0, 10, 10);
     expectPixel(frame(), 35, 5, 0xFF00FF00);
     EXPECT_EQ(stage->lastRenderStats().cached, 0);
+}
+
+// Vector shapes on the stage are copied from the pixels they drew last; the
+// frame must stay what a direct drawing of the same tree gives, after every
+// kind of change, and the kept pixels are drawn again only when needed.
+TEST_F(Render, KeptShapesDrawWhatADirectDrawingDoes) {
+    stage->setBackgroundColor(0x000000);
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().lineStyle(1.5, 0xFFFFFF, 0.8);
+    disc->graphics().beginGradientFill({{0, 0x00FF00, 1}, {1, 0x0000FF, 0.5}}, {-9, 0}, {9, 0});
+    disc->graphics().drawCircle(0, 0, 9);
+    disc->graphics().beginFill(0xFF8800, 0.6);
+    disc->graphics().drawRoundRect(-4, -4, 12, 8, 4);
+    disc->setPosition(20.25, 30.5);
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(disc);
+    stage->addChild(holder);
+    auto tiled = std::make_shared<Shape>();  // a bitmap fill is never kept
+    tiled->graphics().beginBitmapFill(BitmapData::create(4, 4, 0xFF336699));
+    tiled->graphics().drawRect(0, 0, 12, 12);
+    tiled->setPosition(70, 10);
+    stage->addChild(tiled);
+    EXPECT_TRUE(disc->keepsDrawing());
+    EXPECT_FALSE(tiled->keepsDrawing());
+
+    auto direct = [&] {
+        auto b = BitmapData::create(100, 80, 0xFF000000);
+        b->draw(*stage);
+        cairo_surface_flush(b->surface());
+        return b;
+    };
+    auto same = [](const BitmapData& a, const BitmapData& b) {
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.getPixel32(x, y) != b.getPixel32(x, y)) return false;
+        return true;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool keptAgain;  // the same kept pixels serve
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, false},
+        {"unchanged, frame drawn again", [] {}, true},
+        {"moved by whole pixels", [&] { disc->setPosition(41.25, 22.5); }, true},
+        {"parent moved by whole pixels", [&] { holder->setX(3); }, true},
+        {"moved by a fraction", [&] { disc->setX(41.5); }, false},
+        {"faded", [&] { disc->setAlpha(0.5); }, false},
+        {"parent tinted",
+         [&] {
+             ColorTransform red;
+             red.redOffset = 120;
+             holder->setColorTransform(red);
+         },
+         false},
+        {"scaled", [&] { disc->setScale(1.5); }, false},
+        {"redrawn",
+         [&] {
+             disc->graphics().beginFill(0xFFFFFF);
+             disc->graphics().drawRect(2, 2, 3, 3);
+         },
+         false},
+        {"partly off the stage", [&] { disc->setPosition(-2.5, 73.5); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        // (held, so that a new surface cannot take the old one's address)
+        cairo_surface_t* before = disc->surfaceCache().surface;
+        if (before) cairo_surface_reference(before);
+        step.change();
+        stage->render();
+        EXPECT_TRUE(same(*stage->frameBuffer(), *direct()));
+        EXPECT_NE(disc->surfaceCache().surface, nullptr);
+        EXPECT_EQ(disc->surfaceCache().surface == before, step.keptAgain);
+        EXPECT_EQ(tiled->surfaceCache().surface, nullptr);
+        if (before) cairo_surface_destroy(before);
+    }
 }
 
 // A cached child of a cached parent, both wider than the stage: when the
