@@ -6,20 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "game/model/battle/BattleOrder.h"
 #include "runtime/display/DisplayContainer.h"
 
 namespace dvk {
 
 class BattleCharacter;
 class TavroSoundManager;
-
-// The blow being played.
-struct BattleOrderView {
-    BattleCharacter* attackingBattleCharacter = nullptr;
-    BattleCharacter* attackedBattleCharacter = nullptr;
-    std::int32_t damage = 0;
-    std::int32_t skill = 0;
-};
 
 class IBattleScene {
 public:
