@@ -19,6 +19,8 @@
 #include "game/services/GameServices.h"
 #include "game/view/battle/BattleWorld.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
+#include "proxy/IAmfCommand.h"
+#include "proxy/IResponder.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -96,6 +98,20 @@ public:
     int finished = 0;
 };
 
+// Answers every command at once with its reply, or with a fault when none.
+class AnsweringSender : public ICommandSender {
+public:
+    void sendCommand(std::shared_ptr<IAmfCommand> command) override {
+        sent.push_back(command->command());
+        if (reply.isNullish())
+            command->responder()->fault(Value::object({{"code", 500}, {"message", "refused"}}));
+        else
+            command->responder()->result(reply);
+    }
+    Value reply;
+    std::vector<std::string> sent;
+};
+
 class BattleWorldHarness {
 public:
     explicit BattleWorldHarness(int width = 1024, int height = 768, bool formationArt = true)
@@ -112,6 +128,7 @@ public:
         services.setQuests(&quests);
         services.setRoot(&root);
         services.setHelp(&help);
+        services.setCommands(&commands);
         for (auto* layer : {&battleLayer, &hud, &cursor}) {
             *layer = std::make_shared<DisplayContainer>();
             stage->addChild(*layer);
@@ -244,6 +261,7 @@ public:
     RecordingQuests quests;
     RecordingRoot root;
     RecordingHelp help;
+    AnsweringSender commands;
     std::shared_ptr<Player> player;
     std::shared_ptr<Stage> stage;
     std::shared_ptr<DisplayContainer> battleLayer, hud, cursor;

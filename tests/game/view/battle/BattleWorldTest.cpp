@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleWorldHarness.h"
+#include "game/model/PVEBattleMap.h"
 #include "game/model/battle/BattleOptionStarters.h"
 #include "game/model/battle/BattleReply.h"
 
@@ -336,6 +337,30 @@ TEST(BattleWorldEnd, ADamagedOutcomeIsTreatedAsAbsent) {
         h.runFor(1500);
         EXPECT_EQ(h.world->resultInfo(), "lose") << "without an outcome nothing is won";
     }
+}
+
+}  // namespace
+}  // namespace dvk
+
+namespace dvk {
+namespace {
+
+using namespace test;
+
+TEST(BattleWorldEnd, AFailedCampaignCommandGoesHomeAndGivesTheEnergyBack) {
+    BattleWorldHarness h;
+    h.player->setEnergy(7);
+    BattleWorldOption o = *battleoptions::pve("1010101", false);
+    const PVEBattleMap* map = GameObjectManager::getInstance().getBattleMapById("1010101");
+    ASSERT_TRUE(map);
+    h.world->init(o);
+    // The way in took the map's energy; the server refuses the command.
+    h.player->setEnergy(7 - map->energy);
+    h.world->startBattle();
+    EXPECT_EQ(h.player->energy(), 7);
+    EXPECT_EQ(h.root.homes, std::vector<std::string>{"HOME DEFAULT"});
+    EXPECT_FALSE(h.world->battleBackObject()) << "no playback";
+    EXPECT_EQ(h.commands.sent, std::vector<std::string>{"battle/PVE"});
 }
 
 }  // namespace
