@@ -114,7 +114,11 @@ public:
 
 class BattleWorldHarness {
 public:
-    explicit BattleWorldHarness(int width = 1024, int height = 768, bool formationArt = true)
+    // `formationArt`: the fixture's formation clips (10 and 30 frames) and no
+    // other effect clips, else the generated ones; `generatedFighters`: the
+    // fighters take the generated fighter art instead of the fixture's clips.
+    explicit BattleWorldHarness(int width = 1024, int height = 768, bool formationArt = true,
+                                bool generatedFighters = false)
         : stage(std::make_shared<Stage>(width, height)) {
         auto r = GameObjectManager::getInstance().load(std::string(DVK_SOURCE_DIR) +
                                                        "/assets/database.local.xml");
@@ -138,20 +142,26 @@ public:
         host.battleLayer = battleLayer.get();
         host.hud = hud.get();
         host.cursorLayer = cursor.get();
-        host.fighterArt = [](const std::string& kind) -> BattleCharacter::ClipFactory {
-            const std::uint32_t colour = kind == "900001"   ? 0x3060c0
-                                         : kind == "900002" ? 0x30a060
-                                         : kind == "900003" ? 0xc06030
-                                                            : 0xa03080;
-            return [colour](const std::string& name) {
-                return fakeClip(name.substr(name.find('_') + 1), colour);
+        if (generatedFighters)
+            for (const char* lib :
+                 {"/anim/pet/p910101.anim", "/anim/pet/p920101.anim", "/anim/pet/p930102.anim"})
+                SymbolRegistry::global().load(std::string(DVK_ART_DIR) + lib);
+        if (!generatedFighters)
+            host.fighterArt = [](const std::string& kind) -> BattleCharacter::ClipFactory {
+                const std::uint32_t colour = kind == "900001"   ? 0x3060c0
+                                             : kind == "900002" ? 0x30a060
+                                             : kind == "900003" ? 0xc06030
+                                                                : 0xa03080;
+                return [colour](const std::string& name) {
+                    return fakeClip(name.substr(name.find('_') + 1), colour);
+                };
             };
-        };
         host.art = [this, formationArt](const std::string& name) -> DisplayObjectPtr {
             ++artAsked[name];
             if (formationArt && name == "zf1_attacking") return frameClip(10, 0xffa000);
             if (formationArt && name == "zf1_attacked") return frameClip(30, 0xff3000);
-            if (name.rfind("zf", 0) == 0 || name == "com.dvk.skill.CritSkillPreaction")
+            if (formationArt &&
+                (name.rfind("zf", 0) == 0 || name == "com.dvk.skill.CritSkillPreaction"))
                 return nullptr;
             return SymbolRegistry::global().create(name);
         };
