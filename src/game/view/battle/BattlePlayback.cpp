@@ -14,6 +14,7 @@
 #include "game/util/GameLog.h"
 #include "game/util/MapConfig.h"
 #include "game/view/battle/BattleWorld.h"
+#include "game/view/battle/ClipFrames.h"
 #include "game/view/gui/ClipFrameTween.h"
 #include "game/view/tooltip/BaseScrollingTextSprite.h"
 #include "game/view/tooltip/BitmapNumberScrollingTextSprite.h"
@@ -342,8 +343,8 @@ void BattleWorld::playFormationSkill(std::function<void()> then) {
     std::string key;
     if (record) {
         key = record->base_cache_key;
-        attacking = std::dynamic_pointer_cast<Clip>(makeArt(key + "_attacking"));
-        attacked = std::dynamic_pointer_cast<Clip>(makeArt(key + "_attacked"));
+        attacking = effectClip(key + "_attacking");
+        attacked = effectClip(key + "_attacked");
     } else {
         GameLog::printError("battle: no formation skill record ", static_cast<double>(id));
     }
@@ -372,6 +373,8 @@ void BattleWorld::playFormationSkill(std::function<void()> then) {
     attacking->setX(centre.x);
     attacking->setY(centre.y);
     attacking->setScaleX(playerCasts ? 1 : -1);
+    if (auto* frames = dynamic_cast<ClipFrames::FrameClip*>(attacking.get()))
+        frames->setFacingLeft(!playerCasts);
     const bool onCaster = id != 1;
     const bool onPlayerGrid = onCaster == playerCasts;
     DisplayObjectPtr cell = onPlayerGrid ? getPlayerCeil(4) : getEnemyCeil(4);
@@ -381,6 +384,8 @@ void BattleWorld::playFormationSkill(std::function<void()> then) {
     attacked->setX(at.x);
     attacked->setY(at.y);
     attacked->setScaleX(onPlayerGrid ? -1 : 1);
+    if (auto* frames = dynamic_cast<ClipFrames::FrameClip*>(attacked.get()))
+        frames->setFacingLeft(onPlayerGrid);
     attacked->gotoAndStop(1);
     effectClips_.push_back(attacking);
     effectClips_.push_back(attacked);

@@ -13,6 +13,7 @@
 #include "game/util/GameLog.h"
 #include "game/util/MapConfig.h"
 #include "game/view/battle/BattleBackGround.h"
+#include "game/view/battle/ClipFrames.h"
 #include "game/view/battle/HealthProgressBar.h"
 #include "game/view/battle/event/BattleBackGroundEvent.h"
 #include "game/view/battle/event/BattleWorldEvent.h"
@@ -130,6 +131,14 @@ void BattleWorld::build() {
         }
         layout();
     });
+}
+
+ClipPtr BattleWorld::effectClip(const std::string& name) {
+    if (!effectArt_)
+        effectArt_ = ClipFrames::cached([this](const std::string& className) {
+            return std::dynamic_pointer_cast<Clip>(makeArt(className));
+        });
+    return effectArt_(name);
 }
 
 void BattleWorld::makeGrid() {

@@ -172,6 +172,9 @@ public:
     bool isBatleOver();
     void skipFlash();
     void showResult(const std::string& result);
+    // An effect clip of the scene's art (formation skills, the crit flash),
+    // drawn once per class and shared as bitmaps; none when the art has none.
+    ClipPtr effectClip(const std::string& name);
     // The player's released skills (nothing adds one).
     BattleSkillQueue& skills() { return skills_; }
     static int loots;
@@ -274,6 +277,7 @@ private:
     TimerHandle watchdog_;
     ListenerGroup listeners_, battleListeners_;
     std::vector<ClipPtr> effectClips_;
+    BattleCharacter::ClipFactory effectArt_;
 };
 
 }  // namespace dvk
