@@ -47,6 +47,12 @@ std::string ModelWorld::islandIdOfMap(const std::string& mapId) const {
     return island ? island->id : std::string();
 }
 
+std::optional<double> ModelWorld::playerEnergy() const {
+    Player* p = GameObjectManager::getInstance().activePlayer();
+    if (!p) return std::nullopt;
+    return p->energy();
+}
+
 void ModelWorld::chargeEnergy(double cost) {
     GameObjectManager& registry = GameObjectManager::getInstance();
     if (!registry.activePlayer()) return;

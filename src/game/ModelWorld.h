@@ -12,6 +12,7 @@ public:
     std::optional<PveBattleMapInfo> pveBattleMap(const std::string& mapId) const override;
     std::string islandIdOfMap(const std::string& mapId) const override;
     void chargeEnergy(double cost) override;
+    std::optional<double> playerEnergy() const override;
     std::string defaultFormationId() const override;
     const ZhenXing* formation(const std::string& formationId) const override;
     void sendArena(const std::string& opponent, const std::vector<Value>& troops,

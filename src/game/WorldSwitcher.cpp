@@ -5,6 +5,8 @@
 #include "game/business/command/others/StartGameBackgroundMusicCommand.h"
 #include "game/model/PVEBattleMap.h"
 #include "game/model/battle/BattleOptionStarters.h"
+#include "game/services/GameServices.h"
+#include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
 
 namespace dvk {
@@ -44,8 +46,22 @@ void WorldSwitcher::startPve(const std::string& mapId, bool replay, bool startAt
 }
 
 void WorldSwitcher::enterBattleWorld(const BattleWorldOption& option) {
+    // Every path into a map's battle (the pre-battle box, quest tasks, the
+    // result box's "again") pays the map's energy, and only when it can.
     if (option.battletype != BattleWorldOption::PVP) {
-        if (auto map = p_.model->pveBattleMap(option.mapid)) p_.model->chargeEnergy(map->energy);
+        if (auto map = p_.model->pveBattleMap(option.mapid)) {
+            std::optional<double> energy = p_.model->playerEnergy();
+            if (energy && *energy < map->energy) {
+                GameLog::print("enterBattleWorld: map ", option.mapid, " needs ", map->energy,
+                               " energy, the player has ", *energy);
+                services().messages().showMessage(
+                    AppConfig::text.getText("battleEnergyNotEnough",
+                                            {Value(map->energy), Value(*energy)}),
+                    nullptr);
+                return;
+            }
+            p_.model->chargeEnergy(map->energy);
+        }
     }
     p_.loadingScreen->show(p_.text("loading"));
     p_.battleWorld->dispose();

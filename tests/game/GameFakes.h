@@ -161,6 +161,7 @@ struct FakeWorldModel : IWorldModel {
         return maps.count(id) ? "island-of-" + id : "";
     }
     void chargeEnergy(double cost) override { energy -= cost; }
+    std::optional<double> playerEnergy() const override { return energy; }
     std::string defaultFormationId() const override { return "7"; }
     // Every formation id names a record of that id.
     const ZhenXing* formation(const std::string& id) const override {

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "game/services/GameServices.h"
+
 #include "GameFakes.h"
 #include "game/WorldSwitcher.h"
 #include "game/model/player/PlayerPet.h"
 
 namespace dvk {
 namespace {
+
+struct IMessageBoxRecorder : IMessageBoxService {
+    void showMessage(const std::string& text, std::function<void()>) override {
+        shown.push_back(text);
+    }
+    std::vector<std::string> shown;
+};
 
 using namespace test;
 
@@ -95,6 +104,29 @@ TEST_F(WorldSwitcherTest, APveBattleStopsTheMapAndStartsOnReady) {
     EXPECT_FALSE(screen.visible());
     battle.ready();  // the handler runs once
     EXPECT_EQ(battle.startBattles, 1);
+}
+
+TEST_F(WorldSwitcherTest, AMapsBattleIsEnteredOnlyWithItsEnergy) {
+    // The pre-battle box, a quest task's record and "again" all come here.
+    struct Case {
+        double energy;
+        bool enters;
+        double left;
+    };
+    for (const Case& c : {Case{2.5, false, 2.5}, Case{0, false, 0}, Case{3, true, 0}}) {
+        SCOPED_TRACE(c.energy);
+        GameServices context;
+        IMessageBoxRecorder messages;
+        context.setMessages(&messages);
+        model.energy = c.energy;
+        const int inits = battle.inits;
+        world->enterBattleWorld(pveOption());
+        EXPECT_EQ(battle.inits - inits, c.enters ? 1 : 0);
+        EXPECT_EQ(model.energy, c.left);
+        EXPECT_EQ(messages.shown.size(), c.enters ? 0u : 1u);
+        EXPECT_EQ(screen.visible(), c.enters);
+        EXPECT_EQ(stage.managersRunning, !c.enters) << "a refused entry leaves the map running";
+    }
 }
 
 TEST_F(WorldSwitcherTest, BattlesWithoutAPveMapCostNoEnergy) {

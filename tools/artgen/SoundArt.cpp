@@ -93,6 +93,15 @@ bool writeSoundArt(const std::string& dir) {
         // The fighters' attack sounds (pet name stem "pet", "_" and the state).
         {"pet_Attack", {{220, 40}, {440, 60}}},
         {"pet_Critical_Attack", {{220, 40}, {440, 40}, {880, 90}}},
+        // The formation skills' cast and strike.
+        {"zf1_attacking", {{196, 60}, {294, 60}, {392, 120}}},
+        {"zf1_attacked", {{392, 40}, {196, 160}}},
+        {"zf2_attacking", {{262, 60}, {330, 60}, {392, 120}}},
+        {"zf2_attacked", {{523, 60}, {659, 140}}},
+        {"zf3_attacking", {{220, 80}, {277, 80}, {330, 120}}},
+        {"zf3_attacked", {{330, 60}, {440, 140}}},
+        {"zf4_attacking", {{349, 60}, {440, 60}, {523, 120}}},
+        {"zf4_attacked", {{698, 60}, {880, 160}}},
     };
     // Short tunes that loop: four bars of a plain arpeggio each.
     std::vector<Note> home, battle;

@@ -36,6 +36,9 @@ public:
     virtual void pvePrevRegion() {}
     virtual void pveNextRegion() {}
     virtual void hidePveMapPages() {}
+    // A campaign battle was won: the open region map redraws its islands for
+    // the won map (nothing while none is open).
+    virtual void pveRegionMapWon() {}
     // Clears a time queue's remaining time for points; `done` after.
     virtual void openCleanTimeQueue(std::int32_t /*queueId*/, const std::string& /*act*/,
                                     std::function<void()> /*done*/) {}

@@ -20,6 +20,11 @@ public:
     virtual void init(const std::string& helpXml) { (void)helpXml; }
     // The id of the running step; 0 while none runs.
     virtual int currentStepId() const { return 0; }
+    // The stored script of tutorial battle 1, 2 or 3: a JSON list of battle
+    // steps; empty when there is none.
+    virtual std::string tutorialBattleScript(int /*battle*/) const { return {}; }
+    // A tutorial battle ended: the step kept before it runs on.
+    virtual void onFinishedCurrentStep() {}
 
 private:
     EventDispatcher events_;

@@ -28,6 +28,8 @@ public:
     virtual ~IWorldModel() = default;
     virtual std::optional<PveBattleMapInfo> pveBattleMap(const std::string& mapId) const = 0;
     virtual std::string islandIdOfMap(const std::string& mapId) const = 0;
+    // The active player's energy; none when there is no player to ask.
+    virtual std::optional<double> playerEnergy() const { return std::nullopt; }
     // Lowers the active player's energy by the cost, announcing the change.
     virtual void chargeEnergy(double cost) = 0;
     virtual std::string defaultFormationId() const = 0;

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "game/GameInitialLoadEvent.h"
+#include "game/view/battle/BattleWorld.h"
+#include "game/view/battle/FighterLibraries.h"
 #include "game/GameRootView.h"
 #include "game/control/GameController.h"
 #include "game/control/area/AreaController.h"
@@ -134,7 +136,8 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     parts.loader = &loader;
     parts.sound = &sound;
     parts.popups = &popups;
-    parts.battleWorld = &battleWorld;
+    connectBattle(setup.width, setup.height);
+    parts.battleWorld = battleWorld.get();
     parts.worldModel = &worldModel;
     parts.preBattle = &preBattle;
     parts.readDatabase = [](const pugi::xml_document& doc) {
@@ -157,13 +160,14 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setMap(mapPort.get());
     services.setHoverTip(&hoverTipPort);
     services.setQuests(&quests);
+    tutorial.setScriptFolder(setup.root + "/assets/tutorial");
     services.setHelp(&tutorial);
     services.setFormations(&screens);
     services.setPetEquipment(&screens);
     connectScreens();
     services.setSound(&sound);
     services.setLoader(&loader);
-    services.setBattle(&battleWorld);
+    services.setBattle(battleWorld.get());
     // Loot drops bounce on the home map and fly in the top-most layer.
     connectHudTargets();
     services.setLoot(&LootManager::getInstance());

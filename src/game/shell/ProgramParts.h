@@ -9,7 +9,6 @@
 
 #include "game/Game.h"
 #include "game/ModelWorld.h"
-#include "game/PlaceholderBattleWorld.h"
 #include "game/control/proxy/CommandController.h"
 #include "game/services/GameServices.h"
 #include "game/shell/FileStartFileSource.h"
@@ -19,6 +18,7 @@
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
+#include "game/standins/DirectPreBattlePopup.h"
 #include "game/standins/StandInPopups.h"
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
@@ -32,6 +32,8 @@
 namespace dvk {
 
 class AreaController;
+class BattleWorld;
+class FighterLibraries;
 class GameController;
 class GameRootView;
 class GUI;
@@ -85,6 +87,8 @@ public:
     void connectBattleResult();
     // The effect kit plays in the animation layer.
     void connectEffectKit();
+    // The battle scene in the battle layer, over the HUD's parts it uses.
+    void connectBattle(double width, double height);
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -101,7 +105,9 @@ public:
     // Built before the stand-in screens it names the offer through; it
     // reaches them only once the program runs.
     StandInPopups popups{screens};
-    PlaceholderBattleWorld battleWorld;
+    // The battle scene and its fighters' art; made with the layers.
+    std::unique_ptr<FighterLibraries> fighterLibraries;
+    std::unique_ptr<BattleWorld> battleWorld;
     ModelWorld worldModel;
     DirectPreBattlePopup preBattle;
     GameController& controller;

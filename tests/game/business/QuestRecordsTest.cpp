@@ -154,6 +154,17 @@ TEST_F(QuestRecordsTest, PveFightRecordsFollowTheBattleType) {
     EXPECT_TRUE(quests.empty()) << "an arena fight carries no records";
 }
 
+TEST_F(QuestRecordsTest, ArenaAndPillageFightsCarryNoRecordOfThePreviousBattle) {
+    // The scene still holds the record of a won campaign map when the next
+    // fight is an arena or a pillage one.
+    ports.battleType = [] { return 3; };
+    ports.battleMapId = [] { return std::string("1010103"); };
+    quests.clear();
+    std::make_shared<LoadPVPCommand>("5", nullptr, Value::array());
+    std::make_shared<PillageCommand>(5, Value::array(), nullptr);
+    EXPECT_TRUE(quests.empty()) << "no CompleteMapBattle counted twice";
+}
+
 TEST_F(QuestRecordsTest, SmeltingReportsOnlyWithACallback) {
     auto without = std::make_shared<SmeltEquipmentCommand>(Value::array({1, 2, 3}));
     without->execute();

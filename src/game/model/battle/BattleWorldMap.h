@@ -53,6 +53,7 @@ public:
     static BattleWorldMap& instance();
 
     void setScene(IBattleRosterScene* scene) { scene_ = scene; }
+    IBattleRosterScene* scene() const { return scene_; }
     void setLibraries(IFighterLibraries* libraries) { libraries_ = libraries; }
 
     // Loads the libraries of every pet kind of the battle, then builds both

@@ -7,20 +7,13 @@
 #include <string>
 
 #include "game/control/animation/EffectPlayer.h"
+#include "game/model/battle/BattleOrder.h"
 #include "runtime/display/DisplayContainer.h"
 
 namespace dvk {
 
 class BattleCharacter;
 class TavroSoundManager;
-
-// The blow being played.
-struct BattleOrderView {
-    BattleCharacter* attackingBattleCharacter = nullptr;
-    BattleCharacter* attackedBattleCharacter = nullptr;
-    std::int32_t damage = 0;
-    std::int32_t skill = 0;
-};
 
 class IBattleScene {
 public:
