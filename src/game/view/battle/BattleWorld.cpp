@@ -1,9 +1,9 @@
-#include "game/control/animation/AnimationController.h"
 #include "game/view/battle/BattleWorld.h"
 
 #include <algorithm>
 
 #include "game/business/BattleCommands.h"
+#include "game/control/animation/AnimationController.h"
 #include "game/model/PVEBattleMap.h"
 #include "game/model/battle/BattleOptionStarters.h"
 #include "game/model/player/GameObjectManager.h"
