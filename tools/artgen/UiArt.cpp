@@ -10,6 +10,7 @@
 #include "ButtonArt.h"
 #include "ConfirmTipArt.h"
 #include "CoverArt.h"
+#include "FormationArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
 #include "MainUiArt.h"
@@ -127,6 +128,8 @@ bool writeUiArt(const std::string& dir) {
     addNeighborCardArt(s);
     addHelpHeadArt(s);
     addBattleUiArt(s);
+    addFormationArt(s);
+    if (!writeFormationIcons(dir)) return false;
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

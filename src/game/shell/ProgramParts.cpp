@@ -158,7 +158,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setHoverTip(&hoverTipPort);
     services.setQuests(&quests);
     services.setHelp(&tutorial);
-    services.setFormations(&screens);
+    connectFormations();
     services.setPetEquipment(&screens);
     connectScreens();
     services.setSound(&sound);
