@@ -88,10 +88,12 @@ bool zhenfaPopup::hasInstance() {
 }
 
 const FormationScreenHost& zhenfaPopup::screenHost() const {
-    return FormationEditorKeeper::getInstance().host;
+    return host_;
 }
 
-zhenfaPopup::zhenfaPopup() : GeneralPopup(-1, -1, ART) {}
+// The host is copied: the cells' drags reach it for as long as the editor lives.
+zhenfaPopup::zhenfaPopup()
+    : GeneralPopup(-1, -1, ART), host_(FormationEditorKeeper::getInstance().host) {}
 
 void zhenfaPopup::init() {
     info_ = artChild<Clip>("info");

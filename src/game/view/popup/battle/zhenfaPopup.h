@@ -118,6 +118,7 @@ private:
     void setText(const char* child, const std::string& text);
     void loadFormation(std::int32_t id);
 
+    FormationScreenHost host_;
     std::int32_t tempMapid_ = 0;
     PlayerZhenFa record_;
     bool hasRecord_ = false;

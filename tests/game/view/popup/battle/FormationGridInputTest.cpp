@@ -5,6 +5,7 @@
 // pet dragged from the list onto an occupied cell sends the occupant out.
 
 #include "FormationEditorStage.h"
+#include "game/view/popup/battle/DefaultPet.h"
 
 namespace dvk::test {
 namespace {
@@ -124,6 +125,31 @@ TEST_F(FormationGridInput, APetFromTheListOntoAnOccupiedCellSendsTheOccupantOut)
     drag(centre(*listEntry("940101")->hitArea()), cellCentre(8));
     EXPECT_EQ(cells(), "910101,0,0,0,930102,0,0,0,0");
     EXPECT_EQ(quests.size(), 1u);
+}
+
+TEST_F(FormationGridInput, ADisplayOnlyPetCellLetsItsPictureFollowAndChangesNothing) {
+    FormationScreenHost host;
+    host.root = root.get();
+    host.cursorLayer = cursorLayer.get();
+    host.stageWidth = stage.stageWidth();
+    auto cell = std::make_shared<DefaultPet>(host);
+    cell->setPosition(900, 200);
+    root->addChild(cell);
+    EXPECT_FALSE(cell->visible());
+    cell->setPlayerPet(pet("910101"));
+    ASSERT_TRUE(cell->visible());
+    EXPECT_EQ(pet("910101")->status(), PlayerPet::STATUS_AVAILABLE);
+    const Point from = centre(*cell);
+    press(from);
+    stage.injectMouseMove(from.x - 200, from.y + 50);
+    ASSERT_EQ(cursorLayer->numChildren(), 1);
+    EXPECT_NEAR(centre(*cursorLayer->getChildAt(0)).x, from.x - 200, 1);
+    release(Point{from.x - 200, from.y + 50});
+    EXPECT_EQ(cursorLayer->numChildren(), 0);
+    EXPECT_EQ(cell->playerPet(), pet("910101"));
+    EXPECT_EQ(pet("910101")->status(), PlayerPet::STATUS_AVAILABLE);
+    cell->setPlayerPet(nullptr);
+    EXPECT_FALSE(cell->visible());
 }
 
 }  // namespace
