@@ -2,7 +2,7 @@
 // with a state file: the HUD's formation button opens it on the default
 // formation, pets dragged from the list onto the grid are saved when it
 // closes, another formation enabled after a change sends the placement and
-// then the enabling, and after a restart the gateway gives back exactly what
+// then the enabling, an upgrade is charged, and after a restart the gateway gives back exactly what
 // was saved, which is also what the next fight takes as its troops.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -100,6 +100,14 @@ protected:
         return player && player->zhenfa.isArray();
     }
 
+    static std::int32_t& coinsBefore() {
+        static std::int32_t n = 0;
+        return n;
+    }
+    static std::int32_t& pointsBefore() {
+        static std::int32_t n = 0;
+        return n;
+    }
     static constexpr const char* kUid = "formation-player";
     fs::path root_, state_;
 };
@@ -146,8 +154,16 @@ TEST_F(ProgramFormation, ThePlacementsMadeInTheEditorAreWhatTheGatewayKeeps) {
                        EXPECT_EQ(e.newPetString().toString(), "0,930102,0,0,0,0,0,0,0");
                        e.slectZhenfa();
                    });
+        // Then the upgrade of the new default, for row 2's coins and points.
         steps.then([&parts, &e] { return idle(parts) && !e.enableButton()->visible(); },
-                   [&e] { e.close(); });
+                   [&e] {
+                       Player* player = GameObjectManager::getInstance().activePlayer();
+                       coinsBefore() = player->coin;
+                       pointsBefore() = player->points;
+                       e.upGrade();
+                       EXPECT_EQ(PlayerZhenFa::of(player->zhenfa, 2).level, 2);
+                   });
+        steps.then([&parts] { return idle(parts); }, [&e] { e.close(); });
     });
 
     // After a restart of the gateway: what was saved, and the next fight's troops.
@@ -163,6 +179,9 @@ TEST_F(ProgramFormation, ThePlacementsMadeInTheEditorAreWhatTheGatewayKeeps) {
                 defaults += PlayerZhenFa::read(player->zhenfa[i]).status == 1;
             EXPECT_EQ(defaults, 1);
             EXPECT_EQ(PlayerZhenFa::defaultOf(player->zhenfa).zhenfaid, 2);
+            EXPECT_EQ(PlayerZhenFa::of(player->zhenfa, 2).level, 2);
+            EXPECT_EQ(player->coin, coinsBefore() - 500);
+            EXPECT_EQ(player->points, pointsBefore() - 5);
             const auto troops = GameObjectManager::getInstance().getSpecPetInCurrentlyZhenfa();
             ASSERT_EQ(troops.size(), 9u);
             ASSERT_TRUE(troops[1]);

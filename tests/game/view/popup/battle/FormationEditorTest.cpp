@@ -186,6 +186,19 @@ TEST_F(FormationEditor, UpgradingAFormationWithoutARecordAddsOneAtTheNewLevel) {
     EXPECT_EQ(PlayerZhenFa::of(player->zhenfa, 4).level, 3);
     EXPECT_EQ(player->points, 3);
     EXPECT_EQ(acts().size(), 2u);
+    // At the highest level the button is darkened and does nothing.
+    player->points = 50;
+    player->coin = 5000;
+    editor().upGrade();
+    proxy->replyLast(Value::object());
+    EXPECT_EQ(PlayerZhenFa::of(player->zhenfa, 4).level, 4);
+    EXPECT_FALSE(editor().canUpgrade());
+    EXPECT_EQ(editor().info()->getChild<TextField>("cost")->text(), "x20 gems, 4000 coins");
+    player->points = 500;
+    player->coin = 50000;
+    editor().upGrade();
+    EXPECT_EQ(acts().size(), 3u);
+    EXPECT_EQ(player->points, 500);
 }
 
 }  // namespace
