@@ -24,6 +24,10 @@ TEST_F(FormationEditor, OpensOnTheDefaultWithTheCheckMarkAndTheRegistryNames) {
     ASSERT_NE(formationEntry(1), nullptr);
     EXPECT_NE(formationEntry(1)->check(), nullptr);
     EXPECT_EQ(e.slectImage()->parent(), formationEntry(1)->hitArea().get());
+    // Four formations fit one page: no page arrows.
+    ASSERT_TRUE(e.formationList()->stepLeftButton());
+    EXPECT_FALSE(e.formationList()->stepLeftButton()->visible());
+    EXPECT_FALSE(e.formationList()->stepRightButton()->visible());
     for (const char* name : {"zhenfaUPradeBtn", "prePetCeil0", "prePetCeil8", "zhenfaCloseButon",
                              "pet_910101", "pet_950102"})
         EXPECT_NE(std::find(published.begin(), published.end(), name), published.end()) << name;
@@ -199,6 +203,37 @@ TEST_F(FormationEditor, UpgradingAFormationWithoutARecordAddsOneAtTheNewLevel) {
     editor().upGrade();
     EXPECT_EQ(acts().size(), 3u);
     EXPECT_EQ(player->points, 500);
+}
+
+// The new-player tutorial's hooks: coming up goes to the next step; while
+// the drag demonstration runs the screen neither closes nor upgrades, and
+// the first placement ends the demonstration and goes on.
+TEST_F(FormationEditor, TheTutorialGoesOnAtTheHooksAndHoldsTheScreenDuringItsDrag) {
+    struct Tutorial : IQuestService {
+        bool inHelpingForNewUser() const override { return true; }
+        void doNextStep() override { ++steps; }
+        std::int32_t helpState() const override { return state; }
+        void setHelpState(std::int32_t s) override { state = s; }
+        std::int32_t state = 1;
+        int steps = 0;
+    } tutorial;
+    context.setQuests(&tutorial);
+    player->points = 50;
+    open();
+    EXPECT_EQ(tutorial.steps, 1);
+    editor().close();
+    editor().upGrade();
+    EXPECT_EQ(PopupManager::instance().currentPopup().get(), &editor());
+    EXPECT_TRUE(proxy->sent.empty());
+    EXPECT_EQ(tutorial.steps, 1);
+    drag(centre(*listEntry("930102")->hitArea()), cellCentre(0));
+    EXPECT_EQ(tutorial.state, 0);
+    EXPECT_EQ(tutorial.steps, 2);
+    editor().close();
+    EXPECT_EQ(tutorial.steps, 3);
+    EXPECT_EQ(PopupManager::instance().currentPopup(), nullptr);
+    EXPECT_EQ(acts(), std::vector<std::string>{"updatepetinfo 1 930102,0,0,0,920101,0,0,0,0"});
+    context.setQuests(nullptr);
 }
 
 }  // namespace
