@@ -390,13 +390,24 @@ void zhenfaPopup::removeZhenFaPet(PlayerPet& pet) {
 
 // --- saving, enabling, upgrading --------------------------------------------
 
+formationactions::Options zhenfaPopup::commandOptions(std::function<void()> followUp) {
+    formationactions::Options options;
+    options.followUp = std::move(followUp);
+    // A refused change was given back to the player's records: the shown
+    // formation is loaded again from them.
+    std::weak_ptr<DisplayObject> alive = ptr();
+    options.onFailure = [this, alive, id = tempMapid_] {
+        if (!alive.expired() && tempMapid_ == id) loadFormation(id);
+    };
+    return options;
+}
+
 bool zhenfaPopup::updataeZhenfaPet(std::function<void()> then) {
     if (tempMapid_ < 1 || newPetString_ == oldPetString_) {
         if (then) then();
         return false;
     }
-    formationactions::Options options;
-    options.followUp = std::move(then);
+    formationactions::Options options = commandOptions(std::move(then));
     const auto result = formationactions::save(tempMapid_, newPetString_, std::move(options));
     // Saved once: leaving the formation again sends nothing more.
     if (result == formationactions::Result::Sent) oldPetString_ = newPetString_;
@@ -420,12 +431,11 @@ void zhenfaPopup::slectZhenfa() {
     // so the busy screen stays up until the last reply of the two.
     auto enable = [this, alive, id, cells] {
         if (alive.expired()) return;
-        formationactions::Options options;
-        options.followUp = [this, alive] {
+        formationactions::Options options = commandOptions([this, alive] {
             if (alive.expired()) return;
             okButton_->setVisible(false);
             refillFormations();
-        };
+        });
         formationactions::enable(id, cells, std::move(options));
         if (tempMapid_ == id) loadFormation(id);
     };
@@ -443,10 +453,9 @@ void zhenfaPopup::upGrade() {
     std::weak_ptr<DisplayObject> alive = ptr();
     auto upgrade = [this, alive, id] {
         if (alive.expired()) return;
-        formationactions::Options options;
-        options.followUp = [] {
+        formationactions::Options options = commandOptions([] {
             if (services().quests().inHelpingForNewUser()) services().quests().doNextStep();
-        };
+        });
         const FormationPositions cells = tempMapid_ == id ? newPetString_ : FormationPositions();
         formationactions::upgrade(id, cells, std::move(options));
         if (tempMapid_ == id) loadFormation(id);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/business/FormationActions.h"
 #include "game/model/player/FormationPositions.h"
 #include "game/model/player/PlayerZhenFa.h"
 #include "game/view/components/list/ScrollList.h"
@@ -114,6 +115,9 @@ private:
     // nothing to save.
     bool updataeZhenfaPet(std::function<void()> then = {});
     void refillPets();
+    // The options of the editor's saves: the follow-up, and the shown
+    // formation loaded again when the server refuses.
+    formationactions::Options commandOptions(std::function<void()> followUp);
     void refillFormations();
     void setText(const char* child, const std::string& text);
     void loadFormation(std::int32_t id);

@@ -205,6 +205,32 @@ TEST_F(FormationEditor, UpgradingAFormationWithoutARecordAddsOneAtTheNewLevel) {
     EXPECT_EQ(player->points, 500);
 }
 
+TEST_F(FormationEditor, ARefusedChangeShowsWhatWasGivenBack) {
+    player->points = 50;
+    player->coin = 5000;
+    open();
+    const auto refuse = [this] {
+        Value entry = Value::object({{"commandName", "battle/UpdateZhenFa"},
+                                     {"status", 0},
+                                     {"errorCode", 201},
+                                     {"errorMsg", "Not enough"}});
+        proxy->replyEntries(proxy->sent.size() - 1, Value::array({entry}));
+    };
+    editor().upGrade();
+    EXPECT_EQ(editor().shownRecord().level, 2);
+    refuse();
+    EXPECT_EQ(editor().shownRecord().level, 1);
+    EXPECT_EQ(editor().info()->getChild<TextField>("info2")->text(), "(1 level)");
+    EXPECT_EQ(player->points, 50);
+    // A refused save shows the placement as it was stored.
+    drag(centre(*listEntry("930102")->hitArea()), cellCentre(0));
+    editor().changeZhenFa(1);
+    EXPECT_EQ(cells(), "930102,0,0,0,920101,0,0,0,0");
+    refuse();
+    EXPECT_EQ(cells(), "910101,0,0,0,920101,0,0,0,0");
+    EXPECT_EQ(record(1), "910101,0,0,0,920101,0,0,0,0");
+}
+
 // The new-player tutorial's hooks: coming up goes to the next step; while
 // the drag demonstration runs the screen neither closes nor upgrades, and
 // the first placement ends the demonstration and goes on.
