@@ -69,6 +69,10 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
     for (pugi::xpath_node n : doc.select_nodes("//Pet[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();
         tile(std::filesystem::path("icon/pet") / (key + ".png"), key, 0.85, 0.45, 0.2);
+        // The formation screens' picture of the kind (pet_assets_url as ".png").
+        tile(std::filesystem::path("pet") / (key + ".png"), key, 0.75, 0.35, 0.3);
+        // The formation editor's pet list (getPetAssectUrl).
+        tile(std::filesystem::path("pets") / (key + ".png"), key, 0.75, 0.35, 0.3);
     }
     for (pugi::xpath_node n : doc.select_nodes("//Item[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();

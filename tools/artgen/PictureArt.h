@@ -7,7 +7,7 @@
 
 namespace dvk::artgen {
 
-// Writes icon/pet/KEY.png, item/KEY.png, skill/KEY.png and
+// Writes icon/pet/KEY.png, pet/KEY.png, pets/KEY.png, item/KEY.png, skill/KEY.png and
 // equipment/ID_Q.png (Q 1 to 5) below `dir`; false when it cannot.
 bool writePictureArt(const std::string& dir, const std::string& databasePath);
 

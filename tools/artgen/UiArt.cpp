@@ -11,6 +11,7 @@
 #include "ButtonArt.h"
 #include "ConfirmTipArt.h"
 #include "CoverArt.h"
+#include "FormationArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
 #include "MainUiArt.h"
@@ -129,6 +130,8 @@ bool writeUiArt(const std::string& dir) {
     addHelpHeadArt(s);
     addBattleUiArt(s);
     addBattleResultArt(s);
+    addFormationArt(s);
+    if (!writeFormationIcons(dir)) return false;
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -79,7 +79,10 @@ void send(std::int32_t formationId, const char* act, const Value& positions,
         if (after) after();
     };
     auto cmd = std::make_shared<UpdateZhenFaCommand>(formationId, act, followUp, positions);
-    cmd->setGiveBack([change] { change->giveBack(); });
+    cmd->setGiveBack([change, failed = std::move(options.onFailure)] {
+        change->giveBack();
+        if (failed) failed();
+    });
     if (options.busyScreen) services().root().showMask();
     cmd->execute();
 }

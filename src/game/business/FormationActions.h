@@ -23,6 +23,7 @@ enum class Result {
 struct Options {
     bool busyScreen = true;          // the editor's saves hold the busy screen
     std::function<void()> followUp;  // runs when the reply succeeds
+    std::function<void()> onFailure;  // runs after a failed reply gave everything back
 };
 
 // Raises the formation one level for row L's `coin_cost` coins and

@@ -55,6 +55,10 @@ public:
     virtual std::optional<std::string> currentStepEnforcement() const { return std::nullopt; }
     virtual const IIsoMapEntity* currentStepTarget() const { return nullptr; }
     virtual void doNextStep() {}
+    // The tutorial's drag demonstration: 1 while it runs; the formation
+    // editor ends it.
+    virtual std::int32_t helpState() const { return 0; }
+    virtual void setHelpState(std::int32_t /*state*/) {}
     // The id of the running tutorial step; none while no step runs.
     virtual std::optional<std::int32_t> currentStepId() const { return std::nullopt; }
     // The ids of the quests now showing, and whether a quest is complete.

@@ -162,7 +162,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setQuests(&quests);
     tutorial.setScriptFolder(setup.root + "/assets/tutorial");
     services.setHelp(&tutorial);
-    services.setFormations(&screens);
+    connectFormations();
     services.setPetEquipment(&screens);
     connectScreens();
     services.setSound(&sound);

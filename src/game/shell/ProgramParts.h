@@ -81,6 +81,8 @@ public:
     void connectHudTargets();
     // The HUD's big screens: the ones built, and stand-in boxes for the rest.
     void connectScreens();
+    // The formation editor over the formations port (ProgramFormations.cpp).
+    void connectFormations();
     // The views' hover cursors and the production choice on the cursor stack.
     void connectCursors();
     // The battle result box's links to the HUD and the campaign start.

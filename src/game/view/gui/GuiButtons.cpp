@@ -148,7 +148,7 @@ void GUI::onStrengthenBtnClick() {
 }
 
 void GUI::onZhenFaBtnClick() {
-    services().formations().openDefaultFormation();
+    services().formations().openFormationEditor();
     services().analytics().track("ui_click", "zhenfa_click");
 }
 

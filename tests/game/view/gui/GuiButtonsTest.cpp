@@ -30,6 +30,7 @@ protected:
         for (const auto& o : shop.offers) add("offer:" + o);
         for (const auto& c : messages.confirms) add("confirm:" + c);
         if (formations.opened) add("formation");
+        if (formations.preBattleOpened) add("pre-battle formation");
         if (quests.nextSteps) add("nextStep");
         if (quests.stops) add("stopHelp");
         for (const auto& a : analytics.actions) add(a);

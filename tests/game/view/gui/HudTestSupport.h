@@ -97,8 +97,10 @@ struct RecordingMessages : IMessageBoxService {
 };
 
 struct RecordingFormations : IFormationScreenService {
-    int opened = 0;
-    void openDefaultFormation() override { ++opened; }
+    int opened = 0;            // the formation editor
+    int preBattleOpened = 0;   // the pre-battle formation popup
+    void openFormationEditor() override { ++opened; }
+    void openDefaultFormation() override { ++preBattleOpened; }
 };
 
 struct RecordingScreens : IGuiScreens {

@@ -1,0 +1,37 @@
+// The formation screens in the program: the editor floats its dragged pets
+// in the root's cursor layer, publishes its parts in the HUD's registry for
+// the tutorial, and answers the formations port; the pre-battle formation
+// popup's entry stays with the stand-in screens.
+#include "game/GameRootView.h"
+#include "game/shell/ProgramParts.h"
+#include "game/util/Singleton.h"
+#include "game/view/gui/GUI.h"
+#include "game/view/popup/battle/FormationEditorPort.h"
+#include "game/view/popup/battle/zhenfaPopup.h"
+
+namespace dvk {
+
+namespace {
+
+struct ProgramFormationPort : Singleton<ProgramFormationPort> {
+    static constexpr const char* kClassName = "dvk::ProgramFormationPort";
+    ProgramFormationPort(Guard g, IFormationScreenService& preBattle)
+        : Singleton(g), port(preBattle) {}
+    FormationEditorPort port;
+};
+
+}  // namespace
+
+void ProgramParts::connectFormations() {
+    FormationScreenHost host;
+    host.root = rootView.get();
+    host.cursorLayer = rootView->cursorContainer.get();
+    host.stageWidth = stage.stageWidth();
+    host.publish = [this](const std::string& name, DisplayObjectPtr object) {
+        if (hud) hud->pushChildMapWithName(name, std::move(object));
+    };
+    zhenfaPopup::setHost(host);
+    services.setFormations(&ProgramFormationPort::createInstance(screens).port);
+}
+
+}  // namespace dvk
