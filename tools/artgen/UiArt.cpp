@@ -8,6 +8,7 @@
 #include "BuildingClickArt.h"
 #include "BattleUiArt.h"
 #include "ButtonArt.h"
+#include "CampaignArt.h"
 #include "ConfirmTipArt.h"
 #include "CoverArt.h"
 #include "FriendBarArt.h"
@@ -127,6 +128,7 @@ bool writeUiArt(const std::string& dir) {
     addNeighborCardArt(s);
     addHelpHeadArt(s);
     addBattleUiArt(s);
+    addCampaignArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -36,6 +36,9 @@ public:
     virtual void pvePrevRegion() {}
     virtual void pveNextRegion() {}
     virtual void hidePveMapPages() {}
+    // The HUD entered its map state: the shown region labels and shows the
+    // previous and next buttons.
+    virtual void refreshPveRegionButtons() {}
     // Clears a time queue's remaining time for points; `done` after.
     virtual void openCleanTimeQueue(std::int32_t /*queueId*/, const std::string& /*act*/,
                                     std::function<void()> /*done*/) {}

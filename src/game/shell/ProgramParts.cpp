@@ -53,9 +53,6 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
       loader((std::filesystem::path(LocalStoreLocation::dataFolder()) / "asset-cache").string()),
       programSound(!setup.window, setup.store, setup.artFolder),
       sound(programSound.manager()),
-      preBattle([this](const BattleWorldOption& o) {
-          if (game) game->world().enterBattleWorld(o);
-      }),
       controller(GameController::getInstance()),
       files(setup.root) {
     if (setup.fullScreen) stage.setFullScreen(true);
@@ -188,6 +185,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectViewLinks();
     connectCursors();
     connectMapInput();
+    connectCampaign(setup.width, setup.height);
 
     // The shell loads the start files and hands them to the root.
     shell =

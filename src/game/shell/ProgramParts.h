@@ -16,6 +16,7 @@
 #include "game/shell/GameShell.h"
 #include "game/shell/HomeMapView.h"
 #include "game/shell/LoadServiceStarter.h"
+#include "game/shell/ProgramCampaign.h"
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
@@ -81,6 +82,8 @@ public:
     void connectScreens();
     // The views' hover cursors and the production choice on the cursor stack.
     void connectCursors();
+    // The campaign's region maps, overview and pre-battle box.
+    void connectCampaign(double width, double height);
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -99,7 +102,7 @@ public:
     StandInPopups popups{screens};
     PlaceholderBattleWorld battleWorld;
     ModelWorld worldModel;
-    DirectPreBattlePopup preBattle;
+    CampaignPreBattle preBattle;
     GameController& controller;
     std::unique_ptr<Game> game;
     std::unique_ptr<ProgramRootPort> rootPort;

@@ -24,6 +24,8 @@
 #include "game/view/iso/map/MapObjectViewLinks.h"
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/popup/pvemap/PVEWorldMapPopup.h"
+#include "game/view/popup/pvemap/PveMapPopupManager.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 
@@ -87,9 +89,20 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             SCOPED_TRACE(c.control);
             EXPECT_EQ(answerTo(parts, c.act), c.answer);
         }
-        // The campaign opens on the player's region, or on the world map.
+        // The campaign opens the player's region map (or the overview when no
+        // region lists the island), with the HUD in its map state.
         const std::string campaign = answerTo(parts, [&] { hud.onPveBtnClick(); });
-        EXPECT_TRUE(campaign == S::CAMPAIGN_REGION || campaign == S::WORLD_MAP) << campaign;
+        PVEMapPopup* region = PveMapPopupManager::getInstance().currentlyPopup();
+        if (region) {
+            EXPECT_TRUE(region->visible());
+            EXPECT_EQ(hud.state(), GUI::SELECT_MAP);
+            hud.onReturnHomeClick();
+            EXPECT_FALSE(region->visible());
+        } else {
+            EXPECT_TRUE(dynamic_cast<PVEWorldMapPopup*>(
+                PopupManager::instance().currentPopup().get()))
+                << campaign;
+        }
 
         // The back key: one prompt, however often it is pressed, until the
         // prompt is answered; then it asks again.
