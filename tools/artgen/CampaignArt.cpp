@@ -138,7 +138,7 @@ json pveAttacking() {
 void sea(json& c, double w, double h, std::uint32_t top, std::uint32_t bottom) {
     c.push_back(gradientRoundRect(0, 0, w, h, 0, top, bottom));
     for (double y = 60; y < h; y += 140)
-        for (double x = (static_cast<int>(y) % 280 == 60 ? 40 : 110); x < w; x += 220)
+        for (double x = (static_cast<int>(y) % 280 == 60 ? 40 : 110); x + 36 <= w; x += 220)
             c.push_back(polygon(
                 json::array({{x, y}, {x + 18, y - 8}, {x + 36, y}, {x + 18, y - 4}}), 0xd0ecff));
 }
@@ -259,10 +259,10 @@ void addCampaignArt(json& symbols) {
     // Forest: larger than a 1024 by 768 stage on both axes; the home
     // marker, the two sample islands and a third placeholder.
     symbols["senlin"] = regionPicture(1600, 1100, 0x3a9ad0, 0x1a5a90,
-                                      {{"island0", "HomeIsland", 220, 700, "home"},
+                                      {{"island0", "HomeIsland", 330, 720, "home"},
                                        {"island1", "IslandLock", 560, 560, "2000001"},
-                                       {"island2", "IslandBoss_Lock", 900, 420, "2000002"},
-                                       {"island3", "IslandLock", 1240, 300, "2000004"}},
+                                       {"island2", "IslandBoss_Lock", 850, 430, "2000002"},
+                                       {"island3", "IslandLock", 1110, 300, "2000004"}},
                                       "Forest");
     // Desert: wider than such a stage, lower than it.
     symbols["shamo"] =

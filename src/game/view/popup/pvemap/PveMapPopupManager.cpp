@@ -19,7 +19,9 @@ PVEMapPopup* PveMapPopupManager::getSpecPopup(const std::string& name) {
         return current_;
     }
     const PveWorldMap* region = GameObjectManager::getInstance().getPveWorldMapByName(name);
-    if (!region) {
+    // The lookup falls back to the last region; a map is only built for
+    // the region of that very name.
+    if (!region || region->name != name) {
         GameLog::printError("pve map: no region named '", name, "'");
         return nullptr;
     }
