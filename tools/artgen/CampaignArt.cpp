@@ -134,18 +134,20 @@ json pveAttacking() {
     return stillClip(c);
 }
 
-// The sea with waves, w by h from the origin.
+// The sea with a few waves, w by h from the origin (few shapes: the
+// picture's bounds and hit test walk them).
 void sea(json& c, double w, double h, std::uint32_t top, std::uint32_t bottom) {
     c.push_back(gradientRoundRect(0, 0, w, h, 0, top, bottom));
-    for (double y = 60; y < h; y += 140)
-        for (double x = (static_cast<int>(y) % 280 == 60 ? 40 : 110); x + 36 <= w; x += 220)
+    int row = 0;
+    for (double y = 80; y < h; y += 240, ++row)
+        for (double x = row % 2 ? 200 : 60; x + 36 <= w; x += 320)
             c.push_back(polygon(
                 json::array({{x, y}, {x + 18, y - 8}, {x + 36, y}, {x + 18, y - 4}}), 0xd0ecff));
 }
 
 // A dotted route between two island boxes' centres.
 void route(json& c, double x0, double y0, double x1, double y1) {
-    const int n = 10;
+    const int n = 6;
     for (int i = 1; i < n; ++i) {
         double t = static_cast<double>(i) / n;
         c.push_back(circle(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 4, 0xfff4d0));

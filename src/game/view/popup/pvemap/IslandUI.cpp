@@ -81,6 +81,7 @@ void IslandUI::listenForClick() {
     click_.dispose();
     if (!mc_) return;
     mc_->setButtonMode(status_ != LOCKED && status_ != UNSET);
+    mc_->setMouseChildren(false);
     click_ = mc_->listen(MouseEvent::CLICK, [this](Event&) { onClick(); });
 }
 

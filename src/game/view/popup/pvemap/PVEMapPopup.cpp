@@ -76,6 +76,10 @@ void PVEMapPopup::build() {
     picture_->gotoAndStop(1);
     // A drag only moves this surface; a new island look redraws it once.
     picture_->setCacheAsBitmap(true);
+    // Only the islands take the pointer (a press anywhere drags through
+    // the stage), so a move's hit test passes over the scenery.
+    for (const auto& child : picture_->children())
+        if (child->name().rfind("island", 0) != 0) child->setMouseEnabled(false);
     content_->addChild(picture_);
 
     const double W = host_.stageWidth, H = host_.stageHeight;
