@@ -24,6 +24,8 @@
 #include "game/view/iso/map/MapObjectViewLinks.h"
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/popup/battle/StartBattle.h"
+#include "game/view/popup/pvemap/IslandUI.h"
 #include "game/view/popup/pvemap/PVEWorldMapPopup.h"
 #include "game/view/popup/pvemap/PveMapPopupManager.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -96,6 +98,14 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
         if (region) {
             EXPECT_TRUE(region->visible());
             EXPECT_EQ(hud.state(), GUI::SELECT_MAP);
+            // The current island's click fills and queues the pre-battle box.
+            for (const auto& [id, island] : region->islandDic()) {
+                if (island->status() != IslandUI::CURRENT) continue;
+                click(island->mc());
+                EXPECT_TRUE(
+                    dynamic_cast<StartBattle*>(PopupManager::instance().currentPopup().get()));
+                parts.services.popups().closeAll();
+            }
             hud.onReturnHomeClick();
             EXPECT_FALSE(region->visible());
         } else {

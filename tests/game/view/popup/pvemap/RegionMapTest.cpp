@@ -2,8 +2,10 @@
 
 #include "CampaignTestSupport.h"
 #include "game/model/Island.h"
+#include "game/model/PveWorldMap.h"
 #include "game/view/popup/pvemap/IslandUI.h"
 #include "game/view/popup/pvemap/PVEMapPopup.h"
+#include "game/view/popup/pvemap/PVEMapsScreen.h"
 #include "game/view/popup/shared/GenericPopup.h"
 #include "game/view/tooltip/ArrowTooltip.h"
 #include "runtime/Log.h"
@@ -290,6 +292,28 @@ TEST_F(RegionMap, BadGameDataIsLoggedAndTheRestOfTheMapShows) {
     manager().showSpecPopup("atlantis");
     EXPECT_EQ(manager().currentlyPopup(), &nowhere);
     EXPECT_TRUE(cap.contains("no region named 'atlantis'"));
+}
+
+}  // namespace
+}  // namespace dvk::test
+
+namespace dvk::test {
+namespace {
+
+TEST_F(RegionMap, TheOldOneRegionScreenBuildsNoIslandsAndLeadsHome) {
+    int home = 0;
+    PveMapHost host = manager().host();
+    host.goHome = [&] { ++home; };
+    manager().attach(host);
+    const PveWorldMap* forest = GameObjectManager::getInstance().getPveWorldMapById(1);
+    ASSERT_TRUE(forest);
+    PVEMapsScreen screen(*forest);
+    ASSERT_TRUE(screen.picture());
+    EXPECT_EQ(screen.picture()->parent(), screen.content().get());
+    EXPECT_EQ(screen.islandCount(), 0u);
+    screen.next();
+    screen.exitPVEMapScreen();
+    EXPECT_EQ(home, 1);
 }
 
 }  // namespace
