@@ -302,9 +302,15 @@ void PVEMapPopup::startBattleImedetiley(const Island& island) {
     if (status && !island.mapids().empty() &&
         status->content.find(island.mapids()) != std::string::npos)
         replay = true;
-    // A finished campaign names no next map: the island's last one is
-    // played again.
     if (!replay && !GameObjectManager::getInstance().getBattleMapById(std::to_string(now))) {
+        // No fight yet (a new player's 0): the island's first map. A
+        // finished campaign: the island's last map again.
+        if (!maps.empty() && now < asNumber(maps.front().mid)) {
+            GameLog::print("pve map: next map ", now, " does not exist; island ", island.id,
+                           " starts at its first map");
+            if (host_.startPve) host_.startPve(maps.front().mid, false);
+            return;
+        }
         GameLog::print("pve map: next map ", now, " does not exist; island ", island.id,
                        " replays its last map");
         replay = true;

@@ -206,6 +206,12 @@ TEST_F(RegionMap, ClicksOnIslandsStartTheNextFightAReplayOrNothing) {
     placePlayer(2000002, 1099999);
     clickAt(centreOf(*m.islandUI("2000002")->mc()));
     EXPECT_EQ(started, (std::vector<std::pair<std::string, bool>>{{"1010203", true}}));
+    // A new player's 0 names no map either: the island's first map, as a
+    // fight.
+    started.clear();
+    placePlayer(2000002, 0);
+    clickAt(centreOf(*m.islandUI("2000002")->mc()));
+    EXPECT_EQ(started, (std::vector<std::pair<std::string, bool>>{{"1010201", false}}));
 }
 
 TEST_F(RegionMap, TheDragClampsEachAxisAndAPictureSmallerThanTheStageStaysCentredOnIt) {
