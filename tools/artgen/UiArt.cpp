@@ -9,6 +9,7 @@
 #include "BattleResultArt.h"
 #include "BattleUiArt.h"
 #include "ButtonArt.h"
+#include "CampaignArt.h"
 #include "ConfirmTipArt.h"
 #include "CoverArt.h"
 #include "FormationArt.h"
@@ -132,6 +133,7 @@ bool writeUiArt(const std::string& dir) {
     addBattleResultArt(s);
     addFormationArt(s);
     if (!writeFormationIcons(dir)) return false;
+    addCampaignArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

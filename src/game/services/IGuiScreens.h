@@ -39,6 +39,9 @@ public:
     // A campaign battle was won: the open region map redraws its islands for
     // the won map (nothing while none is open).
     virtual void pveRegionMapWon() {}
+    // The HUD entered its map state: the shown region labels and shows the
+    // previous and next buttons.
+    virtual void refreshPveRegionButtons() {}
     // Clears a time queue's remaining time for points; `done` after.
     virtual void openCleanTimeQueue(std::int32_t /*queueId*/, const std::string& /*act*/,
                                     std::function<void()> /*done*/) {}

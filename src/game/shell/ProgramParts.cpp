@@ -55,9 +55,6 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
       loader((std::filesystem::path(LocalStoreLocation::dataFolder()) / "asset-cache").string()),
       programSound(!setup.window, setup.store, setup.artFolder),
       sound(programSound.manager()),
-      preBattle([this](const BattleWorldOption& o) {
-          if (game) game->world().enterBattleWorld(o);
-      }),
       controller(GameController::getInstance()),
       files(setup.root) {
     if (setup.fullScreen) stage.setFullScreen(true);
@@ -194,6 +191,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectBattleResult();
     connectMapInput();
     connectEffectKit();
+    connectCampaign(setup.width, setup.height);
 
     // The shell loads the start files and hands them to the root.
     shell =

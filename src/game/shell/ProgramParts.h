@@ -15,10 +15,10 @@
 #include "game/shell/GameShell.h"
 #include "game/shell/HomeMapView.h"
 #include "game/shell/LoadServiceStarter.h"
+#include "game/shell/ProgramCampaign.h"
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
-#include "game/standins/DirectPreBattlePopup.h"
 #include "game/standins/StandInPopups.h"
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
@@ -91,6 +91,8 @@ public:
     void connectEffectKit();
     // The battle scene in the battle layer, over the HUD's parts it uses.
     void connectBattle(double width, double height);
+    // The campaign's region maps, overview and pre-battle box.
+    void connectCampaign(double width, double height);
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -111,7 +113,7 @@ public:
     std::unique_ptr<FighterLibraries> fighterLibraries;
     std::unique_ptr<BattleWorld> battleWorld;
     ModelWorld worldModel;
-    DirectPreBattlePopup preBattle;
+    CampaignPreBattle preBattle;
     GameController& controller;
     std::unique_ptr<Game> game;
     std::unique_ptr<ProgramRootPort> rootPort;

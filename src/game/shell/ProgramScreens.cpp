@@ -38,16 +38,6 @@ void ProgramScreens::showQuests(const std::string& npc) {
     services().quests().showQuestDialog(npc);
 }
 
-void ProgramScreens::openWorldMap() {
-    standIns_.open(S::WORLD_MAP, "openWorldMap");
-}
-
-// The region's page stands in as shown, so the campaign's entry answers.
-bool ProgramScreens::openPveRegion(std::int32_t worldMapId) {
-    standIns_.open(S::CAMPAIGN_REGION, "region " + std::to_string(worldMapId));
-    return true;
-}
-
 // The clearing is never bought, so `done` does not run.
 void ProgramScreens::openCleanTimeQueue(std::int32_t queueId, const std::string& act,
                                         std::function<void()>) {

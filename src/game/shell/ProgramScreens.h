@@ -20,8 +20,15 @@ public:
     void openGiftBag(std::int32_t activityId) override;
     // The quest port's dialog.
     void showQuests(const std::string& npc) override;
+    // The campaign: the overview and the region maps.
     void openWorldMap() override;
     bool openPveRegion(std::int32_t worldMapId) override;
+    bool pveMapPageShown() const override;
+    void pvePrevRegion() override;
+    void pveNextRegion() override;
+    void hidePveMapPages() override;
+    void refreshPveRegionButtons() override;
+    void pveRegionMapWon() override;
     void openCleanTimeQueue(std::int32_t queueId, const std::string& act,
                             std::function<void()> done) override;
     void openHorseRace() override;

@@ -33,8 +33,6 @@ public:
     static constexpr const char* DAILY_REWARD = "Daily reward screen";
     static constexpr const char* TRAINING = "Training screen";
     static constexpr const char* GIFT_BAG = "Gift bag screen";
-    static constexpr const char* WORLD_MAP = "Campaign world map";
-    static constexpr const char* CAMPAIGN_REGION = "Campaign map";
     static constexpr const char* CLEAN_TIME_QUEUE = "Time-queue clearing screen";
     // The event screens of the HUD's operations that no button calls.
     static constexpr const char* HORSE_RACE = "Horse race screen";

@@ -91,6 +91,11 @@ public:
 
     void advanceFrame() override;
 
+    // The library symbol this clip was made from ("" for a clip built in
+    // code); a few screens choose a look by it.
+    const std::string& symbolName() const { return symbolName_; }
+    void setSymbolName(std::string name) { symbolName_ = std::move(name); }
+
 protected:
     void notifyStage(bool added) override;
 
@@ -106,6 +111,7 @@ private:
     std::uint64_t addedAt_ = 0;
     bool onStage_ = false;
     EndAction endAction_ = EndAction::Loop;
+    std::string symbolName_;
     void show(int frame);
 };
 

@@ -759,6 +759,7 @@ DisplayObjectPtr SymbolLibrary::instantiate(const Definition& d) const {
     clip->setEndAction(d.end);
     if (d.scale9) clip->setScale9Grid(d.scale9);
     if (!d.play) clip->stop();
+    clip->setSymbolName(d.name);
     return clip;
 }
 

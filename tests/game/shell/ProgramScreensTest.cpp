@@ -13,11 +13,13 @@
 #include "game/control/cursor/CursorController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/model/player/PlayerPVEStatus.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ProgramParts.h"
 #include "game/standins/StandInQuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/standins/shop/InterimListPopup.h"
+#include "game/util/AppConfig.h"
 #include "game/util/icons/IconFactory.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/iso/map/BuildingViewLinks.h"
@@ -25,8 +27,13 @@
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
+#include "game/view/popup/battle/StartBattle.h"
+#include "game/view/popup/pvemap/IslandUI.h"
+#include "game/view/popup/pvemap/PVEWorldMapPopup.h"
+#include "game/view/popup/pvemap/PveMapPopupManager.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/TextField.h"
 
 namespace dvk {
 namespace {
@@ -89,9 +96,57 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             SCOPED_TRACE(c.control);
             EXPECT_EQ(answerTo(parts, c.act), c.answer);
         }
-        // The campaign opens on the player's region, or on the world map.
-        const std::string campaign = answerTo(parts, [&] { hud.onPveBtnClick(); });
-        EXPECT_TRUE(campaign == S::CAMPAIGN_REGION || campaign == S::WORLD_MAP) << campaign;
+        // Without campaign progress the campaign button opens the overview.
+        player->pveBattleStatus.reset();
+        answerTo(parts, [&] { hud.onPveBtnClick(); });
+        EXPECT_TRUE(dynamic_cast<PVEWorldMapPopup*>(PopupManager::instance().currentPopup().get()));
+        EXPECT_EQ(PveMapPopupManager::getInstance().currentlyPopup(), nullptr);
+        // On the first island it opens that island's region map, with the
+        // HUD in its map state.
+        player->pveBattleStatus = std::make_shared<PlayerPVEStatus>();
+        player->pveBattleStatus->nowislandid = 2000001;
+        player->pveBattleStatus->nowmapindex = 1010101;
+        answerTo(parts, [&] { hud.onPveBtnClick(); });
+        PVEMapPopup* region = PveMapPopupManager::getInstance().currentlyPopup();
+        EXPECT_TRUE(region);
+        if (region) {
+            EXPECT_TRUE(region->visible());
+            EXPECT_EQ(hud.state(), GUI::SELECT_MAP);
+            // The current island's click fills and queues the pre-battle box.
+            for (const auto& [id, island] : region->islandDic()) {
+                if (island->status() != IslandUI::CURRENT) continue;
+                click(island->mc());
+                EXPECT_TRUE(
+                    dynamic_cast<StartBattle*>(PopupManager::instance().currentPopup().get()));
+                parts.services.popups().closeAll();
+            }
+            // The HUD's buttons carry the neighbours' titles and switch
+            // regions.
+            if (region->pveWorldMap().id == 1) {
+                auto label = [](const DisplayObjectPtr& b) {
+                    auto box = std::dynamic_pointer_cast<DisplayContainer>(b);
+                    auto t = box ? box->getChild<TextField>("ButtonText") : nullptr;
+                    return t ? t->text() : std::string("(none)");
+                };
+                EXPECT_FALSE(hud.prevBtn()->visible());
+                EXPECT_TRUE(hud.nextBtn()->visible());
+                EXPECT_EQ(label(hud.nextBtn()), AppConfig::text.getText("shamo"));
+                hud.onNextMapClick();
+                PVEMapPopup* second = PveMapPopupManager::getInstance().currentlyPopup();
+                ASSERT_TRUE(second);
+                EXPECT_EQ(second->pveWorldMap().id, 2);
+                EXPECT_TRUE(second->visible());
+                EXPECT_FALSE(region->visible());
+                EXPECT_TRUE(hud.prevBtn()->visible());
+                EXPECT_EQ(label(hud.prevBtn()), AppConfig::text.getText("senlin"));
+                hud.onPrevMapClick();
+                EXPECT_EQ(PveMapPopupManager::getInstance().currentlyPopup(), region);
+                EXPECT_TRUE(region->visible());
+            }
+            hud.onReturnHomeClick();
+            EXPECT_FALSE(region->visible());
+            EXPECT_EQ(hud.state(), GUI::DEFAULT);
+        }
 
         // The back key: one prompt, however often it is pressed, until the
         // prompt is answered; then it asks again.

@@ -98,6 +98,10 @@ TEST_F(SymbolLibraryFixture, BuildsFreshInstancesFromTheDefinitions) {
     ASSERT_TRUE(b1);
     EXPECT_FALSE(b1->visible());
     EXPECT_EQ(b1->matrix(), (Matrix{2, 0, 0, 2, 30, 40}));
+    // A clip knows the symbol it was made from, also when nested.
+    EXPECT_EQ(panel->symbolName(), "lib.Panel");
+    EXPECT_EQ(b1->symbolName(), "lib.Button");
+    EXPECT_EQ(Clip().symbolName(), "");
 
     EXPECT_EQ(lib->bitmapData("lib.Icon"), lib->bitmapData("lib.Icon"));  // shared pixels
     EXPECT_EQ(fs::path(lib->soundFile("lib.Click")).filename(), "click.ogg");

@@ -10,6 +10,7 @@
 #include "game/model/player/PlayerTimeQueue.h"
 #include "game/services/GameServices.h"
 #include "game/services/IGuiScreens.h"
+#include "game/util/GameLog.h"
 
 namespace dvk {
 
@@ -52,7 +53,12 @@ void GuiController::openPveMap(std::optional<std::int32_t> islandId) {
     std::int32_t id = *islandId;
     if (!db.getPveWorldMapByIslandId(std::to_string(id))) id -= 1;
     const PveWorldMap* region = db.getPveWorldMapByIslandId(std::to_string(id));
-    if (region) screens().openPveRegion(region->id);
+    // An island that no region lists (nor the one before it) still leads to
+    // the campaign: the overview opens instead.
+    if (!region || !screens().openPveRegion(region->id)) {
+        if (!region) GameLog::print("openPveMap: no region lists island ", *islandId);
+        screens().openWorldMap();
+    }
 }
 
 void GuiController::loadHome() {

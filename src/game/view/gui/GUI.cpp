@@ -318,6 +318,7 @@ void GUI::relayout() {
         placeRightColumn();
         expand();
         if (host_.hideIsoStage) host_.hideIsoStage();
+        GuiController::getInstance().screens().refreshPveRegionButtons();
     } else if (state_ == NEIGHBOR) {
         topRow_->setVisible(true);
         for (const auto& b : {build_, bag_}) {

@@ -19,6 +19,7 @@ constexpr const char* kCampaign = R"(<dvk:database xmlns:dvk="urn:test">
 <Group id="PveWorldMap">
   <PveWorldMap id="1" name="forest" island_ids="1,2,3"/>
   <PveWorldMap id="2" name="desert" island_ids="5,6"/>
+  <PveWorldMap id="3" name="ice" island_ids="11,12"/>
 </Group>
 </dvk:database>)";
 
@@ -78,16 +79,19 @@ TEST_F(GuiControllerTest, TheStrengthenScreenFetchesItsQueueOnceBehindTheLoading
 }
 
 TEST_F(GuiControllerTest, ThePveMapOpensTheRegionOfTheIslandOrOfTheOneBefore) {
+    // Ids are whole: island 1 is not in "11,12" nor 12 in "1,2,3". An
+    // island that neither it nor the one before it finds in a region opens
+    // the overview.
     const std::pair<std::optional<std::int32_t>, const char*> cases[] = {
-        {2, "region1"}, {6, "region2"}, {7, "region2"}, {4, "region1"}, {std::nullopt, "world"}};
+        {2, "region1"},  {6, "region2"},  {7, "region2"}, {4, "region1"},
+        {1, "region1"},  {11, "region3"}, {12, "region3"}, {13, "region3"},
+        {9, "world"},    {std::nullopt, "world"}};
     for (const auto& [island, opened] : cases) {
+        SCOPED_TRACE(island ? std::to_string(*island) : "none");
         screens.opened.clear();
         GuiController::getInstance().openPveMap(island);
         EXPECT_EQ(screens.opened, std::vector<std::string>({opened}));
     }
-    screens.opened.clear();
-    GuiController::getInstance().openPveMap(9);  // neither 9 nor 8 is listed
-    EXPECT_TRUE(screens.opened.empty());
 }
 
 }  // namespace

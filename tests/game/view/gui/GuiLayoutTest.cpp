@@ -114,6 +114,9 @@ TEST_F(GuiLayoutTest, TheStateEventGoesOutOnlyOnAChangeButEveryCallLaysOut) {
     hud->setState("SELECT_Friend_FOR_BATTLE");
     EXPECT_EQ(seen, std::vector<std::string>({"SELECT_MAP", "SELECT_Friend_FOR_BATTLE"}));
     EXPECT_EQ(hud->oldState(), "SELECT_MAP");
+    // Each map-state layout has the shown region set up the previous and
+    // next buttons, after they were shown.
+    EXPECT_EQ(screens.regionButtonRefreshes, 2);
     // One queued level per re-layout, also without a change.
     EXPECT_EQ(quests.levelUps, std::vector<std::int32_t>({7, 8}));
     // Two campaign maps in a row keep the build button out; home puts it last.

@@ -113,6 +113,8 @@ struct RecordingScreens : IGuiScreens {
     void openDailyReward() override { opened.push_back("dailyReward"); }
     void openTraining() override { opened.push_back("training"); }
     void openWorldMap() override { opened.push_back("worldMap"); }
+    int regionButtonRefreshes = 0;
+    void refreshPveRegionButtons() override { ++regionButtonRefreshes; }
     bool openPveRegion(std::int32_t id) override {
         opened.push_back("region" + std::to_string(id));
         return true;
