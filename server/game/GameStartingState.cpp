@@ -228,7 +228,8 @@ void GameService::createNeighbourObjects(PlayerRecord& npc, std::int64_t now) {
             }
         if (!placed) log::error("NPC neighbour: no room for building " + itemid + "; left out");
     }
-    // Three pets, the first kinds the shop sells, stand on his first formation.
+    // Three pets, the first kinds the shop sells, stand a tile apart on his
+    // land and on his first formation.
     std::vector<std::string> pets;
     for (const RuleRow* shop : rules_.rows("ShopItem")) {
         const std::string itemid = RuleData::attr(*shop, "item_id");
@@ -248,7 +249,8 @@ void GameService::createNeighbourObjects(PlayerRecord& npc, std::int64_t now) {
                 o.iso_y = y;
                 o.updatetime = now;
                 store_.insertObject(o);
-                taken.insert({x, y});
+                for (std::int64_t i = x - 1; i <= x + 1; ++i)
+                    for (std::int64_t j = y - 1; j <= y + 1; ++j) taken.insert({i, j});
                 placed = true;
             }
         if (placed) pets.push_back(itemid);
