@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace dvk::gateway {
@@ -247,7 +248,10 @@ std::int64_t BattleRule::damage(const Fighter& striker, const Fighter& target) {
 BattleResult BattleRule::fight(BattleSetup setup) {
     for (auto* grid : {&setup.attackers, &setup.defenders})
         for (auto& f : *grid)
-            if (f) f->health = std::clamp<std::int64_t>(f->health, 0, f->maxHealth);
+            if (f) {
+                f->maxHealth = std::max(f->maxHealth, f->health);
+                f->health = std::max<std::int64_t>(0, f->health);
+            }
     BattleResult r;
     const std::int64_t attackStart = startHealth(setup.attackers);
     const std::int64_t defendStart = startHealth(setup.defenders);
@@ -279,6 +283,15 @@ BattleResult BattleRule::fight(BattleSetup setup) {
     r.attackersAfter = setup.attackers;
     r.defendersAfter = setup.defenders;
     return r;
+}
+
+BattleResult BattleRule::fight(const BattleGrid& attackers, const BattleGrid& defenders,
+                               int formationSkill) {
+    BattleSetup setup;
+    setup.attackers = attackers;
+    setup.defenders = defenders;
+    setup.formation.skillId = formationSkill;
+    return fight(std::move(setup));
 }
 
 }  // namespace dvk::gateway

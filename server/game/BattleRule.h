@@ -18,10 +18,12 @@ namespace dvk::gateway {
 
 struct Fighter {
     std::string itemid;
-    std::int64_t health = 1;     // the current health; a fighter starts at its maximum
-    std::int64_t maxHealth = 1;  // as the playback computes it for this side and battle
+    std::int64_t health = 1;  // the current health
     std::int64_t attack = 1;
     std::int64_t armor = 0;
+    // As the playback computes it for this side and battle; 0 (or less than
+    // `health`): the starting health.
+    std::int64_t maxHealth = 0;
     int corps = 0;
     int critSkill = 0;  // the kind's CritSkill id; 0 for none
 };
@@ -72,6 +74,10 @@ public:
     // One blow's damage: attack less half the target's armour, at least 1.
     static std::int64_t damage(const Fighter& striker, const Fighter& target);
     static BattleResult fight(BattleSetup setup);
+    // A plain fight: no crit skills, counter-blows or formation percentages;
+    // the formation skill `formationSkill` (0 for none) cast in round 1.
+    static BattleResult fight(const BattleGrid& attackers, const BattleGrid& defenders,
+                              int formationSkill = 0);
 };
 
 }  // namespace dvk::gateway
