@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleFighters.h"
 #include "BattleRule.h"
 #include "ScriptPlayback.h"
 
@@ -186,6 +187,116 @@ TEST(BattleRuleTest, TheAmountsFollowTheRule) {
     EXPECT_EQ(revert["attacker"][0]["index"].toInt32(), 0);
     EXPECT_EQ(revert["attacker"][0]["health_inc"].toInt32(), 30);
     EXPECT_EQ(BattleRule::damage(fighter(1, 5, 0), fighter(1, 1, 100)), 1) << "at least one";
+}
+
+}  // namespace
+}  // namespace dvk::gateway
+
+namespace dvk::gateway {
+namespace {
+
+// The fighters' numbers on a small database: the level rule, the health
+// of each side, the corps rule and a formation's power at its level.
+class BattleFightersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rules.loadText(R"(<database>
+ <Group id="Pet">
+  <Pet id="1" health="300" armor="10" level="2.5" corps_id="1" CritSkill="4" is_special="0"/>
+  <Pet id="2" health="333" armor="0" level="1" corps_id="2" is_special="0"/>
+  <Pet id="3" health="300" corps_id="4" is_special="1"/>
+  <Pet id="4" health="0" corps_id="3"/>
+ </Group>
+ <Group id="PetLevel">
+  <PetLevel id="1" battleNum="10" health="0.1"/>
+  <PetLevel id="2" battleNum="30" health="0.1"/>
+  <PetLevel id="3" battleNum="60" health="0.15"/>
+ </Group>
+ <Group id="PvePetLevel"><PvePetLevel id="2" health="0.5"/></Group>
+ <Group id="BattleMap">
+  <BattleMap id="10" pet_ids="1,2,3" position="0,1,2" boss_id="2" pet_level="2"/>
+  <BattleMap id="11" pet_ids="1" position="0" boss_id="0" pet_level="0"/>
+ </Group>
+ <Group id="ZhenFa"><ZhenFa id="1" position="0,4,8" require="12" effect="1"/></Group>
+ <Group id="ZhenFaEffect"><ZhenFaEffect id="1" damage="5,7" defense="0" regHp="2" skill="4"/></Group>
+ <Group id="ZhenFaSkill"><ZhenFaSkill id="4" activate_round="3" target_num="2"/></Group>
+</database>)"));
+    }
+    RuleData rules;
+};
+
+TEST_F(BattleFightersTest, LevelsAndHealthFollowThePlayback) {
+    const BattleFighters f(rules);
+    struct Level {
+        double exp;
+        std::int64_t level;
+    };
+    for (const Level& c : std::vector<Level>{
+             {0, 0}, {9, 0}, {10, 1}, {29, 1}, {30, 2}, {59, 2}, {60, 3}, {5000, 3}}) {
+        EXPECT_EQ(f.levelOfExp(c.exp), c.level) << c.exp;
+    }
+    std::vector<ObjectRecord> pets(2);
+    pets[0].itemid = pets[1].itemid = "2";
+    pets[0].exp = 0;
+    pets[1].exp = 65;
+    EXPECT_EQ(f.kindLevel(pets, "2"), 3) << "the last pet of the kind decides";
+    EXPECT_EQ(f.kindLevel(pets, "1"), 1) << "none of the kind";
+
+    struct Health {
+        const char* kind;
+        std::int64_t level;
+        std::int64_t health;
+    };
+    for (const Health& c : std::vector<Health>{
+             {"2", 0, 333}, {"2", 1, 333}, {"2", 2, 366}, {"2", 3, 382}, {"2", 9, 333}}) {
+        EXPECT_EQ(f.healthAtLevel(c.kind, c.level), c.health) << c.level;
+    }
+    const RuleRow& map = *rules.row("BattleMap", "10");
+    EXPECT_EQ(f.campaignEnemyHealth(map, "1"), 450) << "raised by the map's row";
+    EXPECT_EQ(f.campaignEnemyHealth(map, "2"), 333) << "a boss";
+    EXPECT_EQ(f.campaignEnemyHealth(map, "3"), 300) << "a special pet";
+    EXPECT_EQ(f.campaignEnemyHealth(map, "4"), 0) << "a kind the map does not list";
+    EXPECT_EQ(f.campaignEnemyHealth(*rules.row("BattleMap", "11"), "1"), 300) << "no row";
+    EXPECT_FALSE(f.fighter("4", 0)) << "no health: never standing";
+    EXPECT_FALSE(f.fighter("77", 100)) << "no Pet row";
+    const Fighter one = *f.fighter("1", 450);
+    EXPECT_EQ(one.attack, 45);
+    EXPECT_EQ(one.armor, 10);
+    EXPECT_EQ(one.critSkill, 4);
+    EXPECT_EQ(one.health, 450);
+}
+
+TEST_F(BattleFightersTest, TheCorpsRuleAndTheFormationsPower) {
+    const BattleFighters f(rules);
+    struct Rule {
+        std::string require;
+        std::vector<std::string> kinds;
+        bool met;
+    };
+    // Kinds 1 and 2 are of corps 1 and 2, kind 3 of corps 4.
+    for (const Rule& c : std::vector<Rule>{{"12", {"2", "1"}, true},
+                                           {"12", {"2", "1", "3"}, true},
+                                           {"12", {"1", "1", "2"}, true},
+                                           {"12", {"1"}, false},
+                                           {"12", {"1", "3"}, false},
+                                           {"", {}, true},
+                                           {"14", {"1", "3"}, true},
+                                           {"124", {"1", "2", "2", "3"}, false}}) {
+        EXPECT_EQ(f.corpsRuleMet(c.require, c.kinds), c.met) << c.require << " " << c.kinds.size();
+    }
+    BattleGrid troops;
+    troops[0] = f.fighter("1", 300);
+    EXPECT_EQ(f.formationPower(1, 1, troops).skillId, 0) << "corps 2 missing: nothing";
+    troops[4] = f.fighter("2", 333);
+    const FormationPower level1 = f.formationPower(1, 1, troops);
+    EXPECT_EQ(level1.skillId, 4);
+    EXPECT_EQ(level1.activateRound, 3);
+    EXPECT_EQ(level1.targets, 2);
+    EXPECT_EQ(level1.damagePercent, 5);
+    EXPECT_EQ(level1.regHpPercent, 2);
+    EXPECT_EQ(f.formationPower(1, 2, troops).damagePercent, 7);
+    EXPECT_EQ(f.formationPower(1, 5, troops).damagePercent, 7) << "the last entry past the end";
+    EXPECT_EQ(f.formationPower(9, 1, troops).skillId, 0) << "no such formation";
 }
 
 }  // namespace
