@@ -111,7 +111,7 @@ protected:
                                    {"zhenFa", formation}}));
     }
 
-    // --- the playback's own health rules (Part of the client this mirrors)
+    // --- the health rules of the client's playback, written out again here
     std::int64_t levelOf(const std::string& g, const std::string& kind) {
         std::int64_t level = 1;
         for (const auto& pet : store->objects(id(g), "pet")) {
