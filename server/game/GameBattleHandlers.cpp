@@ -4,61 +4,71 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BattleFighters.h"
 #include "BattleRule.h"
+#include "CampaignProgress.h"
 #include "GameContext.h"
+#include "runtime/Log.h"
 
 namespace dvk::gateway {
 
 namespace {
 
-Fighter fighterOf(const RuleData& rules, const std::string& itemid) {
-    Fighter f;
-    f.itemid = itemid;
-    f.health = std::max<std::int64_t>(
-        1, static_cast<std::int64_t>(rules.real("Pet", itemid, "health", 100)));
-    f.armor = rules.integer("Pet", itemid, "armor", 0);
-    f.attack =
-        20 + static_cast<std::int64_t>(std::trunc(rules.real("Pet", itemid, "level", 1) * 10));
-    return f;
-}
-
-// The player's troops: nine item ids, each an owned pet kind or 0.
-bool troopsOf(GameStore& store, const RuleData& rules, std::int64_t gameuid, const Value& cells,
-              BattleGrid& grid) {
-    for (int i = 0; i < 9; ++i) {
-        std::string id = cells[i].toString();
-        if (id.empty() || id == "0" || id == "undefined" || id == "null") continue;
-        if (!store.firstPetOfKind(gameuid, id)) return false;
-        grid[i] = fighterOf(rules, id);
+// A troop entry: a pet kind id, or "" for an empty cell (0, "0", "", null,
+// "undefined", "null"); none for anything else.
+std::optional<std::string> troopEntry(const Value& v) {
+    if (v.isNullish()) return std::string();
+    if (v.isNumber()) {
+        const double d = v.toNumber();
+        if (!(d >= 0 && d <= 2147483647.0) || d != std::trunc(d)) return std::nullopt;
+        return d == 0 ? std::string() : numText(static_cast<std::int64_t>(d));
     }
-    return true;
+    if (!v.isString()) return std::nullopt;
+    const std::string& s = v.asString();
+    if (s.empty() || s == "0" || s == "undefined" || s == "null") return std::string();
+    if (s.size() > 10 || s.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return ruleInt(s, 0) == 0 ? std::string() : numText(ruleInt(s, 0));
 }
 
-// A player's defence: the default formation's pets, else the first three pets.
-BattleGrid defenceOf(GameStore& store, const RuleData& rules, std::int64_t gameuid, Value& army) {
-    BattleGrid grid;
-    Value formations = store.record(gameuid, "zhenfa", Value::array());
-    std::string positions;
+// A whole positive id given as a number or a text of digits; 0 for none
+// sent; -1 for anything else.
+std::int64_t idParam(const Value& v) {
+    if (v.isNullish()) return 0;
+    if (v.isString() && (v.asString().empty() || v.asString().size() > 10 ||
+                         v.asString().find_first_not_of("0123456789") != std::string::npos))
+        return -1;
+    if (!v.isString() && !v.isNumber()) return -1;
+    const double d = v.toNumber();
+    if (!(d >= 1 && d <= 2147483647.0) || d != std::trunc(d)) return -1;
+    return static_cast<std::int64_t>(d);
+}
+
+// The formation a player fights in by default: the first record of status
+// 1, else the first record.
+Value defaultFormation(const Value& formations) {
+    if (!formations.isArray()) return Value();
     for (std::size_t i = 0; i < formations.size(); ++i)
-        if (formations[i]["status"].toInt32() == 1 || positions.empty())
-            positions = formations[i]["positioninfo"].toString();
-    auto ids = splitText(positions, ',');
-    for (int i = 0; i < 9 && i < static_cast<int>(ids.size()); ++i)
-        if (ids[i] != "0" && !ids[i].empty() && store.firstPetOfKind(gameuid, ids[i]))
-            grid[i] = fighterOf(rules, ids[i]);
-    bool any = false;
-    for (const auto& f : grid) any = any || f.has_value();
-    if (!any) {
-        int cell = 0;
-        for (const auto& pet : store.objects(gameuid, "pet")) {
-            if (cell >= 3) break;
-            grid[cell++] = fighterOf(rules, pet.itemid);
-        }
-    }
-    army = Value::array();
-    for (const auto& f : grid)
-        army.push(f ? Value::object({{"id", f->itemid}, {"level", 1}}) : Value::object());
-    return grid;
+        if (formations[i].isObject() && formations[i]["status"].toInt32() == 1)
+            return formations[i];
+    return formations.size() > 0 ? formations[std::size_t{0}] : Value();
+}
+
+bool usesCell(const RuleRow* formation, int cell) {
+    if (!formation) return true;
+    for (const std::string& c : splitText(RuleData::attr(*formation, "position"), ','))
+        if (ruleInt(c, -1) == cell) return true;
+    return false;
+}
+
+// A deterministic draw in [0, 100) for a player and a map.
+std::int64_t draw(std::int64_t gameuid, std::int64_t mapId) {
+    std::uint64_t h = static_cast<std::uint64_t>(gameuid) * 0x9E3779B97F4A7C15ull ^
+                      static_cast<std::uint64_t>(mapId) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
+    return static_cast<std::int64_t>(h % 100);
 }
 
 }  // namespace
@@ -73,57 +83,185 @@ GameResult GameService::fightPillage(Context& c) {
     return fight(c, "pillage");
 }
 
-GameResult GameService::fight(Context& c, const std::string& mode) {
-    BattleGrid mine;
-    if (!troopsOf(store_, rules_, c.player.gameuid, c.p["mytroops"], mine))
-        return GameResult::fail(kErrUnknownObject, "Unknown pet in the troops");
+// An opponent's defence: his default formation's pets he owns, on the cells
+// it uses; without any, his first pets on those cells. `army` is the
+// reply's `friend_army`: each fighter with the level his own pets give.
+BattleGrid GameService::defenceOf(std::int64_t gameuid, Value& army, std::int64_t& formationId) {
+    const BattleFighters fighters(rules_);
+    const auto pets = store_.objects(gameuid, "pet");
+    const Value formation = defaultFormation(store_.record(gameuid, "zhenfa", Value::array()));
+    formationId = formation.isObject() ? formation["zhenfaid"].toInt32() : 0;
+    const RuleRow* shape = rules_.row("ZhenFa", numText(formationId));
+    if (!shape) {
+        auto rows = rules_.rows("ZhenFa");
+        shape = rows.empty() ? nullptr : rows.front();
+        formationId = shape ? RuleData::attrInt(*shape, "id", 1) : 1;
+    }
+    std::array<std::string, 9> kinds;
+    auto ids = splitText(formation.isObject() ? formation["positioninfo"].toString() : "", ',');
     bool any = false;
-    for (const auto& f : mine) any = any || f.has_value();
+    for (int i = 0; i < 9 && i < static_cast<int>(ids.size()); ++i)
+        if (usesCell(shape, i) && ruleInt(ids[i], 0) > 0 &&
+            store_.firstPetOfKind(gameuid, ids[i])) {
+            kinds[static_cast<std::size_t>(i)] = ids[i];
+            any = true;
+        }
+    if (!any) {
+        std::size_t next = 0;
+        for (int i = 0; i < 9 && next < pets.size(); ++i)
+            if (usesCell(shape, i)) kinds[static_cast<std::size_t>(i)] = pets[next++].itemid;
+    }
+    BattleGrid grid;
+    army = Value::array();
+    for (int i = 0; i < 9; ++i) {
+        const std::string& kind = kinds[static_cast<std::size_t>(i)];
+        if (kind.empty()) {
+            army.push(Value::object());
+            continue;
+        }
+        const std::int64_t level = fighters.kindLevel(pets, kind);
+        grid[static_cast<std::size_t>(i)] =
+            fighters.fighter(kind, fighters.healthAtLevel(kind, level));
+        army.push(Value::object({{"id", kind}, {"level", num(level)}}));
+    }
+    return grid;
+}
+
+GameResult GameService::fight(Context& c, const std::string& mode) {
+    const std::int64_t me = c.player.gameuid;
+    const bool replay = c.request.commandName == "battle/ReplayPVE";
+    const BattleFighters fighters(rules_);
+
+    // The parameters first: a damaged one is refused before anything is read.
+    const Value& troops = c.p["mytroops"];
+    if (!troops.isArray() || troops.size() > 9)
+        return GameResult::fail(kErrBadRequest,
+                                "malformed parameters: mytroops is not a list of nine");
+    std::array<std::string, 9> kinds;
+    for (std::size_t i = 0; i < troops.size(); ++i) {
+        auto entry = troopEntry(troops[i]);
+        if (!entry)
+            return GameResult::fail(kErrBadRequest,
+                                    "malformed parameters: troop " + std::to_string(i));
+        kinds[i] = *entry;
+    }
+    const std::int64_t formationParam = idParam(c.p["zhenFa"]);
+    if (formationParam < 0) return GameResult::fail(kErrBadRequest, "malformed parameters: zhenFa");
+    std::int64_t mapId = 0, opponent = 0;
+    if (mode == "pve") {
+        mapId = idParam(c.p["mapindex"]);
+        if (mapId <= 0) return GameResult::fail(kErrBadRequest, "malformed parameters: mapindex");
+    } else {
+        opponent = idParam(c.p[mode == "arena" ? "match_gameuid" : "fgameuid"]);
+        if (opponent <= 0)
+            return GameResult::fail(kErrBadRequest, "malformed parameters: opponent");
+    }
+
+    // The formation: one the player holds a record of.
+    const Value formations = store_.record(me, "zhenfa", Value::array());
+    Value formation;
+    if (formationParam == 0) {
+        formation = defaultFormation(formations);
+    } else if (formations.isArray()) {
+        for (std::size_t i = 0; i < formations.size(); ++i)
+            if (formations[i].isObject() && formations[i]["zhenfaid"].toInt32() == formationParam)
+                formation = formations[i];
+    }
+    if (!formation.isObject() || !rules_.row("ZhenFa", formation["zhenfaid"].toString()))
+        return GameResult::fail(kErrUnknownObject, "Unknown formation");
+    const std::int64_t formationId = formation["zhenfaid"].toInt32();
+    const RuleRow* shape = rules_.row("ZhenFa", numText(formationId));
+
+    // The troops: owned kinds, at the level the player's own pets give. The
+    // arena's playback builds only the cells the formation uses.
+    const auto myPets = store_.objects(me, "pet");
+    BattleSetup setup;
+    bool any = false;
+    for (int i = 0; i < 9; ++i) {
+        const std::string& kind = kinds[static_cast<std::size_t>(i)];
+        if (kind.empty()) continue;
+        if (!store_.firstPetOfKind(me, kind))
+            return GameResult::fail(kErrUnknownObject, "Unknown pet " + kind + " in the troops");
+        if (mode == "arena" && !usesCell(shape, i)) continue;
+        setup.attackers[static_cast<std::size_t>(i)] =
+            fighters.fighter(kind, fighters.healthAtLevel(kind, fighters.kindLevel(myPets, kind)));
+        any = any || setup.attackers[static_cast<std::size_t>(i)].has_value();
+    }
     if (!any) return GameResult::fail(kErrInvalidState, "No troops");
 
-    BattleGrid theirs;
     GameResult r;
-    std::string mapId;
     const RuleRow* map = nullptr;
-    bool replay = c.request.commandName == "battle/ReplayPVE";
+    const CampaignProgress campaign(rules_);
+    Value progress;
     if (mode == "pve") {
-        mapId = numText(c.integer("mapindex"));
-        map = rules_.row("BattleMap", mapId);
-        if (!map) return GameResult::fail(kErrUnknownObject, "Unknown battle map " + mapId);
+        map = rules_.row("BattleMap", numText(mapId));
+        if (!map)
+            return GameResult::fail(kErrUnknownObject, "Unknown battle map " + numText(mapId));
+        progress = campaign.normalised(store_.record(me, "pve", campaign.start()));
+        if (!replay && !campaign.isNext(progress, mapId))
+            return GameResult::fail(kErrInvalidState,
+                                    "Map " + numText(mapId) + " is not the next map to win");
+        if (replay && !campaign.isPassed(progress, mapId))
+            return GameResult::fail(kErrInvalidState, "Map " + numText(mapId) + " is not passed");
+        const TimeQueueRecord q = store_.timeQueue(me, 4);
+        const std::int64_t maxTime = rules_.integer("TimeQueue", "4", "max_time", 0);
+        if (q.updatetime + q.activatetime > c.now && maxTime > 0 && q.activatetime >= maxTime)
+            return GameResult::fail(kErrInvalidState, "The battle cool-down is full");
+        // The map's pets on its cells, in the order the playback lays them.
         auto pets = splitText(RuleData::attr(*map, "pet_ids"), ',');
-        auto cells = numberList(RuleData::attr(*map, "position"));
-        for (std::size_t i = 0; i < pets.size(); ++i) {
-            if (pets[i].empty() || pets[i] == "0") continue;
-            int cell = i < cells.size() ? static_cast<int>(cells[i]) : static_cast<int>(i);
-            if (cell >= 0 && cell < 9) theirs[cell] = fighterOf(rules_, pets[i]);
+        std::size_t next = 0;
+        for (const std::string& cellText : splitText(RuleData::attr(*map, "position"), ',')) {
+            const std::int64_t cell = ruleInt(cellText, -1);
+            if (cell < 0 || cell > 8) continue;
+            const std::string kind = next < pets.size() ? pets[next++] : "";
+            setup.defenders[static_cast<std::size_t>(cell)] =
+                kind.empty() ? std::nullopt
+                             : fighters.fighter(kind, fighters.campaignEnemyHealth(*map, kind));
         }
         if (!spendEnergy(c.player, RuleData::attrInt(*map, "energy")))
             return GameResult::fail(kErrNotEnough, "Not enough energy");
     } else {
-        std::string other = c.text(mode == "arena" ? "match_gameuid" : "fgameuid");
-        std::int64_t otherId = ruleInt(other, 0);
-        if (otherId <= 0 || otherId == c.player.gameuid || !store_.player(otherId))
+        if (opponent == me || !store_.player(opponent))
             return GameResult::fail(kErrUnknownObject, "Unknown opponent");
         Value army;
-        theirs = defenceOf(store_, rules_, otherId, army);
-        Value zhenfa = Value::object({{"zhenfaid", 1}, {"positioninfo", ""}});
+        std::int64_t theirFormation = 1;
+        setup.defenders = defenceOf(opponent, army, theirFormation);
+        if (mode == "pillage") {
+            // The pillage's playback gives the defenders the level of the
+            // attacker's own pets of their kind.
+            for (int i = 0; i < 9; ++i) {
+                auto& f = setup.defenders[static_cast<std::size_t>(i)];
+                if (f)
+                    f = fighters.fighter(
+                        f->itemid,
+                        fighters.healthAtLevel(f->itemid, fighters.kindLevel(myPets, f->itemid)));
+            }
+        }
         r.data.set("friend_army", army);
-        r.data.set("friend_zhenfa", zhenfa);
+        r.data.set("friend_zhenfa",
+                   Value::object({{"zhenfaid", num(theirFormation)}, {"positioninfo", ""}}));
     }
 
-    // The formation skill of the player's formation: ZhenFa effect, then
-    // ZhenFaEffect skill.
-    int formationSkill = 0;
-    if (const RuleRow* formation = rules_.row("ZhenFa", numText(c.integer("zhenFa"))))
-        if (const RuleRow* effect =
-                rules_.row("ZhenFaEffect", numText(RuleData::attrInt(*formation, "effect"))))
-            formationSkill = static_cast<int>(RuleData::attrInt(*effect, "skill"));
-    BattleResult battle = BattleRule::fight(mine, theirs, formationSkill);
+    fighters.fillRules(setup);
+    setup.formation = fighters.formationPower(
+        formationId, std::max<std::int64_t>(1, formation["level"].toInt32()), setup.attackers);
+    const BattleGrid sent = setup.attackers;
+    BattleResult battle = BattleRule::fight(setup);
     r.data.set("battleInfo", battle.battleInfo);
     r.data.set("winer", battle.winer);
 
+    // Rewards: a win pays a medal on `Account`; the arena adds experience,
+    // a pillage coins; a campaign win pays the map's reward (a replay its
+    // replay reward) as `regularReward` and pet experience; a first win may
+    // drop the map's gear and unlock its pet.
     std::int64_t petexp = 0, coin = 0, exp = 0;
+    Value accountDelta = Value::object();
+    Value equipment = 0;
+    std::string unlocked;
     if (battle.attackerWon) {
+        accountDelta.set("socialxpbad", 1);
+        if (mode == "arena") accountDelta.set("exp", 5);
+        if (mode == "pillage") accountDelta.set("coin", 50);
         if (mode == "pve") {
             for (const auto& [name, amount] :
                  rewardPairs(RuleData::attr(*map, replay ? "replay_reward" : "reward"))) {
@@ -134,56 +272,111 @@ GameResult GameService::fight(Context& c, const std::string& mode) {
                 else if (name == "exp")
                     exp += amount;
             }
-        } else if (mode == "arena") {
-            exp = 5;
-        } else {
-            coin = 50;
+            if (!replay) {
+                equipment = battleDrop(c, *map, mapId);
+                unlocked = unlockOf(c, *map);
+            }
         }
+        for (const auto& [name, amount] : accountDelta.asObject())
+            if (std::int64_t* field = resourceField(c.player, name)) *field += amount.toInt32();
     }
     c.player.coin += coin;
     c.player.exp += exp;
-    r.data.set("battleReward", Value::object({{"equipment", 0},
-                                              {"Account", Value::object()},
+    r.data.set("battleReward", Value::object({{"equipment", equipment},
+                                              {"Account", accountDelta},
                                               {"petexp", num(petexp)},
-                                              {"unlockpetid", ""}}));
+                                              {"unlockpetid", unlocked}}));
     r.data.set("regularReward", Value::object({{"coin", num(coin)}, {"exp", num(exp)}}));
 
     if (mode != "arena") {
         Value userPet = Value::array();
         std::vector<std::string> seen;
-        for (const auto& f : mine) {
+        for (const auto& f : sent) {
             if (!f || std::find(seen.begin(), seen.end(), f->itemid) != seen.end()) continue;
             seen.push_back(f->itemid);
-            auto pet = store_.firstPetOfKind(c.player.gameuid, f->itemid);
-            pet->exp += petexp;
-            store_.saveObject(*pet);
+            auto pet = store_.firstPetOfKind(me, f->itemid);
+            if (petexp != 0) {
+                pet->exp += petexp;
+                store_.saveObject(*pet);
+            }
             userPet.push(Value::object({{"itemid", pet->itemid}, {"exp", num(pet->exp)}}));
         }
         r.data.set("userPet", userPet);
     }
     if (mode == "pve") {
-        Value pve =
-            store_.record(c.player.gameuid, "pve",
-                          Value::object({{"nowislandid", 1}, {"nowmapindex", 0}, {"content", ""}}));
-        if (battle.attackerWon && !replay) {
-            pve.set("nowislandid", num(ruleInt(c.text("islandid"), 1)));
-            pve.set("nowmapindex",
-                    num(std::max<std::int64_t>(pve["nowmapindex"].toInt32(), ruleInt(mapId))));
-        }
-        store_.saveRecord(c.player.gameuid, "pve", pve);
-        r.data.set("pve", pve);
-        TimeQueueRecord q = store_.timeQueue(c.player.gameuid, 4);
+        if (battle.attackerWon && !replay) progress = campaign.afterWin(progress);
+        store_.saveRecord(me, "pve", progress);
+        r.data.set("pve", progress);
+        TimeQueueRecord q = store_.timeQueue(me, 4);
         if (q.updatetime + q.activatetime <= c.now) {
             q.updatetime = c.now;
             q.activatetime = 0;
         }
         q.activatetime += 60;
         q.times += 1;
-        store_.saveTimeQueue(c.player.gameuid, q);
+        store_.saveTimeQueue(me, q);
         r.data.set("battletimequeue", timeQueueObject(q));
     }
     if (mode == "pillage") r.data.set("pillage", Value::object({{"buff_expire_time", 0}}));
     return r;
+}
+
+// The map's `equipment` ("Equipment:ITEM:COUNT:QUALITY:CHANCE" or
+// "Item:ITEM:COUNT:QUALITY:CHANCE"), dropped when the player's draw for the
+// map is below CHANCE; the reply's `equipment`, or 0.
+Value GameService::battleDrop(Context& c, const RuleRow& map, std::int64_t mapId) {
+    auto parts = splitText(RuleData::attr(map, "equipment"), ':');
+    if (parts.size() < 5) return 0;
+    const std::string& kind = parts[0];
+    const std::string& item = parts[1];
+    const std::int64_t count = std::max<long long>(1, ruleInt(parts[2], 1));
+    const std::int64_t quality = std::clamp<long long>(ruleInt(parts[3], 1), 1, 5);
+    if (draw(c.player.gameuid, mapId) >= ruleInt(parts[4], 0)) return 0;
+    if (kind == "Equipment" && rules_.row("Equipment", item)) {
+        Value gear = store_.record(c.player.gameuid, "equipment", Value::array());
+        if (!gear.isArray()) gear = Value::array();
+        std::int64_t dataid = 0;
+        for (std::size_t i = 0; i < gear.size(); ++i)
+            dataid = std::max<std::int64_t>(dataid, gear[i]["dataid"].toInt32());
+        Value piece = Value::object({{"dataid", num(dataid + 1)},
+                                     {"itemid", item},
+                                     {"petitemid", "0"},
+                                     {"strengthen", 0},
+                                     {"position", rules_.text("Equipment", item, "type")},
+                                     {"updatetime", num(c.now)},
+                                     {"slot", ""},
+                                     {"quality", num(quality)},
+                                     {"reserve1", 0},
+                                     {"reserve2", ""},
+                                     {"status", 1}});
+        gear.push(piece);
+        store_.saveRecord(c.player.gameuid, "equipment", gear);
+        Value reward = Value::object({{"reward_type", "Equipment"}});
+        for (const auto& [key, value] : piece.asObject()) reward.set(key, value);
+        return reward;
+    }
+    if (kind == "Item" && rules_.row("Item", item)) {
+        credit(c, item, count);
+        return Value::object({{"reward_type", "Item"}, {"id", item}, {"count", num(count)}});
+    }
+    log::error("Battle map " + numText(mapId) + ": drop \"" + RuleData::attr(map, "equipment") +
+               "\" names nothing the database holds; no drop");
+    return 0;
+}
+
+// The map's `unlock_pet` ("KIND:N"): added to the player's unlocked pets;
+// the reply's `unlockpetid`, or "".
+std::string GameService::unlockOf(Context& c, const RuleRow& map) {
+    const std::string kind = splitText(RuleData::attr(map, "unlock_pet"), ':')[0];
+    if (ruleInt(kind, 0) <= 0 || !rules_.row("Pet", kind)) return "";
+    std::string list = store_.record(c.player.gameuid, "unlockpets", Value("")).toString();
+    bool listed = false;
+    for (const std::string& id : splitText(list, ',')) listed = listed || id == kind;
+    if (!listed) {
+        list += (list.empty() ? "" : ",") + kind;
+        store_.saveRecord(c.player.gameuid, "unlockpets", Value(list));
+    }
+    return kind;
 }
 
 GameResult GameService::pvpInfo(Context& c) {

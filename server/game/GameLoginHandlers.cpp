@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "CampaignProgress.h"
 #include "GameContext.h"
 
 namespace dvk::gateway {
@@ -99,9 +100,7 @@ GameResult GameService::loadNecessary(Context& c) {
         {"package",
          store_.record(g, "package",
                        Value::object({{"item", Value::array()}, {"skill", Value::array()}}))},
-        {"pve",
-         store_.record(g, "pve",
-                       Value::object({{"nowislandid", 1}, {"nowmapindex", 0}, {"content", ""}}))},
+        {"pve", CampaignProgress(rules_).normalised(store_.record(g, "pve", Value()))},
         {"mail_has_sent", Value::array()},
         {"zhenfa", store_.record(g, "zhenfa", Value::array())},
         {"unlock_item_list", unlocks},

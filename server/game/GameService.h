@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleRule.h"
 #include "GameStore.h"
 #include "RuleData.h"
 #include "runtime/Value.h"
@@ -65,6 +66,8 @@ struct GameSettings {
 
 // The game uid of the NPC neighbour every state holds; players count from 2.
 constexpr std::int64_t kNeighbourGameuid = 1;
+// The pets the NPC neighbour defends with.
+constexpr std::size_t kNeighbourPets = 3;
 
 class GameService {
 public:
@@ -176,6 +179,8 @@ private:
                                                const std::string& itemId, std::int64_t x,
                                                std::int64_t y, std::int64_t self);
     void createStartingState(Context& c);
+    // The first formation's record, the default, with the pets on its cells.
+    Value firstFormation(const std::vector<std::string>& pets) const;
     // The NPC neighbour (game uid 1), made once in a state that has none.
     void ensureNeighbour();
     void createNeighbourObjects(PlayerRecord& npc, std::int64_t now);
@@ -187,6 +192,10 @@ private:
     Value placeBlockGarbage(std::int64_t gameuid, std::int64_t x, std::int64_t y, std::int64_t now);
     Value timeQueueObject(const TimeQueueRecord& q) const;
     GameResult fight(Context& c, const std::string& mode);
+    // What a fight reads of an opponent and what a campaign win pays.
+    BattleGrid defenceOf(std::int64_t gameuid, Value& army, std::int64_t& formationId);
+    Value battleDrop(Context& c, const RuleRow& map, std::int64_t mapId);
+    std::string unlockOf(Context& c, const RuleRow& map);
 
     GameStore& store_;
     const RuleData& rules_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "CampaignProgress.h"
 #include "GameContext.h"
 #include "runtime/Log.h"
 
@@ -83,6 +84,7 @@ Value GameService::placeBlockGarbage(std::int64_t gameuid, std::int64_t x, std::
 
 void GameService::createStartingState(Context& c) {
     PlayerRecord& p = c.player;
+    std::vector<std::string> starters;  // the pets of the Init rows, in order
     for (const RuleRow* r : rules_.rows("Init")) {
         std::string type = RuleData::attr(*r, "type");
         std::string itemid = RuleData::attr(*r, "item_id");
@@ -91,14 +93,22 @@ void GameService::createStartingState(Context& c) {
             placeFinishedBuilding(p, itemid, x, y, c.now);
             continue;
         }
-        if (type != "road" && type != "wall" && type != "prop") {
+        if (type == "pet") {
+            if (!rules_.row("Pet", itemid)) {
+                log::error("Init row " + RuleData::attr(*r, "id") + ": no Pet row " + itemid +
+                           "; left out");
+                continue;
+            }
+            starters.push_back(itemid);
+        }
+        if (type != "road" && type != "wall" && type != "prop" && type != "pet") {
             log::error("Init row " + RuleData::attr(*r, "id") + ": unknown type \"" + type +
                        "\"; left out");
             continue;
         }
         ObjectRecord o;
         o.gameuid = p.gameuid;
-        o.kind = type == "prop" ? "prop" : "road_wall";
+        o.kind = type == "prop" || type == "pet" ? type : "road_wall";
         o.itemid = itemid;
         o.iso_x = x;
         o.iso_y = y;
@@ -111,20 +121,32 @@ void GameService::createStartingState(Context& c) {
     }
     for (std::int64_t q = 1; q <= 4; ++q) store_.saveTimeQueue(p.gameuid, {q, 0, 0, c.now});
     store_.saveRecord(p.gameuid, "gamble", defaultGamble());
+    store_.saveRecord(p.gameuid, "zhenfa", Value::array({firstFormation(starters)}));
+    store_.saveRecord(p.gameuid, "pve", CampaignProgress(rules_).start());
+}
+
+// The first formation as default, the pets on the cells it uses in order.
+Value GameService::firstFormation(const std::vector<std::string>& pets) const {
     auto formations = rules_.rows("ZhenFa");
-    std::string firstFormation =
-        formations.empty() ? "1" : RuleData::attr(*formations[0], "id", "1");
-    store_.saveRecord(
-        p.gameuid, "zhenfa",
-        Value::array({Value::object({{"zhenfaid", static_cast<int>(ruleInt(firstFormation, 1))},
-                                     {"status", 1},
-                                     {"positioninfo", "0,0,0,0,0,0,0,0,0"},
-                                     {"level", 1}})}));
-    auto islands = rules_.rows("Island");
-    int island = islands.empty() ? 1 : static_cast<int>(RuleData::attrInt(*islands[0], "id", 1));
-    store_.saveRecord(
-        p.gameuid, "pve",
-        Value::object({{"nowislandid", island}, {"nowmapindex", 0}, {"content", ""}}));
+    const RuleRow* first = formations.empty() ? nullptr : formations[0];
+    std::vector<std::string> cells(9, "0");
+    std::size_t next = 0;
+    if (first)
+        for (const std::string& cell : splitText(RuleData::attr(*first, "position"), ',')) {
+            const std::int64_t i = ruleInt(cell, -1);
+            if (i >= 0 && i < 9 && next < pets.size() && cells[static_cast<std::size_t>(i)] == "0")
+                cells[static_cast<std::size_t>(i)] = pets[next++];
+        }
+    if (next < pets.size())
+        log::error("Starting pets: the first formation has no cell for " +
+                   std::to_string(pets.size() - next) + " of them; they stand idle");
+    std::string positions;
+    for (const std::string& cell : cells) positions += (positions.empty() ? "" : ",") + cell;
+    return Value::object(
+        {{"zhenfaid", static_cast<int>(first ? RuleData::attrInt(*first, "id", 1) : 1)},
+         {"status", 1},
+         {"positioninfo", positions},
+         {"level", 1}});
 }
 
 void GameService::ensureNeighbour() {
@@ -206,6 +228,34 @@ void GameService::createNeighbourObjects(PlayerRecord& npc, std::int64_t now) {
             }
         if (!placed) log::error("NPC neighbour: no room for building " + itemid + "; left out");
     }
+    // Three pets, the first kinds the shop sells, stand a tile apart on his
+    // land and on his first formation.
+    std::vector<std::string> pets;
+    for (const RuleRow* shop : rules_.rows("ShopItem")) {
+        const std::string itemid = RuleData::attr(*shop, "item_id");
+        if (pets.size() >= kNeighbourPets || RuleData::attr(*shop, "type") != "Pet" ||
+            !rules_.row("Pet", itemid) || rules_.integer("Pet", itemid, "is_special", 0) != 0 ||
+            std::find(pets.begin(), pets.end(), itemid) != pets.end())
+            continue;
+        bool placed = false;
+        for (std::int64_t y = 0; y < settings_.homeSize && !placed; ++y)
+            for (std::int64_t x = 0; x < settings_.homeSize && !placed; ++x) {
+                if (!fits(x, y, 1, 1)) continue;
+                ObjectRecord o;
+                o.gameuid = npc.gameuid;
+                o.kind = "pet";
+                o.itemid = itemid;
+                o.iso_x = x;
+                o.iso_y = y;
+                o.updatetime = now;
+                store_.insertObject(o);
+                for (std::int64_t i = x - 1; i <= x + 1; ++i)
+                    for (std::int64_t j = y - 1; j <= y + 1; ++j) taken.insert({i, j});
+                placed = true;
+            }
+        if (placed) pets.push_back(itemid);
+    }
+    store_.saveRecord(npc.gameuid, "zhenfa", Value::array({firstFormation(pets)}));
 }
 
 }  // namespace dvk::gateway

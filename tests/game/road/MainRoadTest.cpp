@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "../../support/GatewayProcess.h"
+#include "../../support/PetSkins.h"
 #include "../../support/ProgramRoot.h"
 #include "GatewayStateFile.h"
 #include "RepliesWithinTheTurn.h"
@@ -340,6 +341,7 @@ protected:
 
     // --- pictures
     void shot(const std::string& name) {
+        testing::showPetsOnTheirFirstFrame();
         iso().update(true);
         parts_->stage.render();
         testing::ScreenshotOptions screen;

@@ -81,7 +81,8 @@ TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
                 EXPECT_EQ(map.buildings().size(), 1u) << "the main building";
                 EXPECT_EQ(c.objects().views().size(),
                           own.buildings().size() + own.road_walls().size() + own.props().size() +
-                              own.garbages().size());
+                              own.garbages().size() + own.pets().size());
+                EXPECT_EQ(own.pets().size(), 2u) << "the pets a new player starts with";
                 EXPECT_FALSE(own.garbages().empty());
                 EXPECT_EQ(map.covers().extendCovers().size(), 6u) << "the unopened blocks";
                 EXPECT_EQ(c.isoStage().mainContainer()->x(), 0);
@@ -110,7 +111,9 @@ TEST(ProgramBoot, TheIslandThroughTheControllerThenTheNeighbourAndHome) {
                        const Player& npcPlayer = *c.targetPlayer();
                        EXPECT_EQ(c.objects().views().size(),
                                  npcPlayer.buildings().size() + npcPlayer.road_walls().size() +
-                                     npcPlayer.props().size() + npcPlayer.garbages().size());
+                                     npcPlayer.props().size() + npcPlayer.garbages().size() +
+                                     npcPlayer.pets().size());
+                       EXPECT_EQ(npcPlayer.pets().size(), 3u) << "the neighbour's defence";
                        EXPECT_TRUE(map.covers().extendCovers().empty())
                            << "no covers on a friend's island";
                        c.goHome();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "../../support/PetSkins.h"
 #include "../../support/ProgramRoot.h"
 #include "ProgramSteps.h"
 #include "Screenshot.h"
@@ -83,6 +84,7 @@ TEST(ProgramInvade, TheNeighboursIslandShowsTheInvasionAreaUnderThePointer) {
         steps.then([&] { return Runtime::scheduler().now() > pointedAt + 100; },
                    [&] {
                        ProgramParts& parts = *running;
+                       testing::showPetsOnTheirFirstFrame();
                        parts.homeMap.stage()->update(true);
                        parts.stage.render();
                        testing::ScreenshotOptions screen;

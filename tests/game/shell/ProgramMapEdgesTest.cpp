@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "../../support/PetSkins.h"
 #include "../../support/ProgramRoot.h"
 #include "ProgramSteps.h"
 #include "Screenshot.h"
@@ -91,6 +92,7 @@ TEST(ProgramMapEdges, EveryCornerAtEveryZoomEndShowsGrassAndWholeShading) {
                                     main.x() == CameraController::kMaxX);
                         EXPECT_TRUE(main.y() == CameraController::kMinY ||
                                     main.y() == CameraController::kMaxY);
+                        testing::showPetsOnTheirFirstFrame();
                         iso.update(true);
                         parts.stage.render();
                         const BitmapDataPtr frame = parts.stage.frameBuffer();

@@ -251,7 +251,11 @@ TEST_F(GameEconomyPricesTest, HonestPurchasesPayTheClientsPrices) {
     EXPECT_EQ(player().coin, 5150 - 300);
     EXPECT_EQ(player().essence, 500 - 2);
     EXPECT_EQ(training.data["pet"]["pet_status"].toInt32(), 1);
-    const Value listed = call("LoadGame", Value::object()).data["pets"][0];
+    // The first pet of the kind trains: the one a new player starts with.
+    const Value pets = call("LoadGame", Value::object()).data["pets"];
+    Value listed;
+    for (std::size_t i = 0; i < pets.size() && listed.isUndefined(); ++i)
+        if (pets[i]["itemid"].toString() == "910101") listed = pets[i];
     EXPECT_EQ(listed["pet_status"].toInt32(), 1) << "a reload shows the training";
     EXPECT_EQ(listed["reserve1"].toInt32(), 2);
     clock += 14400;

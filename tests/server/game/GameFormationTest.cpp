@@ -58,16 +58,17 @@ protected:
 
 TEST_F(GameFormationTest, AnUpgradeChargesTheNextRow) {
     logIn("u-upgrade");
+    // A new player's pets stand on formation 1, his default.
     setMoney(600, 15);
     // Row 2: 500 coins and 5 points.
     ASSERT_TRUE(call(Value::object({{"zhenfaid", 1}, {"act", "upgrade"}})).ok);
     EXPECT_EQ(player().coin, 100);
     EXPECT_EQ(player().points, 10);
-    EXPECT_EQ(summary(), "1:1:2:0,0,0,0,0,0,0,0,0 ");
+    EXPECT_EQ(summary(), "1:1:2:940101,0,0,0,910101,0,0,0,0 ");
     // A formation without record gets one at the new level, not the default.
     setMoney(500, 5);
     ASSERT_TRUE(call(Value::object({{"zhenfaid", "3"}, {"act", "upgrade"}})).ok);
-    EXPECT_EQ(summary(), "1:1:2:0,0,0,0,0,0,0,0,0 3:0:2:0,0,0,0,0,0,0,0,0 ");
+    EXPECT_EQ(summary(), "1:1:2:940101,0,0,0,910101,0,0,0,0 3:0:2:0,0,0,0,0,0,0,0,0 ");
     EXPECT_EQ(player().coin, 0);
     EXPECT_EQ(player().points, 0);
 }
@@ -131,18 +132,18 @@ TEST_F(GameFormationTest, SavingAndEnablingKeepExactlyOneDefault) {
                                     {"act", "updatepetinfo"},
                                     {"position", "0,910101,0,0,0,0,0,0,0"}}))
                     .ok);
-    EXPECT_EQ(summary(), "1:1:1:0,0,0,0,0,0,0,0,0 2:0:1:0,910101,0,0,0,0,0,0,0 ");
+    EXPECT_EQ(summary(), "1:1:1:940101,0,0,0,910101,0,0,0,0 2:0:1:0,910101,0,0,0,0,0,0,0 ");
     ASSERT_TRUE(call(Value::object({{"zhenfaid", "2"},
                                     {"act", "enabled"},
                                     {"position", "0,910101,0,920101,0,0,0,0,0"}}))
                     .ok);
-    EXPECT_EQ(summary(), "1:0:1:0,0,0,0,0,0,0,0,0 2:1:1:0,910101,0,920101,0,0,0,0,0 ");
+    EXPECT_EQ(summary(), "1:0:1:940101,0,0,0,910101,0,0,0,0 2:1:1:0,910101,0,920101,0,0,0,0,0 ");
     ASSERT_TRUE(
         call(Value::object(
                  {{"zhenfaid", 4}, {"act", "enabled"}, {"position", "0,0,930102,0,0,0,0,0,0"}}))
             .ok);
     EXPECT_EQ(summary(),
-              "1:0:1:0,0,0,0,0,0,0,0,0 2:0:1:0,910101,0,920101,0,0,0,0,0 "
+              "1:0:1:940101,0,0,0,910101,0,0,0,0 2:0:1:0,910101,0,920101,0,0,0,0,0 "
               "4:1:1:0,0,930102,0,0,0,0,0,0 ");
 
     // A state holding two defaults, or none, is mended by the next change.
@@ -154,7 +155,7 @@ TEST_F(GameFormationTest, SavingAndEnablingKeepExactlyOneDefault) {
                                     {"position", "920101,0,0,0,0,0,0,0,0"}}))
                     .ok);
     EXPECT_EQ(summary(),
-              "1:1:1:0,0,0,0,0,0,0,0,0 2:0:1:920101,0,0,0,0,0,0,0,0 "
+              "1:1:1:940101,0,0,0,910101,0,0,0,0 2:0:1:920101,0,0,0,0,0,0,0,0 "
               "4:0:1:0,0,930102,0,0,0,0,0,0 ");
     for (std::size_t i = 0; i < list.size(); ++i) list.asArray()[i].set("status", 0);
     store.saveRecord(id(), "zhenfa", list);

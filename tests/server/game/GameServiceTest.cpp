@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "BattleRule.h"
 #include "GameContext.h"
 #include "GameService.h"
 
@@ -172,45 +171,6 @@ TEST_F(GameServiceTest, AGambleChargesItsPriceAndCountsTheDraw) {
     auto read = call("GambleGame", Value::object({{"act", "getexchage"}}));
     EXPECT_EQ(read.data["gamble"][0]["times"].toInt32(), 2);
     EXPECT_TRUE(read.data["gambleexchange"].isArray());
-}
-
-TEST_F(GameServiceTest, TheBattleRuleIsDeterministic) {
-    BattleGrid mine, theirs;
-    mine[4] = Fighter{"910101", 500, 40, 20};
-    theirs[4] = Fighter{"900004", 150, 30, 10};
-    auto a = BattleRule::fight(mine, theirs);
-    auto b = BattleRule::fight(mine, theirs);
-    EXPECT_TRUE(a.battleInfo.deepEquals(b.battleInfo));
-    EXPECT_TRUE(a.attackerWon);
-    // 35 a blow kills 150 health in five blows; the enemy answers four times.
-    EXPECT_EQ(a.battleInfo.size(), 5u);
-    EXPECT_EQ(a.winer["army"][4]["nowhealth"].toInt32(), 500 - 4 * 20);
-    EXPECT_TRUE(a.battleInfo[4]["attackBack"].isArray());
-    EXPECT_EQ(BattleRule::damage(Fighter{"x", 1, 5, 0}, Fighter{"y", 1, 1, 100}), 1)
-        << "at least one";
-
-    // A formation of skill 2 or 3 shows it in the first step, beside its
-    // list of the caster's cells; other skills and later steps cast nothing.
-    for (int skill : {0, 1, 2, 3, 4}) {
-        auto shown = BattleRule::fight(mine, theirs, skill);
-        EXPECT_TRUE(shown.battleInfo.deepEquals(a.battleInfo) || skill == 2 || skill == 3);
-        const Value& cast = shown.battleInfo[0]["zhenfaSkill"];
-        if (skill == 2 || skill == 3) {
-            EXPECT_EQ(cast["attackerSkillId"].toInt32(), skill);
-            ASSERT_EQ(cast["attacker"].size(), 1u);
-            EXPECT_EQ(cast["attacker"][0]["index"].toInt32(), 4);
-            EXPECT_TRUE(shown.battleInfo[1]["zhenfaSkill"].isNull());
-            EXPECT_TRUE(shown.battleInfo[0]["attack"].deepEquals(a.battleInfo[0]["attack"]));
-        } else {
-            EXPECT_TRUE(cast.isNull()) << skill;
-        }
-        EXPECT_EQ(shown.winer["army"][4]["nowhealth"].toInt32(), 500 - 4 * 20);
-    }
-
-    BattleGrid none;
-    auto lost = BattleRule::fight(none, theirs);
-    EXPECT_FALSE(lost.attackerWon);
-    EXPECT_EQ(lost.battleInfo.size(), 0u);
 }
 
 // Every handler meets damaged parameters: wrong types, no object, huge and

@@ -318,14 +318,21 @@ TEST_F(GatewayEndToEndTest, ABattleAgrees) {
     // The result box credits the regular reward.
     gain("coin", reply["regularReward"]["coin"].toInt32());
     gain("exp", reply["regularReward"]["exp"].toInt32());
-    EXPECT_GT(pet->exp, 0);
+    // The pet experience goes to the first pet of the kind: the one a new
+    // player starts with.
+    auto fought = p.getPlayerPetById("910101");
+    ASSERT_TRUE(fought);
+    EXPECT_NE(fought, pet);
+    EXPECT_GT(fought->exp, 0);
+    // The next map to win is the island's second.
     ASSERT_TRUE(p.pveBattleStatus);
-    EXPECT_EQ(p.pveBattleStatus->nowmapindex, 1010101);
+    EXPECT_EQ(p.pveBattleStatus->nowmapindex, 1010102);
+    EXPECT_EQ(p.pveBattleStatus->nowislandid, 2000001);
     expectAgreement(p);
     gateway::GameStore store(statePath);
     auto server = serverPlayer();
-    EXPECT_EQ(store.firstPetOfKind(server.gameuid, "910101")->exp, pet->exp);
-    EXPECT_EQ(store.record(server.gameuid, "pve")["nowmapindex"].toInt32(), 1010101);
+    EXPECT_EQ(store.firstPetOfKind(server.gameuid, "910101")->exp, fought->exp);
+    EXPECT_EQ(store.record(server.gameuid, "pve")["nowmapindex"].toInt32(), 1010102);
     EXPECT_EQ(store.timeQueue(server.gameuid, 4).activatetime,
               p.getPlayerTimeQueueById(4)->activatetime);
 }
@@ -511,7 +518,9 @@ TEST_F(GatewayEndToEndTest, FormationChangesAgreeAndOutliveARestart) {
     ASSERT_EQ(formationactions::enable(2, placed), Result::Sent);
     settle();
     EXPECT_TRUE(popups.empty());
-    const std::string agreed = "1:0:3:0,0,0,0,0,0,0,0,0 2:1:1:0,910101,0,920101,0,0,0,0,0 ";
+    // A new player's pets stand on formation 1, his first default.
+    const std::string agreed =
+        "1:0:3:940101,0,0,0,910101,0,0,0,0 2:1:1:0,910101,0,920101,0,0,0,0,0 ";
     EXPECT_EQ(serverFormations(), agreed);
     EXPECT_EQ(clientFormations(p), agreed);
     expectAgreement(p);

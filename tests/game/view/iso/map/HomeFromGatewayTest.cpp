@@ -100,7 +100,7 @@ TEST_F(HomeFromGatewayTest, ANewPlayerThenBoughtBuildingsAndAPet) {
 
     Player& again = home();
     EXPECT_EQ(again.buildings().size(), 3u) << "the starting main building, the farm and the house";
-    EXPECT_EQ(again.pets().size(), 1u);
+    EXPECT_EQ(again.pets().size(), 3u) << "the two a new player starts with and the bought one";
     std::vector<std::string> keys;
     for (const auto& v : objects().views()) {
         auto& e = dynamic_cast<iso::IsoStaticEntity&>(*v);
