@@ -1,6 +1,6 @@
 #include "game/business/BattleCommands.h"
 
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/business/TimeQueueReply.h"
 #include "game/model/Island.h"
 #include "game/model/ZhenXing.h"

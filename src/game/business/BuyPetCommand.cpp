@@ -2,7 +2,7 @@
 
 #include "game/business/MapCommandHelpers.h"
 #include "game/business/PlayerResync.h"
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/ShopItem.h"
 #include "game/model/player/AbstractGamePlayerAssectObject.h"
 #include "game/model/player/GameObjectManager.h"

@@ -1,7 +1,7 @@
 #include "game/business/ExchangeVcoinCommand.h"
 
 #include "game/business/MapCommandHelpers.h"
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/ShopItem.h"
 #include "game/model/player/GameObjectManager.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/business/BattleCommands.h"
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/ZhenXing.h"
 #include "game/model/player/FormationRules.h"
 #include "game/model/player/GameObjectManager.h"

@@ -1,6 +1,6 @@
 #include "game/business/HelpCommand.h"
 
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/Building.h"
 #include "game/model/Help.h"
 #include "game/model/player/GameObjectManager.h"

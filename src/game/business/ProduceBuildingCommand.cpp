@@ -2,7 +2,7 @@
 
 #include "game/business/MapCommandHelpers.h"
 #include "game/business/MovePetCommand.h"
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/Pet.h"
 #include "game/model/Product.h"
 #include "game/model/player/GameObjectManager.h"
@@ -63,9 +63,9 @@ void ProduceBuildingCommand::onSuccess(const Value&) {
             std::make_shared<MovePetCommand>(petView)->execute();
             services().map().onPetMove(petView);
         }
-        if (services().quests().inHelpingForNewUser() &&
+        if (services().help().inHelpingForNewUser() &&
             (product_.map_item_id == "910101" || product_.map_item_id == "920101"))
-            services().quests().doNextStep();
+            services().help().doNextStep();
     }
     if (callback_) callback_();
 }

@@ -1,6 +1,6 @@
 #include "game/business/UpdateEquipmentCommand.h"
 
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/business/TimeQueueReply.h"
 #include "game/services/GameServices.h"
 

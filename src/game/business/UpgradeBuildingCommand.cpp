@@ -1,7 +1,7 @@
 #include "game/business/UpgradeBuildingCommand.h"
 
 #include "game/business/MapCommandHelpers.h"
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/player/PlayerBuilding.h"
 
 namespace dvk {

@@ -1,7 +1,7 @@
 #include "game/business/VisitNeighborCommand.h"
 
 #include "game/business/LoadGameCommand.h"
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/services/GameServices.h"

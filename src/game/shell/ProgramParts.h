@@ -20,9 +20,10 @@
 #include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
 #include "game/standins/StandInPopups.h"
-#include "game/standins/StandInQuestManager.h"
+#include "game/quest/QuestManager.h"
 #include "game/standins/StandInScreens.h"
-#include "game/standins/StandInTutorial.h"
+#include "game/control/help/UserHelpController.h"
+#include "game/standins/StandInQuestBanner.h"
 #include "game/standins/shop/InterimShopService.h"
 #include "game/view/popup/PopupService.h"
 #include "runtime/EventDispatcher.h"
@@ -81,6 +82,8 @@ public:
     void connectScreens();
     // The views' hover cursors and the production choice on the cursor stack.
     void connectCursors();
+    // The quests and the tutorial engine with the screens they open.
+    void connectQuests();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -105,8 +108,9 @@ public:
     std::unique_ptr<ProgramRootPort> rootPort;
     std::unique_ptr<ProgramHomeMapPort> mapPort;
     ProgramHoverTipPort hoverTipPort;
-    StandInQuestManager quests;
-    StandInTutorial tutorial;
+    QuestManager quests;
+    UserHelpController tutorial;
+    StandInQuestBanner questBanner;
     StandInScreens screens;
     ProgramScreens guiScreens{screens};
     CommandControllerSender commandSender;

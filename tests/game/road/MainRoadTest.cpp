@@ -86,8 +86,11 @@ protected:
 
     MainRoadTest()
         : root_(test::freshProgramRoot("dvk-road")),
+          // The player has the new-player tutorial behind him: his saved
+          // step is past its last step.
           gateway_({"--assets", (root_ / "assets").string() + ":" + DVK_ART_DIR, "--clock",
-                    "requests", "--state", (root_ / "state.sqlite").string()}),
+                    "requests", "--state", (root_ / "state.sqlite").string(),
+                    "--new-player-step", "90107"}),
           state_((root_ / "state.sqlite").string()) {}
     ~MainRoadTest() override {
         std::error_code ec;

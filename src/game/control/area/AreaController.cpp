@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/business/UserActionManager.h"
 #include "game/control/area/AreaControllerStateChangeEvent.h"
 #include "game/control/area/ExpansionMapController.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/Building.h"
 #include "game/model/Garbage.h"
 #include "game/model/Item.h"
