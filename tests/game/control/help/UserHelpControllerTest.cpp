@@ -169,7 +169,9 @@ TEST_F(UserHelpControllerTest, TheLastStepOfAHelpStopsOrGoesOnToTheNextTutorialH
         controller.setCurrentStep(c.step);
         controller.doNextStep();
         EXPECT_EQ(controller.currentStepId(), c.after);
-        if (!c.after) EXPECT_EQ(controller.oldStepId(), c.step);
+        if (!c.after) {
+            EXPECT_EQ(controller.oldStepId(), c.step);
+        }
     }
 }
 
