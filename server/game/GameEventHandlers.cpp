@@ -1,6 +1,7 @@
 // Quests, events, the chance games, friend help and the tutorial step.
 
 #include <algorithm>
+
 #include "GameContext.h"
 #include "runtime/Log.h"
 
@@ -32,12 +33,13 @@ bool GameService::setQuestProgress(Context& c, Value& records, const std::string
     auto task = std::find_if(quest->tasks.begin(), quest->tasks.end(),
                              [&](const QuestRule::Task& t) { return t.id == taskId; });
     if (task == quest->tasks.end()) return false;
-    Value record = records[questId].isObject()
-                       ? records[questId]
-                       : Value::object({{"questId", questId}, {"finished", 0},
-                                        {"tasks", Value::object()}});
+    Value record =
+        records[questId].isObject()
+            ? records[questId]
+            : Value::object({{"questId", questId}, {"finished", 0}, {"tasks", Value::object()}});
     Value tasks = record["tasks"].isObject() ? record["tasks"] : Value::object();
-    tasks.set(taskId, num(std::clamp<std::int64_t>(progress, 0, std::max<std::int64_t>(task->complete, 0))));
+    tasks.set(taskId, num(std::clamp<std::int64_t>(progress, 0,
+                                                   std::max<std::int64_t>(task->complete, 0))));
     record.set("tasks", tasks);
     records.set(questId, record);
     return true;
@@ -58,6 +60,12 @@ void GameService::applyUpdateQuest(Context& c) {
 
 namespace {
 
+// A parameter the request gives as a text or a number ("": absent).
+std::string given(const Value& params, const char* key) {
+    const Value& v = params[key];
+    return v.isString() || v.isNumber() ? v.toString() : std::string();
+}
+
 // A record as the client reads it: tasks as a list.
 Value clientQuestRecord(const Value& stored) {
     Value tasks = Value::array();
@@ -68,6 +76,12 @@ Value clientQuestRecord(const Value& stored) {
     return Value::object({{"questId", stored["questId"]},
                           {"finished", stored["finished"].toInt32()},
                           {"tasks", tasks}});
+}
+
+std::int64_t taskProgress(const Value& records, const std::string& questId,
+                          const std::string& taskId) {
+    const Value& v = records[questId]["tasks"][taskId];
+    return v.isNumber() ? static_cast<std::int64_t>(v.toNumber()) : 0;
 }
 
 }  // namespace
@@ -84,8 +98,8 @@ GameResult GameService::userQuest(Context& c) {
 }
 
 GameResult GameService::questUpdate(Context& c) {
-    const std::string questId = c.text("questId");
-    const std::string taskId = c.text("taskId");
+    const std::string questId = given(c.p, "questId");
+    const std::string taskId = given(c.p, "taskId");
     if (questId.empty() || taskId.empty() || !c.p["complete"].isNumber())
         return GameResult::fail(kErrBadRequest, "quest/Update needs questId, taskId and complete");
     const QuestRule* quest = rules_.quest(questId);
@@ -101,7 +115,7 @@ GameResult GameService::questUpdate(Context& c) {
 }
 
 GameResult GameService::questComplete(Context& c) {
-    const std::string questId = c.text("questId");
+    const std::string questId = given(c.p, "questId");
     if (questId.empty()) return GameResult::fail(kErrBadRequest, "quest/Complete needs questId");
     const QuestRule* quest = rules_.quest(questId);
     if (!quest) return GameResult::fail(kErrUnknownObject, "Unknown quest " + questId);
@@ -109,7 +123,7 @@ GameResult GameService::questComplete(Context& c) {
     if (!questOffered(records, *quest, c.player.level))
         return GameResult::fail(kErrInvalidState, "Quest " + questId + " is not offered");
     for (const QuestRule::Task& task : quest->tasks)
-        if (records[questId]["tasks"][task.id].toNumber() < static_cast<double>(task.complete))
+        if (taskProgress(records, questId, task.id) < task.complete)
             return GameResult::fail(kErrInvalidState,
                                     "Quest " + questId + " has task " + task.id + " open");
     Value record = records[questId].isObject()
@@ -124,8 +138,8 @@ GameResult GameService::questComplete(Context& c) {
     Value list = Value::array({clientQuestRecord(record)});
     for (const QuestRule& next : rules_.quests())
         if (questOffered(records, next, c.player.level) && !records[next.id].isObject())
-            list.push(Value::object(
-                {{"questId", next.id}, {"finished", 0}, {"tasks", Value::array()}}));
+            list.push(
+                Value::object({{"questId", next.id}, {"finished", 0}, {"tasks", Value::array()}}));
     GameResult r;
     r.data = Value::object({{"questId", questId}, {"quest", list}});
     r.account = account(c.player);

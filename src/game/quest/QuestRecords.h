@@ -10,8 +10,9 @@
 // - The progress record, what updateQuestsTasks returns and a command sends
 //   in its request metadata "UpdateQuest": {questId, taskId, action, itemId,
 //   is_complete}, `is_complete` being the task's new progress, at most its
-//   `complete`. The reply metadata "UpdateQuest" lists the progress records
-//   the server applied, {questId, taskId, is_complete}.
+//   `complete`. A reply's metadata "UpdateQuest", when a server sends one,
+//   lists progress records {questId, taskId, is_complete} to take over (the
+//   gateway sends none).
 // - quest/Update sends one task's new progress as {questId, taskId, complete:
 //   the progress, itemId, isbycash}.
 //
