@@ -1,10 +1,13 @@
-// The quests and the tutorial engine: the banner of a finished quest, and
-// what the tutorial's steps open and lock: its NPC speech, the campaign map
+// The quests and the tutorial engine: the banner of a finished quest, the
+// building views' construction steps, and what the tutorial's steps open
+// and lock: its NPC speech, the campaign map
 // (through the HUD's controller), the equipment screen, a campaign battle at
 // once and the HUD buttons.
 #include "game/control/gui/GuiController.h"
 #include "game/shell/ProgramParts.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/iso/map/BuildingViewLinks.h"
+#include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -19,6 +22,11 @@ void setMouse(const DisplayObjectPtr& element, bool on) {
 
 void ProgramParts::connectQuests() {
     quests.setBanner([this](const Quest& quest) { questBanner.show(quest); });
+    // A construction step that ends on a player building.
+    BuildingViewLinks::getInstance().onBuildObject = [this](GameIsoPlayerBuilding& building) {
+        const PlayerBuilding* record = building.playerBuilding();
+        tutorial.onBuildObject(building, record ? record->itemid() : std::string());
+    };
     UserHelpHost& host = tutorial.host();
     host.showDialog = [](const std::string& panel, const std::string& speech) {
         log::info("tutorial: speech " + panel + ": " + speech);

@@ -7,10 +7,10 @@
 #include <exception>
 
 #include "game/business/GambleCommand.h"
-#include "game/quest/TaskActions.h"
 #include "game/control/gui/GuiController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 #include "game/services/IGuiScreens.h"
 #include "game/util/AppConfig.h"
