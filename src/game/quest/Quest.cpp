@@ -1,6 +1,7 @@
 #include "game/quest/Quest.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "game/model/UserHelp.h"
 
@@ -64,33 +65,55 @@ std::int32_t intOf(const char* text) {
 }  // namespace
 
 Quest::Quest(const pugi::xml_node& element) : element_(element) {
-    id_ = element.attribute("id").value();
-    name_ = element.attribute("name").value();
-    icon_ = element.attribute("icon").value();
-    visible_ = std::strcmp(element.attribute("visible").value(), "1") == 0;
-    npcAction_ = element.attribute("npcAction").value();
-    npcSpeech_ = element.attribute("npcSpeech").value();
-    tips_ = element.attribute("tips").value();
-    requireLevel_ = intOf(element.attribute("requireLevel").value());
-    npcId_ = element.attribute("npcId").value();
-    if (auto need = element.child("needQuest")) needQuestId_ = need.attribute("id").value();
-    if (auto next = element.child("nextQuest")) nextQuestId_ = next.attribute("id").value();
-    for (auto task = element.child("task"); task; task = task.next_sibling("task")) {
-        auto made = std::make_unique<BaseTask>();
-        made->qid_ = id_;
-        applyAttributes(*made, task);
-        tasks_.push_back(std::move(made));
+    // One pass over the attributes and one over the children: looking each
+    // name up would compare every name again.
+    for (pugi::xml_attribute attr = element.first_attribute(); attr; attr = attr.next_attribute()) {
+        const std::string_view name = attr.name();
+        const char* value = attr.value();
+        if (name == "id")
+            id_ = value;
+        else if (name == "name")
+            name_ = value;
+        else if (name == "icon")
+            icon_ = value;
+        else if (name == "visible")
+            visible_ = std::strcmp(value, "1") == 0;
+        else if (name == "npcAction")
+            npcAction_ = value;
+        else if (name == "npcSpeech")
+            npcSpeech_ = value;
+        else if (name == "tips")
+            tips_ = value;
+        else if (name == "requireLevel")
+            requireLevel_ = intOf(value);
+        else if (name == "npcId")
+            npcId_ = value;
+    }
+    bool needRead = false, nextRead = false;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::string_view name = child.name();
+        if (name == "task") {
+            auto made = std::make_unique<BaseTask>();
+            made->qid_ = id_;  // before the attributes: a task's own `qid` wins
+            applyAttributes(*made, child);
+            tasks_.push_back(std::move(made));
+        } else if (name == "reward") {
+            QuestReword made;
+            applyAttributes(made, child);
+            rewards_.push_back(std::move(made));
+        } else if (name == "chapter" && !chapter_) {
+            chapter_ = std::make_unique<Chapter>();
+            applyAttributes(*chapter_, child);
+        } else if (name == "needQuest" && !needRead) {
+            needQuestId_ = child.attribute("id").value();
+            needRead = true;
+        } else if (name == "nextQuest" && !nextRead) {
+            nextQuestId_ = child.attribute("id").value();
+            nextRead = true;
+        }
     }
     if (!tasks_.empty()) explain_ = tasks_.front()->explain();
-    for (auto reward = element.child("reward"); reward; reward = reward.next_sibling("reward")) {
-        QuestReword made;
-        applyAttributes(made, reward);
-        rewards_.push_back(std::move(made));
-    }
-    if (auto chapter = element.child("chapter")) {
-        chapter_ = std::make_unique<Chapter>();
-        applyAttributes(*chapter_, chapter);
-    }
 }
 
 bool Quest::isCompleted() const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "game/quest/TaskActions.h"
 #include "runtime/Log.h"
@@ -11,8 +13,9 @@
 namespace dvk {
 
 bool isTaskAction(std::string_view action) {
-    return std::any_of(TaskActions::ALL.begin(), TaskActions::ALL.end(),
-                       [&](const char* known) { return action == known; });
+    static const std::unordered_set<std::string_view> known(TaskActions::ALL.begin(),
+                                                            TaskActions::ALL.end());
+    return known.count(action) > 0;
 }
 
 std::unique_ptr<QuestFile> readQuestFile(std::string_view text, std::string_view source) {
@@ -32,6 +35,7 @@ std::unique_ptr<QuestFile> readQuestFile(std::string_view text, std::string_view
     if (root && std::strcmp(root.name(), "quests") != 0)
         log::error(where + ": the root element is <" + std::string(root.name()) +
                    ">, not <quests>; its quest children are read");
+    std::unordered_map<std::string, std::size_t> placeOf;
     for (pugi::xml_node element = root.child("quest"); element;
          element = element.next_sibling("quest")) {
         auto quest = std::make_unique<Quest>(element);
@@ -44,12 +48,11 @@ std::unique_ptr<QuestFile> readQuestFile(std::string_view text, std::string_view
                 log::error(where + ": <quest id=\"" + quest->id() + "\"> <task id=\"" + task->id() +
                            "\"> attribute action \"" + task->action() +
                            "\" is no task action; the task never advances");
-        auto same = std::find_if(file->quests.begin(), file->quests.end(),
-                                 [&](const auto& q) { return q->id() == quest->id(); });
-        if (same != file->quests.end())
-            *same = std::move(quest);
-        else
+        auto [at, added] = placeOf.try_emplace(quest->id(), file->quests.size());
+        if (added)
             file->quests.push_back(std::move(quest));
+        else
+            file->quests[at->second] = std::move(quest);
     }
     return file;
 }
