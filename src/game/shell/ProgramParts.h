@@ -32,6 +32,8 @@
 
 namespace dvk {
 
+class NpcDialogPopup;
+
 class AreaController;
 class GameController;
 class GameRootView;
@@ -111,6 +113,8 @@ public:
     QuestManager quests;
     UserHelpController tutorial;
     StandInQuestBanner questBanner;
+    // The tutorial's NPC speech, made on first use and kept.
+    std::shared_ptr<NpcDialogPopup> npcDialog;
     StandInScreens screens;
     ProgramScreens guiScreens{screens};
     CommandControllerSender commandSender;

@@ -5,9 +5,11 @@
 // once and the HUD buttons.
 #include "game/control/gui/GuiController.h"
 #include "game/shell/ProgramParts.h"
+#include "game/view/dialog/DialogManager.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/iso/map/BuildingViewLinks.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
+#include "game/view/popup/NpcDialogPopup.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -28,8 +30,15 @@ void ProgramParts::connectQuests() {
         tutorial.onBuildObject(building, record ? record->itemid() : std::string());
     };
     UserHelpHost& host = tutorial.host();
-    host.showDialog = [](const std::string& panel, const std::string& speech) {
-        log::info("tutorial: speech " + panel + ": " + speech);
+    host.showDialog = [this](const std::string& panel, const std::string& speech) {
+        if (!npcDialog) npcDialog = Dialog::create<NpcDialogPopup>();
+        npcDialog->setName(panel);
+        npcDialog->addContent(speech);
+        DialogManager::getInstance().adddialog(npcDialog, true);
+    };
+    host.removeDialog = [this] {
+        if (npcDialog && DialogManager::getInstance().holds(npcDialog.get()))
+            DialogManager::getInstance().removeDialog(npcDialog);
     };
     host.openPveMap = [](std::int32_t island) {
         GuiController::getInstance().openPveMap(island > 0 ? std::optional<std::int32_t>(island)
