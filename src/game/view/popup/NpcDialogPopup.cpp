@@ -1,5 +1,7 @@
 #include "game/view/popup/NpcDialogPopup.h"
 
+#include <exception>
+
 #include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
 #include "game/util/MapConfig.h"
@@ -19,7 +21,12 @@ NpcDialogPopup::NpcDialogPopup(std::string mode)
     : Dialog(DialogManager::BOTTOM), mode_(std::move(mode)) {}
 
 void NpcDialogPopup::init() {
-    DisplayObjectPtr art = ViewFactory::create(ART);
+    DisplayObjectPtr art;
+    try {
+        art = ViewFactory::create(ART);
+    } catch (const std::exception& e) {
+        log::error(std::string("NpcDialogPopup: ") + e.what());
+    }
     auto container = std::dynamic_pointer_cast<DisplayContainer>(art);
     if (!container) {
         log::error(std::string("NpcDialogPopup: the art ") + ART +
