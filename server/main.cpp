@@ -30,7 +30,8 @@ int usage(const char* why) {
                  "                   [--head-timeout MS] [--body-timeout MS]\n"
                  "                   [--connections-per-address N] [--clock requests]\n"
                  "                   [--assets DIR[:DIR...]] [--assets-max-bytes N]\n"
-                 "                   [--state FILE] [--database FILE]\n";
+                 "                   [--state FILE] [--database FILE]\n"
+                 "                   [--quests FILE] [--new-player-step N]\n";
     return 2;
 }
 
@@ -45,7 +46,8 @@ long boundedNumber(const std::string& text, long low, long high) {
 // The options kept for the game and the asset folders; any other name is a
 // mistake (a misspelt --state would otherwise run on a state lost at exit).
 bool knownExtraOption(const std::string& name) {
-    for (const char* known : {"state", "database", "assets", "assets-max-bytes"})
+    for (const char* known :
+         {"state", "database", "assets", "assets-max-bytes", "quests", "new-player-step"})
         if (name == known) return true;
     return false;
 }
@@ -94,6 +96,11 @@ int main(int argc, char** argv) {
             return usage(("unknown option " + arg).c_str());
         }
     }
+    // The tutorial step of new players may also come from the environment
+    // (for the program's own local gateway in tests).
+    if (!options.extra.count("new-player-step"))
+        if (const char* step = std::getenv("DVK_NEW_PLAYER_STEP"); step && *step)
+            options.extra["new-player-step"] = step;
     if (options.settingsPath.empty()) {
         const char* env = std::getenv("DVK_DEPLOY_SETTINGS");
         if (!env || !*env) return usage("no settings file (--settings or DVK_DEPLOY_SETTINGS)");

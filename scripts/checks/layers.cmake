@@ -5,7 +5,8 @@
 #
 # Layers, lowest first: runtime; the foundation utilities, the local store
 # and the service ports; the model; the protocol; the commands, which send
-# through a port; the home-map control with the command batcher; the views
+# through a port (and name the quests' task actions); the quest manager over
+# the commands; the home-map control with the command batcher; the views
 # and the program (everything else in src/game). The protocol never sees the
 # game. Beside the model stand the asset loader and sound (with the sound ids,
 # text and icon helpers of the utilities), which see only the runtime, the
@@ -40,6 +41,8 @@ function(layer_of path out)
     set(l protocol)
   elseif(path MATCHES "^game/business/")
     set(l commands)
+  elseif(path MATCHES "^game/quest/")
+    set(l quest)
   elseif(path MATCHES "^game/control/")
     set(l control)
   elseif(path MATCHES "^(net|ds|sound)/")
@@ -64,15 +67,22 @@ set(may_protocol runtime protocol)
 set(may_loader runtime util store services loader)
 set(may_engine runtime util store services model loader engine)
 set(may_commands runtime util store services model protocol loader commands)
+# The quest manager builds the quest commands and reaches the screens only
+# through the ports.
+set(may_quest runtime util store services model protocol loader commands quest)
 # The home-map control makes the map's views and the views reach back to its
 # controllers, so control and views are one layer in both directions.
-set(may_control runtime util store services model protocol loader engine commands control views)
-set(may_views runtime util store services model protocol loader engine commands control views)
+set(may_control runtime util store services model protocol loader engine commands quest control views)
+set(may_views runtime util store services model protocol loader engine commands quest control views)
 
 # The one use of the utilities by the local store: the single-instance
 # convention every manager of the game follows.
 set(store_may_include game/util/Singleton.h game/util/InstanceScope.h
     game/util/TavroSingletonError.h)
+
+# The commands name the task actions they report, the one file of the quests
+# below the quest manager.
+set(commands_may_include game/quest/TaskActions.h)
 
 set(faults 0)
 
@@ -91,6 +101,9 @@ foreach(file IN LISTS sources)
       continue()
     endif()
     if(from STREQUAL "store" AND target IN_LIST store_may_include)
+      continue()
+    endif()
+    if(from STREQUAL "commands" AND target IN_LIST commands_may_include)
       continue()
     endif()
     if(NOT to IN_LIST may_${from})

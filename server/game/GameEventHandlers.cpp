@@ -1,5 +1,7 @@
 // Quests, events, the chance games, friend help and the tutorial step.
 
+#include <algorithm>
+
 #include "GameContext.h"
 #include "runtime/Log.h"
 
@@ -9,17 +11,138 @@ GameResult GameService::empty(Context&) {
     return GameResult{};
 }
 
-GameResult GameService::questComplete(Context& c) {
+// The player's quest records are one small record "quests": by quest id,
+// {questId, finished: 0 or 1, tasks: {taskId: progress}}.
+Value GameService::questRecords(std::int64_t gameuid) {
+    return store_.record(gameuid, "quests", Value::object());
+}
+
+bool GameService::questOffered(const Value& records, const QuestRule& quest,
+                               std::int64_t level) const {
+    if (records[quest.id]["finished"].toInt32() != 0) return false;
+    if (!quest.needQuest.empty() && quest.needQuest != "0" &&
+        records[quest.needQuest]["finished"].toInt32() == 0)
+        return false;
+    return quest.requireLevel <= level;
+}
+
+bool GameService::setQuestProgress(Context& c, Value& records, const std::string& questId,
+                                   const std::string& taskId, std::int64_t progress) {
+    const QuestRule* quest = rules_.quest(questId);
+    if (!quest || !questOffered(records, *quest, c.player.level)) return false;
+    auto task = std::find_if(quest->tasks.begin(), quest->tasks.end(),
+                             [&](const QuestRule::Task& t) { return t.id == taskId; });
+    if (task == quest->tasks.end()) return false;
+    Value record =
+        records[questId].isObject()
+            ? records[questId]
+            : Value::object({{"questId", questId}, {"finished", 0}, {"tasks", Value::object()}});
+    Value tasks = record["tasks"].isObject() ? record["tasks"] : Value::object();
+    tasks.set(taskId, num(std::clamp<std::int64_t>(progress, 0,
+                                                   std::max<std::int64_t>(task->complete, 0))));
+    record.set("tasks", tasks);
+    records.set(questId, record);
+    return true;
+}
+
+void GameService::applyUpdateQuest(Context& c) {
+    const Value& list = c.request.updateQuest;
+    Value records = questRecords(c.player.gameuid);
+    bool changed = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Value& r = list[i];
+        if (!r.isObject()) continue;
+        changed |= setQuestProgress(c, records, r["questId"].toString(), r["taskId"].toString(),
+                                    static_cast<std::int64_t>(r["is_complete"].toNumber()));
+    }
+    if (changed) store_.saveRecord(c.player.gameuid, "quests", records);
+}
+
+namespace {
+
+// A parameter the request gives as a text or a number ("": absent).
+std::string given(const Value& params, const char* key) {
+    const Value& v = params[key];
+    return v.isString() || v.isNumber() ? v.toString() : std::string();
+}
+
+// A record as the client reads it: tasks as a list.
+Value clientQuestRecord(const Value& stored) {
+    Value tasks = Value::array();
+    const Value& byId = stored["tasks"];
+    if (byId.isObject())
+        for (const auto& [key, progress] : byId.asObject())
+            tasks.push(Value::object({{"taskId", key}, {"is_complete", progress}}));
+    return Value::object({{"questId", stored["questId"]},
+                          {"finished", stored["finished"].toInt32()},
+                          {"tasks", tasks}});
+}
+
+std::int64_t taskProgress(const Value& records, const std::string& questId,
+                          const std::string& taskId) {
+    const Value& v = records[questId]["tasks"][taskId];
+    return v.isNumber() ? static_cast<std::int64_t>(v.toNumber()) : 0;
+}
+
+}  // namespace
+
+GameResult GameService::userQuest(Context& c) {
+    Value records = questRecords(c.player.gameuid);
+    Value list = Value::array();
+    for (const QuestRule& quest : rules_.quests())
+        if (records[quest.id].isObject()) list.push(clientQuestRecord(records[quest.id]));
     GameResult r;
-    r.data = Value::object({{"questId", c.p["questId"]}});
+    r.data = Value::object(
+        {{"quest", list}, {"tutorial", Value::object({{"stepid", num(c.player.tutorialStepid)}})}});
     return r;
 }
 
-GameResult GameService::userQuest(Context& c) {
+GameResult GameService::questUpdate(Context& c) {
+    const std::string questId = given(c.p, "questId");
+    const std::string taskId = given(c.p, "taskId");
+    if (questId.empty() || taskId.empty() || !c.p["complete"].isNumber())
+        return GameResult::fail(kErrBadRequest, "quest/Update needs questId, taskId and complete");
+    const QuestRule* quest = rules_.quest(questId);
+    if (!quest) return GameResult::fail(kErrUnknownObject, "Unknown quest " + questId);
+    Value records = questRecords(c.player.gameuid);
+    if (!setQuestProgress(c, records, questId, taskId, c.integer("complete")))
+        return GameResult::fail(kErrInvalidState,
+                                "Quest " + questId + " is not offered or has no task " + taskId);
+    store_.saveRecord(c.player.gameuid, "quests", records);
     GameResult r;
-    r.data =
-        Value::object({{"quest", Value::array()},
-                       {"tutorial", Value::object({{"stepid", num(c.player.tutorialStepid)}})}});
+    r.data = Value::object({{"quest", Value::array({clientQuestRecord(records[questId])})}});
+    return r;
+}
+
+GameResult GameService::questComplete(Context& c) {
+    const std::string questId = given(c.p, "questId");
+    if (questId.empty()) return GameResult::fail(kErrBadRequest, "quest/Complete needs questId");
+    const QuestRule* quest = rules_.quest(questId);
+    if (!quest) return GameResult::fail(kErrUnknownObject, "Unknown quest " + questId);
+    Value records = questRecords(c.player.gameuid);
+    if (!questOffered(records, *quest, c.player.level))
+        return GameResult::fail(kErrInvalidState, "Quest " + questId + " is not offered");
+    for (const QuestRule::Task& task : quest->tasks)
+        if (taskProgress(records, questId, task.id) < task.complete)
+            return GameResult::fail(kErrInvalidState,
+                                    "Quest " + questId + " has task " + task.id + " open");
+    Value record = records[questId].isObject()
+                       ? records[questId]
+                       : Value::object({{"questId", questId}, {"tasks", Value::object()}});
+    record.set("finished", 1);
+    records.set(questId, record);
+    for (const QuestRule::Reward& reward : quest->rewards)
+        if (reward.type == "Item") credit(c, itemName(reward.id), reward.count);
+    store_.saveRecord(c.player.gameuid, "quests", records);
+    // The quest closed and those now offered (the next ones among them).
+    Value list = Value::array({clientQuestRecord(record)});
+    for (const QuestRule& next : rules_.quests())
+        if (questOffered(records, next, c.player.level) && !records[next.id].isObject())
+            list.push(
+                Value::object({{"questId", next.id}, {"finished", 0}, {"tasks", Value::array()}}));
+    GameResult r;
+    r.data = Value::object({{"questId", questId}, {"quest", list}});
+    r.account = account(c.player);
     return r;
 }
 

@@ -1,5 +1,7 @@
 // Adds the game to dvk-gateway: the state file ("--state", in memory when
-// absent), the game database ("--database", the sample one by default),
+// absent), the game database ("--database", the sample one by default), the
+// quest file ("--quests", the sample one by default), the tutorial step of
+// new players ("--new-player-step", 90100 by default),
 // the record of answered requests in the state file, and one handler per
 // wire name. A game database that cannot be read stops the start.
 
@@ -16,6 +18,9 @@
 
 #ifndef DVK_GAME_DATABASE_DEFAULT
 #define DVK_GAME_DATABASE_DEFAULT "assets/database.local.xml"
+#endif
+#ifndef DVK_GAME_QUESTS_DEFAULT
+#define DVK_GAME_QUESTS_DEFAULT "assets/quest/quest.xml"
 #endif
 
 namespace dvk::gateway {
@@ -43,9 +48,17 @@ void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
     std::string why;
     if (!game.rules.load(databasePath, &why))
         throw std::runtime_error("cannot use the game database " + databasePath + ": " + why);
+    std::string questPath = option(options, "quests", DVK_GAME_QUESTS_DEFAULT);
+    if (!game.rules.loadQuests(questPath, &why))
+        log::error("the quest file " + questPath + " cannot be used (" + why +
+                   "); the game runs without quests");
     std::string statePath = option(options, "state", "");
     try {
-        game.state = std::make_unique<StatePool>(statePath, game.rules, kStateConnections);
+        GameSettings settings;
+        std::string step = option(options, "new-player-step", "");
+        if (!step.empty()) settings.newPlayerTutorialStep = ruleInt(step, 90100);
+        game.state =
+            std::make_unique<StatePool>(statePath, game.rules, kStateConnections, settings);
     } catch (const SqlError& e) {
         throw std::runtime_error("cannot use the state file " + statePath + ": " + e.what());
     }
@@ -56,7 +69,8 @@ void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
     for (const std::string& name : state->first().service->commandNames()) {
         core.registerHandler(name, [state, name](const Value& params, CommandContext& ctx) {
             GameRequest request{ctx.uid, ctx.gameuid, name, params,
-                                static_cast<std::int64_t>(std::floor(ctx.serverTimeSeconds))};
+                                static_cast<std::int64_t>(std::floor(ctx.serverTimeSeconds)),
+                                ctx.envelope["metadata"]["UpdateQuest"]};
             auto lease = state->lease();
             GameResult r = lease.slot().service->handle(request);
             if (!r.ok) return HandlerResult::failure(r.errorCode, r.errorMsg);

@@ -46,7 +46,7 @@ GameResult GameService::login(Context& c) {
         p.power = maxEnergy(p);
         p.pwupdatetime = c.now;
         p.createtime = c.now;
-        p.tutorialStepid = 90100;
+        p.tutorialStepid = settings_.newPlayerTutorialStep;
         p.gameuid = store_.insertPlayer(p);
         c.player = p;
         createStartingState(c);

@@ -79,7 +79,7 @@ GameService::GameService(GameStore& store, const RuleData& rules, GameSettings s
         {"user/SmeltEquipment", &GameService::smeltEquipment},
         {"quest/Complete", &GameService::questComplete},
         {"GetUserQuest", &GameService::userQuest},
-        {"quest/Update", &GameService::empty},
+        {"quest/Update", &GameService::questUpdate},
         {"Activity", &GameService::activity},
         {"ActivityGiftBag", &GameService::activityGiftBag},
         {"DailyLogin", &GameService::dailyLogin},
@@ -151,6 +151,7 @@ GameResult GameService::handle(const GameRequest& request) {
         }
         GameResult r = (this->*(it->second))(c);
         if (!r.ok) return r;  // the transaction rolls back
+        if (c.hasPlayer && request.updateQuest.isArray()) applyUpdateQuest(c);
         if (c.hasPlayer) {
             c.player.level = std::max(c.player.level, levelOf(c.player.exp));
             // a command that changed nothing writes nothing, so it may run as a reader

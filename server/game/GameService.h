@@ -37,6 +37,8 @@ struct GameRequest {
     Value params;  // the command's parameter list
     // Server now in seconds as the gateway's clock gives it (0: the service's own).
     std::int64_t now = 0;
+    // The request's quest progress records (its metadata "UpdateQuest").
+    Value updateQuest = Value();
 };
 
 struct GameResult {
@@ -60,6 +62,9 @@ struct GameSettings {
     // The land blocks a new player starts with (first tiles).
     std::vector<std::pair<std::int64_t, std::int64_t>> startBlocks = {{8, 8}, {0, 8}, {8, 0}};
     std::string neighbourName = "npc";
+    // The tutorial step a new player starts at (the new-player tutorial
+    // runs from the one after 90100).
+    std::int64_t newPlayerTutorialStep = 90100;
     // Seconds of server time; the gateway's clock unless a test sets one.
     std::function<std::int64_t()> now;
 };
@@ -139,6 +144,16 @@ private:
     // Quests, events, friends and the tutorial.
     GameResult questComplete(Context& c);
     GameResult userQuest(Context& c);
+    GameResult questUpdate(Context& c);
+    // The player's quest records by quest id, and whether a quest is offered
+    // to him now.
+    Value questRecords(std::int64_t gameuid);
+    bool questOffered(const Value& records, const QuestRule& quest, std::int64_t level) const;
+    // Sets an offered quest's task progress (capped at its target); false
+    // (nothing changed) for a quest not offered or a task it lacks.
+    bool setQuestProgress(Context& c, Value& records, const std::string& questId,
+                          const std::string& taskId, std::int64_t progress);
+    void applyUpdateQuest(Context& c);
     GameResult empty(Context& c);
     GameResult activity(Context& c);
     GameResult activityGiftBag(Context& c);

@@ -1,5 +1,6 @@
 #include "RuleData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -154,6 +155,61 @@ std::vector<std::string> splitText(std::string_view s, char sep) {
         start = pos + 1;
     }
     return out;
+}
+
+}  // namespace dvk::gateway
+
+namespace dvk::gateway {
+
+bool RuleData::loadQuests(const std::string& path, std::string* why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (why) *why = "cannot open " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return loadQuestText(text.str(), why);
+}
+
+bool RuleData::loadQuestText(std::string_view xml, std::string* why) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    quests_.clear();
+    if (!parsed) {
+        if (why) *why = std::string("not well-formed: ") + parsed.description();
+        return false;
+    }
+    for (pugi::xml_node q = doc.child("quests").child("quest"); q; q = q.next_sibling("quest")) {
+        QuestRule rule;
+        rule.id = q.attribute("id").value();
+        if (rule.id.empty()) continue;
+        rule.requireLevel = ruleInt(q.attribute("requireLevel").value());
+        rule.needQuest = q.child("needQuest").attribute("id").value();
+        for (pugi::xml_node t = q.child("task"); t; t = t.next_sibling("task"))
+            rule.tasks.push_back({t.attribute("id").value(), t.attribute("action").value(),
+                                  t.attribute("itemId").value(),
+                                  ruleInt(t.attribute("complete").value())});
+        for (pugi::xml_node r = q.child("reward"); r; r = r.next_sibling("reward"))
+            rule.rewards.push_back({r.attribute("type").value(), r.attribute("id").value(),
+                                    ruleInt(r.attribute("count").value())});
+        auto same = std::find_if(quests_.begin(), quests_.end(),
+                                 [&](const QuestRule& o) { return o.id == rule.id; });
+        if (same != quests_.end())
+            *same = std::move(rule);
+        else
+            quests_.push_back(std::move(rule));
+    }
+    IdLess less;
+    std::sort(quests_.begin(), quests_.end(),
+              [&](const QuestRule& a, const QuestRule& b) { return less(a.id, b.id); });
+    return true;
+}
+
+const QuestRule* RuleData::quest(std::string_view id) const {
+    for (const QuestRule& q : quests_)
+        if (q.id == id) return &q;
+    return nullptr;
 }
 
 }  // namespace dvk::gateway

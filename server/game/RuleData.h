@@ -12,12 +12,35 @@ namespace dvk::gateway {
 
 using RuleRow = std::map<std::string, std::string, std::less<>>;
 
+// A quest of the quest file as the gateway reads it.
+struct QuestRule {
+    struct Task {
+        std::string id, action, itemId;
+        long long complete = 0;
+    };
+    struct Reward {
+        std::string type, id;
+        long long count = 0;
+    };
+    std::string id, needQuest;
+    long long requireLevel = 0;
+    std::vector<Task> tasks;
+    std::vector<Reward> rewards;
+};
+
 class RuleData {
 public:
     // Reads the database file; false (with a logged error, and the reason in
     // `why` when given) when it cannot be read or parsed or holds no rows.
     bool load(const std::string& path, std::string* why = nullptr);
     bool loadText(std::string_view xml, std::string* why = nullptr);
+
+    // Reads the quest file (root `quests`, elements `quest`); false with the
+    // reason when it cannot be read. Quests are kept in ascending id order.
+    bool loadQuests(const std::string& path, std::string* why = nullptr);
+    bool loadQuestText(std::string_view xml, std::string* why = nullptr);
+    const std::vector<QuestRule>& quests() const { return quests_; }
+    const QuestRule* quest(std::string_view id) const;
 
     // The row of a kind by id, or nullptr.
     const RuleRow* row(std::string_view kind, std::string_view id) const;
@@ -41,6 +64,7 @@ private:
         bool operator()(const std::string& a, const std::string& b) const;
     };
     std::map<std::string, std::map<std::string, RuleRow, IdLess>, std::less<>> kinds_;
+    std::vector<QuestRule> quests_;
 };
 
 // Parses a text as an integer the way the database's integer fields read:

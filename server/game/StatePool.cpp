@@ -8,7 +8,8 @@ namespace {
 thread_local StatePool::Slot* leased = nullptr;
 }  // namespace
 
-StatePool::StatePool(const std::string& path, const RuleData& rules, std::size_t connections) {
+StatePool::StatePool(const std::string& path, const RuleData& rules, std::size_t connections,
+                     GameSettings settings) {
     // SQLite's count of its memory takes one lock for the whole process on
     // every allocation, which would line up the connections' readers
     // (refused, and harmless, once SQLite has started)
@@ -18,7 +19,7 @@ StatePool::StatePool(const std::string& path, const RuleData& rules, std::size_t
         auto slot = std::make_unique<Slot>();
         slot->store = std::make_unique<GameStore>(path);
         if (i == 0 && !path.empty()) slot->store->db().checkWritable();
-        slot->service = std::make_unique<GameService>(*slot->store, rules);
+        slot->service = std::make_unique<GameService>(*slot->store, rules, settings);
         free_.push_back(slot.get());
         slots_.push_back(std::move(slot));
     }

@@ -25,7 +25,8 @@ public:
     };
 
     // Opens `connections` slots on the state file (one when `path` is empty).
-    StatePool(const std::string& path, const RuleData& rules, std::size_t connections);
+    StatePool(const std::string& path, const RuleData& rules, std::size_t connections,
+              GameSettings settings = {});
 
     class Lease {
     public:

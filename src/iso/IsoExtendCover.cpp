@@ -29,7 +29,7 @@ constexpr const char* kExpansionStep = "expansion";
 
 // True when a tutorial step runs that waits for something else.
 bool otherStepRuns() {
-    auto step = services().quests().currentStepActionType();
+    auto step = services().help().currentStepActionType();
     return step && *step != kExpansionStep;
 }
 
@@ -176,7 +176,7 @@ void IsoExtendCover::onRelease(const MouseEvent& e) {
     if (disposed_) return;
     // Blocked releases leave the cover waiting for the next one.
     if (otherStepRuns() || services().map().lastIsoMaoEntity()) return;
-    if (services().quests().currentStepActionType()) services().quests().stopHelp();
+    if (services().help().currentStepActionType()) services().help().stopHelp();
     release_.dispose();
     if (std::abs(e.stage.x - downObject_.x) + std::abs(e.stage.y - downObject_.y) >= kClickSlop)
         return;

@@ -71,7 +71,7 @@ struct RecordingRoot : IGameRootService {
     }
 };
 
-struct Tutorial : IQuestService {
+struct Tutorial : IUserHelpService {
     std::optional<std::string> step;
     int stops = 0;
     std::optional<std::string> currentStepActionType() const override { return step; }
@@ -97,7 +97,7 @@ class BlockCoverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         services().setRoot(&root);
-        services().setQuests(&tutorial);
+        services().setHelp(&tutorial);
         services().setMap(&pointer);
         stage.addChild(map.stage);
         cover->gridPoint = {8, 8};

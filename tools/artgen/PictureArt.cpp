@@ -86,6 +86,9 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         tile(std::filesystem::path("icon") / (level + ".png"), "Lv " + level, 0.85, 0.65, 0.2);
     }
     tile("icon/100.png", "Gift", 0.8, 0.3, 0.45);
+    // The quest givers' pictures of the speech dialog.
+    tile("npcs/Quest_npc1.png", "npc1", 0.85, 0.6, 0.45);
+    tile("npcs/Quest_npc2.png", "npc2", 0.45, 0.6, 0.85);
     for (pugi::xpath_node n : doc.select_nodes("//Skill[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();
         tile(std::filesystem::path("skill") / (key + ".png"), key, 0.55, 0.3, 0.8);

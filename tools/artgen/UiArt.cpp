@@ -22,6 +22,7 @@
 #include "PetBarArt.h"
 #include "Placements.h"
 #include "PopupArt.h"
+#include "TutorialArt.h"
 
 namespace dvk::artgen {
 
@@ -123,6 +124,7 @@ bool writeUiArt(const std::string& dir) {
     addMoveCoverArt(s);
     addPagerArrowArt(s);
     addPopupArt(s);
+    addTutorialArt(s);
     addBuildingClickArt(s);
     addMainUiArt(s);
     addPetBarArt(s);

@@ -54,7 +54,7 @@ void AmfErrorManager::onOk() {
     services().popups().closeAll();
     services().root().exitBattleWorld();
     services().root().enterMapWorld("HOME", "DEFAULT");
-    services().quests().stopHelp();
+    services().help().stopHelp();
     services().map().goHome();
 }
 

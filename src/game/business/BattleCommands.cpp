@@ -1,12 +1,12 @@
 #include "game/business/BattleCommands.h"
 
-#include "game/business/TaskActions.h"
 #include "game/business/TimeQueueReply.h"
 #include "game/model/Island.h"
 #include "game/model/ZhenXing.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerPVEStatus.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 
 namespace dvk {

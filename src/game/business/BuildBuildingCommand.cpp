@@ -1,8 +1,8 @@
 #include "game/business/BuildBuildingCommand.h"
 
 #include "game/business/MapCommandHelpers.h"
-#include "game/business/TaskActions.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/quest/TaskActions.h"
 
 namespace dvk {
 

@@ -2,11 +2,11 @@
 
 #include "game/business/MapCommandHelpers.h"
 #include "game/business/PlayerResync.h"
-#include "game/business/TaskActions.h"
 #include "game/business/UserActionManager.h"
 #include "game/model/ShopItem.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 #include "game/util/GameLog.h"
 

@@ -1,6 +1,6 @@
 #include "game/business/DestroyCommand.h"
 
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 
 namespace dvk {
 

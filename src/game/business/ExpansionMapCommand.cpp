@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "game/business/TaskActions.h"
 #include "game/model/Prop.h"
 #include "game/model/player/PlayerProp.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 
 namespace dvk {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/business/BattleCommands.h"
-#include "game/business/TaskActions.h"
 #include "game/model/ZhenXing.h"
 #include "game/model/player/FormationRules.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerZhenFa.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 #include "game/services/IMessageBoxService.h"
 #include "game/util/AppConfig.h"

@@ -1,9 +1,9 @@
 #include "game/business/HarvestBuildingCommand.h"
 
 #include "game/business/MapCommandHelpers.h"
-#include "game/business/TaskActions.h"
 #include "game/model/Product.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/quest/TaskActions.h"
 
 namespace dvk {
 

@@ -1,10 +1,10 @@
 #include "game/business/HelpCommand.h"
 
-#include "game/business/TaskActions.h"
 #include "game/model/Building.h"
 #include "game/model/Help.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/quest/TaskActions.h"
 
 namespace dvk {
 

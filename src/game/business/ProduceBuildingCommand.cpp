@@ -2,12 +2,13 @@
 
 #include "game/business/MapCommandHelpers.h"
 #include "game/business/MovePetCommand.h"
-#include "game/business/TaskActions.h"
 #include "game/model/Pet.h"
 #include "game/model/Product.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/PlayerPet.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialSteps.h"
 
 namespace dvk {
 
@@ -63,9 +64,10 @@ void ProduceBuildingCommand::onSuccess(const Value&) {
             std::make_shared<MovePetCommand>(petView)->execute();
             services().map().onPetMove(petView);
         }
-        if (services().quests().inHelpingForNewUser() &&
-            (product_.map_item_id == "910101" || product_.map_item_id == "920101"))
-            services().quests().doNextStep();
+        if (services().help().inHelpingForNewUser() &&
+            (product_.map_item_id == TutorialSteps::PRODUCED_PET_A ||
+             product_.map_item_id == TutorialSteps::PRODUCED_PET_B))
+            services().help().doNextStep();
     }
     if (callback_) callback_();
 }

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/business/AbstractAmfCommand.h"
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 
 namespace dvk {
 

@@ -1,7 +1,7 @@
 #include "game/business/UpdateEquipmentCommand.h"
 
-#include "game/business/TaskActions.h"
 #include "game/business/TimeQueueReply.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 
 namespace dvk {

@@ -1,9 +1,9 @@
 #include "game/business/VisitNeighborCommand.h"
 
 #include "game/business/LoadGameCommand.h"
-#include "game/business/TaskActions.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 #include "game/util/GameLog.h"
 #include "proxy/GameSession.h"

@@ -1,11 +1,10 @@
 #pragma once
-// Quests and the tutorial as the model and the commands reach them: task
-// progress, the quest data of replies, the guided help, the level-up effect.
-// Default (no quest manager yet): progress makes no records, no quest is
-// showing, no help runs.
+// Quests as the model, the commands and the screens reach them: task
+// progress, the quest data of replies, the offered quests, the level-up
+// effect. Default (no quest manager): progress makes no records, no quest is
+// showing.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,6 @@
 #include "runtime/Value.h"
 
 namespace dvk {
-
-class IIsoMapEntity;
 
 class IQuestService {
 public:
@@ -25,6 +22,9 @@ public:
     EventDispatcher& events() { return events_; }
     // Loads the quest file and the player's quests, then sends INIT_FINISHED.
     virtual void init() {}
+    // Starts offering quests (the tutorial calls it when no new-player
+    // tutorial runs, and at each step that triggers the quests).
+    virtual void start() {}
     // Progress of the quests whose tasks have the action; with report set
     // the manager sends it itself and the result may be ignored.
     virtual Value updateQuestsTasks(const std::string& action, const std::string& itemId, bool flag,
@@ -43,24 +43,6 @@ public:
     virtual void updateMetadataQuest(const Value&) {}
     virtual void onQuestUpdated(const Value&) {}
     virtual bool inShowingQuest(const std::string& /*questId*/) const { return false; }
-    // The guided help and the new-player tutorial.
-    // Ends the running help step.
-    virtual void stopHelp() {}
-    // What the running tutorial step waits for ("expansion": buying land);
-    // none while no step runs.
-    virtual std::optional<std::string> currentStepActionType() const { return std::nullopt; }
-    virtual bool inHelpingForNewUser() const { return false; }
-    // The running step's `enforcement` ("0": the player may act freely) and
-    // the map entity it points at; none while no step runs.
-    virtual std::optional<std::string> currentStepEnforcement() const { return std::nullopt; }
-    virtual const IIsoMapEntity* currentStepTarget() const { return nullptr; }
-    virtual void doNextStep() {}
-    // The tutorial's drag demonstration: 1 while it runs; the formation
-    // editor ends it.
-    virtual std::int32_t helpState() const { return 0; }
-    virtual void setHelpState(std::int32_t /*state*/) {}
-    // The id of the running tutorial step; none while no step runs.
-    virtual std::optional<std::int32_t> currentStepId() const { return std::nullopt; }
     // The ids of the quests now showing, and whether a quest is complete.
     virtual std::vector<std::string> showingQuestIds() const { return {}; }
     virtual bool isQuestComplete(const std::string& /*questId*/) const { return false; }

@@ -75,10 +75,11 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     hudHost.mapEvents = &homeMap.stage()->gameMap();
     hudHost.loadingVisible = [this] { return rootView->loadingScreen().visible(); };
     hudHost.inBattle = [this] { return controller.state() == GameController::BATTLE; };
-    // The quest port tells only whether a step runs, not what it names.
     hudHost.tutorialStep = [this]() -> std::optional<HudTutorialStep> {
-        if (!services.quests().currentStepActionType()) return std::nullopt;
-        return HudTutorialStep{};
+        const IUserHelpService& help = services.help();
+        if (!help.currentStepId()) return std::nullopt;
+        return HudTutorialStep{help.currentStepActionItem().value_or(""),
+                               help.currentStepEnforcement().value_or("0")};
     };
     hudHost.removeAllCursors = [] { CursorController::instance().removeAllCursors(); };
     hudHost.setAreaState = [this](const std::string& s) {
@@ -160,6 +161,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     tutorial.setScriptFolder(setup.root + "/assets/tutorial");
     services.setHelp(&tutorial);
     connectFormations();
+    connectQuests();
     services.setPetEquipment(&screens);
     connectScreens();
     services.setSound(&sound);

@@ -20,9 +20,10 @@
 #include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
 #include "game/standins/StandInPopups.h"
-#include "game/standins/StandInQuestManager.h"
+#include "game/quest/QuestManager.h"
 #include "game/standins/StandInScreens.h"
-#include "game/standins/StandInTutorial.h"
+#include "game/control/help/UserHelpController.h"
+#include "game/standins/StandInQuestBanner.h"
 #include "game/standins/shop/InterimShopService.h"
 #include "game/view/popup/PopupService.h"
 #include "runtime/EventDispatcher.h"
@@ -30,6 +31,8 @@
 #include "runtime/display/Stage.h"
 
 namespace dvk {
+
+class NpcDialogPopup;
 
 class AreaController;
 class BattleWorld;
@@ -93,6 +96,8 @@ public:
     void connectBattle(double width, double height);
     // The campaign's region maps, overview and pre-battle box.
     void connectCampaign(double width, double height);
+    // The quests and the tutorial engine with the screens they open.
+    void connectQuests();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -119,8 +124,11 @@ public:
     std::unique_ptr<ProgramRootPort> rootPort;
     std::unique_ptr<ProgramHomeMapPort> mapPort;
     ProgramHoverTipPort hoverTipPort;
-    StandInQuestManager quests;
-    StandInTutorial tutorial;
+    QuestManager quests;
+    UserHelpController tutorial;
+    StandInQuestBanner questBanner;
+    // The tutorial's NPC speech, made on first use and kept.
+    std::shared_ptr<NpcDialogPopup> npcDialog;
     StandInScreens screens;
     ProgramScreens guiScreens{screens};
     CommandControllerSender commandSender;

@@ -208,8 +208,8 @@ void ProgramParts::connectActionBar(double width, double height) {
     host.registerNamed = [this](const std::string& name, const DisplayObjectPtr& object) {
         hud->pushChildMapWithName(name, object);
     };
-    host.inTutorial = [] { return dvk::services().quests().inHelpingForNewUser(); };
-    host.tutorialNextStep = [] { dvk::services().quests().doNextStep(); };
+    host.inTutorial = [] { return dvk::services().help().inHelpingForNewUser(); };
+    host.tutorialNextStep = [] { dvk::services().help().doNextStep(); };
     host.harvest = [](IClickTipsBuilding& b) {
         if (auto view = viewOf(b)) view->harvest();
     };

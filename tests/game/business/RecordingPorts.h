@@ -70,6 +70,7 @@ struct RecordingPorts {
         s.setRoot(&root_);
         s.setPopups(&popups_);
         s.setQuests(&quests_);
+        s.setHelp(&quests_);
         s.setHud(&hud_);
         s.setMap(&map_);
         s.setBattle(&battle_);
@@ -127,7 +128,7 @@ private:
         void queueArenaRankReward(const Value& v) override { call(p.queueArenaRankReward, v); }
         void queuePromotion(const Value& v) override { call(p.queuePromotion, v); }
     };
-    struct Quests : IQuestService {
+    struct Quests : IQuestService, IUserHelpService {
         RecordingPorts& p;
         explicit Quests(RecordingPorts& o) : p(o) {}
         Value updateQuestsTasks(const std::string& action, const std::string& item, bool flag,

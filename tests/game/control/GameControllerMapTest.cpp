@@ -7,8 +7,6 @@
 
 #include "../business/CommandTestSupport.h"
 #include "game/control/GameController.h"
-#include "game/standins/StandInQuestManager.h"
-#include "game/standins/StandInTutorial.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "iso/IsoExtendCover.h"
@@ -200,8 +198,25 @@ TEST_F(GameControllerMapTest, TheHelpFileGoesToTheTutorialOnceTheQuestsAreReady)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        StandInQuestManager quests;
-        StandInTutorial tutorial;
+        // The quests ready at once, and a tutorial that keeps what it is given.
+        struct Quests : IQuestService {
+            int inits_ = 0;
+            int inits() const { return inits_; }
+            void init() override {
+                ++inits_;
+                events().dispatch(INIT_FINISHED);
+            }
+        } quests;
+        struct Tutorial : IUserHelpService {
+            int inits_ = 0;
+            std::string helpXml_;
+            int inits() const { return inits_; }
+            const std::string& helpXml() const { return helpXml_; }
+            void init(const std::string& xml) override {
+                ++inits_;
+                helpXml_ = xml;
+            }
+        } tutorial;
         context.setQuests(&quests);
         context.setHelp(&tutorial);
         log::Capture lines;

@@ -1,7 +1,7 @@
 #pragma once
 // What dvk-gateway keeps of one player in its state file, read beside the
-// running gateway: the player's counters, his buildings and garbage, and
-// his opened blocks.
+// running gateway: the player's counters, his buildings and garbage, his
+// opened blocks and his quests.
 
 #include <sqlite3.h>
 
@@ -61,6 +61,14 @@ public:
         query("SELECT dataid FROM objects WHERE gameuid = ?1 AND kind = 'garbage'",
               std::to_string(gameuid),
               [&](sqlite3_stmt* st) { out.insert(sqlite3_column_int64(st, 0)); });
+        return out;
+    }
+    // The player's quest record as the gateway stores it (JSON text; empty
+    // when he has none).
+    std::string quests(std::int64_t gameuid) const {
+        std::string out;
+        query("SELECT value FROM records WHERE gameuid = ?1 AND name = 'quests'",
+              std::to_string(gameuid), [&](sqlite3_stmt* st) { out = text(st, 0); });
         return out;
     }
     std::size_t blocks(std::int64_t gameuid) const {

@@ -2,7 +2,8 @@
 // gateway on a virtual clock, by pointer presses on the stage: the island
 // shows; a house bought through the build button and the shop is dragged
 // onto open land, confirmed and built in three steps; a farm bought the same
-// way is started through its action bar and production screen; the clock
+// way is started through its action bar and production screen, and the farm
+// quest is offered and done on both sides; the clock
 // moves on, the plates say "harvest", both are harvested (the house starts
 // again, the farm's drops fly to their bars); a block is bought and its
 // garbage cleared in turn; orders queued when the map switches are dropped;
@@ -87,8 +88,11 @@ protected:
 
     MainRoadTest()
         : root_(test::freshProgramRoot("dvk-road")),
+          // The player has the new-player tutorial behind him: his saved
+          // step is past its last step.
           gateway_({"--assets", (root_ / "assets").string() + ":" + DVK_ART_DIR, "--clock",
-                    "requests", "--state", (root_ / "state.sqlite").string()}),
+                    "requests", "--state", (root_ / "state.sqlite").string(),
+                    "--new-player-step", "90107"}),
           state_((root_ / "state.sqlite").string()) {}
     ~MainRoadTest() override {
         std::error_code ec;
@@ -445,6 +449,19 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
     road_.step(
         "the purchase reply registers the farm",
         [&] { return idle() && record(farm).dataid() > 0; }, [&] { agreesWithGateway(); });
+    road_.step(
+        "the farm quest is offered and its task done on both sides", [] { return true; },
+        [&] {
+            QuestManager& quests = parts().quests;
+            EXPECT_TRUE(quests.inShowingQuest("10002"));
+            const Quest* farmQuest = quests.getQuestById("10002");
+            ASSERT_TRUE(farmQuest);
+            EXPECT_TRUE(farmQuest->isCompleted()) << "the purchase reported the farm";
+            std::string kept = state_.quests(state_.player(kUid)->gameuid);
+            kept.erase(std::remove(kept.begin(), kept.end(), ' '), kept.end());
+            EXPECT_NE(kept.find("\"10002\":{"), std::string::npos) << kept;
+            EXPECT_NE(kept.find("\"tasks\":{\"1\":1}"), std::string::npos) << kept;
+        });
     buildSteps("the farm's", farm, {5, 5, 5}, 1);
     road_.step(
         "the built farm waits for a product with its plate",

@@ -131,6 +131,24 @@ TEST_F(ProgramEndToEnd, TheFirstFrameShowsTheHomeMap) {
     EXPECT_TRUE(dvk::testing::matchesScreenshot(Bitmap(frame), "program/home_map"));
 }
 
+TEST_F(ProgramEndToEnd, ANewPlayersFirstFrameShowsTheTutorialSpeechAtTheBottom) {
+    // A player the gateway saves at the tutorial's start (90100).
+    const char* kept = std::getenv("DVK_NEW_PLAYER_STEP");
+    const std::string before = kept ? kept : "";
+    setenv("DVK_NEW_PLAYER_STEP", "90100", 1);
+    fs::path png = root / "speech.png";
+    ProgramRun r = runProgram(rootArgs() + " --frames 30 --screenshot " + png.string());
+    if (before.empty())
+        unsetenv("DVK_NEW_PLAYER_STEP");
+    else
+        setenv("DVK_NEW_PLAYER_STEP", before.c_str(), 1);
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto frame = BitmapData::loadPng(png.string());
+    ASSERT_TRUE(frame);
+    // The island with the speech of step 90101 over its bottom edge.
+    EXPECT_TRUE(dvk::testing::matchesScreenshot(Bitmap(frame), "program/tutorial_speech"));
+}
+
 TEST_F(ProgramEndToEnd, AMissingOrMalformedStartFileStopsWithItsName) {
     fs::remove(root / "assets/game_setting");
     ProgramRun missing = runProgram(rootArgs());

@@ -35,8 +35,10 @@ protected:
         root_ = freshProgramRoot(std::string("dvk-play-") +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         const std::string art = fs::path(DVK_SYMBOL_LIBRARY).parent_path().string();
-        gateway_ = std::make_unique<GatewayProcess>(std::vector<std::string>{
-            "--assets", (root_ / "assets").string() + ":" + art, "--clock", "requests"});
+        // The player has the new-player tutorial behind him.
+        gateway_ = std::make_unique<GatewayProcess>(
+            std::vector<std::string>{"--assets", (root_ / "assets").string() + ":" + art,
+                                     "--clock", "requests", "--new-player-step", "90107"});
         ASSERT_GT(gateway_->port(), 0) << "the gateway did not start";
         // The game's files come from the same gateway.
         settings_ = root_ / "play.settings";

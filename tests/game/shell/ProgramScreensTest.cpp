@@ -16,7 +16,7 @@
 #include "game/model/player/PlayerPVEStatus.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ProgramParts.h"
-#include "game/standins/StandInQuestManager.h"
+#include "game/quest/QuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/standins/shop/InterimListPopup.h"
 #include "game/util/AppConfig.h"
@@ -79,7 +79,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             {"bag", [&] { hud.onBagBtnClick(); }, S::BAG},
             {"equipment", [&] { hud.onEquipmentBtnClick(); }, S::EQUIPMENT},
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
-            {"quests", [&] { click(hud.questIcon()); }, StandInQuestManager::QUEST_DIALOG},
+            {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
             {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
             {"daily reward", [&] { click(hud.pointsBox()); }, S::DAILY_REWARD},
             {"build", [&] { hud.onBuildBtnClick(); }, "shop list"},

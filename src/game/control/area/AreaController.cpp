@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "game/business/TaskActions.h"
 #include "game/business/UserActionManager.h"
 #include "game/control/area/AreaControllerStateChangeEvent.h"
 #include "game/control/area/ExpansionMapController.h"
@@ -12,8 +11,10 @@
 #include "game/control/area/PlacingMapObjectController.h"
 #include "game/model/player/PlayerGarbage.h"
 #include "game/model/player/PlayerProp.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 #include "game/services/MapObjectRef.h"
+#include "game/services/TutorialSteps.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
 #include "game/view/iso/GameIsoStage.h"
@@ -232,6 +233,14 @@ void AreaController::onOutcome(MapObjectPlacementEvent& e) {
         purchasing_ = false;
 }
 
+void AreaController::resumeTutorialAfterPurchase(const std::string& itemId) {
+    // The shop's closing stopped the step that asked for this purchase.
+    auto& help = services().help();
+    const auto target = help.oldStepActionItem();
+    if (!itemId.empty() && target && target->find(itemId) != std::string::npos)
+        help.showStepHelp(help.oldStepId() + 1);
+}
+
 void AreaController::onPlaced(MapObjectPlacementEvent& e, MapObjectRef& view) {
     const EntityPtr& entity = e.mapObject;
     auto ref = std::dynamic_pointer_cast<MapObjectRef>(entity);
@@ -241,6 +250,7 @@ void AreaController::onPlaced(MapObjectPlacementEvent& e, MapObjectRef& view) {
         case MapObjectRef::Kind::Building:
             if (purchasing_) {
                 if (!buyBuilding(entity, view)) return;
+                resumeTutorialAfterPurchase(view.record().itemid());
             } else {
                 actions.moveBuilding(ref);
             }
@@ -255,6 +265,11 @@ void AreaController::onPlaced(MapObjectPlacementEvent& e, MapObjectRef& view) {
             } else {
                 view.record().deployed = true;
                 actions.movePet(ref);
+                // The tutorial's step that asks for its first pet to be moved.
+                auto& help = services().help();
+                if (help.stepIdNum() == TutorialSteps::MOVE_PET &&
+                    view.record().itemid() == TutorialSteps::MOVED_PET_ITEM)
+                    help.showStepHelp(TutorialSteps::MOVE_PET + 1);
             }
             break;
         case MapObjectRef::Kind::Garbage:
@@ -264,6 +279,7 @@ void AreaController::onPlaced(MapObjectPlacementEvent& e, MapObjectRef& view) {
         default:  // a decoration, road or wall
             if (purchasing_) {
                 buyProp(entity, view);
+                resumeTutorialAfterPurchase(view.record().itemid());
             } else {
                 actions.moveProp(ref);
                 quests.updateQuestsTasks(TaskActions::PLACE_DECORATION, view.record().itemid(),

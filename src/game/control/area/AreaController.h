@@ -122,6 +122,9 @@ private:
     void offerNextProp(MapObjectRef& placed);
     // The purchases; each answers whether the object stays on the map.
     bool buyBuilding(const EntityPtr& entity, MapObjectRef& view);
+    // After a bought object is placed: the tutorial step after the one the
+    // shop's closing stopped, when that step named the object.
+    void resumeTutorialAfterPurchase(const std::string& itemId);
     bool buyProp(const EntityPtr& entity, MapObjectRef& view);
     bool buyPet(const EntityPtr& entity, MapObjectRef& view);
     bool takeCost(const ShopItem* item, bool pet, const EntityPtr& entity, ResourceChange& taken);

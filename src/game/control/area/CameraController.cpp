@@ -26,7 +26,7 @@ std::string MapInputGates::state() const {
     return areaState ? areaState() : services().area().areaState();
 }
 bool MapInputGates::newUserHelp() const {
-    return inHelpingForNewUser ? inHelpingForNewUser() : services().quests().inHelpingForNewUser();
+    return inHelpingForNewUser ? inHelpingForNewUser() : services().help().inHelpingForNewUser();
 }
 
 CameraController::CameraController(iso::IsoStage& stage, std::vector<double> zoomLevels,

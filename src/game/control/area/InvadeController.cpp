@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-#include "game/business/TaskActions.h"
 #include "game/model/Building.h"
 #include "game/model/Garbage.h"
 #include "game/model/Item.h"
@@ -14,6 +13,7 @@
 #include "game/model/player/PlayerBuilding.h"
 #include "game/model/player/PlayerGarbage.h"
 #include "game/model/player/PlayerPet.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/CritSkill.h"
 #include "game/model/ZhenFaSkill.h"
 #include "game/model/player/GameObjectManager.h"

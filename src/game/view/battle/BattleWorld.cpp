@@ -227,7 +227,7 @@ void BattleWorld::init(const BattleWorldOption& option) {
     background_->init(key);
     if (alive.lock()) roster.build(*option_);
 
-    if (services().quests().inHelpingForNewUser() && option_->mapid == "1010102") {
+    if (services().help().inHelpingForNewUser() && option_->mapid == "1010102") {
         if ((princessHelp_ = makeArt("PrincessHelp"))) {
             princessHelp_->setName(kPrincessHelp);
             princessHelp_->setX(700);

@@ -277,7 +277,7 @@ void GUI::zoomTo(int index) {
     // count a step to a larger factor as a zoom out.
     services().quests().updateQuestsTasks(larger ? "WindowControl_ZoomOut" : "WindowControl_ZoomIn",
                                           "", false, 1, true);
-    if (host_.tutorialStep && host_.tutorialStep()) services().quests().doNextStep();
+    if (host_.tutorialStep && host_.tutorialStep()) services().help().doNextStep();
 }
 
 }  // namespace dvk

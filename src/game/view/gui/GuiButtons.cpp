@@ -113,7 +113,7 @@ void GUI::areaCancel() {
 
 void GUI::onBuildBtnClick() {
     if (state_ == SELECT_MAP) return;
-    if (host_.tutorialStep && host_.tutorialStep()) services().quests().doNextStep();
+    if (host_.tutorialStep && host_.tutorialStep()) services().help().doNextStep();
     GameShareObjectStorage::getInstance().add("shopMenuIndex_new", Value(1));
     areaCancel();
     GuiController::getInstance().openShopPopup();
@@ -124,7 +124,7 @@ void GUI::onBagBtnClick() {
     bool advanced = false;
     if (auto step = host_.tutorialStep ? host_.tutorialStep() : std::nullopt) {
         if (step->actionItem.find("ui_main_button_bag") != std::string::npos) {
-            services().quests().doNextStep();
+            services().help().doNextStep();
             advanced = true;
         } else if (step->enforcement != "0") {
             return;
@@ -153,7 +153,7 @@ void GUI::onZhenFaBtnClick() {
 }
 
 void GUI::onPveBtnClick() {
-    if (services().quests().inHelpingForNewUser()) services().quests().doNextStep();
+    if (services().help().inHelpingForNewUser()) services().help().doNextStep();
     std::optional<std::int32_t> island;
     Player* p = GameObjectManager::getInstance().activePlayer();
     if (p && p->pveBattleStatus) {
@@ -165,7 +165,7 @@ void GUI::onPveBtnClick() {
 }
 
 void GUI::onPvpBtnClick() {
-    if (host_.tutorialStep && host_.tutorialStep()) services().quests().stopHelp();
+    if (host_.tutorialStep && host_.tutorialStep()) services().help().stopHelp();
     Player* p = GameObjectManager::getInstance().activePlayer();
     if (p && p->level() >= 6)
         GuiController::getInstance().screens().openArena();
@@ -177,8 +177,8 @@ void GUI::onPvpBtnClick() {
 void GUI::onReturnHomeClick() {
     GuiController::getInstance().screens().hidePveMapPages();
     services().root().enterMapWorld("HOME", DEFAULT);
-    if (services().quests().inHelpingForNewUser()) {
-        services().quests().doNextStep();
+    if (services().help().inHelpingForNewUser()) {
+        services().help().doNextStep();
         returnHome_->setMouseEnabled(false);
     }
 }

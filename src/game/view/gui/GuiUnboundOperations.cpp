@@ -7,10 +7,10 @@
 #include <exception>
 
 #include "game/business/GambleCommand.h"
-#include "game/business/TaskActions.h"
 #include "game/control/gui/GuiController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
 #include "game/services/IGuiScreens.h"
 #include "game/util/AppConfig.h"
@@ -57,7 +57,7 @@ void GUI::onFullScreenToggle() {
         services().quests().updateQuestsTasks(TaskActions::WINDOW_CONTROL_FULLSCREEN, "", false, 1,
                                               true);
     if (host_.reapplyZoom) host_.reapplyZoom();
-    if (host_.tutorialStep && host_.tutorialStep()) services().quests().doNextStep();
+    if (host_.tutorialStep && host_.tutorialStep()) services().help().doNextStep();
 }
 
 void GUI::onAreaClear() {
@@ -90,11 +90,11 @@ void GUI::onGiftsClick() {
 }
 
 void GUI::onHorseRaceClick() {
-    const auto step = services().quests().currentStepId();
+    const auto step = services().help().currentStepId();
     if (step && std::to_string(*step).rfind("901", 0) == 0) return;
     // No activity manager takes the race over, so the screen opens.
     screens().openHorseRace();
-    if (step) services().quests().stopHelp();
+    if (step) services().help().stopHelp();
 }
 
 void GUI::onActivityRankClick() {

@@ -34,7 +34,7 @@ struct HelpStep {
 };
 
 HelpStep helpStep() {
-    const IQuestService& q = services().quests();
+    const IUserHelpService& q = services().help();
     HelpStep h;
     h.enforcement = q.currentStepEnforcement();
     h.actionType = q.currentStepActionType();

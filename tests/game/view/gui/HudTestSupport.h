@@ -53,7 +53,7 @@ inline constexpr const char* kHudDatabase = R"(<dvk:database xmlns:dvk="urn:test
 </Group>
 </dvk:database>)";
 
-struct RecordingQuests : IQuestService {
+struct RecordingQuests : IQuestService, IUserHelpService {
     std::vector<std::string> actions;
     int nextSteps = 0, stops = 0;
     std::vector<std::int32_t> levelUps;
@@ -213,6 +213,7 @@ protected:
         GameObjectManager::getInstance().setActivePlayer(player);
         player->setUserLevelAndMaxEnergy(150);
         services().setQuests(&quests);
+        services().setHelp(&quests);
         services().setAnalytics(&analytics);
         services().setShop(&shop);
         services().setMessages(&messages);

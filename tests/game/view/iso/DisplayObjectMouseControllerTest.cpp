@@ -33,8 +33,8 @@ public:
     int clicks = 0;
 };
 
-// The tutorial as the quest port gives it.
-class HelpSteps : public IQuestService {
+// The tutorial as its port gives it.
+class HelpSteps : public IUserHelpService {
 public:
     std::optional<std::string> currentStepEnforcement() const override { return enforcement; }
     std::optional<std::string> currentStepActionType() const override { return action; }
@@ -54,14 +54,14 @@ protected:
         stage.addChild(iso);
         // The tiles of the tests well inside the screen.
         iso->panBy(0, 300);
-        services().setQuests(&help);
+        services().setHelp(&help);
         picking.gates.popupActive = [this] { return popup; };
         picking.gates.areaState = [this] { return state; };
         picking.cameraDragging = [] { return false; };
         picking.start();
     }
     void TearDown() override {
-        services().setQuests(nullptr);
+        services().setHelp(nullptr);
         map().dispose();
     }
     GameMap& map() { return iso->gameMap(); }

@@ -84,7 +84,7 @@ void GameIsoPlayerBuilding::harvestEnd(const AvartarWorkOrderPtr& order) {
 
 void GameIsoPlayerBuilding::collect() {
     if (!bound_) return;
-    if (services().quests().inHelpingForNewUser()) services().quests().doNextStep();
+    if (services().help().inHelpingForNewUser()) services().help().doNextStep();
     PlayerBuilding& r = *bound_;
     if (isMilitary()) {
         const Pet* pet = r.outputItem();

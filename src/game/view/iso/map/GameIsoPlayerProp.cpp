@@ -67,13 +67,12 @@ void GameIsoPlayerProp::onClick() {
         services().map().removeAllCursors();
     const std::string area = services().area().areaState();
     if (area == "NEIGHBOR") return;
-    IQuestService& quests = services().quests();
     if (type() == NPC_TYPE && area != "READY_PLACING") {
-        const auto step = quests.currentStepId();
+        const auto step = services().help().currentStepId();
         if (step && *step <= LAST_TUTORIAL_NPC_STEP) {
-            quests.doNextStep();
+            services().help().doNextStep();
         } else {
-            quests.showQuestDialog(modelPtr()->itemid() == "241005" ? "npc2" : "npc1");
+            services().quests().showQuestDialog(modelPtr()->itemid() == "241005" ? "npc2" : "npc1");
             services().analytics().track("GAME_ACTION", "OpenNpc_" + nameKey());
         }
         return;

@@ -9,6 +9,7 @@
 
 #include "game/model/AvartarWorkOrder.h"
 #include "game/model/player/PlayerProp.h"
+#include "game/services/TutorialSteps.h"
 #include "game/view/iso/map/GameIsoPlayerView.h"
 #include "iso/IsoProp.h"
 
@@ -24,7 +25,7 @@ public:
     static constexpr const char* WALL_TYPE = "wall";
     static constexpr const char* SIGNPOST_SKIN = "Biaozhi_0_SW";
     static constexpr int NPC_TYPE = 300;
-    static constexpr int LAST_TUTORIAL_NPC_STEP = 90118;
+    static constexpr int LAST_TUTORIAL_NPC_STEP = TutorialSteps::NPC_PROP_UNTIL;
 
     explicit GameIsoPlayerProp(std::shared_ptr<PlayerProp> model);
     Kind kind() const override;

@@ -38,7 +38,7 @@ std::string txt(const char* key) {
 }
 
 bool inTutorial() {
-    return services().quests().inHelpingForNewUser();
+    return services().help().inHelpingForNewUser();
 }
 
 // Passed: the next map to win lies beyond the island's last map, or the
@@ -247,7 +247,7 @@ void BattleRewardBox::leaveBattle() {
     IGameRootService& root = services().root();
     if (inTutorial()) {
         root.enterMapWorld(kHome, kDefault);
-        services().quests().doNextStep();
+        services().help().doNextStep();
         return;
     }
     switch (type_) {

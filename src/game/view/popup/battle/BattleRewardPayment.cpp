@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "game/business/TaskActions.h"
+#include "game/quest/TaskActions.h"
 #include "game/model/Equipment.h"
 #include "game/model/Item.h"
 #include "game/model/player/GameObjectManager.h"

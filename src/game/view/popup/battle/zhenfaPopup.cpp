@@ -454,7 +454,7 @@ void zhenfaPopup::upGrade() {
     auto upgrade = [this, alive, id] {
         if (alive.expired()) return;
         formationactions::Options options = commandOptions([] {
-            if (services().quests().inHelpingForNewUser()) services().quests().doNextStep();
+            if (services().help().inHelpingForNewUser()) services().help().doNextStep();
         });
         const FormationPositions cells = tempMapid_ == id ? newPetString_ : FormationPositions();
         formationactions::upgrade(id, cells, std::move(options));
@@ -470,7 +470,7 @@ void zhenfaPopup::activate() {
     upMapGridInfo();
     // The player's level may have opened formations since the last time.
     refillFormations();
-    if (services().quests().inHelpingForNewUser()) services().quests().doNextStep();
+    if (services().help().inHelpingForNewUser()) services().help().doNextStep();
 }
 
 void zhenfaPopup::deactivate() {

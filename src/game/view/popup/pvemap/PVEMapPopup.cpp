@@ -215,7 +215,7 @@ void PVEMapPopup::refreshButtons() {
 }
 
 void PVEMapPopup::onPrev() {
-    if (services().quests().inHelpingForNewUser()) return;
+    if (services().help().inHelpingForNewUser()) return;
     if (region_.id <= 1) return;
     const PveWorldMap* before = GameObjectManager::getInstance().getPveWorldMapById(region_.id - 1);
     if (!before) return;
@@ -225,7 +225,7 @@ void PVEMapPopup::onPrev() {
 }
 
 void PVEMapPopup::onNext() {
-    if (services().quests().inHelpingForNewUser()) return;
+    if (services().help().inHelpingForNewUser()) return;
     const PveWorldMap* after = GameObjectManager::getInstance().getPveWorldMapById(region_.id + 1);
     if (!after) return;
     PveMapPopupManager& manager = PveMapPopupManager::getInstance();

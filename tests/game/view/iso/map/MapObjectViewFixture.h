@@ -79,7 +79,7 @@ struct RecordingMessages : IMessageBoxService {
     }
 };
 
-struct RecordingQuests : IQuestService {
+struct RecordingQuests : IQuestService, IUserHelpService {
     std::optional<std::int32_t> step;
     std::vector<std::string> showing;
     bool complete10002 = false;
@@ -119,6 +119,7 @@ protected:
         context.setMap(&map);
         context.setMessages(&messages);
         context.setQuests(&quests);
+        context.setHelp(&quests);
         context.setAnalytics(&analytics);
         ASSERT_TRUE(stage->gameMap().initializeLayout(R"(<Map width="24" height="24"/>)"));
         player->wood = 0;

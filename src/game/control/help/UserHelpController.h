@@ -1,0 +1,86 @@
+#pragma once
+// The tutorial's step engine: every help of the game database and the help
+// file, the running step and the new-player state. Showing a step runs the
+// actions its `action_type` names with the matching "&" parts of its
+// `action_item`; the screens move it on (doNextStep), jump (showStepHelp) or
+// leave it (stopHelp). Steps of the new-player tutorial (ids holding "901")
+// are saved locally and on the server. One per run, installed as the
+// tutorial port.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/control/help/UserHelpHost.h"
+#include "game/model/UserHelpTable.h"
+#include "game/services/IUserHelpService.h"
+
+namespace dvk {
+
+class UserHelpController : public IUserHelpService {
+public:
+    // The saved step that starts the new-player tutorial at its first step.
+    static constexpr std::int32_t NEW_PLAYER_STEP = 90100;
+    // Actions that open screens which show steps again; past this depth the
+    // help stops.
+    static constexpr int MAX_NESTING = 16;
+    static constexpr const char* STEP_KEY = "tutorial_stepid";
+
+    explicit UserHelpController(UserHelpHost host = {});
+
+    void init(const std::string& helpXml) override;
+    std::optional<std::int32_t> currentStepId() const override;
+    std::int32_t stepIdNum() const override { return stepIdNum_; }
+    std::optional<std::string> currentStepActionType() const override;
+    std::optional<std::string> currentStepActionItem() const override;
+    std::optional<std::string> currentStepEnforcement() const override;
+    const IIsoMapEntity* currentStepTarget() const override { return isoMapObject_; }
+    std::optional<std::string> oldStepActionItem() const override;
+    std::int32_t oldStepId() const override { return oldStep_ ? oldStep_->id : 0; }
+    bool inHelpingForNewUser() const override { return inHelpingForNewUser_; }
+    void doNextStep() override;
+    void stopHelp() override { stop(); }
+    void showStepHelp(std::int32_t stepId) override;
+    void setCurrentStep(std::int32_t stepId) override;
+    void onBuildObject(const IIsoMapEntity& entity, const std::string& itemId) override;
+
+    // The three tutorial battles' scripts are the files battle1.json to
+    // battle3.json of this folder.
+    void setScriptFolder(std::string folder) { scriptFolder_ = std::move(folder); }
+    std::string tutorialBattleScript(int battle) const override;
+
+    void stop();
+    void doTrigerQuest(std::int32_t stepId);
+    // The end of a scripted battle: the step kept by stop moves on.
+    void onFinishedCurrentStep() override;
+
+    const UserHelpTable& userHelps() const { return helps_; }
+    UserHelpTable& userHelps() { return helps_; }
+    const UserHelp* getUserHelpById(std::int32_t id) const { return helps_.find(id); }
+    const UserHelpStep* currentStep() const { return currentStep_; }
+    const UserHelp* currentHelp() const { return currentHelp_; }
+    std::int32_t helpState() const override { return helpState_; }
+    void setHelpState(std::int32_t s) override { helpState_ = s; }
+    void setIsoMapObject(const IIsoMapEntity* e) { isoMapObject_ = e; }
+    UserHelpHost& host() { return host_; }
+
+private:
+    void runAction(const std::string& name, const std::string& item);
+    void clearOverlays();
+    void save(std::int32_t stepId);
+
+    UserHelpHost host_;
+    UserHelpTable helps_;
+    const UserHelp* currentHelp_ = nullptr;
+    const UserHelpStep* currentStep_ = nullptr;
+    std::optional<UserHelpStep> oldStep_;
+    std::int32_t stepIdNum_ = 0;
+    bool inHelpingForNewUser_ = false;
+    bool inited_ = false;
+    int helpState_ = 0;
+    const IIsoMapEntity* isoMapObject_ = nullptr;
+    int depth_ = 0;
+    std::string scriptFolder_;
+};
+
+}  // namespace dvk

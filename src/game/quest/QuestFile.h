@@ -1,0 +1,26 @@
+#pragma once
+// Reading the quest file: root `quests`, one `quest` element per quest, in
+// document order (a later quest with an id already read replaces the
+// earlier). A file that is not well-formed keeps the quests read before the
+// fault; a task naming no known action is kept (it can never advance) and
+// logged with the file, the quest and the attribute.
+
+#include <memory>
+#include <pugixml.hpp>
+#include <string_view>
+#include <vector>
+
+#include "game/quest/Quest.h"
+
+namespace dvk {
+
+struct QuestFile {
+    pugi::xml_document document;  // the quests keep their elements
+    std::vector<std::unique_ptr<Quest>> quests;
+};
+
+std::unique_ptr<QuestFile> readQuestFile(std::string_view text, std::string_view source);
+
+bool isTaskAction(std::string_view action);
+
+}  // namespace dvk

@@ -1,0 +1,87 @@
+#pragma once
+// The quest manager: the quests of the quest file, the player's quest state
+// and the offered quests (QuestRecords.h). Reports advance the offered
+// quests' open tasks of the reported action; a direct report that advances a
+// quest also sends quest/Update. A finished quest shows the completion
+// banner, which grants its Item rewards once. One per run, installed as the
+// quest port.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/quest/Quest.h"
+#include "game/quest/QuestFile.h"
+#include "game/services/IQuestService.h"
+#include "net/loader/ITavroLoadItem.h"
+#include "runtime/EventDispatcher.h"
+
+namespace dvk {
+
+class QuestManager : public IQuestService {
+public:
+    using Banner = std::function<void(const Quest&)>;
+
+    QuestManager();
+    ~QuestManager() override;
+
+    // Loads the quest file at the session's `questUrl`, then asks the
+    // server for the player's quests; INIT_FINISHED follows the answer. A
+    // file that does not load is logged and the game goes on without quests.
+    void init() override;
+    // The same from a quest file's text (no loading).
+    void initWithText(std::string_view questXml, std::string_view source);
+    // Reads a quest file's text in place of the quests held.
+    void readQuests(std::string_view questXml, std::string_view source);
+
+    void start() override;
+    bool started() const { return started_; }
+
+    Value updateQuestsTasks(const std::string& action, const std::string& itemId, bool flag,
+                            std::int32_t count, bool report) override;
+    void checkBattleQuest(std::int32_t mapId) override;
+    void loadUserQuest() override;
+    void addLevelNeedQuest() override;
+    void dealQuests(const Value& records) override;
+    void updateMetadataQuest(const Value& progress) override;
+    void onQuestUpdated(const Value& reply) override;
+    bool inShowingQuest(const std::string& questId) const override;
+    std::vector<std::string> showingQuestIds() const override;
+    bool isQuestComplete(const std::string& questId) const override;
+    void showQuestDialog(const std::string& npcName) override;
+
+    static constexpr const char* QUEST_DIALOG = "Quest dialog";
+
+    // Any quest of the file, or nullptr.
+    Quest* getQuestById(const std::string& id) const;
+    const std::vector<Quest*>& showingQuestArray() const { return showing_; }
+    bool isFinished(const std::string& questId) const { return finished_.count(questId) > 0; }
+    // Sends quest/Complete for a quest whose tasks are all done.
+    bool dealFinisheQuest(const std::string& questId);
+    // Starts the help of the quest's first open task (`task_help_id`).
+    void showHelp(const Quest& quest);
+    // The completion banner; by default none is shown.
+    void setBanner(Banner banner) { banner_ = std::move(banner); }
+
+private:
+    void requestUserQuest();
+    void applyRecords(const Value& records);
+    void refreshShowing();
+    bool offered(const Quest& quest, std::int32_t level) const;
+
+    std::unique_ptr<QuestFile> file_;
+    std::map<std::string, Quest*> byId_;
+    std::set<std::string> finished_;
+    std::vector<Quest*> showing_;
+    bool started_ = false;
+    Banner banner_;
+    LoadItemPtr fileItem_;
+    ListenerGroup fileListeners_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace dvk

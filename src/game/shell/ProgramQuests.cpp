@@ -1,0 +1,75 @@
+// The quests and the tutorial engine: the banner of a finished quest, the
+// building views' construction steps, and what the tutorial's steps open
+// and lock: its NPC speech, the campaign map
+// (through the HUD's controller), the equipment screen, a campaign battle at
+// once and the HUD buttons.
+#include "game/control/gui/GuiController.h"
+#include "game/shell/ProgramParts.h"
+#include "game/view/dialog/DialogManager.h"
+#include "game/view/gui/GUI.h"
+#include "game/view/iso/map/BuildingViewLinks.h"
+#include "game/view/iso/map/GameIsoPlayerBuilding.h"
+#include "game/view/popup/NpcDialogPopup.h"
+#include "runtime/Log.h"
+
+namespace dvk {
+
+namespace {
+
+void setMouse(const DisplayObjectPtr& element, bool on) {
+    if (element) element->setMouseEnabled(on);
+}
+
+}  // namespace
+
+void ProgramParts::connectQuests() {
+    quests.setBanner([this](const Quest& quest) { questBanner.show(quest); });
+    // A construction step that ends on a player building.
+    BuildingViewLinks::getInstance().onBuildObject = [this](GameIsoPlayerBuilding& building) {
+        const PlayerBuilding* record = building.playerBuilding();
+        tutorial.onBuildObject(building, record ? record->itemid() : std::string());
+    };
+    UserHelpHost& host = tutorial.host();
+    host.showDialog = [this](const std::string& panel, const std::string& speech) {
+        if (!npcDialog) npcDialog = Dialog::create<NpcDialogPopup>();
+        npcDialog->setName(panel);
+        npcDialog->addContent(speech);
+        DialogManager::getInstance().adddialog(npcDialog, true);
+    };
+    host.removeDialog = [this] {
+        if (npcDialog && DialogManager::getInstance().holds(npcDialog.get()))
+            DialogManager::getInstance().removeDialog(npcDialog);
+    };
+    host.openPveMap = [](std::int32_t island) {
+        GuiController::getInstance().openPveMap(island > 0 ? std::optional<std::int32_t>(island)
+                                                           : std::nullopt);
+    };
+    host.openEquipment = [](const std::string& selection) {
+        if (!selection.empty())
+            log::info("tutorial: the equipment screen cannot select " + selection + " yet");
+        dvk::services().screens().openEquipment();
+    };
+    host.openRewardSolider = [] { log::info("tutorial: the soldier notice is not built yet"); };
+    host.startPve = [this](const std::string& mapId) {
+        if (game) game->world().startPve(mapId, false, true);
+    };
+    host.lockHud = [this](bool locked, bool equipmentOnly) {
+        if (!hud) return;
+        const bool on = !locked;
+        setMouse(hud->equipmentButton(), on);
+        if (equipmentOnly) return;
+        for (const DisplayObjectPtr& e :
+             {hud->pveButton(), hud->bagButton(), hud->strengthenButton(), hud->buildButton(),
+              hud->zfButton(), hud->returnHomeButton(), hud->showUIMC(), hud->hideUIMC(),
+              hud->mainUILeft()})
+            setMouse(e, on);
+        if (auto left = std::dynamic_pointer_cast<DisplayContainer>(hud->mainUILeft()))
+            left->setMouseChildren(on);
+        if (!locked) {
+            hud->setMouseEnabled(true);
+            hud->setMouseChildren(true);
+        }
+    };
+}
+
+}  // namespace dvk

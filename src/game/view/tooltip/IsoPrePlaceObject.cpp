@@ -1,0 +1,19 @@
+#include "game/view/tooltip/IsoPrePlaceObject.h"
+
+#include <exception>
+
+#include "game/view/ViewFactory.h"
+#include "runtime/Log.h"
+
+namespace dvk {
+
+IsoPrePlaceObject::IsoPrePlaceObject(iso::IsoStage* stage) : IsoOverlaySprite(stage) {
+    try {
+        skin_ = ViewFactory::create(SKIN);
+    } catch (const std::exception& e) {
+        log::error(std::string("IsoPrePlaceObject: ") + e.what() + "; the marker shows nothing");
+    }
+    if (skin_) setSprites({skin_});
+}
+
+}  // namespace dvk

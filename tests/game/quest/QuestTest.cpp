@@ -1,0 +1,139 @@
+// The quest records as the quest file gives them: fields, tasks, rewards,
+// chapter, completion, and a damaged file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/quest/QuestFile.h"
+#include "game/quest/TaskActions.h"
+#include "runtime/Log.h"
+
+namespace dvk {
+namespace {
+
+std::unique_ptr<QuestFile> read(const std::string& quests) {
+    return readQuestFile("<quests>" + quests + "</quests>", "test.xml");
+}
+
+TEST(QuestTest, TheElementFillsTheRecord) {
+    auto file = read(R"(<quest id="10002" name="n" icon="i" visible="1" npcAction="0"
+        npcSpeech="s" tips="t" requireLevel="3" npcId="npc2">
+        <task id="1" action="AddBuilding" itemId="220001" complete="2" explain="e1" icon="ti"
+              task_help_id="101" cash_cost="7" unknown="x"/>
+        <task id="2" action="clean" complete="1" is_complete="5" explain="e2"/>
+        <reward type="Item" id="100001" count="500"/><reward type="Prop" id="241005" count="1"/>
+        <chapter title="c1" icon="ci" description="d1"/><chapter title="c2"/>
+        <needQuest id="0"/><nextQuest id="10023,10024"/></quest>)");
+    ASSERT_EQ(file->quests.size(), 1u);
+    const Quest& q = *file->quests[0];
+    EXPECT_EQ(q.id(), "10002");
+    EXPECT_EQ(q.name(), "n");
+    EXPECT_TRUE(q.visible());
+    EXPECT_EQ(q.npcAction(), "0");
+    EXPECT_EQ(q.npcSpeech(), "s");
+    EXPECT_EQ(q.tips(), "t");
+    EXPECT_EQ(q.requireLevel(), 3);
+    EXPECT_EQ(q.npcId(), "npc2");
+    EXPECT_EQ(q.needQuestId(), "0");
+    EXPECT_EQ(q.nextQuestId(), "10023,10024");
+    EXPECT_EQ(q.explain(), "e1") << "the first task's explain";
+    ASSERT_EQ(q.tasks().size(), 2u);
+    const ITask& t = *q.tasks()[0];
+    EXPECT_EQ(t.action(), TaskActions::ADD_BUILDING);
+    EXPECT_EQ(t.itemId(), "220001");
+    EXPECT_EQ(t.complete(), 2);
+    EXPECT_EQ(t.is_complete(), 0);
+    EXPECT_EQ(t.task_help_id(), 101);
+    EXPECT_EQ(t.cash_cost(), 7);
+    EXPECT_EQ(t.qid(), "10002");
+    EXPECT_EQ(q.getTaskById("2"), q.tasks()[1].get());
+    EXPECT_EQ(q.getTaskById("3"), nullptr);
+    ASSERT_EQ(q.rewards().size(), 2u);
+    EXPECT_EQ(q.rewards()[1].type, "Prop");
+    EXPECT_EQ(q.rewards()[1].id, 241005);
+    ASSERT_NE(q.chapter(), nullptr);
+    EXPECT_EQ(q.chapter()->title, "c1") << "the first chapter only";
+    EXPECT_EQ(q.chapter()->description, "d1");
+}
+
+TEST(QuestTest, CompletionFollowsTheTasks) {
+    struct Case {
+        const char* name;
+        const char* tasks;
+        bool complete;
+    };
+    const std::vector<Case> cases = {
+        {"no tasks", "", true},
+        {"a target of 0", R"(<task id="1" action="clean" complete="0"/>)", true},
+        {"progress beyond the target",
+         R"(<task id="1" action="clean" complete="2" is_complete="3"/>)", true},
+        {"one task open", R"(<task id="1" action="clean" complete="1" is_complete="1"/>
+                              <task id="2" action="clean" complete="2" is_complete="1"/>)",
+         false},
+        {"a non-numeric target reads 0", R"(<task id="1" action="clean" complete="many"/>)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto file = read(std::string(R"(<quest id="1">)") + c.tasks + "</quest>");
+        ASSERT_EQ(file->quests.size(), 1u);
+        EXPECT_EQ(file->quests[0]->isCompleted(), c.complete);
+    }
+    auto file =
+        read(R"(<quest id="1"><task id="1" action="clean" complete="1" is_complete="1"/></quest>)");
+    Quest& q = *file->quests[0];
+    EXPECT_TRUE(q.isCompleted());
+    q.tasks()[0]->setIs_complete(0);
+    EXPECT_FALSE(q.isCompleted()) << "lowered progress opens the quest again";
+}
+
+TEST(QuestTest, OnlyOneIsVisibleAndAbsentAttributesAreEmpty) {
+    auto file =
+        read(R"(<quest id="1" visible="true"/><quest id="2" visible="yes"/><quest id="3"/>)");
+    ASSERT_EQ(file->quests.size(), 3u);
+    for (const auto& q : file->quests) {
+        EXPECT_FALSE(q->visible());
+        EXPECT_EQ(q->requireLevel(), 0);
+        EXPECT_EQ(q->needQuestId(), "");
+        EXPECT_EQ(q->explain(), "");
+        EXPECT_EQ(q->chapter(), nullptr);
+    }
+}
+
+TEST(QuestTest, ADamagedFileKeepsWhatCameBeforeAndNamesTheFault) {
+    log::Capture lines;
+    auto file = readQuestFile(R"(<quests><quest id="1"><task id="1" action="Nonsense"/></quest>
+        <quest id="2"/><quest id="3">)",
+                              "quest.xml");
+    EXPECT_TRUE(lines.contains("Quest file quest.xml is not well-formed")) << lines.text();
+    EXPECT_TRUE(lines.contains(
+        "<quest id=\"1\"> <task id=\"1\"> attribute action \"Nonsense\" is no task action"))
+        << lines.text();
+    ASSERT_GE(file->quests.size(), 2u);
+    EXPECT_EQ(file->quests[1]->id(), "2");
+    auto empty = readQuestFile("not xml at all", "x.xml");
+    EXPECT_TRUE(empty->quests.empty());
+}
+
+TEST(QuestTest, TheVocabularyHasSixtySevenDistinctValues) {
+    std::set<std::string> seen(TaskActions::ALL.begin(), TaskActions::ALL.end());
+    EXPECT_EQ(seen.size(), 67u);
+    for (const char* a : TaskActions::AUTOCOMPLETEACTIONS) EXPECT_TRUE(isTaskAction(a));
+    EXPECT_FALSE(isTaskAction("addbuilding")) << "matched exactly";
+}
+
+TEST(QuestTest, TheShippedQuestFileReadsCleanly) {
+    std::ifstream in(std::string(DVK_SOURCE_DIR) + "/assets/quest/quest.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    log::Capture lines;
+    auto file = readQuestFile(text.str(), "quest.xml");
+    EXPECT_FALSE(lines.contains("Quest file")) << lines.text();
+    ASSERT_EQ(file->quests.size(), 3u);
+    EXPECT_EQ(file->quests[0]->id(), "10002");
+    EXPECT_EQ(file->quests[1]->id(), "10020");
+    EXPECT_EQ(file->quests[1]->needQuestId(), "10002");
+}
+
+}  // namespace
+}  // namespace dvk

@@ -1,0 +1,48 @@
+#include "TutorialArt.h"
+
+#include "Placements.h"
+
+namespace dvk::artgen {
+
+namespace {
+
+// 760 by 170: a speech panel along the bottom of the stage, the NPC's
+// picture box on its left ("npcBox", a head and shoulders until the NPC's
+// picture arrives) and the speech field ("text").
+json dialogue() {
+    const double W = 760, H = 170;
+    json children = json::array();
+    children.push_back(roundRect(0, 0, W, H, 30, 0x3a2410));
+    children.push_back(
+        gradientRoundRect(5, 5, W - 10, H - 10, 26, 0xfdf3d6, 0xe8d2a0, 2, 0x9a6a30));
+    children.push_back(rect(18, 10, 140, 150, 0xf4e4bc, 2, 0xb08850));
+    json npc = symbol("dvk.gameUI.DialogueNpc", "npcBox", 18, 10);
+    children.push_back(npc);
+    json speech = text("text", 176, 24, W - 200, H - 48, "", 20, 0x3a2410, "left");
+    speech["text"]["wrap"] = true;
+    speech["text"]["multiline"] = true;
+    speech["text"]["selectable"] = false;
+    children.push_back(speech);
+    return stillClip(std::move(children));
+}
+
+json npcPlaceholder() {
+    return stillClip(json::array({circle(70, 62, 38, 0xd8a878, 3, 0x6a3a18),
+                                  roundRect(22, 100, 96, 48, 30, 0x5a7ab8, 3, 0x24386a)}));
+}
+
+// A tile's ghost: a light diamond with a dark edge.
+json preContainer() {
+    return stillClip(json::array(
+        {polygon(json::array({{0, 0}, {32, -16}, {64, 0}, {32, 16}}), 0xffffff, 2, 0x2a6a2a)}));
+}
+
+}  // namespace
+
+void addTutorialArt(json& symbols) {
+    symbols["dvk.gameUI.Dialogue"] = dialogue();
+    symbols["dvk.gameUI.DialogueNpc"] = npcPlaceholder();
+    symbols["IsoPreContainerSkin"] = preContainer();
+}
+
+}  // namespace dvk::artgen
