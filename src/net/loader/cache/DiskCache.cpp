@@ -56,12 +56,22 @@ std::string DiskCache::md5Hex(const std::uint8_t* data, std::size_t size) {
         const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
         return fetched ? fetched : EVP_md5();
     }();
-    EVP_Digest(data, size, out, &len, md5, nullptr);
+    // one context per thread, reused: making one per digest costs more than
+    // digesting a key
+    struct Context {
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        ~Context() { EVP_MD_CTX_free(ctx); }
+    };
+    thread_local Context context;
+    if (!context.ctx || !EVP_DigestInit_ex(context.ctx, md5, nullptr) ||
+        !EVP_DigestUpdate(context.ctx, data, size) ||
+        !EVP_DigestFinal_ex(context.ctx, out, &len))
+        EVP_Digest(data, size, out, &len, md5, nullptr);
     static const char* hex = "0123456789abcdef";
-    std::string s;
+    std::string s(2 * len, '0');
     for (unsigned i = 0; i < len; ++i) {
-        s.push_back(hex[out[i] >> 4]);
-        s.push_back(hex[out[i] & 15]);
+        s[2 * i] = hex[out[i] >> 4];
+        s[2 * i + 1] = hex[out[i] & 15];
     }
     return s;
 }
@@ -110,17 +120,31 @@ DiskCache::~DiskCache() {
     if (writer_.joinable()) writer_.join();
 }
 
+DiskCache::Slot DiskCache::slotOf(const std::string& url, const std::string& buster) const {
+    Slot slot;
+    slot.key = keyOf(url);
+    std::string named = slot.key + "\n" + buster;
+    slot.path = folder_;
+    if (!slot.path.empty() && slot.path.back() != '/') slot.path += '/';
+    slot.path += md5Hex(reinterpret_cast<const std::uint8_t*>(named.data()), named.size());
+    slot.path += kEntrySuffix;
+    slot.storable = url.find('\n') == std::string::npos;
+    return slot;
+}
+
 std::string DiskCache::entryPath(const std::string& url, const std::string& buster) const {
-    std::string key = keyOf(url) + "\n" + buster;
-    return (fs::path(folder_) /
-            (md5Hex(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()) + kEntrySuffix))
-        .string();
+    return slotOf(url, buster).path;
 }
 
 std::optional<net::Bytes> DiskCache::read(const std::string& url, const std::string& buster) const {
     if (!usable_) return std::nullopt;
-    std::string key = keyOf(url);
-    std::string path = entryPath(url, buster);
+    return read(slotOf(url, buster));
+}
+
+std::optional<net::Bytes> DiskCache::read(const Slot& slot) const {
+    if (!usable_) return std::nullopt;
+    const std::string& key = slot.key;
+    const std::string& path = slot.path;
     {
         std::lock_guard lock(queueMutex_);
         auto it = pending_.find(path);
@@ -148,7 +172,7 @@ std::optional<net::Bytes> DiskCache::read(const std::string& url, const std::str
                 std::stoull(lengthText) == body.size() &&
                 md5Hex(body.data(), body.size()) == digest;
     if (!good) {
-        log::info("asset disk cache: dropping the damaged entry of " + url);
+        log::info("asset disk cache: dropping the damaged entry of " + key);
         std::error_code ec;
         fs::remove(path, ec);
         forget(path);
@@ -165,9 +189,13 @@ bool DiskCache::write(const std::string& url, const std::string& buster, const n
 }
 
 void DiskCache::store(const std::string& url, const std::string& buster, net::Bytes bytes) {
-    if (!usable_ || url.find('\n') != std::string::npos) return;
-    Job job{keyOf(url), entryPath(url, buster),
-            std::make_shared<const net::Bytes>(std::move(bytes))};
+    if (!usable_) return;
+    store(slotOf(url, buster), std::move(bytes));
+}
+
+void DiskCache::store(const Slot& slot, net::Bytes bytes) {
+    if (!usable_ || !slot.storable) return;
+    Job job{slot.key, slot.path, std::make_shared<const net::Bytes>(std::move(bytes))};
     {
         std::lock_guard lock(queueMutex_);
         if (stopping_) return;

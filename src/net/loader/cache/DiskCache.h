@@ -40,11 +40,21 @@ public:
     const std::string& folder() const { return folder_; }
     std::uintmax_t maxBytes() const { return maxBytes_; }
 
+    // Where an address is filed: worked out once for a read and the store
+    // that follows a miss, since the path is a digest of the key.
+    struct Slot {
+        std::string key, path;
+        bool storable = false;  // an address with a line break is never kept
+    };
+    Slot slotOf(const std::string& url, const std::string& buster) const;
+
     std::optional<net::Bytes> read(const std::string& url, const std::string& buster) const;
+    std::optional<net::Bytes> read(const Slot& slot) const;
     // Writes now, on the calling thread; false (logged) when it could not.
     bool write(const std::string& url, const std::string& buster, const net::Bytes& bytes);
     // Writes on the cache's thread.
     void store(const std::string& url, const std::string& buster, net::Bytes bytes);
+    void store(const Slot& slot, net::Bytes bytes);
     // Waits until every write handed to store() is done.
     void flush();
 
