@@ -262,14 +262,15 @@ void CurlHttpTransport::poll() {
     collectDone();
     std::vector<std::pair<std::shared_ptr<Transfer>, int>> telling;
     telling.swap(done_);
+    const std::uint64_t startedBefore = started_;
     for (auto& [t, code] : telling) {
         if (!t->running) continue;  // closed by an earlier notice of this turn
-        const std::uint64_t startedBefore = started_;
         finish(t, code);
-        // requests made by the notice go out now, while the next is told
-        if (started_ != startedBefore && !transfers_.empty())
-            curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
     }
+    // requests made by the notices go out before the loop sleeps: one pass
+    // over the transfers for all of them, not one per notice
+    if (started_ != startedBefore && !transfers_.empty())
+        curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
 }
 
 void CurlHttpTransport::addWaits(WaitSet& set) {
