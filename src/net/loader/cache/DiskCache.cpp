@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kMagic = "dvk-asset-cache 1";
 constexpr const char* kEntrySuffix = ".entry";
+// The writer thread's niceness: the lowest, since nothing waits for a write.
+constexpr int kWriterNice = 19;
 // A temporary file this old was left by a run that died while writing.
 constexpr std::int64_t kStaleTempNs = 60ll * 1000 * 1000 * 1000;
 
@@ -225,6 +228,9 @@ void DiskCache::writerLoop() {
         scanFolder();
     }
     indexReady_.store(true, std::memory_order_release);
+    // the reads wait for the index, the writes can wait: once the folder is
+    // read, the loop thread and the transfers go first
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWriterNice);
     std::unique_lock lock(queueMutex_);
     for (;;) {
         idle_ = true;
