@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,9 @@ constexpr const char* kMagic = "dvk-asset-cache 1";
 constexpr const char* kEntrySuffix = ".entry";
 // The writer thread's niceness: the lowest, since nothing waits for a write.
 constexpr int kWriterNice = 19;
+// Stores are written once none came for this long, or when the first waited this long.
+constexpr std::chrono::milliseconds kSettle{30};
+constexpr std::chrono::milliseconds kLongestDelay{500};
 // A temporary file this old was left by a run that died while writing.
 constexpr std::int64_t kStaleTempNs = 60ll * 1000 * 1000 * 1000;
 
@@ -203,8 +207,10 @@ void DiskCache::store(const Slot& slot, net::Bytes bytes) {
         std::lock_guard lock(queueMutex_);
         if (stopping_) return;
         pending_[job.path] = job;
+        if (queue_.empty()) firstQueued_ = std::chrono::steady_clock::now();
         queue_.push_back(std::move(job));
-        if (!idle_) return;  // it takes the job when it is done with the one it has
+        lastStored_ = std::chrono::steady_clock::now();
+        if (!idle_) return;  // it looks at the queue again when its wait ends
     }
     queueChanged_.notify_all();
 }
@@ -219,7 +225,20 @@ void DiskCache::forget(const std::string& path) const {
 
 void DiskCache::flush() {
     std::unique_lock lock(queueMutex_);
+    ++flushing_;  // the writer stops waiting for the stores to settle
+    queueChanged_.notify_all();
     queueChanged_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    --flushing_;
+}
+
+void DiskCache::settleStores(std::unique_lock<std::mutex>& lock) {
+    using Clock = std::chrono::steady_clock;
+    for (;;) {
+        if (stopping_ || flushing_ > 0 || queue_.empty()) return;
+        const auto until = std::min(lastStored_ + kSettle, firstQueued_ + kLongestDelay);
+        if (Clock::now() >= until) return;
+        queueChanged_.wait_until(lock, until);
+    }
 }
 
 void DiskCache::writerLoop() {
@@ -237,6 +256,10 @@ void DiskCache::writerLoop() {
         queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         idle_ = false;
         if (queue_.empty()) return;  // stopping, everything written
+        // a burst of fetches is written once it is over, so that the
+        // writes do not share the machine with the transfers
+        settleStores(lock);
+        if (queue_.empty()) continue;
         Job job = std::move(queue_.front());
         queue_.pop_front();
         writing_ = true;

@@ -9,9 +9,12 @@
 // be used is logged once and the cache then keeps nothing.
 //
 // store() hands a write to the cache's own thread and returns at once; what
-// it holds reads back at once too. A failed write leaves no file behind.
+// it holds reads back at once too. The thread writes at low priority once
+// the stores of a burst of fetches have settled (within half a second of
+// the first). A failed write leaves no file behind.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -79,6 +82,8 @@ private:
 
     bool writeEntry(const std::string& key, const std::string& path, const net::Bytes& bytes);
     void writerLoop();
+    // With queueMutex_ held: waits until the queued stores are due.
+    void settleStores(std::unique_lock<std::mutex>& lock);
     void forget(const std::string& path) const;
     // With indexMutex_ held.
     void scanFolder();
@@ -103,6 +108,8 @@ private:
     std::deque<Job> queue_;
     std::map<std::string, Job> pending_;
     bool writing_ = false;
+    int flushing_ = 0;  // callers of flush() waiting
+    std::chrono::steady_clock::time_point firstQueued_, lastStored_;
     bool idle_ = false;  // the thread waits for work
     bool stopping_ = false;
     std::thread writer_;
