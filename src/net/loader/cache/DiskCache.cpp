@@ -71,8 +71,7 @@ std::string DiskCache::md5Hex(const std::uint8_t* data, std::size_t size) {
     };
     thread_local Context context;
     if (!context.ctx || !EVP_DigestInit_ex(context.ctx, md5, nullptr) ||
-        !EVP_DigestUpdate(context.ctx, data, size) ||
-        !EVP_DigestFinal_ex(context.ctx, out, &len))
+        !EVP_DigestUpdate(context.ctx, data, size) || !EVP_DigestFinal_ex(context.ctx, out, &len))
         EVP_Digest(data, size, out, &len, md5, nullptr);
     static const char* hex = "0123456789abcdef";
     std::string s(2 * len, '0');
