@@ -103,7 +103,7 @@ void TavroLoader::load(const LoadItemPtr& item) {
         return;
     }
     attach(item);
-    queue_.enqueue(item);
+    enqueue(item);
     processQueue();
 }
 
@@ -117,14 +117,17 @@ void TavroLoader::processQueue() {
                    ", _maxConcurrentDownloads: ", maxConcurrentDownloads_);
     if (currentDownloads() >= maxConcurrentDownloads_) return;
     LoadItemPtr item = queue_.dequeue();
+    uncount(item->url());
     current_[item.get()] = item;
     auto& list = pendingLoads_[item->url()];
     list = {item};
-    for (const auto& other : queue_.toArray()) {
-        if (other->url() != item->url()) continue;
-        detach(other.get(), true);
-        queue_.remove(other);
-        pendingLoads_[item->url()].push_back(other);
+    if (queuedUrls_.count(item->url())) {
+        for (const auto& other : queue_.toArray()) {
+            if (other->url() != item->url()) continue;
+            detach(other.get(), true);
+            unqueue(other);
+            pendingLoads_[item->url()].push_back(other);
+        }
     }
     if (GameLog::printing()) GameLog::print("Starting load on item: ", item->toString());
     profiler_->monitor(item);
@@ -133,7 +136,23 @@ void TavroLoader::processQueue() {
 
 void TavroLoader::forget(const LoadItemPtr& item) {
     current_.erase(item.get());
-    queue_.remove(item);
+    unqueue(item);
+}
+
+void TavroLoader::enqueue(const LoadItemPtr& item) {
+    const int before = queue_.size();
+    if (queue_.enqueue(item) != before) ++queuedUrls_[item->url()];
+}
+
+bool TavroLoader::unqueue(const LoadItemPtr& item) {
+    if (!queue_.remove(item)) return false;
+    uncount(item->url());
+    return true;
+}
+
+void TavroLoader::uncount(const std::string& url) {
+    auto it = queuedUrls_.find(url);
+    if (it != queuedUrls_.end() && --it->second <= 0) queuedUrls_.erase(it);
 }
 
 std::vector<LoadItemPtr> TavroLoader::closeList(const std::string& url) {
@@ -205,7 +224,7 @@ void TavroLoader::onLoadCancel(const LoadItemPtr& item) {
             detach(waiter.get());
             load(waiter);
         }
-    } else if (queue_.remove(item)) {
+    } else if (unqueue(item)) {
         profiler_->cancelMonitor(item);
     } else {
         auto it = pendingLoads_.find(url);

@@ -54,11 +54,18 @@ private:
     void onPriorityChange(const LoadItemPtr& item);
     void forget(const LoadItemPtr& item);  // out of the running set and the queue
     std::vector<LoadItemPtr> closeList(const std::string& url);
+    // The queue with a count of its items by address, so that starting an
+    // item looks through the queue for others of its address only when
+    // there are some (an item keeps its address while it is queued).
+    void enqueue(const LoadItemPtr& item);
+    bool unqueue(const LoadItemPtr& item);
+    void uncount(const std::string& url);
 
     std::shared_ptr<ITavroCacheManager> cache_;
     std::shared_ptr<ITavroBandwidthProfiler> profiler_;
     int maxConcurrentDownloads_;
     ds::PriorityQueue<ITavroLoadItem> queue_;
+    std::unordered_map<std::string, int> queuedUrls_;
     std::unordered_map<const ITavroLoadItem*, LoadItemPtr> current_;
     std::unordered_map<std::string, std::vector<LoadItemPtr>> pendingLoads_;
     std::unordered_map<const ITavroLoadItem*, Hooks> hooks_;

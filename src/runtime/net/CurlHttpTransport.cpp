@@ -144,7 +144,27 @@ CurlHttpTransport::~CurlHttpTransport() {
     pump_.dispose();
     waiter_.dispose();
     dropTransfers();
+    for (void* easy : idle_) curl_easy_cleanup(static_cast<CURL*>(easy));
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void* CurlHttpTransport::takeEasy() {
+    if (!idle_.empty()) {
+        void* easy = idle_.back();
+        idle_.pop_back();
+        return easy;
+    }
+    CURL* easy = curl_easy_init();
+    if (!easy) throw std::runtime_error("curl_easy_init failed");
+    return easy;
+}
+
+void CurlHttpTransport::recycle(void* easy) {
+    auto* e = static_cast<CURL*>(easy);
+    if (idle_.size() >= kIdleHandles) return curl_easy_cleanup(e);
+    // back to its defaults at once: it must keep no pointer into the ended transfer
+    curl_easy_reset(e);
+    idle_.push_back(e);
 }
 
 void CurlHttpTransport::dropTransfers() {
@@ -169,8 +189,7 @@ std::unique_ptr<HttpStream> CurlHttpTransport::post(HttpPost request, HttpCallba
     t->callbacks = std::move(callbacks);
     t->url = request.url;
     t->body = std::move(request.body);
-    t->easy = curl_easy_init();
-    if (!t->easy) throw std::runtime_error("curl_easy_init failed");
+    t->easy = takeEasy();
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -190,8 +209,7 @@ std::unique_ptr<HttpStream> CurlHttpTransport::get(HttpGet request, HttpCallback
     t->url = HttpTransport::withQuery(request.url, request.query);
     t->isGet = true;
     t->maxBytes = request.maxBytes;
-    t->easy = curl_easy_init();
-    if (!t->easy) throw std::runtime_error("curl_easy_init failed");
+    t->easy = takeEasy();
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
@@ -222,7 +240,9 @@ void CurlHttpTransport::remove(void* easy) {
     auto it = transfers_.find(easy);
     if (it == transfers_.end()) return;
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+    it->second->easy = nullptr;  // the next transfer's now
     transfers_.erase(it);
+    recycle(easy);
 }
 
 void CurlHttpTransport::collectDone() {
@@ -262,14 +282,15 @@ void CurlHttpTransport::poll() {
     collectDone();
     std::vector<std::pair<std::shared_ptr<Transfer>, int>> telling;
     telling.swap(done_);
+    const std::uint64_t startedBefore = started_;
     for (auto& [t, code] : telling) {
         if (!t->running) continue;  // closed by an earlier notice of this turn
-        const std::uint64_t startedBefore = started_;
         finish(t, code);
-        // requests made by the notice go out now, while the next is told
-        if (started_ != startedBefore && !transfers_.empty())
-            curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
     }
+    // requests made by the notices go out before the loop sleeps: one pass
+    // over the transfers for all of them, not one per notice
+    if (started_ != startedBefore && !transfers_.empty())
+        curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
 }
 
 void CurlHttpTransport::addWaits(WaitSet& set) {

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "net/loader/cache/DiskCachedTransport.h"
 #include "runtime/Runtime.h"
@@ -122,6 +125,33 @@ TEST(DiskCache, StoresOnItsOwnThreadAndAFailedWriteLeavesNoFile) {
     cache.flush();
     EXPECT_FALSE(cache.read("http://h/b", "").has_value());
     for (const auto& name : folder.files()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+// The writer waits for a burst of stores to settle, but neither a quiet
+// cache nor one that keeps storing holds its writes back for long.
+TEST(DiskCache, WritesWithoutAFlushOnceStoresSettleOrKeepComing) {
+    Folder folder("dvk-disk-cache-settle");
+    DiskCache cache(folder.dir.string());
+    auto writtenWithin = [&](const std::string& url, std::chrono::milliseconds limit,
+                             const std::function<void()>& meanwhile) {
+        auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            if (fs::exists(cache.entryPath(url, ""))) return true;
+            meanwhile();
+        }
+        return false;
+    };
+    cache.store("http://h/quiet", "", bytesOf(100, 3));
+    EXPECT_TRUE(writtenWithin("http://h/quiet", std::chrono::seconds(10),
+                              [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }));
+    // a store every few milliseconds never lets the burst settle
+    int n = 0;
+    cache.store("http://h/busy", "", bytesOf(100, 4));
+    EXPECT_TRUE(writtenWithin("http://h/busy", std::chrono::seconds(10), [&] {
+        cache.store("http://h/more" + std::to_string(n++ % 50), "", bytesOf(10, 5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }));
+    EXPECT_EQ(*cache.read("http://h/busy", ""), bytesOf(100, 4));
 }
 
 TEST(DiskCachedTransport, AFetchCompletesWhenItsEntryCannotBeWritten) {

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,11 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kMagic = "dvk-asset-cache 1";
 constexpr const char* kEntrySuffix = ".entry";
+// The writer thread's niceness: the lowest, since nothing waits for a write.
+constexpr int kWriterNice = 19;
+// Stores are written once none came for this long, or when the first waited this long.
+constexpr std::chrono::milliseconds kSettle{30};
+constexpr std::chrono::milliseconds kLongestDelay{500};
 // A temporary file this old was left by a run that died while writing.
 constexpr std::int64_t kStaleTempNs = 60ll * 1000 * 1000 * 1000;
 
@@ -56,12 +63,21 @@ std::string DiskCache::md5Hex(const std::uint8_t* data, std::size_t size) {
         const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
         return fetched ? fetched : EVP_md5();
     }();
-    EVP_Digest(data, size, out, &len, md5, nullptr);
+    // one context per thread, reused: making one per digest costs more than
+    // digesting a key
+    struct Context {
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        ~Context() { EVP_MD_CTX_free(ctx); }
+    };
+    thread_local Context context;
+    if (!context.ctx || !EVP_DigestInit_ex(context.ctx, md5, nullptr) ||
+        !EVP_DigestUpdate(context.ctx, data, size) || !EVP_DigestFinal_ex(context.ctx, out, &len))
+        EVP_Digest(data, size, out, &len, md5, nullptr);
     static const char* hex = "0123456789abcdef";
-    std::string s;
+    std::string s(2 * len, '0');
     for (unsigned i = 0; i < len; ++i) {
-        s.push_back(hex[out[i] >> 4]);
-        s.push_back(hex[out[i] & 15]);
+        s[2 * i] = hex[out[i] >> 4];
+        s[2 * i + 1] = hex[out[i] & 15];
     }
     return s;
 }
@@ -110,17 +126,31 @@ DiskCache::~DiskCache() {
     if (writer_.joinable()) writer_.join();
 }
 
+DiskCache::Slot DiskCache::slotOf(const std::string& url, const std::string& buster) const {
+    Slot slot;
+    slot.key = keyOf(url);
+    std::string named = slot.key + "\n" + buster;
+    slot.path = folder_;
+    if (!slot.path.empty() && slot.path.back() != '/') slot.path += '/';
+    slot.path += md5Hex(reinterpret_cast<const std::uint8_t*>(named.data()), named.size());
+    slot.path += kEntrySuffix;
+    slot.storable = url.find('\n') == std::string::npos;
+    return slot;
+}
+
 std::string DiskCache::entryPath(const std::string& url, const std::string& buster) const {
-    std::string key = keyOf(url) + "\n" + buster;
-    return (fs::path(folder_) /
-            (md5Hex(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()) + kEntrySuffix))
-        .string();
+    return slotOf(url, buster).path;
 }
 
 std::optional<net::Bytes> DiskCache::read(const std::string& url, const std::string& buster) const {
     if (!usable_) return std::nullopt;
-    std::string key = keyOf(url);
-    std::string path = entryPath(url, buster);
+    return read(slotOf(url, buster));
+}
+
+std::optional<net::Bytes> DiskCache::read(const Slot& slot) const {
+    if (!usable_) return std::nullopt;
+    const std::string& key = slot.key;
+    const std::string& path = slot.path;
     {
         std::lock_guard lock(queueMutex_);
         auto it = pending_.find(path);
@@ -148,7 +178,7 @@ std::optional<net::Bytes> DiskCache::read(const std::string& url, const std::str
                 std::stoull(lengthText) == body.size() &&
                 md5Hex(body.data(), body.size()) == digest;
     if (!good) {
-        log::info("asset disk cache: dropping the damaged entry of " + url);
+        log::info("asset disk cache: dropping the damaged entry of " + key);
         std::error_code ec;
         fs::remove(path, ec);
         forget(path);
@@ -165,15 +195,21 @@ bool DiskCache::write(const std::string& url, const std::string& buster, const n
 }
 
 void DiskCache::store(const std::string& url, const std::string& buster, net::Bytes bytes) {
-    if (!usable_ || url.find('\n') != std::string::npos) return;
-    Job job{keyOf(url), entryPath(url, buster),
-            std::make_shared<const net::Bytes>(std::move(bytes))};
+    if (!usable_) return;
+    store(slotOf(url, buster), std::move(bytes));
+}
+
+void DiskCache::store(const Slot& slot, net::Bytes bytes) {
+    if (!usable_ || !slot.storable) return;
+    Job job{slot.key, slot.path, std::make_shared<const net::Bytes>(std::move(bytes))};
     {
         std::lock_guard lock(queueMutex_);
         if (stopping_) return;
         pending_[job.path] = job;
+        if (queue_.empty()) firstQueued_ = std::chrono::steady_clock::now();
         queue_.push_back(std::move(job));
-        if (!idle_) return;  // it takes the job when it is done with the one it has
+        lastStored_ = std::chrono::steady_clock::now();
+        if (!idle_) return;  // it looks at the queue again when its wait ends
     }
     queueChanged_.notify_all();
 }
@@ -188,7 +224,20 @@ void DiskCache::forget(const std::string& path) const {
 
 void DiskCache::flush() {
     std::unique_lock lock(queueMutex_);
+    ++flushing_;  // the writer stops waiting for the stores to settle
+    queueChanged_.notify_all();
     queueChanged_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    --flushing_;
+}
+
+void DiskCache::settleStores(std::unique_lock<std::mutex>& lock) {
+    using Clock = std::chrono::steady_clock;
+    for (;;) {
+        if (stopping_ || flushing_ > 0 || queue_.empty()) return;
+        const auto until = std::min(lastStored_ + kSettle, firstQueued_ + kLongestDelay);
+        if (Clock::now() >= until) return;
+        queueChanged_.wait_until(lock, until);
+    }
 }
 
 void DiskCache::writerLoop() {
@@ -197,12 +246,19 @@ void DiskCache::writerLoop() {
         scanFolder();
     }
     indexReady_.store(true, std::memory_order_release);
+    // the reads wait for the index, the writes can wait: once the folder is
+    // read, the loop thread and the transfers go first
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWriterNice);
     std::unique_lock lock(queueMutex_);
     for (;;) {
         idle_ = true;
         queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         idle_ = false;
         if (queue_.empty()) return;  // stopping, everything written
+        // a burst of fetches is written once it is over, so that the
+        // writes do not share the machine with the transfers
+        settleStores(lock);
+        if (queue_.empty()) continue;
         Job job = std::move(queue_.front());
         queue_.pop_front();
         writing_ = true;

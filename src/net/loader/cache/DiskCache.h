@@ -9,9 +9,12 @@
 // be used is logged once and the cache then keeps nothing.
 //
 // store() hands a write to the cache's own thread and returns at once; what
-// it holds reads back at once too. A failed write leaves no file behind.
+// it holds reads back at once too. The thread writes at low priority once
+// the stores of a burst of fetches have settled (within half a second of
+// the first). A failed write leaves no file behind.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -40,11 +43,21 @@ public:
     const std::string& folder() const { return folder_; }
     std::uintmax_t maxBytes() const { return maxBytes_; }
 
+    // Where an address is filed: worked out once for a read and the store
+    // that follows a miss, since the path is a digest of the key.
+    struct Slot {
+        std::string key, path;
+        bool storable = false;  // an address with a line break is never kept
+    };
+    Slot slotOf(const std::string& url, const std::string& buster) const;
+
     std::optional<net::Bytes> read(const std::string& url, const std::string& buster) const;
+    std::optional<net::Bytes> read(const Slot& slot) const;
     // Writes now, on the calling thread; false (logged) when it could not.
     bool write(const std::string& url, const std::string& buster, const net::Bytes& bytes);
     // Writes on the cache's thread.
     void store(const std::string& url, const std::string& buster, net::Bytes bytes);
+    void store(const Slot& slot, net::Bytes bytes);
     // Waits until every write handed to store() is done.
     void flush();
 
@@ -69,6 +82,8 @@ private:
 
     bool writeEntry(const std::string& key, const std::string& path, const net::Bytes& bytes);
     void writerLoop();
+    // With queueMutex_ held: waits until the queued stores are due.
+    void settleStores(std::unique_lock<std::mutex>& lock);
     void forget(const std::string& path) const;
     // With indexMutex_ held.
     void scanFolder();
@@ -93,6 +108,8 @@ private:
     std::deque<Job> queue_;
     std::map<std::string, Job> pending_;
     bool writing_ = false;
+    int flushing_ = 0;  // callers of flush() waiting
+    std::chrono::steady_clock::time_point firstQueued_, lastStored_;
     bool idle_ = false;  // the thread waits for work
     bool stopping_ = false;
     std::thread writer_;

@@ -70,17 +70,18 @@ std::unique_ptr<net::HttpStream> DiskCachedTransport::get(net::HttpGet request,
     std::string address = withQuery(request.url, request.query);
     if (!cache_ || !cache_->usable() || !cacheable(address))
         return inner_().get(std::move(request), std::move(callbacks));
-    std::string buster = buster_ ? buster_() : std::string();
-    if (auto body = cache_->read(address, buster)) {
+    auto slot = std::make_shared<const DiskCache::Slot>(
+        cache_->slotOf(address, buster_ ? buster_() : std::string()));
+    if (auto body = cache_->read(*slot)) {
         ++hits_;
         return std::make_unique<DiskStream>(std::move(*body), std::move(callbacks));
     }
     ++fetches_;
     auto onComplete = std::move(callbacks.onComplete);
     auto cache = cache_;
-    callbacks.onComplete = [cache, address, buster, onComplete](net::Bytes body) {
+    callbacks.onComplete = [cache, slot, onComplete](net::Bytes body) {
         // written on the cache's thread; a failed write costs only the entry
-        cache->store(address, buster, body);
+        cache->store(*slot, body);
         if (onComplete) onComplete(std::move(body));
     };
     return inner_().get(std::move(request), std::move(callbacks));
