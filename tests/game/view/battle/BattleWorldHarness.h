@@ -71,9 +71,7 @@ public:
     void checkBattleQuest(std::int32_t mapId) override {
         reports.push_back("checkBattleQuest " + std::to_string(mapId));
     }
-    bool inHelpingForNewUser() const override { return tutorial; }
     std::vector<std::string> reports;
-    bool tutorial = false;
 };
 
 class RecordingRoot : public IGameRootService {
@@ -94,6 +92,8 @@ public:
         return it == scripts.end() ? std::string() : it->second;
     }
     void onFinishedCurrentStep() override { ++finished; }
+    bool inHelpingForNewUser() const override { return tutorial; }
+    bool tutorial = false;
     std::map<int, std::string> scripts;
     int finished = 0;
 };

@@ -237,9 +237,9 @@ void StartBattle::queue() {
 }
 
 void StartBattle::startFight() {
-    IQuestService& quests = services().quests();
-    const std::optional<std::int32_t> step = quests.currentStepId();
-    if (step && (*step == STEP_STOP_1 || *step == STEP_STOP_2)) quests.stopHelp();
+    IUserHelpService& help = services().help();
+    const std::optional<std::int32_t> step = help.currentStepId();
+    if (step && (*step == STEP_STOP_1 || *step == STEP_STOP_2)) help.stopHelp();
     if (step && *step >= STEP_CHECK_FORMATION) {
         std::weak_ptr<DisplayObject> self = ptr();
         GameObjectManager::getInstance().checkZhenfaPosition([this, self] {

@@ -370,10 +370,10 @@ bool zhenfaPopup::checkInPrePet(const std::shared_ptr<Bitmap>& dragged, PlayerPe
 void zhenfaPopup::addZhenFaPet(PlayerPet& pet, std::int32_t cell) {
     if (!definition_) return;
     formationrules::place(newPetString_, pet.itemid(), cell, *definition_, record_.level);
-    auto& quests = services().quests();
-    if (quests.inHelpingForNewUser() && quests.helpState() == 1) {
-        quests.setHelpState(0);
-        quests.doNextStep();
+    auto& help = services().help();
+    if (help.inHelpingForNewUser() && help.helpState() == 1) {
+        help.setHelpState(0);
+        help.doNextStep();
     }
     upMapGridInfo();
     checkZFEffect();
@@ -444,8 +444,8 @@ void zhenfaPopup::slectZhenfa() {
 
 void zhenfaPopup::upGrade() {
     if (!canUpgrade_ || tempMapid_ < 1) return;
-    auto& quests = services().quests();
-    if (quests.helpState() == 1) return;
+    auto& help = services().help();
+    if (help.helpState() == 1) return;
     auto price = formationrules::upgradePrice(registry(), record_.level);
     if (!price) return;
     if (!registry().checkUserStatus(*price)) return;
@@ -483,9 +483,9 @@ void zhenfaPopup::deactivate() {
 }
 
 void zhenfaPopup::clickToClose() {
-    auto& quests = services().quests();
-    if (quests.helpState() == 1) return;
-    if (quests.inHelpingForNewUser()) quests.doNextStep();
+    auto& help = services().help();
+    if (help.helpState() == 1) return;
+    if (help.inHelpingForNewUser()) help.doNextStep();
     if (tempMapid_ > 0) updataeZhenfaPet();
     onClickClose();
     for (const auto& cell : cells_)

@@ -290,9 +290,9 @@ void PVEMapPopup::showArrowState() {
 
 void PVEMapPopup::startBattleImedetiley(const Island& island) {
     island_ = &island;
-    IQuestService& quests = services().quests();
-    if (quests.inHelpingForNewUser()) {
-        quests.doNextStep();
+    IUserHelpService& help = services().help();
+    if (help.inHelpingForNewUser()) {
+        help.doNextStep();
         return;
     }
     const PlayerPVEStatus* status = progress();

@@ -112,6 +112,11 @@ struct RecordingQuests : IQuestService {
         r->note("quest " + action + " " + std::to_string(count));
         return Value::array();
     }
+};
+
+struct RecordingHelp : IUserHelpService {
+    Recorder* r = nullptr;
+    bool tutorial = false;
     bool inHelpingForNewUser() const override { return tutorial; }
     void doNextStep() override { r->note("tutorial next step"); }
 };
@@ -202,12 +207,13 @@ protected:
         player->pveBattleStatus->nowmapindex = 1010102;
         MapConfig::getInstance().populate({{"assets_url", std::string(DVK_ART_DIR) + "/"}});
         Image::setLoadService(&pictures);
-        for (auto* p : std::initializer_list<Recorder**>{&root.r, &quests.r, &screens.r, &pets.r,
+        for (auto* p : std::initializer_list<Recorder**>{&root.r, &quests.r, &help.r, &screens.r, &pets.r,
                                                          &formations.r, &analytics.r, &messages.r})
             *p = &calls;
         services().setBattle(&battle);
         services().setRoot(&root);
         services().setQuests(&quests);
+        services().setHelp(&help);
         services().setScreens(&screens);
         services().setPetEquipment(&pets);
         services().setFormations(&formations);
@@ -266,6 +272,7 @@ protected:
     Recorder calls;
     RecordingRoot root;
     RecordingQuests quests;
+    RecordingHelp help;
     RecordingScreens screens;
     RecordingPets pets;
     RecordingFormations formations;

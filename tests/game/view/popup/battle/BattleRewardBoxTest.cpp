@@ -424,7 +424,7 @@ TEST_F(ResultBox, BattleAgainIsOffWhileTheBattleTimeQueueIsFull) {
 }
 
 TEST_F(ResultBox, DuringTheTutorialClosingGoesHomeAndOnOneStep) {
-    quests.tutorial = true;
+    help.tutorial = true;
     for (std::int32_t type :
          {BattleWorldOption::ATTACK_BOSS, BattleWorldOption::PVP, BattleWorldOption::PILLAGE}) {
         SCOPED_TRACE(type);

@@ -235,7 +235,7 @@ TEST_F(FormationEditor, ARefusedChangeShowsWhatWasGivenBack) {
 // the drag demonstration runs the screen neither closes nor upgrades, and
 // the first placement ends the demonstration and goes on.
 TEST_F(FormationEditor, TheTutorialGoesOnAtTheHooksAndHoldsTheScreenDuringItsDrag) {
-    struct Tutorial : IQuestService {
+    struct Tutorial : IUserHelpService {
         bool inHelpingForNewUser() const override { return true; }
         void doNextStep() override { ++steps; }
         std::int32_t helpState() const override { return state; }
@@ -243,7 +243,7 @@ TEST_F(FormationEditor, TheTutorialGoesOnAtTheHooksAndHoldsTheScreenDuringItsDra
         std::int32_t state = 1;
         int steps = 0;
     } tutorial;
-    context.setQuests(&tutorial);
+    context.setHelp(&tutorial);
     player->points = 50;
     open();
     EXPECT_EQ(tutorial.steps, 1);
@@ -259,7 +259,7 @@ TEST_F(FormationEditor, TheTutorialGoesOnAtTheHooksAndHoldsTheScreenDuringItsDra
     EXPECT_EQ(tutorial.steps, 3);
     EXPECT_EQ(PopupManager::instance().currentPopup(), nullptr);
     EXPECT_EQ(acts(), std::vector<std::string>{"updatepetinfo 1 930102,0,0,0,920101,0,0,0,0"});
-    context.setQuests(nullptr);
+    context.setHelp(nullptr);
 }
 
 }  // namespace

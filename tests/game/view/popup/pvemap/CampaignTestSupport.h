@@ -33,7 +33,7 @@
 
 namespace dvk::test {
 
-struct TutorialQuests : IQuestService {
+struct TutorialQuests : IUserHelpService {
     bool helping = false;
     std::optional<std::int32_t> step;
     int nextSteps = 0, stops = 0;
@@ -134,7 +134,7 @@ protected:
             started.emplace_back(id, replay);
         };
         manager().attach(host);
-        services().setQuests(&quests);
+        services().setHelp(&quests);
         services().setMessages(&boxes);
         services().setShop(&offers);
     }
