@@ -33,7 +33,13 @@ namespace fs = std::filesystem;
 bool addPets(const fs::path& state, const std::string& uid) {
     sqlite3* db = nullptr;
     if (sqlite3_open(state.c_str(), &db) != SQLITE_OK) return false;
-    std::string sql;
+    // The player starts with the new player's pets on his default formation;
+    // this test arranges its own three on an empty one.
+    const std::string player = "(SELECT gameuid FROM players WHERE uid = '" + uid + "')";
+    std::string sql = "DELETE FROM objects WHERE kind = 'pet' AND gameuid = " + player +
+                      ";UPDATE records SET value = '[{\"zhenfaid\":1,\"status\":1,"
+                      "\"positioninfo\":\"0,0,0,0,0,0,0,0,0\",\"level\":1}]' WHERE name = "
+                      "'zhenfa' AND gameuid = " + player + ";";
     int x = 3;
     for (const char* kind : {"910101", "920101", "930102"})
         sql +=
