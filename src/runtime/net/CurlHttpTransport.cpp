@@ -144,27 +144,7 @@ CurlHttpTransport::~CurlHttpTransport() {
     pump_.dispose();
     waiter_.dispose();
     dropTransfers();
-    for (void* easy : idle_) curl_easy_cleanup(static_cast<CURL*>(easy));
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
-}
-
-void* CurlHttpTransport::takeEasy() {
-    if (!idle_.empty()) {
-        void* easy = idle_.back();
-        idle_.pop_back();
-        return easy;
-    }
-    CURL* easy = curl_easy_init();
-    if (!easy) throw std::runtime_error("curl_easy_init failed");
-    return easy;
-}
-
-void CurlHttpTransport::recycle(void* easy) {
-    auto* e = static_cast<CURL*>(easy);
-    if (idle_.size() >= kIdleHandles) return curl_easy_cleanup(e);
-    // back to its defaults at once: it must keep no pointer into the ended transfer
-    curl_easy_reset(e);
-    idle_.push_back(e);
 }
 
 void CurlHttpTransport::dropTransfers() {
@@ -189,7 +169,8 @@ std::unique_ptr<HttpStream> CurlHttpTransport::post(HttpPost request, HttpCallba
     t->callbacks = std::move(callbacks);
     t->url = request.url;
     t->body = std::move(request.body);
-    t->easy = takeEasy();
+    t->easy = curl_easy_init();
+    if (!t->easy) throw std::runtime_error("curl_easy_init failed");
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -209,7 +190,8 @@ std::unique_ptr<HttpStream> CurlHttpTransport::get(HttpGet request, HttpCallback
     t->url = HttpTransport::withQuery(request.url, request.query);
     t->isGet = true;
     t->maxBytes = request.maxBytes;
-    t->easy = takeEasy();
+    t->easy = curl_easy_init();
+    if (!t->easy) throw std::runtime_error("curl_easy_init failed");
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
@@ -240,9 +222,7 @@ void CurlHttpTransport::remove(void* easy) {
     auto it = transfers_.find(easy);
     if (it == transfers_.end()) return;
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
-    it->second->easy = nullptr;  // the next transfer's now
     transfers_.erase(it);
-    recycle(easy);
 }
 
 void CurlHttpTransport::collectDone() {

@@ -38,11 +38,6 @@ public:
 
 private:
     void remove(void* easy);
-    // Easy handles are kept for the next transfers: making one and freeing it
-    // costs more than a small transfer's own work.
-    void* takeEasy();
-    void recycle(void* easy);
-    static constexpr std::size_t kIdleHandles = 16;
     std::unique_ptr<HttpStream> start(std::shared_ptr<Transfer> t);
     void finish(const std::shared_ptr<Transfer>& t, int code);
     void dropTransfers();
@@ -54,7 +49,6 @@ private:
     std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn
     void* multi_;
     std::map<void*, std::shared_ptr<Transfer>> transfers_;
-    std::vector<void*> idle_;  // reset easy handles, ready for reuse
     // finished, not yet told: read from curl before a sleep too, since a
     // transfer that ends inside curl leaves no socket to wake the loop
     std::vector<std::pair<std::shared_ptr<Transfer>, int>> done_;
