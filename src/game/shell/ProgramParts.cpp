@@ -192,6 +192,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectViewLinks();
     connectCursors();
     connectBattleResult();
+    connectArena();
     connectMapInput();
     connectEffectKit();
 
