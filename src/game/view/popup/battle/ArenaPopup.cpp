@@ -133,6 +133,11 @@ void ArenaPopup::init() {
         };
     };
     registerPopupButton(close_, on(&ArenaPopup::clickToClose), txt("close"));
+}
+
+// The title and close pictures lie over the background.
+void ArenaPopup::finishConstruction() {
+    GeneralPopup::finishConstruction();
     addChild(title_);
     addChild(close_);
 }

@@ -88,6 +88,7 @@ public:
 protected:
     ArenaPopup();
     void init() override;
+    void finishConstruction() override;
 
 private:
     void refreshTopList();
