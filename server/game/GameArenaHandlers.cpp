@@ -1,6 +1,7 @@
 // The arena: the ladder every player stands on (new players join at the
 // bottom), the daily entries counted by calendar day in the gateway's time
-// zone, the arena fight's refusals and rank swap, and the extra entry.
+// zone, the arena fight's refusals and rank swap, and the extra entry (a
+// raid's purchases are in GameRaidHandlers.cpp).
 
 #include <algorithm>
 #include <ctime>
@@ -159,25 +160,18 @@ GameResult GameService::fightByCash(Context& c) {
     const std::string act = c.text("act");
     if (mod != "pvp" && mod != "raid")
         return GameResult::fail(kErrBadRequest, "Unknown mod " + mod);
-    if (mod == "pvp" && act != "morecount")
-        return GameResult::fail(kErrBadRequest, "Unknown act " + act);
-    const std::int64_t price = act == "morecount" ? kExtraEntryPrice : 1;
+    if (mod == "raid") return fightByCashRaid(c);
+    if (act != "morecount") return GameResult::fail(kErrBadRequest, "Unknown act " + act);
+    const std::int64_t price = kExtraEntryPrice;
     if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
-    GameResult r;
-    if (mod == "pvp") {
-        Value info = entriesOf(store_, c.player.gameuid, c.now);
-        info.set("allow_enter_count", num(info["allow_enter_count"].toInt32() + 1));
-        // The record keeps today's date, so the added entry is today's.
-        if (info["today_enter_count"].toInt32() == 0) info.set("last_enter_time", num(c.now));
-        store_.saveRecord(c.player.gameuid, kEntries, info);
-        r.data = Value::object({{"pvpInfo", info}});
-    } else {
-        r.data = Value::object({{"raidInfo", Value::object({{"raid_id", c.p["raid_id"]},
-                                                            {"allow_enter_count", 1},
-                                                            {"today_enter_count", 0},
-                                                            {"last_enter_time", 0}})}});
-    }
+    Value info = entriesOf(store_, c.player.gameuid, c.now);
+    info.set("allow_enter_count", num(info["allow_enter_count"].toInt32() + 1));
+    // The record keeps today's date, so the added entry is today's.
+    if (info["today_enter_count"].toInt32() == 0) info.set("last_enter_time", num(c.now));
+    store_.saveRecord(c.player.gameuid, kEntries, info);
     c.player.points -= price;
+    GameResult r;
+    r.data = Value::object({{"pvpInfo", info}});
     return r;
 }
 

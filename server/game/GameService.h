@@ -187,6 +187,11 @@ private:
     Value placeBlockGarbage(std::int64_t gameuid, std::int64_t x, std::int64_t y, std::int64_t now);
     Value timeQueueObject(const TimeQueueRecord& q) const;
     GameResult fight(Context& c, const std::string& mode);
+    // The raids (GameRaidHandlers.cpp): a raid's entry record of today, the
+    // records of the raids the player's level opened, and "FightByCash" "raid".
+    Value raidRecord(std::int64_t gameuid, std::int64_t raidId, std::int64_t now);
+    Value raidInfos(const Context& c);
+    GameResult fightByCashRaid(Context& c);
 
     GameStore& store_;
     const RuleData& rules_;
