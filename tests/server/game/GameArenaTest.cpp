@@ -101,19 +101,19 @@ TEST_F(GameArenaTest, EveryPlayerHasARankAndSeesThoseJustAbove) {
 TEST_F(GameArenaTest, AFightCountsItsEntryAndAWinSwapsTheRanks) {
     const std::string a = logIn("arena-a");
     const std::string b = logIn("arena-b");
-    info(b);
+    // The better-ranked player has no pets to defend with: b wins.
+    for (const auto& pet : store.objects(std::stoll(a), "pet"))
+        store.deleteObject(std::stoll(a), pet.dataid);
+    EXPECT_EQ(info(b)["userRank"]["rank"].toInt32(), 3);
     auto r = fight(b, a);
     ASSERT_TRUE(r.ok) << r.errorMsg;
+    EXPECT_EQ(r.data["winer"]["winer"].toString(), "attacker");
     EXPECT_EQ(r.data["pvpInfo"]["today_enter_count"].toInt32(), 1);
     EXPECT_EQ(r.data["pvpInfo"]["last_enter_time"].toNumber(), kNoon);
     Value after = info(b);
     EXPECT_EQ(after["pvpInfo"]["today_enter_count"].toInt32(), 1);
-    if (r.data["winer"]["winer"].toString() == "attacker") {
-        EXPECT_EQ(after["userRank"]["rank"].toInt32(), 2);
-        EXPECT_EQ(info(a)["userRank"]["rank"].toInt32(), 3);
-    } else {
-        EXPECT_EQ(after["userRank"]["rank"].toInt32(), 3);
-    }
+    EXPECT_EQ(after["userRank"]["rank"].toInt32(), 2);
+    EXPECT_EQ(info(a)["userRank"]["rank"].toInt32(), 3);
 }
 
 TEST_F(GameArenaTest, RefusalsChangeNothing) {
