@@ -24,6 +24,7 @@
 #include "game/view/iso/map/MapObjectViewLinks.h"
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/popup/battle/ArenaPopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
@@ -42,6 +43,7 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (auto* box = dynamic_cast<ConfirmPopup*>(shown.get())) return box->info();
     if (dynamic_cast<InterimListPopup*>(shown.get())) return "shop list";
     if (dynamic_cast<zhenfaPopup*>(shown.get())) return "formation editor";
+    if (dynamic_cast<ArenaPopup*>(shown.get())) return "arena";
     return shown ? "another popup" : "nothing";
 }
 
@@ -92,6 +94,11 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
         // The campaign opens on the player's region, or on the world map.
         const std::string campaign = answerTo(parts, [&] { hud.onPveBtnClick(); });
         EXPECT_TRUE(campaign == S::CAMPAIGN_REGION || campaign == S::WORLD_MAP) << campaign;
+
+        // From level 6 the arena button opens the arena, which asks the
+        // program's gateway for the ladder.
+        player->setLevel(6);
+        EXPECT_EQ(answerTo(parts, [&] { hud.onPvpBtnClick(); }), "arena");
 
         // The back key: one prompt, however often it is pressed, until the
         // prompt is answered; then it asks again.
