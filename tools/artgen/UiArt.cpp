@@ -4,6 +4,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "ArenaArt.h"
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "BattleResultArt.h"
@@ -133,6 +134,7 @@ bool writeUiArt(const std::string& dir) {
     addHelpHeadArt(s);
     addBattleUiArt(s);
     addBattleResultArt(s);
+    addArenaArt(s);
     addFormationArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);

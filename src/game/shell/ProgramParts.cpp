@@ -191,6 +191,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectViewLinks();
     connectCursors();
     connectBattleResult();
+    connectArena();
     connectMapInput();
     connectEffectKit();
     connectCampaign(setup.width, setup.height);

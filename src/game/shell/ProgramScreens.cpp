@@ -5,6 +5,7 @@
 #include "game/services/GameServices.h"
 #include "game/shell/ProgramParts.h"
 #include "game/standins/StandInScreens.h"
+#include "game/view/popup/battle/ArenaPopup.h"
 
 namespace dvk {
 
@@ -19,7 +20,7 @@ void ProgramScreens::openEquipment() {
 }
 
 void ProgramScreens::openArena() {
-    standIns_.open(S::ARENA, "openArena");
+    ArenaPopup::open();
 }
 
 void ProgramScreens::openDailyReward() {
