@@ -21,6 +21,7 @@ inline constexpr const char* HARVEST_BUILDING_PRODUCT = "HavestBuildingProduct";
 inline constexpr const char* CLEAN = "clean";
 inline constexpr const char* EXPANSION = "Expansion";
 inline constexpr const char* QIANGHUAZHUANBEI = "QiangHuaZhuanBei";
+inline constexpr const char* TIANJIAZHUANBEI = "TianJiaZhuanBei";
 inline constexpr const char* COMPOSEEUIPMENT = "ComposeEquipment";
 inline constexpr const char* EXCHANGE_SOLDIER = "ExchangeSoldier";
 inline constexpr const char* EXCHANGE_ITEM = "ExchangeItem";

@@ -163,6 +163,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     tutorial.setScriptFolder(setup.root + "/assets/tutorial");
     services.setHelp(&tutorial);
     connectFormations();
+    connectEquipment();
     services.setPetEquipment(&screens);
     connectScreens();
     services.setSound(&sound);

@@ -5,6 +5,7 @@
 #include "game/services/GameServices.h"
 #include "game/shell/ProgramParts.h"
 #include "game/standins/StandInScreens.h"
+#include "game/view/popup/EquipmentPopup.h"
 
 namespace dvk {
 
@@ -15,7 +16,7 @@ void ProgramScreens::openBag() {
 }
 
 void ProgramScreens::openEquipment() {
-    standIns_.open(S::EQUIPMENT, "openEquipment");
+    EquipmentPopup::open();
 }
 
 void ProgramScreens::openArena() {

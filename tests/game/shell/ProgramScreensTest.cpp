@@ -24,6 +24,7 @@
 #include "game/view/iso/map/MapObjectViewLinks.h"
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
@@ -42,6 +43,7 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (auto* box = dynamic_cast<ConfirmPopup*>(shown.get())) return box->info();
     if (dynamic_cast<InterimListPopup*>(shown.get())) return "shop list";
     if (dynamic_cast<zhenfaPopup*>(shown.get())) return "formation editor";
+    if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
     return shown ? "another popup" : "nothing";
 }
 
@@ -70,7 +72,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
         };
         const Case cases[] = {
             {"bag", [&] { hud.onBagBtnClick(); }, S::BAG},
-            {"equipment", [&] { hud.onEquipmentBtnClick(); }, S::EQUIPMENT},
+            {"equipment", [&] { hud.onEquipmentBtnClick(); }, "equipment screen"},
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
             {"quests", [&] { click(hud.questIcon()); }, StandInQuestManager::QUEST_DIALOG},
             {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
