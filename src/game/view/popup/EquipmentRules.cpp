@@ -1,5 +1,7 @@
 #include "game/view/popup/EquipmentRules.h"
 
+#include <algorithm>
+
 #include "game/model/Equipment.h"
 #include "game/model/RecordFormats.h"
 #include "game/model/player/ModelLookups.h"
@@ -32,13 +34,19 @@ std::int32_t qualityOf(const Player& player, std::int32_t dataid) {
 }
 
 std::int32_t valueOf(const Player& player, const GearEntry& entry) {
-    const std::int32_t value = player.getEquipmentValue(entry.dataid);
-    if (value < 0) {
+    const PlayerEquipment* piece = player.getEquipmentByDataId(entry.dataid);
+    if (!piece || !piece->equipment()) {
         GameLog::printError("equipment: piece ", entry.dataid, " (", entry.item_id,
                             ") has no Equipment record; shown with value 0");
         return 0;
     }
-    return value;
+    if (!lookups::equipmentQuality(piece->quality)) {
+        GameLog::printError("equipment: piece ", entry.dataid, " (", entry.item_id,
+                            ") has no EquipmentQuality row ", piece->quality,
+                            "; shown with value 0");
+        return 0;
+    }
+    return std::max(0, player.getEquipmentValue(entry.dataid));
 }
 
 std::int32_t strengthenBonus(const Player& player, const GearEntry& entry) {

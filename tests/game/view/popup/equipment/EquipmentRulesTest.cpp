@@ -33,9 +33,13 @@ TEST_F(EquipmentRules, ValueIsValuePlusQualityFactorTimesValuePlusStrengthenTime
     }
 }
 
-TEST_F(EquipmentRules, APieceWithoutItsRecordShowsValueZero) {
+TEST_F(EquipmentRules, APieceWithoutItsRecordOrQualityRowShowsValueZero) {
     addPiece(5, "899999");
-    EXPECT_EQ(valueOf(*player, GearEntry{"899999", "0", 5, 2}), 0);
+    addPiece(6, "812001", "0", 9, 2);
+    for (const GearEntry& e : {GearEntry{"899999", "0", 5, 2}, GearEntry{"812001", "0", 6, 2}}) {
+        SCOPED_TRACE(e.dataid);
+        EXPECT_EQ(valueOf(*player, e), 0);
+    }
     EXPECT_EQ(gearBonus(*player, GearEntry{"899999", "0", 5, 2}), 0);
 }
 
