@@ -53,12 +53,12 @@ json screen() {
     c.push_back(symbol("dvk.gameUI.EquipmentStats", "equipmentDes", 32, 350));
     // The info area beside the piece's frame.
     c.push_back(text("e1", 480, 56, 250, 22, "", 16, 0x3a2410, "left", true));
-    c.push_back(text("e7", 480, 80, 60, 20, "", 13, 0x6a4a20, "left", true));
-    c.push_back(text("e2", 540, 80, 196, 20, "", 13, 0x3a2410, "left"));
-    c.push_back(text("e5", 480, 102, 60, 20, "", 13, 0x6a4a20, "left", true));
-    c.push_back(text("e6", 540, 102, 120, 20, "", 13, 0x1a5a10, "left", true));
-    c.push_back(text("e3", 480, 124, 60, 20, "", 13, 0x6a4a20, "left", true));
-    c.push_back(text("e4", 540, 124, 60, 20, "", 13, 0x3a2410, "left"));
+    c.push_back(text("e7", 480, 80, 72, 20, "", 13, 0x6a4a20, "left", true));
+    c.push_back(text("e2", 556, 80, 180, 20, "", 13, 0x3a2410, "left"));
+    c.push_back(text("e5", 480, 102, 72, 20, "", 13, 0x6a4a20, "left", true));
+    c.push_back(text("e6", 556, 102, 120, 20, "", 13, 0x1a5a10, "left", true));
+    c.push_back(text("e3", 480, 124, 72, 20, "", 13, 0x6a4a20, "left", true));
+    c.push_back(text("e4", 556, 124, 60, 20, "", 13, 0x3a2410, "left"));
     c.push_back(symbol("dvk.gameUI.CommonButton", "button", 496, 158));
     c.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", kW - 30, 30));
     return stillClip(std::move(c));

@@ -28,10 +28,11 @@ protected:
         }
     }
     GameResult switchover(Value oldArr, Value newArr) {
-        return service->handle(
-            {uid, gameuid, "pet/UpdateEquipment",
-             Value::array({Value::object(
-                 {{"act", "switchover"}, {"oldArr", oldArr}, {"newArr", newArr}, {"id", Null{}}})})});
+        return service->handle({uid, gameuid, "pet/UpdateEquipment",
+                                Value::array({Value::object({{"act", "switchover"},
+                                                             {"oldArr", oldArr},
+                                                             {"newArr", newArr},
+                                                             {"id", Null{}}})})});
     }
     // "dataid:itemid:wearer" of each piece, in order.
     std::string gear() {
@@ -79,8 +80,8 @@ TEST_F(GameEquipmentTest, RefusalsChangeNothing) {
         {"a pet not owned", Value::array(), Value::array({put(1, "920101")}), 202},
         {"a second pet not owned", Value::array(), Value::array({put(1, "930102")}), 202},
         {"oldArr not a list", Value("2"), Value::array(), 103},
-        {"an entry without its pet", Value::array(),
-         Value::array({Value::object({{"dataId", 1}})}), 103},
+        {"an entry without its pet", Value::array(), Value::array({Value::object({{"dataId", 1}})}),
+         103},
         {"one good and one bad entry", Value::array({2}),
          Value::array({put(1, "940101"), put(9, "940101")}), 202},
     };

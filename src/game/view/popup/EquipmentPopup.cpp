@@ -146,10 +146,13 @@ void EquipmentPopup::init() {
         3 * petIconPanel::kWidth + 10, petIconPanel::kHeight,
         [] { return std::make_shared<petIconPanel>(); }, ScrollList::Data{}, 3, 1, 5);
     petList_->setPosition(60, 52);
+    // The page arrows beside the cells, not over them.
+    petList_->setOffsetx(34);
     gearList_ = std::make_shared<ScrollList>(
         4 * EquipmentPanel::kSize + 30, 2 * EquipmentPanel::kSize + 10,
         [] { return std::make_shared<EquipmentPanel>(); }, ScrollList::Data{}, 4, 2, 10);
     gearList_->setPosition(kGridX + 20, kGridY);
+    gearList_->setOffsetx(28);
     pageChange_ = gearList_->listen(ScrollList::INDEX_CHANGE_EVENT,
                                     [this](Event&) { showPoint(gearList_->scrollIndex()); });
     points_ = std::make_shared<Sprite>();
