@@ -140,6 +140,7 @@ private:
     std::optional<std::int64_t> clearingPrice(std::int64_t queue, std::int64_t secondsLeft) const;
     GameResult trainPet(Context& c);
     GameResult updateEquipment(Context& c);
+    GameResult switchEquipment(Context& c);
     GameResult smeltEquipment(Context& c);
     // Quests, events, friends and the tutorial.
     GameResult questComplete(Context& c);

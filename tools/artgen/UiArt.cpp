@@ -14,6 +14,7 @@
 #include "ConfirmTipArt.h"
 #include "CoverArt.h"
 #include "FormationArt.h"
+#include "EquipmentArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
 #include "MainUiArt.h"
@@ -136,6 +137,7 @@ bool writeUiArt(const std::string& dir) {
     addBattleResultArt(s);
     addArenaArt(s);
     addFormationArt(s);
+    addEquipmentArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
 

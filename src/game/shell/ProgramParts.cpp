@@ -162,6 +162,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setHelp(&tutorial);
     connectFormations();
     connectQuests();
+    connectEquipment();
     services.setPetEquipment(&screens);
     connectScreens();
     services.setSound(&sound);

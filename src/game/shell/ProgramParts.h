@@ -86,6 +86,7 @@ public:
     void connectScreens();
     // The formation editor over the formations port (ProgramFormations.cpp).
     void connectFormations();
+    void connectEquipment();
     // The views' hover cursors and the production choice on the cursor stack.
     void connectCursors();
     // The battle result box's links to the HUD and the campaign start.

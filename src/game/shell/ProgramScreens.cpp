@@ -6,6 +6,7 @@
 #include "game/shell/ProgramParts.h"
 #include "game/standins/StandInScreens.h"
 #include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/popup/EquipmentPopup.h"
 
 namespace dvk {
 
@@ -16,7 +17,7 @@ void ProgramScreens::openBag() {
 }
 
 void ProgramScreens::openEquipment() {
-    standIns_.open(S::EQUIPMENT, "openEquipment");
+    EquipmentPopup::open();
 }
 
 void ProgramScreens::openArena() {

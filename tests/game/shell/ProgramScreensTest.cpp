@@ -27,6 +27,7 @@
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -51,6 +52,7 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<InterimListPopup*>(shown.get())) return "shop list";
     if (dynamic_cast<zhenfaPopup*>(shown.get())) return "formation editor";
     if (dynamic_cast<ArenaPopup*>(shown.get())) return "arena";
+    if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
     return shown ? "another popup" : "nothing";
 }
 
@@ -79,7 +81,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
         };
         const Case cases[] = {
             {"bag", [&] { hud.onBagBtnClick(); }, S::BAG},
-            {"equipment", [&] { hud.onEquipmentBtnClick(); }, S::EQUIPMENT},
+            {"equipment", [&] { hud.onEquipmentBtnClick(); }, "equipment screen"},
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
             {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
             {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
