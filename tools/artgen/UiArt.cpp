@@ -12,6 +12,7 @@
 #include "ConfirmTipArt.h"
 #include "CoverArt.h"
 #include "FormationArt.h"
+#include "PreBattleFormationArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
 #include "MainUiArt.h"
@@ -131,6 +132,7 @@ bool writeUiArt(const std::string& dir) {
     addBattleUiArt(s);
     addBattleResultArt(s);
     addFormationArt(s);
+    addPreBattleFormationArt(s);
     if (!writeFormationIcons(dir)) return false;
 
     if (!page.write(dir)) return false;

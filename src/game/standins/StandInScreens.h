@@ -13,16 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "game/services/IFormationScreenService.h"
 #include "game/services/IPetEquipmentService.h"
 
 namespace dvk {
 
 enum class BuildingScreen;
 
-class StandInScreens : public IFormationScreenService, public IPetEquipmentService {
+class StandInScreens : public IPetEquipmentService {
 public:
-    static constexpr const char* FORMATION = "Formation screen";
     static constexpr const char* STRENGTHEN = "Equipment strengthening screen";
     static constexpr const char* LEVEL_UP = "Level-up screen";
     static constexpr const char* UNLOCKED_PET = "Unlocked pet notice";
@@ -54,7 +52,6 @@ public:
     void openBuildingScreen(BuildingScreen screen);
     static const char* buildingScreenName(BuildingScreen screen);
 
-    void openDefaultFormation() override;
     void addLevelUpAfterBattle(std::int32_t level) override;
     void strengthenChangeTab(const std::string& itemId) override;
     void strengthenResult(bool success) override;
