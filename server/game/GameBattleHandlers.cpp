@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "BattleRule.h"
 #include "GameContext.h"
@@ -22,13 +23,18 @@ Fighter fighterOf(const RuleData& rules, const std::string& itemid) {
     return f;
 }
 
-// The player's troops: nine item ids, each an owned pet kind or 0.
+// The player's troops: nine item ids, each an owned pet kind or 0; a kind
+// stands in at most as many cells as the player owns pets of it.
 bool troopsOf(GameStore& store, const RuleData& rules, std::int64_t gameuid, const Value& cells,
               BattleGrid& grid) {
+    std::map<std::string, int> standing;
     for (int i = 0; i < 9; ++i) {
         std::string id = cells[i].toString();
         if (id.empty() || id == "0" || id == "undefined" || id == "null") continue;
         if (!store.firstPetOfKind(gameuid, id)) return false;
+        int owned = 0;
+        for (const auto& pet : store.objects(gameuid, "pet")) owned += pet.itemid == id ? 1 : 0;
+        if (++standing[id] > owned) return false;
         grid[i] = fighterOf(rules, id);
     }
     return true;
