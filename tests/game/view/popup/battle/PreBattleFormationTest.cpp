@@ -282,3 +282,84 @@ TEST_F(PreBattleFormation, TheNextUnlockMarkersAndTipFollowThePlayersLevel) {
 
 }  // namespace
 }  // namespace dvk::test
+
+namespace dvk::test {
+namespace {
+
+using PreBattleFormationHooks = PreBattleFormationStage;
+
+TEST_F(PreBattleFormationHooks, ARefusedUpgradeOrEnablingIsGivenBack) {
+    const auto refuse = [this] {
+        Value entry = Value::object({{"commandName", "battle/UpdateZhenFa"},
+                                     {"status", 0},
+                                     {"errorCode", 201},
+                                     {"errorMsg", "Not enough"}});
+        proxy->replyEntries(proxy->sent.size() - 1, Value::array({entry}));
+    };
+    player->setLevel(7);
+    auto& p = openPopup();
+    click(*p.page2()->getChildByName("fight_button5"));
+    ASSERT_EQ(p.partText("info5"), "2");
+    refuse();
+    EXPECT_EQ(p.partText("info5"), "1");
+    EXPECT_EQ(PlayerZhenFa::of(player->zhenfa, 1).level, 1);
+    EXPECT_EQ(player->coin, 1000);
+    EXPECT_EQ(player->points, 50);
+    EXPECT_TRUE(p.prePetDictionay()[8]->lock()->visible());
+
+    click(*p.mapgridDictionay()[1]->skin());
+    click(*p.page2()->getChildByName("ok_button"));
+    ASSERT_EQ(p.currentMapid(), 2);
+    refuse();
+    EXPECT_EQ(p.currentMapid(), 1);
+    EXPECT_EQ(PlayerZhenFa::defaultOf(player->zhenfa).zhenfaid, 1);
+    EXPECT_TRUE(visible("ok_button"));
+}
+
+// The tutorial's hooks by the step shown last.
+TEST_F(PreBattleFormationHooks, TheTutorialStepsHoldOrMoveThePopup) {
+    struct Tutorial : IQuestService {
+        std::optional<std::int32_t> currentStepId() const override { return step; }
+        void doNextStep() override { ++next; }
+        void stopHelp() override { ++stopped; }
+        std::optional<std::int32_t> step;
+        int next = 0, stopped = 0;
+    } tutorial;
+    context.setQuests(&tutorial);
+    struct Case {
+        std::int32_t step;
+        int nextOnOpening;  // the placement test passes: cells 0 and 4 hold pets
+        bool closes, upgrades, choiceAnswers;
+        int stopsAtClosing;
+    } cases[] = {{90114, 1, false, true, true, 0},
+                 {90115, 1, true, true, false, 1},
+                 {90105, 1, true, false, false, 0},
+                 {90120, 1, true, true, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        tutorial.step = c.step;
+        tutorial.next = tutorial.stopped = 0;
+        player->setLevel(7);
+        player->coin = 100000;
+        player->points = 1000;
+        auto& p = openPopup();
+        EXPECT_EQ(tutorial.next, c.nextOnOpening);
+        proxy->sent.clear();
+        click(*p.page2()->getChildByName("fight_button5"));
+        EXPECT_EQ(acts().size(), c.upgrades ? 1u : 0u);
+        click(*p.mapgridDictionay()[1]->skin());
+        EXPECT_EQ(p.tempMapid(), c.choiceAnswers ? 2 : 1);
+        closePopup();
+        EXPECT_EQ(p.parent() == nullptr, c.closes);
+        EXPECT_EQ(tutorial.stopped, c.stopsAtClosing);
+        if (!c.closes) {
+            tutorial.step.reset();
+            closePopup();
+        }
+        player->zhenfa.asArray()[0].set("level", 1);
+    }
+    context.setQuests(nullptr);
+}
+
+}  // namespace
+}  // namespace dvk::test
