@@ -22,6 +22,8 @@
 #include "game/view/popup/PopupButtons.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
+#include "runtime/display/DisplayEvents.h"
+#include "runtime/display/SymbolRegistry.h"
 #include "runtime/display/TextField.h"
 #include "runtime/tween/Tween.h"
 
@@ -695,10 +697,35 @@ void StartBattlePopupInfoPopup::openEquipment() {
 void StartBattlePopupInfoPopup::activate() {
     auto& quests = services().quests();
     if (tutorialStep(kPlaceSoldierStep)) {
-        checkTutorialPlaceSoldierOver();
+        playPlaceSoldierHelp();
         return;
     }
     if (quests.currentStepId()) quests.doNextStep();
+}
+
+// The demonstration of a drag: the popup takes no mouse input until the
+// clip reaches its last frame; then the placement test runs.
+void StartBattlePopupInfoPopup::playPlaceSoldierHelp() {
+    ClipPtr help = SymbolRegistry::global().createClip("UserTutorialHelpPlaceSoldier");
+    if (!help || help->totalFrames() <= 1) {
+        if (help) GameLog::printError("pre-battle formation: the drag demonstration has one frame");
+        checkTutorialPlaceSoldierOver();
+        return;
+    }
+    help->setMouseEnabled(false);
+    addChild(help);
+    help->gotoAndPlay(1);
+    setMouseChildren(false);
+    std::weak_ptr<Clip> weak = help;
+    helpFrames_ = help->listen(display_event::ENTER_FRAME, [this, weak](Event&) {
+        auto clip = weak.lock();
+        if (!clip || clip->currentFrame() < clip->totalFrames()) return;
+        clip->stop();
+        clip->removeFromParent();
+        setMouseChildren(true);
+        helpFrames_.dispose();
+        checkTutorialPlaceSoldierOver();
+    });
 }
 
 void StartBattlePopupInfoPopup::clickToClose() {
@@ -717,6 +744,8 @@ void StartBattlePopupInfoPopup::dispose() {
     for (const auto& cell : cells_)
         if (cell && cell->playerPet()) cell->cancel();
     open_ = false;
+    helpFrames_.dispose();
+    setMouseChildren(true);
     if (highlighted_) GameViewUtils::removeFilter(*highlighted_->skin());
     highlighted_ = nullptr;
     autoQiYongZhenFa();

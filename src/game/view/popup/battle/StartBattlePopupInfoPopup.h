@@ -138,6 +138,7 @@ private:
     void setDefaultPet();
     void updateLocks();
     void placeCheckMark();
+    void playPlaceSoldierHelp();
     void updateCellNumbers();
     // After any change of the grid: the list, the effect, the numbers and
     // the auto-save mark follow.
@@ -175,6 +176,7 @@ private:
     ClipPtr info1_, info2_, infoButton_, mapButton_;
     std::shared_ptr<Image> effectIcon_;
     PrePetCeil* highlighted_ = nullptr;
+    ListenerHandle helpFrames_;
 };
 
 }  // namespace dvk

@@ -343,6 +343,13 @@ TEST_F(PreBattleFormationHooks, TheTutorialStepsHoldOrMoveThePopup) {
         player->coin = 100000;
         player->points = 1000;
         auto& p = openPopup();
+        if (c.step == 90114) {
+            // The drag demonstration plays first, the popup deaf meanwhile.
+            EXPECT_EQ(tutorial.next, 0);
+            EXPECT_FALSE(p.mouseChildren());
+            frames(15);
+            EXPECT_TRUE(p.mouseChildren());
+        }
         EXPECT_EQ(tutorial.next, c.nextOnOpening);
         proxy->sent.clear();
         click(*p.page2()->getChildByName("fight_button5"));
