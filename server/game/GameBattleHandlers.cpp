@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "BattleFighters.h"
 #include "BattleRule.h"
@@ -169,16 +170,23 @@ GameResult GameService::fight(Context& c, const std::string& mode) {
     const std::int64_t formationId = formation["zhenfaid"].toInt32();
     const RuleRow* shape = rules_.row("ZhenFa", numText(formationId));
 
-    // The troops: owned kinds, at the level the player's own pets give. The
-    // arena's playback builds only the cells the formation uses.
+    // The troops: owned kinds, each in at most as many cells as the player
+    // owns pets of it, at the level the player's own pets give. The arena's
+    // playback builds only the cells the formation uses.
     const auto myPets = store_.objects(me, "pet");
     BattleSetup setup;
     bool any = false;
+    std::map<std::string, int> standing;
     for (int i = 0; i < 9; ++i) {
         const std::string& kind = kinds[static_cast<std::size_t>(i)];
         if (kind.empty()) continue;
         if (!store_.firstPetOfKind(me, kind))
             return GameResult::fail(kErrUnknownObject, "Unknown pet " + kind + " in the troops");
+        const auto owned = std::count_if(myPets.begin(), myPets.end(),
+                                         [&](const auto& pet) { return pet.itemid == kind; });
+        if (++standing[kind] > owned)
+            return GameResult::fail(kErrUnknownObject,
+                                    "Pet " + kind + " stands in more cells than owned");
         if (mode == "arena" && !usesCell(shape, i)) continue;
         setup.attackers[static_cast<std::size_t>(i)] =
             fighters.fighter(kind, fighters.healthAtLevel(kind, fighters.kindLevel(myPets, kind)));

@@ -15,6 +15,7 @@
 #include "CoverArt.h"
 #include "FormationArt.h"
 #include "EquipmentArt.h"
+#include "PreBattleFormationArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
 #include "MainUiArt.h"
@@ -138,6 +139,7 @@ bool writeUiArt(const std::string& dir) {
     addArenaArt(s);
     addFormationArt(s);
     addEquipmentArt(s);
+    addPreBattleFormationArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
 
