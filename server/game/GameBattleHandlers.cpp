@@ -1,8 +1,9 @@
-// Campaign, arena and pillage fights, the arena ladder, entry purchases and
-// formations.
+// Campaign, arena and pillage fights and formations (the arena's ladder and
+// entries are in GameArenaHandlers.cpp).
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "BattleFighters.h"
 #include "BattleRule.h"
@@ -75,9 +76,6 @@ std::int64_t draw(std::int64_t gameuid, std::int64_t mapId) {
 
 GameResult GameService::fightPve(Context& c) {
     return fight(c, "pve");
-}
-GameResult GameService::fightArena(Context& c) {
-    return fight(c, "arena");
 }
 GameResult GameService::fightPillage(Context& c) {
     return fight(c, "pillage");
@@ -172,16 +170,23 @@ GameResult GameService::fight(Context& c, const std::string& mode) {
     const std::int64_t formationId = formation["zhenfaid"].toInt32();
     const RuleRow* shape = rules_.row("ZhenFa", numText(formationId));
 
-    // The troops: owned kinds, at the level the player's own pets give. The
-    // arena's playback builds only the cells the formation uses.
+    // The troops: owned kinds, each in at most as many cells as the player
+    // owns pets of it, at the level the player's own pets give. The arena's
+    // playback builds only the cells the formation uses.
     const auto myPets = store_.objects(me, "pet");
     BattleSetup setup;
     bool any = false;
+    std::map<std::string, int> standing;
     for (int i = 0; i < 9; ++i) {
         const std::string& kind = kinds[static_cast<std::size_t>(i)];
         if (kind.empty()) continue;
         if (!store_.firstPetOfKind(me, kind))
             return GameResult::fail(kErrUnknownObject, "Unknown pet " + kind + " in the troops");
+        const auto owned = std::count_if(myPets.begin(), myPets.end(),
+                                         [&](const auto& pet) { return pet.itemid == kind; });
+        if (++standing[kind] > owned)
+            return GameResult::fail(kErrUnknownObject,
+                                    "Pet " + kind + " stands in more cells than owned");
         if (mode == "arena" && !usesCell(shape, i)) continue;
         setup.attackers[static_cast<std::size_t>(i)] =
             fighters.fighter(kind, fighters.healthAtLevel(kind, fighters.kindLevel(myPets, kind)));
@@ -377,51 +382,6 @@ std::string GameService::unlockOf(Context& c, const RuleRow& map) {
         store_.saveRecord(c.player.gameuid, "unlockpets", Value(list));
     }
     return kind;
-}
-
-GameResult GameService::pvpInfo(Context& c) {
-    Value info = store_.record(
-        c.player.gameuid, "pvpInfo",
-        Value::object(
-            {{"allow_enter_count", 5}, {"today_enter_count", 0}, {"last_enter_time", 0}}));
-    Value others = Value::array();
-    for (std::int64_t id = c.player.gameuid - 1; id >= 1 && others.size() < 3; --id)
-        if (store_.player(id))
-            others.push(Value::object({{"gameuid", numText(id)}, {"rank", num(id)}}));
-    GameResult r;
-    r.data = Value::object({{"topRank", others},
-                            {"rank", others},
-                            {"userRank", Value::object({{"rank", num(c.player.gameuid)}})},
-                            {"pvpInfo", info},
-                            {"submit_time", num((c.now / 86400 + 1) * 86400)}});
-    return r;
-}
-
-GameResult GameService::fightByCash(Context& c) {
-    std::string mod = c.text("mod");
-    std::string act = c.text("act");
-    std::int64_t price = act == "morecount" ? 5 : 1;
-    if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
-    GameResult r;
-    if (mod == "pvp") {
-        Value info = store_.record(
-            c.player.gameuid, "pvpInfo",
-            Value::object(
-                {{"allow_enter_count", 5}, {"today_enter_count", 0}, {"last_enter_time", 0}}));
-        if (act == "morecount")
-            info.set("allow_enter_count", info["allow_enter_count"].toInt32() + 1);
-        store_.saveRecord(c.player.gameuid, "pvpInfo", info);
-        r.data = Value::object({{"pvpInfo", info}});
-    } else if (mod == "raid") {
-        r.data = Value::object({{"raidInfo", Value::object({{"raid_id", c.p["raid_id"]},
-                                                            {"allow_enter_count", 1},
-                                                            {"today_enter_count", 0},
-                                                            {"last_enter_time", 0}})}});
-    } else {
-        return GameResult::fail(kErrBadRequest, "Unknown mod " + mod);
-    }
-    c.player.points -= price;
-    return r;
 }
 
 GameResult GameService::updateZhenFa(Context& c) {

@@ -450,10 +450,74 @@ GameResult GameService::updateEquipment(Context& c) {
         q.times += 1;
         store_.saveTimeQueue(c.player.gameuid, q);
         r.data = Value::object({{"usertimequeueone", timeQueueObject(q)}, {"suc", 1}});
-    } else if (act != "switchover") {
+    } else if (act == "switchover") {
+        return switchEquipment(c);
+    } else {
         return GameResult::fail(kErrBadRequest, "Unknown act " + act);
     }
     return r;
+}
+
+namespace {
+
+// Whole ids of a comma list.
+bool listHas(const std::string& list, const std::string& id) {
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        if (list.substr(start, end - start) == id) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Pieces taken off (oldArr: server ids) and put on (newArr: {dataId,
+// petitemid}); the whole change is checked before anything is stored.
+GameResult GameService::switchEquipment(Context& c) {
+    const Value& taken = c.p["oldArr"];
+    const Value& put = c.p["newArr"];
+    if ((!taken.isArray() && !taken.isNullish()) || (!put.isArray() && !put.isNullish()))
+        return GameResult::fail(kErrBadRequest, "oldArr and newArr must be lists");
+    Value gear = store_.record(c.player.gameuid, "equipment", Value::array());
+    auto indexOf = [&](const std::string& dataid) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < gear.size(); ++i)
+            if (gear[i]["dataid"].toString() == dataid) return i;
+        return std::nullopt;
+    };
+    std::vector<std::size_t> off;
+    for (std::size_t i = 0; taken.isArray() && i < taken.size(); ++i) {
+        const Value& id = taken[i];
+        if (!id.isNumber() && !id.isString())
+            return GameResult::fail(kErrBadRequest, "oldArr holds a malformed id");
+        auto at = indexOf(id.toString());
+        if (!at) return GameResult::fail(kErrUnknownObject, "Unknown equipment " + id.toString());
+        off.push_back(*at);
+    }
+    std::vector<std::pair<std::size_t, std::string>> on;
+    for (std::size_t i = 0; put.isArray() && i < put.size(); ++i) {
+        const Value& entry = put[i];
+        if (!entry.isObject() || !entry.has("dataId") || !entry.has("petitemid"))
+            return GameResult::fail(kErrBadRequest, "newArr holds a malformed entry");
+        const std::string dataid = entry["dataId"].toString();
+        const std::string petId = entry["petitemid"].toString();
+        auto at = indexOf(dataid);
+        if (!at) return GameResult::fail(kErrUnknownObject, "Unknown equipment " + dataid);
+        if (!store_.firstPetOfKind(c.player.gameuid, petId))
+            return GameResult::fail(kErrUnknownObject, "Unknown pet " + petId);
+        const std::string item = gear[*at]["itemid"].toString();
+        const std::string corps = rules_.text("Pet", petId, "corps_id");
+        if (!listHas(rules_.text("Equipment", item, "corps_id"), corps))
+            return GameResult::fail(kErrInvalidState,
+                                    "Equipment " + item + " does not fit pet " + petId);
+        on.emplace_back(*at, petId);
+    }
+    for (std::size_t at : off) gear.asArray()[at].set("petitemid", "0");
+    for (const auto& [at, petId] : on) gear.asArray()[at].set("petitemid", petId);
+    store_.saveRecord(c.player.gameuid, "equipment", gear);
+    return GameResult{};
 }
 
 GameResult GameService::smeltEquipment(Context& c) {

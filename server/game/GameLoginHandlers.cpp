@@ -81,6 +81,7 @@ GameResult GameService::loadWallRoad(Context& c) {
 GameResult GameService::loadGame(Context& c) {
     GameResult r;
     r.data = playerObject(c.player);
+    r.data.set("raidInfo", raidInfos(c));
     r.account = account(c.player);
     return r;
 }

@@ -140,6 +140,7 @@ private:
     std::optional<std::int64_t> clearingPrice(std::int64_t queue, std::int64_t secondsLeft) const;
     GameResult trainPet(Context& c);
     GameResult updateEquipment(Context& c);
+    GameResult switchEquipment(Context& c);
     GameResult smeltEquipment(Context& c);
     // Quests, events, friends and the tutorial.
     GameResult questComplete(Context& c);
@@ -211,6 +212,11 @@ private:
     BattleGrid defenceOf(std::int64_t gameuid, Value& army, std::int64_t& formationId);
     Value battleDrop(Context& c, const RuleRow& map, std::int64_t mapId);
     std::string unlockOf(Context& c, const RuleRow& map);
+    // The raids (GameRaidHandlers.cpp): a raid's entry record of today, the
+    // records of the raids the player's level opened, and "FightByCash" "raid".
+    Value raidRecord(std::int64_t gameuid, std::int64_t raidId, std::int64_t now);
+    Value raidInfos(const Context& c);
+    GameResult fightByCashRaid(Context& c);
 
     GameStore& store_;
     const RuleData& rules_;

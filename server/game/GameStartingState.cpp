@@ -123,6 +123,16 @@ void GameService::createStartingState(Context& c) {
     store_.saveRecord(p.gameuid, "gamble", defaultGamble());
     store_.saveRecord(p.gameuid, "zhenfa", Value::array({firstFormation(starters)}));
     store_.saveRecord(p.gameuid, "pve", CampaignProgress(rules_).start());
+    // The tutorial's first gear: a weapon and an armour, worn by none.
+    Value gear = Value::array();
+    std::int64_t dataid = 0;
+    for (const char* itemid : {"811001", "812001"})
+        gear.push(Value::object({{"dataid", num(++dataid)},
+                                 {"itemid", itemid},
+                                 {"petitemid", "0"},
+                                 {"strengthen", 0},
+                                 {"quality", 1}}));
+    store_.saveRecord(p.gameuid, "equipment", gear);
 }
 
 // The first formation as default, the pets on the cells it uses in order.

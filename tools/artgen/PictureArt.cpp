@@ -73,6 +73,8 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         tile(std::filesystem::path("pet") / (key + ".png"), key, 0.75, 0.35, 0.3);
         // The formation editor's pet list (getPetAssectUrl).
         tile(std::filesystem::path("pets") / (key + ".png"), key, 0.75, 0.35, 0.3);
+        // The equipment screen's picture of the selected pet.
+        tile(std::filesystem::path("equipment/pets") / (key + ".png"), key, 0.6, 0.4, 0.5);
     }
     for (pugi::xpath_node n : doc.select_nodes("//Item[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();

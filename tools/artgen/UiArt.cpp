@@ -4,6 +4,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "ArenaArt.h"
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "BattleResultArt.h"
@@ -13,6 +14,8 @@
 #include "ConfirmTipArt.h"
 #include "CoverArt.h"
 #include "FormationArt.h"
+#include "EquipmentArt.h"
+#include "PreBattleFormationArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
 #include "MainUiArt.h"
@@ -133,7 +136,10 @@ bool writeUiArt(const std::string& dir) {
     addHelpHeadArt(s);
     addBattleUiArt(s);
     addBattleResultArt(s);
+    addArenaArt(s);
     addFormationArt(s);
+    addEquipmentArt(s);
+    addPreBattleFormationArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
 

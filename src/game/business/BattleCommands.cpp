@@ -139,6 +139,11 @@ FightByCashCommand::FightByCashCommand(const Value& raid, const std::string& act
     : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE), fightByCashParams(raid, act, mod)),
       callback_(std::move(callback)) {}
 
+void FightByCashCommand::onFailure(const Value& info) {
+    if (auto giveBack = std::move(giveBack_)) giveBack();
+    defaultFailure(info);
+}
+
 UpdateZhenFaCommand::UpdateZhenFaCommand(int formationId, const std::string& act,
                                          std::function<void()> callback, const Value& positions)
     : AbstractAsyncPlayerActionAmfCommand(DVK_WIRE(WIRE),

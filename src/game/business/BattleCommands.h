@@ -83,14 +83,19 @@ public:
     // `raid`: the raid's entry record (with `id`), or undefined.
     FightByCashCommand(const Value& raid, const std::string& act,
                        std::function<void(const Value&)> callback, const std::string& mod = "raid");
+    // Runs on a failed reply before the error popup: the sender gives back
+    // the points it took locally.
+    void setGiveBack(std::function<void()> fn) { giveBack_ = std::move(fn); }
 
 protected:
     void onSuccess(const Value& data) override {
         if (callback_) callback_(data);
     }
+    void onFailure(const Value& info) override;
 
 private:
     std::function<void(const Value&)> callback_;
+    std::function<void()> giveBack_;
 };
 
 class UpdateZhenFaCommand : public AbstractAsyncPlayerActionAmfCommand {

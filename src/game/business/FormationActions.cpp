@@ -172,6 +172,19 @@ Result save(std::int32_t formationId, const FormationPositions& cells, Options o
     return Result::Sent;
 }
 
+Result autoSave(std::int32_t formationId, const FormationPositions& cells, Options options) {
+    Player* player = registry().activePlayer();
+    if (!player || cells.isEmpty()) return Result::Nothing;
+    auto change = std::make_shared<LocalChange>();
+    change->touch(*player, formationId);
+    PlayerZhenFa record = PlayerZhenFa::of(player->zhenfa, formationId);
+    record.positioninfo = cells;
+    PlayerZhenFa::store(player->zhenfa, record);
+    send(formationId, UpdateZhenFaCommand::ENABLED, Value(cells.toString()), change,
+         std::move(options), {});
+    return Result::Sent;
+}
+
 void reportPlacedFromList(const std::string& itemId) {
     services().quests().updateQuestsTasks(TaskActions::FANZHISHIBING, itemId, false, 1, true);
 }

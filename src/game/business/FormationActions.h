@@ -39,6 +39,10 @@ Result enable(std::int32_t formationId, const FormationPositions& cells, Options
 // sends it with act "updatepetinfo".
 Result save(std::int32_t formationId, const FormationPositions& cells, Options options = {});
 
+// Stores the default formation's placement and sends it with act "enabled",
+// as the pre-battle popup saves a changed default; no quest progress.
+Result autoSave(std::int32_t formationId, const FormationPositions& cells, Options options = {});
+
 // Reports the quest progress of a pet taken from the pet list and placed.
 void reportPlacedFromList(const std::string& itemId);
 

@@ -3,6 +3,7 @@
 #include "game/business/TimeQueueReply.h"
 #include "game/quest/TaskActions.h"
 #include "game/services/GameServices.h"
+#include "game/util/GameLog.h"
 
 namespace dvk {
 
@@ -25,8 +26,14 @@ void UpdateEquipmentCommand::onSuccess(const Value& data) {
         services().petEquipment().strengthenUpdateTime();
         const Value& suc = data["suc"];
         services().petEquipment().strengthenResult(suc.toNumber() == 1);
-    } else if (act_ == GETTIMEQUEUE && data.has("usertimequeueone")) {
+    } else if (act_ == GETTIMEQUEUE) {
+        // The mask goes with every reply; a reply without the queue opens
+        // nothing.
         services().root().hideMask();
+        if (!data.has("usertimequeueone")) {
+            GameLog::printError("pet/UpdateEquipment gettimequeue: reply without usertimequeueone");
+            return;
+        }
         timequeue::store(data["usertimequeueone"]);
         services().petEquipment().showStrengthenPopup();
         services().petEquipment().strengthenUpdateTime();

@@ -7,6 +7,7 @@
 #include "game/shell/ProgramParts.h"
 #include "game/view/battle/BattleWorld.h"
 #include "game/view/battle/FighterLibraries.h"
+#include "game/view/popup/battle/ArenaPopup.h"
 
 namespace dvk {
 
@@ -20,6 +21,7 @@ void ProgramParts::connectBattle(double, double) {
     host.libraries = fighterLibraries.get();
     host.fighterArt = [this](const std::string& kind) { return fighterLibraries->clipsOf(kind); };
     host.sound = &sound;
+    host.arenaPhoto = [](const std::string& gameuid) { return ArenaPopup::photoOf(gameuid); };
     auto battleMusic = std::make_shared<StartGameBattleBackgroundMusicCommand>(sound);
     host.startBattleMusic = [battleMusic] { battleMusic->execute(); };
     host.startHomeMusic = [this] { StartGameBackgroundMusicCommand(sound).execute(); };

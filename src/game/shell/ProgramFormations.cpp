@@ -1,12 +1,13 @@
 // The formation screens in the program: the editor floats its dragged pets
 // in the root's cursor layer, publishes its parts in the HUD's registry for
-// the tutorial, and answers the formations port; the pre-battle formation
-// popup's entry stays with the stand-in screens.
+// the tutorial; the pre-battle formation popup does the same, and both
+// answer the formations port.
 #include "game/GameRootView.h"
 #include "game/shell/ProgramParts.h"
 #include "game/util/Singleton.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/battle/FormationEditorPort.h"
+#include "game/view/popup/battle/StartBattlePopupInfoPopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 
 namespace dvk {
@@ -15,8 +16,7 @@ namespace {
 
 struct ProgramFormationPort : Singleton<ProgramFormationPort> {
     static constexpr const char* kClassName = "dvk::ProgramFormationPort";
-    ProgramFormationPort(Guard g, IFormationScreenService& preBattle)
-        : Singleton(g), port(preBattle) {}
+    explicit ProgramFormationPort(Guard g) : Singleton(g) {}
     FormationEditorPort port;
 };
 
@@ -31,7 +31,8 @@ void ProgramParts::connectFormations() {
         if (hud) hud->pushChildMapWithName(name, std::move(object));
     };
     zhenfaPopup::setHost(host);
-    services.setFormations(&ProgramFormationPort::createInstance(screens).port);
+    StartBattlePopupInfoPopup::setHost(host);
+    services.setFormations(&ProgramFormationPort::createInstance().port);
 }
 
 }  // namespace dvk

@@ -162,6 +162,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setHelp(&tutorial);
     connectFormations();
     connectQuests();
+    connectEquipment();
     services.setPetEquipment(&screens);
     connectScreens();
     services.setSound(&sound);
@@ -191,6 +192,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectViewLinks();
     connectCursors();
     connectBattleResult();
+    connectArena();
     connectMapInput();
     connectEffectKit();
     connectCampaign(setup.width, setup.height);

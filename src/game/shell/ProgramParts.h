@@ -86,10 +86,13 @@ public:
     void connectScreens();
     // The formation editor over the formations port (ProgramFormations.cpp).
     void connectFormations();
+    void connectEquipment();
     // The views' hover cursors and the production choice on the cursor stack.
     void connectCursors();
     // The battle result box's links to the HUD and the campaign start.
     void connectBattleResult();
+    // The arena screen starts its fights through the world switcher.
+    void connectArena();
     // The effect kit plays in the animation layer.
     void connectEffectKit();
     // The battle scene in the battle layer, over the HUD's parts it uses.

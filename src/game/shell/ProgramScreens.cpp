@@ -5,6 +5,8 @@
 #include "game/services/GameServices.h"
 #include "game/shell/ProgramParts.h"
 #include "game/standins/StandInScreens.h"
+#include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/popup/EquipmentPopup.h"
 
 namespace dvk {
 
@@ -15,11 +17,11 @@ void ProgramScreens::openBag() {
 }
 
 void ProgramScreens::openEquipment() {
-    standIns_.open(S::EQUIPMENT, "openEquipment");
+    EquipmentPopup::open();
 }
 
 void ProgramScreens::openArena() {
-    standIns_.open(S::ARENA, "openArena");
+    ArenaPopup::open();
 }
 
 void ProgramScreens::openDailyReward() {

@@ -43,10 +43,6 @@ void StandInScreens::openBuildingScreen(BuildingScreen screen) {
     open(buildingScreenName(screen), "action bar");
 }
 
-void StandInScreens::openDefaultFormation() {
-    called(FORMATION, "openDefaultFormation", true);
-}
-
 void StandInScreens::addLevelUpAfterBattle(std::int32_t level) {
     called(LEVEL_UP, "addLevelUpAfterBattle " + std::to_string(level), false);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Every screen the program opens that is not built yet: each opening is
 // logged and shows a message box naming the screen; the calls that only
-// prepare or refresh a screen are logged. The pre-battle formation popup
-// (through the formation editor's port) and the pet-equipment port answer
+// prepare or refresh a screen are logged. The pet-equipment port answers
 // here directly; the HUD's screens and the building action
 // bar's screens reach these boxes through the program's screens
 // (`ProgramScreens`) and the action bar's links.
@@ -13,16 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "game/services/IFormationScreenService.h"
 #include "game/services/IPetEquipmentService.h"
 
 namespace dvk {
 
 enum class BuildingScreen;
 
-class StandInScreens : public IFormationScreenService, public IPetEquipmentService {
+class StandInScreens : public IPetEquipmentService {
 public:
-    static constexpr const char* FORMATION = "Formation screen";
     static constexpr const char* STRENGTHEN = "Equipment strengthening screen";
     static constexpr const char* LEVEL_UP = "Level-up screen";
     static constexpr const char* UNLOCKED_PET = "Unlocked pet notice";
@@ -52,7 +49,6 @@ public:
     void openBuildingScreen(BuildingScreen screen);
     static const char* buildingScreenName(BuildingScreen screen);
 
-    void openDefaultFormation() override;
     void addLevelUpAfterBattle(std::int32_t level) override;
     void strengthenChangeTab(const std::string& itemId) override;
     void strengthenResult(bool success) override;

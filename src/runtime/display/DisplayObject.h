@@ -153,6 +153,10 @@ public:
     // shapes): the renderer keeps what they drew and copies it while they,
     // their colours and their scale on screen stay the same.
     virtual bool keepsDrawing() const { return false; }
+    // A local rectangle the first thing this leaf draws paints opaquely in
+    // one colour (drawn under identity colours): the stage skips clearing
+    // what it covers.
+    virtual std::optional<Rect> opaqueCover() const { return std::nullopt; }
     // Bumped by every invalidate() of this object.
     std::uint64_t contentChanges() const { return changes_; }
     // Called on every display frame before enter-frame handlers (clips move

@@ -132,6 +132,13 @@ bool Graphics::hasBitmapFill() const {
     return false;
 }
 
+std::optional<Rect> Graphics::opaqueFirstRect() const {
+    if (shapes_.empty()) return std::nullopt;
+    const Shape& s = shapes_.front();
+    if (s.op != Op::Rect || s.fill.kind != FillKind::Solid || s.fill.alpha < 1) return std::nullopt;
+    return Rect{std::min(s.x, s.x + s.w), std::min(s.y, s.y + s.h), std::abs(s.w), std::abs(s.h)};
+}
+
 Rect Graphics::bounds() const {
     Rect r;
     auto add = [&](const Shape& s) {

@@ -48,6 +48,9 @@ public:
     // True when a shape is filled with a bitmap (whose pixels may change
     // under it).
     bool hasBitmapFill() const;
+    // The rectangle the first shape fills with one opaque colour, covering
+    // whatever lies below it there; none when the first shape is another kind.
+    std::optional<Rect> opaqueFirstRect() const;
     Rect bounds() const;
     // Draws the shapes with the colours transformed.
     void render(cairo_t* cr, const ColorTransform& colors) const;

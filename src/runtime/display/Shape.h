@@ -18,6 +18,9 @@ public:
     void renderContent(Renderer& r, RenderContext& ctx) const override;
     bool hitContent(Point local) const override { return graphics_.hit(local); }
     bool keepsDrawing() const override { return !graphics_.hasBitmapFill(); }
+    std::optional<Rect> opaqueCover() const override {
+        return scale9Grid() ? std::nullopt : graphics_.opaqueFirstRect();
+    }
 
 private:
     Graphics graphics_;

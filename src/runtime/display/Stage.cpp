@@ -28,6 +28,40 @@ DisplayObjectPtr sharedOf(DisplayObject* o) {
     return o ? o->weak_from_this().lock() : nullptr;
 }
 
+// True when the first thing drawn below `root` (drawn under `m`) is a leaf
+// painting one opaque colour over all of `area`: clearing `area` first would
+// change no pixel. Anything that alters how that leaf paints (colours,
+// masks, filters, cached surfaces, scale-9, a turned matrix) says no.
+bool firstLeafCovers(const DisplayContainer& root, Matrix m, const Rect& area) {
+    const DisplayContainer* c = &root;
+    for (;;) {
+        if (!c->graphics().empty() || c->scale9Grid()) return false;
+        const DisplayObject* first = nullptr;
+        for (const auto& ch : c->children())
+            if (ch->visible()) {
+                first = ch.get();
+                break;
+            }
+        if (!first || first->alpha() != 1 || !first->colorTransform().identity() || first->mask() ||
+            !first->filters().empty() || first->cacheAsBitmap())
+            return false;
+        m = m * first->matrix();
+        if (!first->isContainer()) {
+            const std::optional<Rect> cover = first->opaqueCover();
+            if (!cover || m.b != 0 || m.c != 0) return false;
+            const Rect dev = m.apply(*cover);
+            return dev.x <= area.x && dev.y <= area.y && dev.right() >= area.right() &&
+                   dev.bottom() >= area.bottom();
+        }
+        c = static_cast<const DisplayContainer*>(first);
+    }
+}
+
+bool wholePixels(const Rect& r) {
+    return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+           r.height == std::floor(r.height);
+}
+
 std::vector<DisplayObject*> chainOf(DisplayObject* o) {
     std::vector<DisplayObject*> v;
     for (; o; o = o->parent()) v.push_back(o);
@@ -162,15 +196,22 @@ void Stage::draw(const std::vector<Rect>& areas) {
         bounds = bounds.united(r);
     }
     cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0,
-                         ((background_ >> 8) & 0xFF) / 255.0, (background_ & 0xFF) / 255.0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     double s = renderScale();
     Point o = renderOffset();
     // Only the stage's own area is drawn.
     Rect area = stageArea();
+    // A scene whose first leaf is an opaque backdrop over all that is
+    // redrawn (on whole pixels, so no edge blends twice) needs no clearing.
+    bool covered = !bounds.empty() && area.intersection(bounds) == bounds &&
+                   std::all_of(areas.begin(), areas.end(), wholePixels) &&
+                   firstLeafCovers(*this, Matrix{s, 0, 0, s, o.x, o.y}, bounds);
+    if (!covered) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr, ((background_ >> 16) & 0xFF) / 255.0,
+                             ((background_ >> 8) & 0xFF) / 255.0, (background_ & 0xFF) / 255.0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     RenderContext ctx;

@@ -104,6 +104,14 @@ TEST_F(EventReplyEffectsTest, TimeQueuesOfTrainingAndGear) {
     proxy->replyLast(Value::object({{"usertimequeueone", queue(1, 3)}}));
     EXPECT_EQ(calls, (std::vector<std::string>{"updatetime", "success", "popup", "updatetime"}));
     EXPECT_EQ(p.getPlayerTimeQueueById(1)->times, 3);
+    // A reply without the queue takes the loading mask down and opens nothing.
+    log.clear();
+    std::make_shared<UpdateEquipmentCommand>("gettimequeue", Value::array(), Value::array())
+        ->execute();
+    proxy->replyLast(Value::object({{"other", 1}}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "hideLoading"), 1);
+    EXPECT_EQ(calls.size(), 4u);
+    EXPECT_EQ(p.getPlayerTimeQueueById(1)->times, 3);
 }
 
 TEST_F(EventReplyEffectsTest, FightsApplyWhatTheirKindReads) {

@@ -26,6 +26,8 @@
 #include "game/view/iso/map/MapObjectViewLinks.h"
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -49,6 +51,8 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (auto* box = dynamic_cast<ConfirmPopup*>(shown.get())) return box->info();
     if (dynamic_cast<InterimListPopup*>(shown.get())) return "shop list";
     if (dynamic_cast<zhenfaPopup*>(shown.get())) return "formation editor";
+    if (dynamic_cast<ArenaPopup*>(shown.get())) return "arena";
+    if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
     return shown ? "another popup" : "nothing";
 }
 
@@ -77,7 +81,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
         };
         const Case cases[] = {
             {"bag", [&] { hud.onBagBtnClick(); }, S::BAG},
-            {"equipment", [&] { hud.onEquipmentBtnClick(); }, S::EQUIPMENT},
+            {"equipment", [&] { hud.onEquipmentBtnClick(); }, "equipment screen"},
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
             {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
             {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
@@ -147,6 +151,11 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             EXPECT_FALSE(region->visible());
             EXPECT_EQ(hud.state(), GUI::DEFAULT);
         }
+
+        // From level 6 the arena button opens the arena, which asks the
+        // program's gateway for the ladder.
+        player->setLevel(6);
+        EXPECT_EQ(answerTo(parts, [&] { hud.onPvpBtnClick(); }), "arena");
 
         // The back key: one prompt, however often it is pressed, until the
         // prompt is answered; then it asks again.

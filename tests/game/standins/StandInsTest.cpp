@@ -26,8 +26,6 @@ TEST(StandInsTest, EachScreenLogsTheCallAndAnOpenedOneNamesItselfInABox) {
         const char* box;  // nullptr: only logged
     };
     const std::vector<Case> cases = {
-        {"Formation screen: openDefaultFormation", [&] { screens.openDefaultFormation(); },
-         StandInScreens::FORMATION},
         {"Equipment strengthening screen: show", [&] { screens.showStrengthenPopup(); },
          StandInScreens::STRENGTHEN},
         {"Equipment strengthening screen: changeTab 300001",

@@ -260,5 +260,78 @@ TEST(FrameDamage, TheDriverDrawsOnlyFramesThatChanged) {
     EXPECT_EQ(s.stage->frameBuffer()->getPixel32(55, 15), 0xFFCC3333u);
 }
 
+// A scene that starts with an opaque backdrop is not cleared first where the
+// backdrop covers the redrawn area: the frame must still equal one drawn on
+// a cleared buffer, over stale pixels, in every case where it does not cover.
+TEST(FrameDamage, AnOpaqueBackdropReplacesTheClearingOnlyWhereItCovers) {
+    struct Case {
+        const char* name;
+        std::function<DisplayObjectPtr()> make;
+    };
+    auto backdrop = [](double x, double w, double alpha) {
+        auto sh = std::make_shared<Shape>();
+        sh->graphics().beginFill(0x00AA00, alpha);
+        sh->graphics().drawRect(0, 0, w, 30);
+        sh->graphics().beginFill(0xFFFFFF, 0.5);
+        sh->graphics().drawRect(5, 5, 10, 10);
+        sh->setX(x);
+        return sh;
+    };
+    const std::vector<Case> cases = {
+        {"covers all", [&] { return backdrop(0, 40, 1); }},
+        {"wider than the stage", [&] { return backdrop(-3.5, 50, 1); }},
+        {"narrower", [&] { return backdrop(0, 20, 1); }},
+        {"half a pixel in", [&] { return backdrop(0.5, 40, 1); }},
+        {"see-through fill", [&] { return backdrop(0, 40, 0.5); }},
+        {"faded object",
+         [&] {
+             auto sh = backdrop(0, 40, 1);
+             sh->setAlpha(0.5);
+             return sh;
+         }},
+        {"tinted parent",
+         [&] {
+             auto c = std::make_shared<DisplayContainer>();
+             c->addChild(backdrop(0, 40, 1));
+             ColorTransform t;
+             t.redOffset = 90;
+             c->setColorTransform(t);
+             return c;
+         }},
+        {"turned",
+         [&] {
+             auto sh = backdrop(-20, 80, 1);
+             sh->setRotation(10);
+             return sh;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto drawn = [&](bool stale) {
+            auto stage = std::make_shared<Stage>(40, 30);
+            stage->setBackgroundColor(0x336699);
+            if (stale) {
+                auto red = std::make_shared<Shape>();
+                red->graphics().beginFill(0xFF0000);
+                red->graphics().drawRect(0, 0, 40, 30);
+                stage->addChild(red);
+                stage->render();
+                stage->removeChildren();
+            }
+            stage->addChild(c.make());
+            stage->render();
+            return pixelsOf(*stage->frameBuffer());
+        };
+        const auto fresh = drawn(false);
+        EXPECT_EQ(drawn(true), fresh);
+        EXPECT_EQ(fresh[0] >> 24, 0xFFu);  // nothing left uncleared
+    }
+    auto stage = std::make_shared<Stage>(40, 30);
+    stage->setBackgroundColor(0x336699);
+    stage->addChild(backdrop(0, 40, 1));
+    stage->render();
+    EXPECT_EQ(stage->frameBuffer()->getPixel32(30, 20), 0xFF00AA00u);
+}
+
 }  // namespace
 }  // namespace dvk

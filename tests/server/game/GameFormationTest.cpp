@@ -168,3 +168,47 @@ TEST_F(GameFormationTest, SavingAndEnablingKeepExactlyOneDefault) {
 
 }  // namespace
 }  // namespace dvk::gateway
+
+namespace dvk::gateway {
+namespace {
+
+// A kind may stand in several cells of a formation, and a fight's troops
+// hold it as often as the player owns pets of it.
+TEST_F(GameFormationTest, AKindInSeveralCellsIsSavedAndFightsAsOftenAsItIsOwned) {
+    logIn("u-twice");
+    const char* twice = "910101,0,0,0,910101,0,0,0,0";
+    ASSERT_TRUE(call(Value::object({{"zhenfaid", 1}, {"act", "enabled"}, {"position", twice}})).ok);
+    EXPECT_EQ(summary(), std::string("1:1:1:") + twice + " ");
+    auto owned = [&] {
+        int n = 0;
+        for (const auto& pet : store.objects(id(), "pet")) n += pet.itemid == "910101" ? 1 : 0;
+        return n;
+    };
+    auto addPet = [&] {
+        ObjectRecord pet;
+        pet.gameuid = id();
+        pet.kind = "pet";
+        pet.itemid = "910101";
+        store.insertObject(pet);
+    };
+    while (owned() < 1) addPet();
+    auto fight = [&] {
+        return service->handle(
+            {uid, gameuid, "battle/PVE",
+             Value::array({Value::object(
+                 {{"mapindex", 1010101},
+                  {"mytroops", Value::array({910101, 0, 0, 0, 910101, 0, 0, 0, 0})}})})});
+    };
+    // One pet of the kind: twice in the troops is beyond what is owned.
+    if (owned() == 1) {
+        GameResult refused = fight();
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.errorCode, kErrUnknownObject);
+        addPet();
+    }
+    GameResult r = fight();
+    EXPECT_TRUE(r.ok) << r.errorMsg;
+}
+
+}  // namespace
+}  // namespace dvk::gateway

@@ -19,11 +19,13 @@
 #include "game/business/HarvestBuildingCommand.h"
 #include "game/business/LoadGameCommand.h"
 #include "game/business/ProduceBuildingCommand.h"
+#include "game/business/UpdateEquipmentCommand.h"
 #include "game/control/GameController.h"
 #include "game/control/area/AreaController.h"
 #include "game/model/Building.h"
 #include "game/model/Product.h"
 #include "game/model/ShopItem.h"
+#include "game/model/player/PlayerEquipment.h"
 #include "game/model/player/PlayerGamble.h"
 #include "game/model/player/PlayerPVEStatus.h"
 #include "game/model/player/PlayerTimeQueue.h"
@@ -552,6 +554,57 @@ TEST_F(GatewayEndToEndTest, FormationChangesAgreeAndOutliveARestart) {
     Player& again = startUp();
     EXPECT_EQ(clientFormations(again), agreed);
     EXPECT_EQ(again.getDefaultZhenFaDataid(), 2);
+}
+
+TEST_F(GatewayEndToEndTest, ASwitchoverAgreesAndARefusedOneChangesNothing) {
+    Player& p = startUp();
+    auto serverGear = [this] {
+        gateway::GameStore store(statePath);
+        Value list = store.record(serverPlayer().gameuid, "equipment", Value::array());
+        std::string out;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out += list[i]["itemid"].toString() + ":" + list[i]["petitemid"].toString() + " ";
+        return out;
+    };
+    auto clientGear = [](const Player& player) {
+        std::string out;
+        for (const auto& piece : player.equipment())
+            out += piece->itemid + ":" + piece->petitemid + " ";
+        return out;
+    };
+    ASSERT_EQ(clientGear(p), "811001:0 812001:0 ");
+    auto& gom = GameObjectManager::getInstance();
+    pay(*gom.getShopItemById("700201"), true);
+    auto bought = std::make_shared<PlayerPet>();
+    bought->setItemid("910101");
+    bought->setIso_x(6);
+    bought->setIso_y(6);
+    gom.addUserPet(bought);
+    std::make_shared<BuyPetCommand>("700201", viewOf(MapObjectRef::Kind::Pet, bought))->execute();
+    settle();
+    const std::string pet = "910101";
+    PlayerEquipment* armour = nullptr;
+    for (const auto& piece : p.equipment())
+        if (piece->itemid == "812001") armour = piece.get();
+    ASSERT_TRUE(armour);
+    p.changeEquipment(-1, armour->dataid, pet);
+    std::make_shared<UpdateEquipmentCommand>(
+        UpdateEquipmentCommand::SWITCHOVER, Value::array(),
+        Value::array({Value::object(
+            {{"dataId", static_cast<double>(armour->dataid)}, {"petitemid", pet}})}))
+        ->execute();
+    settle();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(serverGear(), "811001:0 812001:" + pet + " ");
+    EXPECT_EQ(clientGear(p), serverGear());
+    expectAgreement(p);
+
+    // A piece the player does not own: refused, the state as it was.
+    std::make_shared<UpdateEquipmentCommand>(
+        UpdateEquipmentCommand::SWITCHOVER, Value::array({Value(999.0)}), Value::array())
+        ->execute();
+    settle();
+    EXPECT_EQ(serverGear(), "811001:0 812001:" + pet + " ");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// The formations port over the formation editor: the editor's entry loads
-// the player's default formation into it and queues it; the pre-battle
-// formation popup's entry goes to whoever answers it until that popup is
-// built.
+// The formations port over the formation screens: the editor's entry loads
+// the player's default formation into the editor and queues it; the
+// pre-battle entry queues the pre-battle formation popup on the default
+// formation (mode 2), modal and immediate.
 
 #include "game/services/IFormationScreenService.h"
 
@@ -10,13 +10,8 @@ namespace dvk {
 
 class FormationEditorPort : public IFormationScreenService {
 public:
-    explicit FormationEditorPort(IFormationScreenService& preBattle) : preBattle_(preBattle) {}
-
-    void openDefaultFormation() override { preBattle_.openDefaultFormation(); }
+    void openDefaultFormation() override;
     void openFormationEditor() override;
-
-private:
-    IFormationScreenService& preBattle_;
 };
 
 }  // namespace dvk

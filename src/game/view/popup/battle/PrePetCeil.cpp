@@ -120,7 +120,7 @@ void PrePetCeil::onPress(MouseEvent&) {
 void PrePetCeil::onRelease(const std::shared_ptr<Bitmap>& snapshot, MouseEvent& e) {
     auto pet = pet_;
     if (!snapshot || !pet) return;
-    if (e.stageX() < holder_.screenHost().stageWidth / 3) {
+    if (holder_.takesOutAt(*snapshot, e)) {
         cancel();
         holder_.removeCellPet(*pet);
         return;

@@ -32,6 +32,11 @@ public:
     virtual bool placeCellPet(const std::shared_ptr<Bitmap>& dragged, PlayerPet& pet,
                               MouseEvent& release) = 0;
     virtual const FormationScreenHost& screenHost() const = 0;
+    // Whether a grid pet released here leaves the formation (the editor: in
+    // the stage's left third).
+    virtual bool takesOutAt(const Bitmap&, const MouseEvent& release) const {
+        return release.stageX() < screenHost().stageWidth / 3;
+    }
 };
 
 class PrePetCeil : public IDisposable {

@@ -67,12 +67,6 @@ struct RecordedBoxes : IMessageBoxService {
     std::vector<std::string> shown;
 };
 
-// The formations port's other entry, counted.
-struct PreBattleFormation : IFormationScreenService {
-    void openDefaultFormation() override { ++opened; }
-    int opened = 0;
-};
-
 class FormationEditorStage : public CommandTest {
 protected:
     static constexpr double kRootScale = 0.8;
@@ -215,8 +209,7 @@ protected:
     SpritePtr root, popupLayer, cursorLayer;
     ArtPictures pictures;
     RecordedBoxes boxes;
-    PreBattleFormation preBattle;
-    FormationEditorPort port{preBattle};
+    FormationEditorPort port;
     std::vector<std::string> published;
     Player* player = nullptr;
 };

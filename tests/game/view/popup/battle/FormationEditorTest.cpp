@@ -6,6 +6,7 @@
 // back its idle status on the way out.
 
 #include "FormationEditorStage.h"
+#include "game/view/popup/battle/StartBattlePopupInfoPopup.h"
 
 namespace dvk::test {
 namespace {
@@ -31,10 +32,12 @@ TEST_F(FormationEditor, OpensOnTheDefaultWithTheCheckMarkAndTheRegistryNames) {
     for (const char* name : {"zhenfaUPradeBtn", "prePetCeil0", "prePetCeil8", "zhenfaCloseButon",
                              "pet_910101", "pet_950102"})
         EXPECT_NE(std::find(published.begin(), published.end(), name), published.end()) << name;
-    // The HUD's entry is the editor's; the pre-battle one stays the other's.
-    EXPECT_EQ(preBattle.opened, 0);
+    // The HUD's entry is the editor's; the pre-battle one opens the
+    // pre-battle popup over it, in mode 2.
     port.openDefaultFormation();
-    EXPECT_EQ(preBattle.opened, 1);
+    ASSERT_TRUE(StartBattlePopupInfoPopup::hasInstance());
+    EXPECT_EQ(StartBattlePopupInfoPopup::instance().mode(), 2);
+    EXPECT_TRUE(StartBattlePopupInfoPopup::instance().page2()->visible());
 }
 
 TEST_F(FormationEditor, TheFormationListShowsTheOneToComeAndNothingAfterIt) {

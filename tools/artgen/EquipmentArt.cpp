@@ -1,0 +1,96 @@
+#include "EquipmentArt.h"
+
+#include <string>
+
+#include "Placements.h"
+
+namespace dvk::artgen {
+
+namespace {
+
+constexpr double kW = 760, kH = 480;
+constexpr double kSlot = 70;
+
+// A gear slot: its frame and the slot's name under it; the worn piece's
+// picture comes after these two.
+json slot(const std::string& caption) {
+    return stillClip(
+        json::array({roundRect(0, 0, kSlot, kSlot, 12, 0x4a3420, 2, 0x2a1a08),
+                     text("slotName", 0, kSlot - 18, kSlot, 16, caption, 10, 0xc8b080)}));
+}
+
+json stats() {
+    json c = json::array();
+    c.push_back(roundRect(0, 0, 320, 74, 10, 0xe8d7ac, 1, 0x9a7a40));
+    for (int i = 0; i < 6; ++i) {
+        const double x = 8 + (i % 2) * 158, y = 5 + (i / 2) * 22;
+        c.push_back(
+            text("t" + std::to_string(i + 1), x, y, 70, 20, "", 13, 0x6a4a20, "left", true));
+        c.push_back(
+            text("info" + std::to_string(i + 1), x + 72, y, 84, 20, "", 13, 0x3a2410, "left"));
+    }
+    return stillClip(std::move(c));
+}
+
+json screen() {
+    json c = json::array();
+    c.push_back(roundRect(0, 0, kW, kH, 28, 0x6b3a10));
+    c.push_back(gradientRoundRect(6, 6, kW - 12, kH - 12, 22, 0xfdf3d6, 0xe8d2a0, 2, 0x9a6a30));
+    c.push_back(gradientRoundRect(220, 10, kW - 440, 34, 18, 0x9a5a2a, 0x6a3410, 2, 0x3a1a08));
+    c.push_back(text("TitleText", 230, 14, kW - 460, 28, "", 20, 0xfff0c0, "center", true));
+    // The two halves: the pet's on the left, the gear's on the right.
+    c.push_back(roundRect(16, 48, 356, 418, 14, 0xead9b0, 1, 0x9a7a40));
+    c.push_back(roundRect(388, 48, 356, 418, 14, 0xead9b0, 1, 0x9a7a40));
+    c.push_back(roundRect(120, 160, 140, 150, 12, 0x5a4028, 2, 0x3a2410));
+    c.push_back(symbol("dvk.gameUI.EquipmentBody", "body", 130, 165));
+    c.push_back(symbol("dvk.gameUI.EquipmentSlotWeapon", "weapon", 36, 160));
+    c.push_back(symbol("dvk.gameUI.EquipmentSlotArmor", "armor", 36, 240));
+    c.push_back(symbol("dvk.gameUI.EquipmentSlotShoes", "shoes", 274, 160));
+    c.push_back(symbol("dvk.gameUI.EquipmentSlotRing", "ring", 274, 240));
+    c.push_back(text("level", 36, 318, 80, 22, "", 15, 0x3a2410, "left", true));
+    c.push_back(text("petname", 120, 318, 140, 22, "", 15, 0x3a2410, "center", true));
+    c.push_back(text("type", 264, 318, 90, 22, "", 14, 0x6a4a20, "right"));
+    c.push_back(symbol("dvk.gameUI.EquipmentStats", "equipmentDes", 32, 350));
+    // The info area beside the piece's frame.
+    c.push_back(text("e1", 480, 56, 250, 22, "", 16, 0x3a2410, "left", true));
+    c.push_back(text("e7", 480, 80, 72, 20, "", 13, 0x6a4a20, "left", true));
+    c.push_back(text("e2", 556, 80, 180, 20, "", 13, 0x3a2410, "left"));
+    c.push_back(text("e5", 480, 102, 72, 20, "", 13, 0x6a4a20, "left", true));
+    c.push_back(text("e6", 556, 102, 120, 20, "", 13, 0x1a5a10, "left", true));
+    c.push_back(text("e3", 480, 124, 72, 20, "", 13, 0x6a4a20, "left", true));
+    c.push_back(text("e4", 556, 124, 60, 20, "", 13, 0x3a2410, "left"));
+    c.push_back(symbol("dvk.gameUI.CommonButton", "button", 496, 158));
+    c.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", kW - 30, 30));
+    return stillClip(std::move(c));
+}
+
+// The frame of one piece, 70 by 70.
+json pieceFrame() {
+    return stillClip(
+        json::array({gradientRoundRect(0, 0, kSlot, kSlot, 12, 0xf4e2b8, 0xcfb27a, 2, 0x7a5a2a),
+                     roundRect(5, 5, kSlot - 10, kSlot - 10, 8, 0x5a4028)}));
+}
+
+// Frame 1 the page shown, frame 2 another.
+json swipPoints() {
+    json frames = json::array();
+    frames.push_back({{"children", json::array({circle(7, 7, 6, 0xffc020, 2, 0x7a4a08)})}});
+    frames.push_back({{"children", json::array({circle(7, 7, 5, 0xa09070, 2, 0x5a4a30)})}});
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+}  // namespace
+
+void addEquipmentArt(nlohmann::json& s) {
+    s["dvk.gameUI.EquipmentPopup"] = screen();
+    s["dvk.gameUI.EquipmentBody"] = stillClip(json::array());
+    s["dvk.gameUI.EquipmentStats"] = stats();
+    s["dvk.gameUI.EquipmentSlotWeapon"] = slot("weapon");
+    s["dvk.gameUI.EquipmentSlotArmor"] = slot("armor");
+    s["dvk.gameUI.EquipmentSlotShoes"] = slot("shoes");
+    s["dvk.gameUI.EquipmentSlotRing"] = slot("ring");
+    s["dvk.gameUI.EquipmentPanelBigBitmap"] = pieceFrame();
+    s["dvk.gameUI.SwipPoints"] = swipPoints();
+}
+
+}  // namespace dvk::artgen

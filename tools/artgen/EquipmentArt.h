@@ -1,0 +1,13 @@
+#pragma once
+// The equipment screen's symbols: "dvk.gameUI.EquipmentPopup" with its pet
+// picture, four gear slots, pet texts, stats panel, info texts and button,
+// the piece frame "dvk.gameUI.EquipmentPanelBigBitmap" and the two-frame
+// page point "dvk.gameUI.SwipPoints".
+
+#include <nlohmann/json.hpp>
+
+namespace dvk::artgen {
+
+void addEquipmentArt(nlohmann::json& symbols);
+
+}  // namespace dvk::artgen

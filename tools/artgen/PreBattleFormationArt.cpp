@@ -1,0 +1,198 @@
+#include "PreBattleFormationArt.h"
+
+#include <cstdint>
+#include <string>
+
+#include "Placements.h"
+
+namespace dvk::artgen {
+
+namespace {
+
+constexpr double kW = 800, kH = 540;
+constexpr double kCell = 92, kStep = 96, kGridX = 262, kGridY = 60;
+constexpr const char* kSmallButton = "dvk.gameUI.StartBattleSmallButton";
+constexpr const char* kPageButton = "dvk.gameUI.StartBattlePageButton";
+constexpr const char* kSlot = "dvk.gameUI.StartBattlePetSlot";
+constexpr const char* kChoice = "dvk.gameUI.StartBattleChoiceSlot";
+constexpr const char* kPlayerCell = "dvk.gameUI.StartBattlePlayerCell";
+
+std::string n(const char* name, int i) {
+    return name + std::to_string(i);
+}
+
+// A 94 by 36 button: frames up, over, down, disabled, caption "ButtonText".
+json smallButton() {
+    struct Look {
+        const char* label;
+        std::uint32_t top, bottom;
+    };
+    const Look looks[] = {{"up", 0xf0a040, 0xb0601a},
+                          {"over", 0xffc060, 0xc0702a},
+                          {"down", 0xb0601a, 0xf0a040},
+                          {"disabled", 0xb0b0b0, 0x7a7a7a}};
+    json frames = json::array();
+    for (const auto& l : looks) {
+        json c = json::array();
+        c.push_back(gradientRoundRect(0, 0, 94, 36, 16, l.top, l.bottom, 2, 0x5a3008));
+        c.push_back(text("ButtonText", 2, 7, 90, 22, "", 14, 0xffffff, "center", true));
+        frames.push_back({{"label", l.label}, {"children", c}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+// A page tab, 130 by 34: frame 1 lit (the shown page), frame 2 dim.
+json pageButton(const char* caption) {
+    json frames = json::array();
+    const std::uint32_t tops[] = {0xffe08a, 0xa08a60};
+    const std::uint32_t bottoms[] = {0xd09a30, 0x705a30};
+    for (int i = 0; i < 2; ++i) {
+        json c = json::array();
+        c.push_back(gradientRoundRect(0, 0, 130, 34, 14, tops[i], bottoms[i], 2, 0x5a3008));
+        c.push_back(text("label", 2, 6, 126, 22, caption, 15, 0x3a1a08, "center", true));
+        frames.push_back({{"label", i == 0 ? "shown" : "other"}, {"children", c}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+json petSlot() {
+    return stillClip(
+        json::array({gradientRoundRect(0, 0, 100, 96, 12, 0xf4e2b8, 0xcfb27a, 2, 0x7a5a2a),
+                     roundRect(5, 3, 90, 90, 8, 0x5a4028)}));
+}
+
+json choiceSlot() {
+    return stillClip(json::array({roundRect(0, 0, 80, 80, 10, 0x3a3a4a, 2, 0x1a1a2a)}));
+}
+
+json playerCell() {
+    return stillClip(json::array({roundRect(0, 0, 70, 70, 10, 0x3a2a1a, 2, 0x20140a)}));
+}
+
+json formationPage() {
+    json c = json::array();
+    // Left: the pet list.
+    c.push_back(symbol("dvk.gameUI.StartBattleListBox", "leftPetCeilBox", 14, 52));
+    for (int s = 1; s <= 8; ++s) {
+        const double x = 22 + ((s - 1) % 2) * 112, y = 58 + ((s - 1) / 2) * 104;
+        c.push_back(symbol(kSlot, n("ImageBG", s), x, y));
+        c.push_back(text(n("level_text", s), x, y + 78, 100, 18, "", 11, 0xffffff, "center", true));
+    }
+    c.push_back(symbol(kSmallButton, "pre_button", 20, 476));
+    c.push_back(text("pageInfo", 114, 484, 40, 22, "", 15, 0x3a2410, "center", true));
+    c.push_back(symbol(kSmallButton, "next_button", 148, 476));
+    // Middle: the grid and the formation's info.
+    c.push_back(roundRect(kGridX - 8, kGridY - 8, 3 * kStep + 12, 3 * kStep + 12, 16, 0x6a4a2a, 2,
+                          0x3a2410));
+    for (int i = 0; i < 9; ++i)
+        c.push_back(symbol("dvk.gameUI.zhenfaCell", n("prePetCeil", i), kGridX + (i % 3) * kStep,
+                           kGridY + (i / 3) * kStep));
+    for (int i = 0; i < 9; ++i)
+        c.push_back(text(n("jiesuotext", i), kGridX + (i % 3) * kStep,
+                         kGridY + (i / 3) * kStep + 66, kCell, 20, "", 11, 0xffffff, "center",
+                         true));
+    const double x = 256;
+    c.push_back(text("info2", x, 362, 110, 20, "", 13, 0x6a4a20, "left"));
+    c.push_back(text("info3", x + 110, 362, 180, 20, "", 14, 0x3a2410, "left", true));
+    c.push_back(text("info4", x, 382, 110, 20, "", 13, 0x6a4a20, "left"));
+    c.push_back(text("info5", x + 110, 382, 60, 20, "", 14, 0x3a2410, "left", true));
+    c.push_back(text("coinneed", x + 150, 382, 70, 20, "", 13, 0xa06a00, "right", true));
+    c.push_back(text("levelneed", x + 220, 382, 70, 20, "", 13, 0x2a5aa0, "right", true));
+    c.push_back(text("effectText", x + 44, 410, 246, 20, "", 14, 0x1a5a10, "left", true));
+    c.push_back(text("info6", x, 440, 290, 20, "", 12, 0x3a2410, "left"));
+    c.push_back(text("info7", x, 458, 290, 18, "", 11, 0x6a4a20, "left"));
+    c.push_back(symbol(kSmallButton, "fight_button5", x, 482));
+    c.push_back(symbol(kSmallButton, "ok_button", x + 98, 482));
+    c.push_back(symbol(kSmallButton, "zhuangbei_btn", x + 196, 482));
+    c.push_back(text("shenjitext", x, 330, 290, 24, "", 18, 0xd04010, "center", true));
+    c.push_back(text("qiyongtext", x, 330, 290, 24, "", 18, 0x10a040, "center", true));
+    // Right: the formation choices.
+    c.push_back(roundRect(560, 52, 226, 440, 12, 0xe8d7ac, 1, 0x9a7a40));
+    c.push_back(text("title1", 560, 56, 226, 22, "", 15, 0x3a2410, "center", true));
+    for (int s = 1; s <= 8; ++s)
+        c.push_back(
+            symbol(kChoice, n("mapgrid", s), 574 + ((s - 1) % 2) * 104, 82 + ((s - 1) / 2) * 88));
+    c.push_back(symbol("dvk.gameUI.Check", "gou", 630, 82));
+    c.push_back(symbol(kSmallButton, "map_pre", 566, 436));
+    c.push_back(text("mapPage", 660, 444, 32, 22, "", 14, 0x3a2410, "center", true));
+    c.push_back(symbol(kSmallButton, "map_next", 690, 436));
+    c.push_back(text("zhenfatips", 560, 474, 226, 18, "", 11, 0x6a4a20, "center"));
+    return stillClip(std::move(c));
+}
+
+json battlePage() {
+    json c = json::array();
+    c.push_back(text("info3", 40, 56, 300, 22, "", 15, 0x3a2410, "center", true));
+    c.push_back(text("info4", 460, 56, 300, 22, "", 15, 0x3a2410, "center", true));
+    for (int i = 0; i < 9; ++i) {
+        c.push_back(
+            symbol(kPlayerCell, n("playerImageBG", i), 80 + (i % 3) * 76, 84 + (i / 3) * 76));
+        c.push_back(symbol(kPlayerCell, n("ImageBG", i), 496 + (i % 3) * 76, 84 + (i / 3) * 76));
+    }
+    c.push_back(text("RewardText", 40, 330, 200, 22, "", 15, 0x3a2410, "left", true));
+    const char* rewards[] = {"coinReward", "expReward", "vcoinReward"};
+    for (int r = 0; r < 3; ++r) {
+        c.push_back(symbol(std::string("dvk.gameUI.StartBattleReward") + std::to_string(r),
+                           rewards[r], 40 + r * 130, 360));
+    }
+    c.push_back(roundRect(460, 350, 60, 60, 8, 0x5a4028));
+    c.push_back(symbol(kPlayerCell, "icon", 460, 350));
+    c.push_back(symbol(kPlayerCell, "reward1", 530, 350));
+    c.push_back(text("percentText", 460, 414, 140, 20, "", 13, 0x3a2410, "left"));
+    c.push_back(symbol("dvk.gameUI.CommonButton", "Button_beginBattle", 330, 462));
+    return stillClip(std::move(c));
+}
+
+json rewardCell() {
+    return stillClip(
+        json::array({roundRect(0, 0, 120, 40, 10, 0xf4e2b8, 1, 0x9a7a40),
+                     text("textInfo", 4, 10, 112, 20, "", 14, 0x3a2410, "center", true)}));
+}
+
+json popup() {
+    json c = json::array();
+    c.push_back(roundRect(0, 0, kW, kH, 28, 0x6b3a10));
+    c.push_back(gradientRoundRect(6, 6, kW - 12, kH - 12, 22, 0xfdf3d6, 0xe8d2a0, 2, 0x9a6a30));
+    c.push_back(symbol(kPageButton + std::string("Info"), "infoButton", 40, 12));
+    c.push_back(symbol(kPageButton + std::string("Map"), "mapButton", 178, 12));
+    c.push_back(symbol("dvk.gameUI.StartBattleInfoPage", "info1", 0, 0));
+    c.push_back(symbol("dvk.gameUI.StartBattleFormationPage", "info2", 0, 0));
+    c.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", kW - 30, 30));
+    return stillClip(std::move(c));
+}
+
+// A pointing hand over the grid's corners, played once (12 frames).
+json placeSoldierHelp() {
+    json frames = json::array();
+    for (int f = 0; f < 12; ++f) {
+        const double t = f / 11.0;
+        json c = json::array();
+        json hand = circle(kGridX + 46 + t * 2 * kStep, kGridY + 46 + t * 2 * kStep, 18, 0xffe070,
+                           3, 0xa06a00);
+        hand["alpha"] = 0.85;
+        c.push_back(hand);
+        frames.push_back({{"children", c}});
+    }
+    return {{"kind", "clip"}, {"frames", frames}};
+}
+
+}  // namespace
+
+void addPreBattleFormationArt(json& s) {
+    s["dvk.gameUI.StartBattlePopupInfo"] = popup();
+    s["dvk.gameUI.StartBattleFormationPage"] = formationPage();
+    s["dvk.gameUI.StartBattleInfoPage"] = battlePage();
+    s[kSmallButton] = smallButton();
+    s[kPageButton + std::string("Info")] = pageButton("Battle");
+    s[kPageButton + std::string("Map")] = pageButton("Formation");
+    s[kSlot] = petSlot();
+    s[kChoice] = choiceSlot();
+    s[kPlayerCell] = playerCell();
+    s["dvk.gameUI.StartBattleListBox"] =
+        stillClip(json::array({roundRect(0, 0, 232, 414, 12, 0xe8d7ac, 1, 0x9a7a40)}));
+    for (int r = 0; r < 3; ++r)
+        s["dvk.gameUI.StartBattleReward" + std::to_string(r)] = rewardCell();
+    s["UserTutorialHelpPlaceSoldier"] = placeSoldierHelp();
+}
+
+}  // namespace dvk::artgen
