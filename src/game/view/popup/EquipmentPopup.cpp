@@ -506,7 +506,7 @@ void EquipmentPopup::afterChange() {
     refillGear();
     showPetText();
     auto& quests = services().quests();
-    if (quests.inHelpingForNewUser()) quests.doNextStep();
+    if (services().help().inHelpingForNewUser()) services().help().doNextStep();
     canChangeTab = true;
     userChanged_ = true;
     quests.updateQuestsTasks(TaskActions::TIANJIAZHUANBEI, selectedPet_, false, 1, true);
@@ -587,8 +587,7 @@ void EquipmentPopup::setIdAndChange(const GearEntry& entry) {
 void EquipmentPopup::clickeqinfo() {
     if (!info_) return;
     if (!info_->worn()) {
-        auto& quests = services().quests();
-        if (quests.currentStepId() == 90103) canChangeTab = true;
+        if (services().help().currentStepId() == 90103) canChangeTab = true;
         const bool fit = fitsSelected(*info_);
         setIdAndChange(*info_);
         if (!fit) return;
@@ -616,19 +615,17 @@ void EquipmentPopup::sendBatch(const Value& id) {
 }
 
 void EquipmentPopup::activate() {
-    auto& quests = services().quests();
-    if (quests.inHelpingForNewUser()) {
+    if (services().help().inHelpingForNewUser()) {
         canChangeTab = false;
         changeTab("940101");
-        quests.doNextStep();
+        services().help().doNextStep();
     } else {
         canChangeTab = true;
     }
 }
 
 void EquipmentPopup::clickToClose() {
-    auto& quests = services().quests();
-    if (quests.inHelpingForNewUser() && userChanged_) quests.doNextStep();
+    if (services().help().inHelpingForNewUser() && userChanged_) services().help().doNextStep();
     if (!canChangeTab) return;
     slotDrag_.cancel();
     clearSlotPictures();

@@ -388,7 +388,7 @@ void StartBattlePopupInfoPopup::choicePage(int delta) {
 }
 
 void StartBattlePopupInfoPopup::choiceClicked(std::int32_t formationId) {
-    auto step = services().quests().currentStepId();
+    auto step = services().help().currentStepId();
     if (step && ((std::to_string(*step).find("901") != std::string::npos && *step <= 90110) ||
                  *step == kAfterPlaceStep))
         return;
@@ -614,7 +614,7 @@ void StartBattlePopupInfoPopup::autoQiYongZhenFa() {
 // --- the buttons ----------------------------------------------------------------
 
 bool StartBattlePopupInfoPopup::tutorialStep(std::int32_t step) const {
-    auto now = services().quests().currentStepId();
+    auto now = services().help().currentStepId();
     return now && *now == step;
 }
 
@@ -622,7 +622,7 @@ void StartBattlePopupInfoPopup::checkTutorialPlaceSoldierOver() {
     int filled = 0;
     for (int cell : {0, 4, 8})
         if (cells_[static_cast<std::size_t>(cell)]->playerPet()) ++filled;
-    if (filled >= 2) services().quests().doNextStep();
+    if (filled >= 2) services().help().doNextStep();
 }
 
 void StartBattlePopupInfoPopup::fade(const std::string& name, const std::string& key) {
@@ -672,7 +672,7 @@ void StartBattlePopupInfoPopup::slectZhenfa() {
 }
 
 void StartBattlePopupInfoPopup::upGrade() {
-    auto step = services().quests().currentStepId();
+    auto step = services().help().currentStepId();
     if (step && std::to_string(*step).find("901") != std::string::npos && *step <= 90110) return;
     formationactions::Options options;
     options.busyScreen = false;
@@ -695,12 +695,12 @@ void StartBattlePopupInfoPopup::openEquipment() {
 // --- on screen and closing ------------------------------------------------------
 
 void StartBattlePopupInfoPopup::activate() {
-    auto& quests = services().quests();
+    auto& help = services().help();
     if (tutorialStep(kPlaceSoldierStep)) {
         playPlaceSoldierHelp();
         return;
     }
-    if (quests.currentStepId()) quests.doNextStep();
+    if (help.currentStepId()) help.doNextStep();
 }
 
 // The demonstration of a drag: the popup takes no mouse input until the
@@ -732,7 +732,7 @@ void StartBattlePopupInfoPopup::clickToClose() {
     if (tutorialStep(kPlaceSoldierStep)) return;
     const bool stopTutorial = tutorialStep(kAfterPlaceStep);
     onClickClose();
-    if (stopTutorial) services().quests().stopHelp();
+    if (stopTutorial) services().help().stopHelp();
 }
 
 void StartBattlePopupInfoPopup::dispose() {

@@ -318,14 +318,14 @@ TEST_F(PreBattleFormationHooks, ARefusedUpgradeOrEnablingIsGivenBack) {
 
 // The tutorial's hooks by the step shown last.
 TEST_F(PreBattleFormationHooks, TheTutorialStepsHoldOrMoveThePopup) {
-    struct Tutorial : IQuestService {
+    struct Tutorial : IUserHelpService {
         std::optional<std::int32_t> currentStepId() const override { return step; }
         void doNextStep() override { ++next; }
         void stopHelp() override { ++stopped; }
         std::optional<std::int32_t> step;
         int next = 0, stopped = 0;
     } tutorial;
-    context.setQuests(&tutorial);
+    context.setHelp(&tutorial);
     struct Case {
         std::int32_t step;
         int nextOnOpening;  // the placement test passes: cells 0 and 4 hold pets
@@ -365,7 +365,7 @@ TEST_F(PreBattleFormationHooks, TheTutorialStepsHoldOrMoveThePopup) {
         }
         player->zhenfa.asArray()[0].set("level", 1);
     }
-    context.setQuests(nullptr);
+    context.setHelp(nullptr);
 }
 
 }  // namespace
