@@ -296,8 +296,10 @@ TEST_F(GameBattleTest, AnArenaFightAndAPillageEndAtTheirOutcome) {
         std::string opponent;
     };
     const std::vector<Case> cases = {
+        // The ladder offers the neighbour, just above this player; the other
+        // player stands below and is not offered (the arena tests cover the
+        // ladder's choice).
         {"arena against the neighbour", "battle/Arena", "match_gameuid", "1"},
-        {"arena against a player", "battle/Arena", "match_gameuid", other},
         {"pillage of the neighbour", "battle/Pillage", "fgameuid", "1"},
         {"pillage of a player", "battle/Pillage", "fgameuid", other},
     };
@@ -467,9 +469,10 @@ TEST_F(GameBattleTest, RefusalsAnswerACodeAndChangeNothing) {
         {"no map", "battle/PVE", params({{"mapindex", Value()}}), kErrBadRequest},
         {"an infinite map", "battle/PVE",
          params({{"mapindex", std::numeric_limits<double>::infinity()}}), kErrBadRequest},
+        // The arena refuses any opponent it did not offer.
         {"an unknown opponent", "battle/Arena", params({{"match_gameuid", "424242"}}),
-         kErrUnknownObject},
-        {"oneself", "battle/Arena", params({{"match_gameuid", gameuid}}), kErrUnknownObject},
+         kErrInvalidState},
+        {"oneself", "battle/Arena", params({{"match_gameuid", gameuid}}), kErrInvalidState},
         {"a junk opponent", "battle/Pillage", params({{"fgameuid", Value::array()}}),
          kErrBadRequest},
         {"a pillage of a pet not owned", "battle/Pillage",
@@ -529,8 +532,9 @@ TEST_F(GameBattleTest, TheStateAfterARestartGoesOn) {
     ready();
     GameResult before = pve(1010101, cells, 3, true);
     ASSERT_TRUE(before.ok) << before.errorMsg;
+    // The new player's two pieces and the first win's drop.
     const Value equipment = store->record(id(), "equipment", Value::array());
-    ASSERT_EQ(equipment.size(), 1u);
+    ASSERT_EQ(equipment.size(), 3u);
 
     open(statePath);
     Value necessary = call("LoadNecessary", Value::object()).data;
