@@ -6,6 +6,7 @@
 #include "game/services/GameServices.h"
 #include "game/util/GameLog.h"
 #include "game/view/battle/BattleWorld.h"
+#include "game/view/battle/event/BattleWorldEvent.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
 #include "game/view/popup/battle/BattleRewardBox.h"
 
@@ -196,6 +197,46 @@ void BattleWorld::showResult(const std::string& result) {
         host_.showResultBox();
     else
         queueBattleRewardBox();
+}
+
+// The loot drop, the counter-damage and the end notice below are the
+// scene's own, though no battle uses them yet.
+
+void BattleWorld::addAttackRewardItem(const BattleCharacter* fighter, const Value& reward) {
+    if (!reward.isObject()) return;
+    const Point centre = main_->localToGlobal(Point{WORLDWIDTH / 2, WORLDHEIGHT / 2});
+    loot_.attach(host_.lootLayer, host_.lootHud, nullptr, centre);
+    std::optional<Point> at;
+    if (fighter) at = fighter->localToGlobal(Point{0, 0});
+    loot_.addAttackRewardItem(at, reward);
+}
+
+void BattleWorld::addBattleLootIcon(DisplayObjectPtr icon) {
+    if (!icon) return;
+    ++loots;
+    after(BattleLootHandOff::APPEAR_WITHIN_MS / loots, [this, icon] {
+        --loots;
+        if (auto layer = host_.lootLayer.lock()) layer->addChild(icon);
+    });
+}
+
+void BattleWorld::dealBackHealthAndReward(BattleCharacter& striker, std::int32_t backDamage) {
+    BattleObject& m = *striker.battleObject();
+    const double back = backDamage;
+    showNumber(striker, "-", static_cast<std::int32_t>(std::min(m.health(), back)), "type1");
+    m.setHealth(m.health() - back);
+    if (m.health() <= 0) striker.setState(BattleObject::DIE, striker.ceil());
+}
+
+void BattleWorld::sendEndNotice() {
+    const char* type = battleSceneType_ == PVP_BATTLE ? BattleWorldEvent::BATTLE_PVP_OVER
+                       : battleSceneType_ == PVP_INVADE_BATTLE
+                           ? BattleWorldEvent::BATTLE_INVADE_OVER
+                       : battleSceneType_ == PVE_BATTLE ? BattleWorldEvent::BATTLE_PVE_OVER
+                                                        : nullptr;
+    if (!type) return;
+    BattleWorldEvent notice(type);
+    dispatchEvent(notice);
 }
 
 }  // namespace dvk

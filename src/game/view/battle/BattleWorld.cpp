@@ -471,6 +471,8 @@ void BattleWorld::dispose() {
     // What a left battle has under way is cancelled first.
     token_ = std::make_shared<int>(0);
     timers_.clear();
+    loots = 0;
+    loot_.clear();
     watchdog_.dispose();
     for (const auto& clip : effectClips_) clip->removeFromParent();
     effectClips_.clear();

@@ -29,6 +29,7 @@
 #include "game/services/IBattleWorldService.h"
 #include "game/view/battle/BattleCharacter.h"
 #include "game/view/battle/IBattleScene.h"
+#include "game/view/loot/BattleWorldLoot.h"
 #include "net/loader/ITavroLoadService.h"
 #include "runtime/Scheduler.h"
 #include "runtime/display/Clip.h"
@@ -67,6 +68,8 @@ struct BattleWorldHost {
     std::function<void(bool)> enableSkipBar;
     // The photo address of an arena ladder entry; empty when not listed.
     std::function<std::string(const std::string& gameuid)> arenaPhoto;
+    // The game's loot layer and the HUD sprite a picked-up drop rises in.
+    std::weak_ptr<DisplayContainer> lootLayer, lootHud;
     double watchdogMs = 20000;
 };
 
@@ -178,6 +181,20 @@ public:
     // The player's released skills (nothing adds one).
     BattleSkillQueue& skills() { return skills_; }
     static int loots;
+    // Loot drop: what `reward` names (item names and amounts) goes to the
+    // player and drops where `fighter` stands, or in the scene's centre.
+    void addAttackRewardItem(const BattleCharacter* fighter, const Value& reward);
+    // `icon` joins the loot layer after 400 / loots ms, loots counted with
+    // it; dispose drops those still waiting.
+    void addBattleLootIcon(DisplayObjectPtr icon);
+    // The striker takes `backDamage` (the blow's counter-damage), shown as
+    // "-" with at most its health, and falls at 0.
+    void dealBackHealthAndReward(BattleCharacter& striker, std::int32_t backDamage);
+    // The end notice of the scene's `battleType`.
+    void sendEndNotice();
+    const std::string& battleSceneType() const { return battleSceneType_; }
+    void setBattleSceneType(std::string type) { battleSceneType_ = std::move(type); }
+    const BattleWorldLoot& loot() const { return loot_; }
 
     // The playback's event log: each gauge, number, health change, state,
     // quest report and verdict as one line, also written to the debug log.
@@ -278,6 +295,8 @@ private:
     ListenerGroup listeners_, battleListeners_;
     std::vector<ClipPtr> effectClips_;
     BattleCharacter::ClipFactory effectArt_;
+    BattleWorldLoot loot_;
+    std::string battleSceneType_ = PVE_BATTLE;
 };
 
 }  // namespace dvk

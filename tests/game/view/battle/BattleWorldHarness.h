@@ -133,7 +133,7 @@ public:
         services.setRoot(&root);
         services.setHelp(&help);
         services.setCommands(&commands);
-        for (auto* layer : {&battleLayer, &hud, &cursor}) {
+        for (auto* layer : {&battleLayer, &hud, &cursor, &lootLayer}) {
             *layer = std::make_shared<DisplayContainer>();
             stage->addChild(*layer);
         }
@@ -142,6 +142,8 @@ public:
         host.battleLayer = battleLayer.get();
         host.hud = hud.get();
         host.cursorLayer = cursor.get();
+        host.lootLayer = lootLayer;
+        host.lootHud = hud;
         if (generatedFighters)
             for (const char* lib :
                  {"/anim/pet/p910101.anim", "/anim/pet/p920101.anim", "/anim/pet/p930102.anim"})
@@ -274,7 +276,7 @@ public:
     AnsweringSender commands;
     std::shared_ptr<Player> player;
     std::shared_ptr<Stage> stage;
-    std::shared_ptr<DisplayContainer> battleLayer, hud, cursor;
+    std::shared_ptr<DisplayContainer> battleLayer, hud, cursor, lootLayer;
     std::unique_ptr<BattleWorld> world;
     std::vector<std::string> log;
     std::vector<double> timeOf;

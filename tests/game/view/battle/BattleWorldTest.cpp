@@ -5,6 +5,8 @@
 // outcome, heal-only steps, fallen strikers and a stalled battle.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "BattleWorldHarness.h"
 #include "game/model/PVEBattleMap.h"
 #include "game/model/battle/BattleOptionStarters.h"
@@ -361,6 +363,112 @@ TEST(BattleWorldEnd, AFailedCampaignCommandGoesHomeAndGivesTheEnergyBack) {
     EXPECT_EQ(h.root.homes, std::vector<std::string>{"HOME DEFAULT"});
     EXPECT_FALSE(h.world->battleBackObject()) << "no playback";
     EXPECT_EQ(h.commands.sent, std::vector<std::string>{"battle/PVE"});
+}
+
+}  // namespace
+}  // namespace dvk
+
+namespace dvk {
+namespace {
+
+using namespace test;
+
+TEST(BattleWorldLootDrop, IconsRequestedTogetherAppearAfter400And200AndAbout133Ms) {
+    BattleWorldHarness h;
+    const double t0 = Runtime::scheduler().clock().monotonicMs();
+    std::vector<DisplayObjectPtr> icons;
+    for (int i = 0; i < 3; ++i) {
+        icons.push_back(std::make_shared<Shape>());
+        h.world->addBattleLootIcon(icons.back());
+    }
+    EXPECT_EQ(BattleWorld::loots, 3);
+    struct Case {
+        double at;
+        std::array<bool, 3> shown;
+    };
+    for (const Case& c : std::vector<Case>{{132, {false, false, false}},
+                                           {134, {false, false, true}},
+                                           {199, {false, false, true}},
+                                           {201, {false, true, true}},
+                                           {399, {false, true, true}},
+                                           {401, {true, true, true}}}) {
+        Runtime::scheduler().advance(t0 + c.at - Runtime::scheduler().clock().monotonicMs());
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(icons[i]->parent() == h.lootLayer.get(), c.shown[i])
+                << "icon " << i << " at " << c.at << " ms";
+    }
+    EXPECT_EQ(BattleWorld::loots, 0);
+}
+
+TEST(BattleWorldLootDrop, DisposeDropsTheIconsStillWaiting) {
+    BattleWorldHarness h;
+    auto icon = std::make_shared<Shape>();
+    h.world->addBattleLootIcon(icon);
+    h.world->addAttackRewardItem(nullptr, Value::object({{"coin", 5}}));
+    h.world->dispose();
+    EXPECT_EQ(BattleWorld::loots, 0);
+    EXPECT_TRUE(h.world->loot().drops().empty());
+    Runtime::scheduler().advance(1000);
+    EXPECT_FALSE(icon->parent());
+    EXPECT_EQ(h.lootLayer->numChildren(), 0);
+}
+
+TEST(BattleWorldLootDrop, RewardsGoToThePlayerAndDropAtTheFighterOrTheCentre) {
+    BattleWorldHarness h;
+    h.world->init(h.arena());
+    h.player->selfore = "crystal";
+    const std::int32_t crystal = h.player->crystal();
+    h.world->addAttackRewardItem(nullptr, Value());  // no reward: nothing
+    h.world->addAttackRewardItem(nullptr, Value::object({{"coin", 0}}));
+    EXPECT_TRUE(h.world->loot().drops().empty());
+    h.world->addAttackRewardItem(h.world->getEnemyBattleCharacterByIndex(4),
+                                 Value::object({{"power", 2}}));
+    ASSERT_EQ(h.world->loot().drops().size(), 1u);
+    EXPECT_EQ(h.world->loot().drops()[0]->type(), "energy") << "power counts as energy";
+    h.world->addAttackRewardItem(nullptr, Value::object({{"gem0", 3}}));
+    EXPECT_EQ(h.player->crystal(), crystal + 3) << "the player's own ore grows";
+    Runtime::scheduler().advance(401);
+    EXPECT_EQ(h.lootLayer->numChildren(), static_cast<int>(h.world->loot().drops().size()));
+    EXPECT_GE(h.lootLayer->numChildren(), 1);
+}
+
+TEST(BattleWorldLootDrop, CounterDamageTakesAtMostTheHealthShownAndFellsAtZero) {
+    struct Case {
+        double health;
+        std::int32_t back;
+        double left;
+        std::string number;
+        bool falls;
+    };
+    for (const Case& c : std::vector<Case>{{100, 30, 70, "-30", false},
+                                           {20, 30, 0, "-20", true},
+                                           {30, 30, 0, "-30", true}}) {
+        BattleWorldHarness h;
+        h.world->init(h.arena());
+        BattleCharacter& striker = *h.world->getPlayerBattleCharacterByIndex(1);
+        striker.battleObject()->setHealth(c.health);
+        h.world->dealBackHealthAndReward(striker, c.back);
+        EXPECT_EQ(striker.battleObject()->health(), c.left) << c.health;
+        EXPECT_GE(h.find("number P1 " + c.number), 0) << c.health;
+        EXPECT_EQ(striker.state() == BattleObject::DIE, c.falls) << c.health;
+    }
+}
+
+TEST(BattleWorldLootDrop, TheEndNoticeIsSentByTheScenesBattleType) {
+    BattleWorldHarness h;
+    EXPECT_EQ(h.world->battleSceneType(), BattleWorld::PVE_BATTLE);
+    for (const auto& [type, notice] : std::vector<std::pair<std::string, std::string>>{
+             {BattleWorld::PVE_BATTLE, "BATTLE_PVE_OVER"},
+             {BattleWorld::PVP_BATTLE, "BATTLE_PVP_OVER"},
+             {BattleWorld::PVP_INVADE_BATTLE, "BATTLE_INVADE_OVER"}}) {
+        std::vector<std::string> sent;
+        ListenerGroup listening;
+        for (const char* t : {"BATTLE_PVE_OVER", "BATTLE_PVP_OVER", "BATTLE_INVADE_OVER"})
+            listening.add(h.world->listen(t, [&](Event& e) { sent.push_back(e.type()); }));
+        h.world->setBattleSceneType(type);
+        h.world->sendEndNotice();
+        EXPECT_EQ(sent, std::vector<std::string>{notice}) << type;
+    }
 }
 
 }  // namespace
