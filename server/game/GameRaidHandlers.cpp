@@ -23,6 +23,24 @@ std::int64_t calendarDay(std::int64_t seconds) {
     return (tm.tm_year + 1900) * 10000LL + (tm.tm_mon + 1) * 100LL + tm.tm_mday;
 }
 
+// The calendar day the stored counts belong to. The client reads it from
+// `last_enter_time`, which "fightnow" moves back; the gateway keeps it apart
+// so that moving it into yesterday does not give the day's entries back.
+constexpr const char* kCountDay = "count_day";
+
+std::int64_t countDay(const Value& info) {
+    if (info.has(kCountDay)) return static_cast<std::int64_t>(info[kCountDay].toNumber());
+    return calendarDay(info["last_enter_time"].toInt32());
+}
+
+// The record as the client reads it: without the gateway's own day.
+Value wireRecord(const Value& info) {
+    Value out = Value::object();
+    for (const auto& [key, value] : info.asObject())
+        if (key != kCountDay) out.set(key, value);
+    return out;
+}
+
 std::string recordName(std::int64_t raidId) {
     return "raid_" + numText(raidId);
 }
@@ -48,12 +66,14 @@ std::int64_t speedUpPrice(const RuleData& rules, std::int64_t seconds) {
 
 Value GameService::raidRecord(std::int64_t gameuid, std::int64_t raidId, std::int64_t now) {
     Value info = store_.record(gameuid, recordName(raidId), Value());
-    if (!info.isObject() || calendarDay(info["last_enter_time"].toInt32()) != calendarDay(now)) {
+    const std::int64_t today = calendarDay(now);
+    if (!info.isObject() || countDay(info) != today) {
         const std::int64_t last = info.isObject() ? info["last_enter_time"].toInt32() : 0;
         info = Value::object({{"raid_id", num(raidId)},
                               {"allow_enter_count", num(kRaidEntriesPerDay)},
                               {"today_enter_count", 0},
-                              {"last_enter_time", num(last)}});
+                              {"last_enter_time", num(last)},
+                              {kCountDay, num(today)}});
     }
     return info;
 }
@@ -66,7 +86,8 @@ Value GameService::raidInfos(const Context& c) {
     });
     for (const RuleRow* raid : raids)
         if (c.player.level >= RuleData::attrInt(*raid, "unlock_level"))
-            list.push(raidRecord(c.player.gameuid, RuleData::attrInt(*raid, "id"), c.now));
+            list.push(
+                wireRecord(raidRecord(c.player.gameuid, RuleData::attrInt(*raid, "id"), c.now)));
     return list;
 }
 
@@ -88,15 +109,25 @@ GameResult GameService::fightByCashRaid(Context& c) {
         price = speedUpPrice(rules_, left);
     }
     if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
-    if (act == "fightnow")
+    if (act == "fightnow") {
         // The cooldown runs from the last entry: moving it back ends the wait.
-        info.set("last_enter_time", num(c.now - kCooldownSeconds));
-    else
+        const std::int64_t moved = c.now - kCooldownSeconds;
+        if (calendarDay(moved) != calendarDay(c.now)) {
+            // Before 03:00 the last entry now reads as yesterday's, so the
+            // client counts none used today: the used entries leave the
+            // allowance instead, and the entries left stay as they were.
+            info.set("allow_enter_count", num(info["allow_enter_count"].toInt32() -
+                                              info["today_enter_count"].toInt32()));
+            info.set("today_enter_count", 0);
+        }
+        info.set("last_enter_time", num(moved));
+    } else
         info.set("allow_enter_count", num(info["allow_enter_count"].toInt32() + 1));
+    info.set(kCountDay, num(calendarDay(c.now)));
     store_.saveRecord(c.player.gameuid, recordName(raidId), info);
     c.player.points -= price;
     GameResult r;
-    r.data = Value::object({{"raidInfo", info}});
+    r.data = Value::object({{"raidInfo", wireRecord(info)}});
     return r;
 }
 

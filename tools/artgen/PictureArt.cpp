@@ -91,6 +91,16 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
     // The quest givers' pictures of the speech dialog.
     tile("npcs/Quest_npc1.png", "npc1", 0.85, 0.6, 0.45);
     tile("npcs/Quest_npc2.png", "npc2", 0.45, 0.6, 0.85);
+    // The raid levels' pictures ("raid_" and the level id).
+    for (pugi::xpath_node n : doc.select_nodes("//RaidLevel[@id]")) {
+        const std::string id = n.node().attribute("id").as_string();
+        tile(std::filesystem::path("raid") / ("raid_" + id + ".png"), "Lv" + id, 0.6, 0.25, 0.2);
+    }
+    // The reward pictures of items by their type (the gift folder).
+    for (pugi::xpath_node n : doc.select_nodes("//Item[@type]")) {
+        const std::string type = n.node().attribute("type").as_string();
+        tile(std::filesystem::path("gift") / (type + ".png"), type, 0.9, 0.7, 0.25);
+    }
     for (pugi::xpath_node n : doc.select_nodes("//Skill[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();
         tile(std::filesystem::path("skill") / (key + ".png"), key, 0.55, 0.3, 0.8);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "ArenaArt.h"
+#include "RaidArt.h"
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "BattleResultArt.h"
@@ -137,6 +138,7 @@ bool writeUiArt(const std::string& dir) {
     addBattleUiArt(s);
     addBattleResultArt(s);
     addArenaArt(s);
+    addRaidArt(s);
     addFormationArt(s);
     addEquipmentArt(s);
     addPreBattleFormationArt(s);

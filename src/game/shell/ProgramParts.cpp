@@ -193,6 +193,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectCursors();
     connectBattleResult();
     connectArena();
+    connectRaid();
     connectMapInput();
     connectEffectKit();
     connectCampaign(setup.width, setup.height);

@@ -93,6 +93,8 @@ public:
     void connectBattleResult();
     // The arena screen starts its fights through the world switcher.
     void connectArena();
+    // The raid gate's popups and the raid battle start.
+    void connectRaid();
     // The effect kit plays in the animation layer.
     void connectEffectKit();
     // The battle scene in the battle layer, over the HUD's parts it uses.

@@ -296,10 +296,7 @@ void ProgramParts::connectViewLinks() {
         }
         return std::make_shared<TextTip>(tip);
     };
-    m.openRaid = [this](std::int32_t raidId, bool hasState) {
-        screens.open(StandInScreens::RAID, "raid " + std::to_string(raidId) +
-                                               (hasState ? ", level popup" : ", entry popup"));
-    };
+    // The raid gate's popups: connectRaid.
 }
 
 }  // namespace dvk

@@ -131,5 +131,70 @@ TEST_F(GameRaidTest, DamagedRequestsChangeNothing) {
     }
 }
 
+// The days are calendar dates in the gateway's zone: the same day number a
+// month later is another day, and the boundary is local midnight.
+TEST_F(GameRaidTest, EntryDaysAreCalendarDatesInTheGatewaysZone) {
+    struct Case {
+        const char* label;
+        const char* zone;
+        std::int64_t enteredAt, now;
+        int used;
+    } cases[] = {
+        {"same day", "UTC", kNoon - 3600, kNoon, 2},
+        {"same day number, a month later", "UTC", kNoon - 31 * 86400, kNoon, 0},
+        {"next day", "UTC", kNoon - 86400, kNoon, 0},
+        // 21:00 and 01:00 the next day at UTC+9, the same UTC date.
+        {"past midnight in the zone", "UTC-9", kNoon, kNoon + 4 * 3600, 0},
+        {"before midnight in the zone", "UTC-9", kNoon, kNoon + 2 * 3600, 2},
+    };
+    set(3, 0);
+    for (const auto& c : cases) {
+        setenv("TZ", c.zone, 1);
+        tzset();
+        entered(c.enteredAt, 2);
+        now = c.now;
+        EXPECT_EQ(raids()[0]["today_enter_count"].toInt32(), c.used) << c.label;
+        EXPECT_FALSE(raids()[0].has("count_day")) << c.label;
+    }
+}
+
+// Ending the cooldown before 03:00 moves the last entry into yesterday; the
+// entries left stay what they were, read the client's way, and the count is
+// not reset when the day is read again.
+TEST_F(GameRaidTest, FightNowBeforeThreeKeepsTheDaysEntries) {
+    const std::int64_t twoAm = kNoon - 10 * 3600;
+    struct Case {
+        const char* label;
+        std::int64_t now;
+    } cases[] = {{"02:00", twoAm}, {"noon", kNoon}};
+    for (const auto& c : cases) {
+        now = c.now;
+        set(3, 50);
+        entered(c.now - 3600, 2);
+        auto r = buy(Value::object({{"raid_id", 1}, {"act", "fightnow"}, {"mod", "raid"}}));
+        ASSERT_TRUE(r.ok) << r.errorMsg;
+        const Value info = r.data["raidInfo"];
+        EXPECT_FALSE(info.has("count_day")) << c.label;
+        // As the client counts: the used count holds only on the last entry's date.
+        auto left = [&](const Value& record) {
+            std::time_t last = static_cast<std::time_t>(record["last_enter_time"].toNumber());
+            std::time_t at = static_cast<std::time_t>(now);
+            std::tm a{}, b{};
+            gmtime_r(&last, &a);
+            gmtime_r(&at, &b);
+            const bool sameDay = a.tm_year == b.tm_year && a.tm_yday == b.tm_yday;
+            return record["allow_enter_count"].toInt32() -
+                   (sameDay ? record["today_enter_count"].toInt32() : 0);
+        };
+        EXPECT_EQ(left(info), 1) << c.label;
+        EXPECT_EQ(left(raids()[0]), 1) << c.label;
+        // A later entry popup sees no cooldown.
+        EXPECT_LE(info["last_enter_time"].toNumber(), now - 3 * 3600) << c.label;
+        // The next day starts afresh.
+        now = c.now + 86400;
+        EXPECT_EQ(left(raids()[0]), 3) << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace dvk::gateway
