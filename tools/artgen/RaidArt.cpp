@@ -60,14 +60,14 @@ json raidPanel() {
     c.push_back(roundRect(9, 6, 152, 144, 10, 0xffffff, 1, 0xc0a070));
     c.push_back(label("mname", 6, 152, 158, 15, kTitleInk, "center", true));
     c.push_back(label("mcount", 6, 174, 158, 15, 0x2f6a1c, "center", true));
-    c.push_back(symbol("dvk.gameUI.RaidCellButton", "buy", 6, 202));
-    c.push_back(symbol("dvk.gameUI.RaidCellButton", "request", 88, 202));
+    c.push_back(symbol("dvk.gameUI.RaidCellButton", "buy", 5, 202));
+    c.push_back(symbol("dvk.gameUI.RaidCellButton", "request", 87, 202));
     return stillClip(std::move(c));
 }
 
 // 740 by 470: the levels popup. The guide picture goes at 14, 60; the three
 // level panels stand on the right, the entries and the cooldown under them,
-// the reward pictures (85 by 85) along the bottom.
+// the reward pictures (85 by 85) along the bottom from the left.
 json raidLevelPopup() {
     json c = json::array();
     popupFace(740, 470, c);
@@ -79,12 +79,12 @@ json raidLevelPopup() {
     c.push_back(label("countNum", 326, 320, 60, 18, 0x2f6a1c, "left", true));
     c.push_back(symbol("dvk.gameUI.RaidWideButton", "MoreCountBtn", 392, 318));
     c.push_back(label("timeText", 214, 356, 110, 15, kTitleInk, "left", true));
-    c.push_back(label("timeNum", 326, 354, 90, 18, 0xa02a10, "left", true));
+    c.push_back(label("timeNum", 326, 354, 130, 18, 0xa02a10, "left", true));
     c.push_back(symbol("dvk.gameUI.RaidWideButton", "FightNowBtn", 560, 318));
     c.push_back(roundRect(12, 378, 716, 88, 12, 0xeed8a8, 1, 0xb08a50));
     for (int i = 0; i < 4; ++i)
         c.push_back(
-            symbol("dvk.gameUI.RaidRewardSlot", "reward" + std::to_string(i), 212 + i * 92, 379.5));
+            symbol("dvk.gameUI.RaidRewardSlot", "reward" + std::to_string(i), 24 + i * 95, 379.5));
     return stillClip(std::move(c));
 }
 
@@ -125,7 +125,7 @@ void addRaidArt(json& symbols) {
     symbols["dvk.gameUI.RaidBuyAllButton"] =
         button(220, 40, "ButtonText", 0xe8a040, 0x9a5a10, 0xf8c060, 17);
     symbols["dvk.gameUI.RaidCellButton"] =
-        button(76, 32, "SelectButtonText", 0x4a90d0, 0x1a4a8a, 0x6ab0f0, 12);
+        button(78, 32, "SelectButtonText", 0x4a90d0, 0x1a4a8a, 0x6ab0f0, 11);
     symbols["dvk.gameUI.RaidAttackButton"] =
         button(112, 44, "buttonText", 0xd05a2a, 0x7a2a08, 0xf07a4a, 18);
     symbols["dvk.gameUI.RaidWideButton"] =
