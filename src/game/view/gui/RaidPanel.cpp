@@ -4,6 +4,7 @@
 #include "game/model/Item.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
 #include "game/util/MapConfig.h"
@@ -78,13 +79,13 @@ void RaidPanel::layOut() {
         registerPopupButton(
             buyButton,
             [this, self] {
-                if (self.lock()) buy();
+                if (auto keep = self.lock()) buy();
             },
             "");
         registerPopupButton(
             askButton,
             [this, self] {
-                if (self.lock()) request();
+                if (auto keep = self.lock()) request();
             },
             "");
     }
@@ -120,7 +121,8 @@ void RaidPanel::buy() {
         std::make_shared<BuySouceByCashCommand>(Value::array({line}), [this, self, id, row] {
             // The unit is the player's even when the cell has gone.
             GameObjectManager::getInstance().updatePlayerPackageById(Value(id), "item", 1);
-            if (!self.lock() || !data_.strictEquals(row)) return;
+            auto keep = self.lock();
+            if (!keep || !data_.strictEquals(row)) return;
             showCount();
             GameListEvent selected(GameListEvent::LISTITEMSELECTED, data_);
             dispatchEvent(selected);
@@ -135,8 +137,10 @@ void RaidPanel::buy() {
 
 void RaidPanel::request() {
     if (!data_.isObject()) return;
+    // No social service is part of this game: the player is told so.
     GameLog::print("raid entry: asking friends for item ", data_["id"].toString(), " (request ",
                    REQUEST_ID, ") is not offered");
+    services().messages().showMessage(AppConfig::text.getText("requestNotOffered"), {});
 }
 
 }  // namespace dvk

@@ -28,7 +28,7 @@ public:
     // Buys one unit of the cell's item.
     void buy();
     // Asks friends for the item: no social service is part of this game,
-    // so this only logs the request.
+    // so the player is told that it is not offered.
     void request();
 
     const ClipPtr& art() const { return art_; }

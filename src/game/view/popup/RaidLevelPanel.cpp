@@ -72,7 +72,7 @@ void RaidLevelPanel::registerAttack() {
     registerPopupButton(
         button,
         [this, owner] {
-            if (owner.lock()) onClick();
+            if (auto keep = owner.lock()) onClick();
         },
         "");
 }

@@ -104,13 +104,13 @@ void RaidLevelPopup::finishConstruction() {
     registerPopupButton(
         fightNowBtn_,
         [this, self] {
-            if (self.lock()) fightNow();
+            if (auto keep = self.lock()) fightNow();
         },
         txt("raidFightNow"));
     registerPopupButton(
         moreCountBtn_,
         [this, self] {
-            if (self.lock()) moreCount();
+            if (auto keep = self.lock()) moreCount();
         },
         txt("raidMoreCount"));
 
@@ -190,7 +190,8 @@ void RaidLevelPopup::fightNow() {
     services().messages().showConfirm(
         AppConfig::text.getText("raidUseMoneyToFight", price_),
         [this, self] {
-            if (!self.lock()) return;
+            auto keep = self.lock();
+            if (!keep) return;
             // The price current now, which may have moved to another bracket.
             const int price = price_;
             if (!pay(price)) return;
@@ -198,7 +199,8 @@ void RaidLevelPopup::fightNow() {
                 Value::object({{"id", raid_.id}}), "fightnow",
                 [this, self, record = raidInfo_](const Value& reply) {
                     Value held = record;
-                    if (!self.lock()) {
+                    auto keep = self.lock();
+                    if (!keep) {
                         raidrules::copyMembers(reply["raidInfo"], held);
                         return;
                     }
@@ -223,13 +225,14 @@ void RaidLevelPopup::moreCount() {
     services().messages().showConfirm(
         AppConfig::text.getText("raidUserMoneyToMoreCount", raidrules::MORE_COUNT_PRICE),
         [this, self] {
-            if (!self.lock()) return;
-            if (!pay(raidrules::MORE_COUNT_PRICE)) return;
+            auto keep = self.lock();
+            if (!keep || !pay(raidrules::MORE_COUNT_PRICE)) return;
             auto command = std::make_shared<FightByCashCommand>(
                 Value::object({{"id", raid_.id}}), "morecount",
                 [this, self, record = raidInfo_](const Value& reply) {
                     Value held = record;
-                    if (!self.lock()) {
+                    auto keep = self.lock();
+                    if (!keep) {
                         raidrules::copyMembers(reply["raidInfo"], held);
                         return;
                     }

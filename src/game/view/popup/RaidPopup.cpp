@@ -71,7 +71,7 @@ void RaidPopup::finishConstruction() {
         registerPopupButton(
             button,
             [this, self] {
-                if (self.lock()) onClick();
+                if (auto keep = self.lock()) onClick();
             },
             "");
     setLabel(enter_, "Text_build", txt("raidPopupEnter"));

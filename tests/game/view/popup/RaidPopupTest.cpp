@@ -152,6 +152,10 @@ TEST_F(RaidPopupTest, ACellPurchaseRefusedOrUnpaidTakesNothing) {
     EXPECT_EQ(player->points, 7);
     EXPECT_EQ(confirms.shown.back(), "Not enough gems");
     EXPECT_NE(shown<RaidPopup>(), nullptr);
+    // Asking friends sends nothing and says it is not offered.
+    click(key->art()->getChild<Clip>("request"));
+    EXPECT_EQ(proxy->sent.size(), sent);
+    EXPECT_EQ(confirms.shown.back(), "Not offered");
 }
 
 TEST_F(RaidPopupTest, BuyAllSendsEveryMissingUnitAndTheBagGetsThemOnSuccess) {

@@ -47,7 +47,7 @@ protected:
             "raidUserMoneyToMoreCount=One more for {0}?\nraidAttack=Attack\n"
             "requiresLevel=Requires level \nmoneyNotEnoughTips=Not enough gems\nclose=Close\n"
             "raid_key=Raid key\nenergy_potion=Energy potion\nbond=Bond\ngem0=Own ore\n"
-            "server_error=Server error\nerrorMsg=Message:\n");
+            "server_error=Server error\nerrorMsg=Message:\nrequestNotOffered=Not offered\n");
         MapConfig::getInstance().populate({{"assets_url", "/assets/"},
                                            {"pet_assets_url", "/assets/pet/$.anim"},
                                            {"npc_assets_url", "/assets/npcs/$.png"},
