@@ -105,12 +105,15 @@ std::optional<double> cooldownEnd(const Value& info, double serverNowMs) {
 }
 
 int finishByCash(std::int64_t seconds) {
-    const auto& rows = GameObjectManager::getInstance().getSpeedUps();
+    return finishByCash(seconds, GameObjectManager::getInstance().getSpeedUps());
+}
+
+int finishByCash(std::int64_t seconds, const RecordIndex<SpeedUp>& rows) {
     if (rows.empty()) {
         GameLog::printError("raid: no SpeedUp rows to price a cooldown; it costs nothing");
         return 0;
     }
-    const SpeedUp* first = GameObjectManager::getInstance().getSpeedUpById(1);
+    const SpeedUp* first = rows.find(1);
     if (!first) {
         GameLog::printError("raid: no SpeedUp row 1; the first row in id order prices short waits");
         first = rows.first();

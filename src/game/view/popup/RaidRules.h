@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/RecordTable.h"
 #include "runtime/Value.h"
 
 namespace dvk {
@@ -16,6 +17,7 @@ namespace dvk {
 struct Item;
 struct Raid;
 struct RaidLevel;
+struct SpeedUp;
 class Player;
 
 namespace raidrules {
@@ -52,6 +54,7 @@ std::optional<double> cooldownEnd(const Value& info, double serverNowMs);
 // ascending id: row 1 (or the first row when there is no row 1) for short
 // waits, else the first row long enough, else the last one.
 int finishByCash(std::int64_t seconds);
+int finishByCash(std::int64_t seconds, const RecordIndex<SpeedUp>& rows);
 
 // The level's lock text: empty when it is open (in the unlock list, no
 // level needed, or reached), else "requiresLevel" and the level; a level

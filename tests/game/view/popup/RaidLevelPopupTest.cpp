@@ -5,6 +5,7 @@
 // the reward pictures.
 
 #include "RaidStage.h"
+#include "game/model/SpeedUp.h"
 #include "game/view/popup/RaidLevelPanel.h"
 #include "game/view/popup/RaidRules.h"
 
@@ -104,6 +105,21 @@ TEST_F(RaidLevelPopupTest, TheCooldownPriceFollowsTheSpeedUpBrackets) {
                  {3600, 5}, {3601, 20}, {86400, 20}, {200000, 20}};
     for (const auto& c : cases)
         EXPECT_EQ(RaidLevelPopup::getFinishByCash(c.seconds), c.price) << c.seconds;
+}
+
+// Without a row 1 the first row in id order prices short waits; without
+// any row a cooldown costs nothing (each logged).
+TEST_F(RaidLevelPopupTest, WithoutSpeedUpRowOneTheFirstRowInIdOrderPrices) {
+    const SpeedUp rows[] = {{2, 600, 2}, {3, 3600, 6}, {10, 7200, 9}};
+    RecordIndex<SpeedUp> table;
+    for (const SpeedUp& row : rows) table.put(row.id, &row);
+    struct Case {
+        std::int64_t seconds;
+        int price;
+    } cases[] = {{0, 2}, {600, 2}, {601, 6}, {3601, 9}, {100000, 9}};
+    for (const auto& c : cases)
+        EXPECT_EQ(raidrules::finishByCash(c.seconds, table), c.price) << c.seconds;
+    EXPECT_EQ(raidrules::finishByCash(100, RecordIndex<SpeedUp>{}), 0);
 }
 
 TEST_F(RaidLevelPopupTest, AttackOffersTheCooldownThenMoreEntriesThenStartsTheBattle) {
