@@ -181,6 +181,14 @@ TEST_F(RaidLevelPopupTest, MoreEntriesMayBeBoughtWhileEntriesAreLeft) {
     }
     EXPECT_EQ(popup.raidInfo()["allow_enter_count"].toInt32(), 3);
     EXPECT_EQ(player->points, 40);
+    // A reply after closing still changes the player's record.
+    click(child(popup, "MoreCountBtn"));
+    confirms.confirm();
+    popup.close();
+    frames(1);
+    EXPECT_EQ(shown<RaidLevelPopup>(), nullptr);
+    answerLast(raidInfo(4, 1, nowSeconds() - 4 * kHour));
+    EXPECT_EQ(registry().getRaidInfoById(1)["allow_enter_count"].toInt32(), 4);
 }
 
 TEST_F(RaidLevelPopupTest, RefusedOrUnpaidPurchasesKeepCountCooldownAndPoints) {
