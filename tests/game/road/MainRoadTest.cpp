@@ -992,6 +992,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
     EXPECT_EQ(status, DvkProgram::EXIT_OK);
     EXPECT_TRUE(road_.finished()) << road_.done().size() << " steps done";
     EXPECT_FALSE(lines.contains("HTTP 404")) << lines.text();
+    EXPECT_FALSE(lines.contains("placeholder fighter stands in")) << "every fighter has its art";
 }
 
 }  // namespace
