@@ -2,7 +2,7 @@
 // What dvk-gateway keeps of one player in its state file, read beside the
 // running gateway: the player's counters, his buildings and garbage, his
 // opened blocks and his quests, his campaign progress, his pets'
-// experience and his arena entries and rank.
+// experience, his gear and his arena entries and rank.
 
 #include <sqlite3.h>
 
@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace dvk::testing {
 
@@ -131,6 +132,16 @@ public:
             "SELECT CAST(l.key AS INTEGER) + 1 FROM records r, json_each(r.value) l "
             "WHERE r.gameuid = 0 AND r.name = 'arenaLadder' AND l.value = CAST(?1 AS INTEGER)",
             std::to_string(gameuid), [&](sqlite3_stmt* st) { out = sqlite3_column_int64(st, 0); });
+        return out;
+    }
+    // The player's gear: data id and item of each piece.
+    std::set<std::pair<std::int64_t, std::string>> gear(std::int64_t gameuid) const {
+        std::set<std::pair<std::int64_t, std::string>> out;
+        query(
+            "SELECT json_extract(g.value, '$.dataid'), json_extract(g.value, '$.itemid') "
+            "FROM records r, json_each(r.value) g WHERE r.gameuid = ?1 AND r.name = 'equipment'",
+            std::to_string(gameuid),
+            [&](sqlite3_stmt* st) { out.emplace(sqlite3_column_int64(st, 0), text(st, 1)); });
         return out;
     }
     // Writes the player's experience and level, as an operator would

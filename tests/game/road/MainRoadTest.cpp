@@ -42,6 +42,7 @@
 #include "game/model/player/GameUtils.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/model/player/PlayerEquipment.h"
 #include "game/model/player/PlayerPVEStatus.h"
 #include "game/model/player/PlayerPet.h"
 #include "game/shell/DvkProgram.h"
@@ -787,7 +788,8 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
     // H. The campaign fight: the HUD's campaign button, the region map of
     // the current island, the island, the pre-battle box, Attack; the battle
     // plays until its skip button shows, skip; the result box pays; closing
-    // shows the region map with the next map current; home.
+    // shows the region map with the next map current, whose fight drops gear
+    // in a chest; home.
     auto before = std::make_shared<std::pair<int, int>>();
     road_.step(
         "the HUD's campaign button opens the current island's region map",
@@ -861,6 +863,64 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_FALSE(battle().skipButton() && battle().skipButton()->stage())
                 << "the battle's bars leave the HUD";
             shot("14_region_map_after_the_win");
+            pressObject(currentIsland()->mc());
+        });
+    // The next map drops gear: its chest is opened before the result shows.
+    auto gearBefore = std::make_shared<std::size_t>(0);
+    road_.step(
+        "the island's next map offers its gear",
+        [&] { return shownPopup<StartBattle>() && waited(600); },
+        [&] {
+            auto box = shownPopup<StartBattle>();
+            EXPECT_EQ(box->currentBattleOption().mapid, "1010102");
+            EXPECT_FALSE(box->fieldText("reward").empty()) << "the gear line";
+            shot("15_pre_battle_box_with_gear");
+            *gearBefore = player().equipment().size();
+            pressObject(box->attackButton());
+        });
+    road_.step(
+        "the second fight is skipped once its skip button shows", [&] { return skipShown(); },
+        [&] {
+            EXPECT_EQ(naming_.count("battle/PVE"), 2);
+            pressObject(battle().skipButton());
+        });
+    road_.step(
+        "the won gear comes as a chest",
+        [&] {
+            auto box = shownPopup<BattleRewardBox>();
+            return box && box->chestClickable() && idle() && waited(300);
+        },
+        [&] {
+            auto box = shownPopup<BattleRewardBox>();
+            EXPECT_FALSE(box->resultShown()) << "the result waits for the chest";
+            shot("16_chest_of_the_gear");
+            pressObject(box->chest());
+            EXPECT_TRUE(box->chestOpened());
+        });
+    road_.step(
+        "the opened chest shows the gear, paid on both sides",
+        [&] { return resultBox() && waited(600); },
+        [&] {
+            auto box = resultBox();
+            EXPECT_TRUE(box->won());
+            EXPECT_TRUE(box->paid());
+            ASSERT_EQ(player().equipment().size(), *gearBefore + 1) << "the gear is the player's";
+            EXPECT_EQ(player().equipment().back()->itemid, "813001");
+            const auto gameuid = state_.player(kUid)->gameuid;
+            std::set<std::pair<std::int64_t, std::string>> client;
+            for (const auto& gear : player().equipment())
+                client.emplace(gear->dataid, gear->itemid);
+            EXPECT_EQ(client, state_.gear(gameuid)) << "the gear the gateway keeps";
+            EXPECT_EQ(state_.campaign(gameuid)->nowmapindex, 1010103);
+            agreesWithGateway();
+            shot("17_gear_reward");
+            pressObject(box->closeBoxButton());
+        });
+    road_.step(
+        "closing shows the region map again",
+        [&] { return !resultBox() && currentIsland() && idle() && waited(300); },
+        [&] {
+            EXPECT_EQ(player().pveBattleStatus->nowmapindex, 1010103);
             pressObject(parts().hud->returnHomeButton());
         });
     road_.step(
@@ -869,7 +929,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(parts().hud->state(), GUI::DEFAULT);
             EXPECT_EQ(controller().state(), GameController::HOME);
             agreesWithGateway();
-            shot("15_home_after_the_campaign");
+            shot("18_home_after_the_campaign");
         });
 
     // I. The arena fight: the player is raised to level 6 in the gateway's
@@ -907,7 +967,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             ASSERT_TRUE(arena->opponentPanels()[0]->visible());
             EXPECT_EQ(arenaText(arena->opponentPanels()[0], "t2"), "ID:1") << "the NPC";
             EXPECT_EQ(arenaText(arena->countPanel(), "t2"), "5") << "fights left today";
-            shot("16_arena");
+            shot("19_arena");
             pressObject(arena->opponentPanels()[0]);
             EXPECT_FALSE(shownPopup<ArenaPopup>()) << "a challenge closes the arena";
         });
@@ -916,7 +976,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] {
             EXPECT_EQ(naming_.count("battle/Arena"), 1);
             EXPECT_EQ(battle().battleType(), BattleWorldOption::PVP);
-            shot("17_arena_battle");
+            shot("20_arena_battle");
             pressObject(battle().skipButton());
         });
     auto rankBefore = std::make_shared<std::int64_t>(0);
@@ -937,7 +997,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(battle().resultInfo(), box->won() ? "win" : "lose");
             EXPECT_EQ(*rankBefore, box->won() ? 1 : 2);
             agreesWithGateway();
-            shot("18_arena_result");
+            shot("21_arena_result");
             pressObject(box->closeBoxButton());
         });
     road_.step(
@@ -961,7 +1021,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ((*arena->pvpInfodata())["userRank"]["rank"].toNumber(),
                       static_cast<double>(*rankBefore));
             EXPECT_EQ(controller().state(), GameController::HOME);
-            shot("19_arena_again");
+            shot("22_arena_again");
             pressObject(arena->closeSkin());
         });
     road_.step(
@@ -969,7 +1029,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] {
             EXPECT_EQ(parts().hud->state(), GUI::DEFAULT);
             agreesWithGateway();
-            shot("20_home_after_the_arena");
+            shot("23_home_after_the_arena");
         });
 
     DvkProgram program;
