@@ -60,10 +60,9 @@ std::uint32_t corpsColour(int corps) {
 
 // One frame of the figure, its feet at (0, 0), facing left as it stands on
 // the enemy side (the player's side shows it mirrored): a body that leans
-// into an attack, shakes when hit, sinks when dying and fades as a double,
-// with the label under it.
-json figureFrame(const std::string& label, std::uint32_t colour, const std::string& state,
-                 int frame, int frames) {
+// into an attack, shakes when hit, sinks when dying and fades as a double.
+// It carries no text, which the mirror would turn back to front.
+json figureFrame(std::uint32_t colour, const std::string& state, int frame, int frames) {
     const double t = frames > 1 ? double(frame) / (frames - 1) : 0;
     double lean = 0, dx = 0, drop = 0, bob = 0, alpha = 1;
     if (state == "Idle") bob = frame % 2 ? 2 : 0;
@@ -92,15 +91,14 @@ json figureFrame(const std::string& label, std::uint32_t colour, const std::stri
     children.push_back(arm);
     if (state == "Critical_Attack")
         children.push_back(circle(dx + lean - 34, -52, 8 + t * 6, 0xffe040, 2, 0xff8000));
-    children.push_back(text("kind", -40, -12, 80, 16, label, 11, 0xffffff, "center", true));
     return children;
 }
 
-json stateClip(const std::string& label, std::uint32_t colour, const std::string& state, int frames,
+json stateClip(std::uint32_t colour, const std::string& state, int frames,
                const std::vector<Labelled>& labels) {
     json out = json::array();
     for (int f = 0; f < frames; ++f) {
-        json frame{{"children", figureFrame(label, colour, state, f, frames)}};
+        json frame{{"children", figureFrame(colour, state, f, frames)}};
         for (const Labelled& l : labels)
             if (l.frame == f + 1) frame["label"] = l.label;
         out.push_back(frame);
@@ -108,15 +106,14 @@ json stateClip(const std::string& label, std::uint32_t colour, const std::string
     return {{"kind", "clip"}, {"frames", out}};
 }
 
-bool writeLibrary(const std::string& dir, const std::string& key, const std::string& label,
-                  int corps, bool preAttack) {
+bool writeLibrary(const std::string& dir, const std::string& key, int corps, bool preAttack) {
     json doc;
     json& symbols = doc["symbols"];
     const std::uint32_t colour = corpsColour(corps);
     for (const StateClip& c : stateClips())
-        symbols[key + "_" + c.state] = stateClip(label, colour, c.state, c.frames, c.labels);
-    if (corps == 5) symbols[key + "_Avatar"] = stateClip(label, colour, "Avatar", 4, {});
-    if (preAttack) symbols[key + "_PreAttack"] = stateClip(label, colour, "PreAttack", 6, {});
+        symbols[key + "_" + c.state] = stateClip(colour, c.state, c.frames, c.labels);
+    if (corps == 5) symbols[key + "_Avatar"] = stateClip(colour, "Avatar", 4, {});
+    if (preAttack) symbols[key + "_PreAttack"] = stateClip(colour, "PreAttack", 6, {});
     doc["pages"] = json::array();
     std::ofstream out(dir + "/" + key + ".anim");
     out << doc.dump(1) << "\n";
@@ -129,7 +126,6 @@ bool writeFighterArt(const std::string& dir, const std::string& databasePath) {
     const std::string petDir = dir + "/anim/pet";
     std::filesystem::create_directories(petDir);
     struct Kind {
-        std::string label;
         int corps = 0;
         bool preAttack = false;
     };
@@ -141,15 +137,14 @@ bool writeFighterArt(const std::string& dir, const std::string& databasePath) {
             std::string key = p.attribute("base_cache_key").value();
             if (key.empty()) continue;
             Kind& k = keys[key];
-            if (k.label.empty()) k.label = p.attribute("id").value();
             k.corps = p.attribute("corps_id").as_int();
             // The one kind whose crit-skill blow winds up first.
             k.preAttack = k.preAttack || std::string(p.attribute("id").value()) == "910103";
         }
     }
     for (const auto& [key, kind] : keys)
-        if (!writeLibrary(petDir, key, kind.label, kind.corps, kind.preAttack)) return false;
-    return writeLibrary(petDir, "placeholder", "?", 0, true);
+        if (!writeLibrary(petDir, key, kind.corps, kind.preAttack)) return false;
+    return writeLibrary(petDir, "placeholder", 0, true);
 }
 
 }  // namespace dvk::artgen

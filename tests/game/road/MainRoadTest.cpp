@@ -7,7 +7,9 @@
 // moves on, the plates say "harvest", both are harvested (the house starts
 // again, the farm's drops fly to their bars); a block is bought and its
 // garbage cleared in turn; orders queued when the map switches are dropped;
-// the neighbour is visited and home comes back. After each step the client
+// the neighbour is visited and home comes back. A campaign fight is won from
+// the HUD's campaign button through the region map and the pre-battle box,
+// and the NPC neighbour is challenged in the arena. After each step the client
 // agrees with the gateway's state file, and at the marked ones the screen
 // is compared with its stored picture.
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,9 +42,13 @@
 #include "game/model/player/GameUtils.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/model/player/PlayerEquipment.h"
+#include "game/model/player/PlayerPVEStatus.h"
+#include "game/model/player/PlayerPet.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ProgramParts.h"
 #include "game/util/AppConfig.h"
+#include "game/view/battle/BattleWorld.h"
 #include "game/view/context/IsoBuildingProgressBar.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/iso/GameIsoStage.h"
@@ -48,6 +56,14 @@
 #include "game/view/iso/map/GameIsoPlayerGarbage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/loot/LootManager.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/popup/battle/BattleLoseMessage.h"
+#include "game/view/popup/battle/BattleRewardBox.h"
+#include "game/view/popup/battle/StartBattle.h"
+#include "game/view/popup/pvemap/IslandUI.h"
+#include "game/view/popup/pvemap/PVEMapPopup.h"
+#include "game/view/popup/pvemap/PveMapPopupManager.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
@@ -341,6 +357,50 @@ protected:
         for (const auto& g : p.garbages()) garbage.insert(g->dataid());
         EXPECT_EQ(garbage, state_.garbage(row->gameuid)) << "the garbage";
         EXPECT_EQ(state_.blocks(row->gameuid), p.expanedMapPoints().size()) << "the blocks";
+        std::multimap<std::string, std::int64_t> pets;
+        for (const auto& pet : p.pets())
+            if (pet) pets.emplace(pet->itemid(), pet->exp);
+        EXPECT_EQ(pets, state_.petExperience(row->gameuid)) << "the pets' experience";
+        // The campaign record is kept from the first fight on.
+        if (auto campaign = state_.campaign(row->gameuid)) {
+            ASSERT_TRUE(p.pveBattleStatus) << "the client has the campaign progress";
+            EXPECT_EQ(campaign->nowislandid, p.pveBattleStatus->nowislandid);
+            EXPECT_EQ(campaign->nowmapindex, p.pveBattleStatus->nowmapindex);
+            EXPECT_EQ(campaign->content, p.pveBattleStatus->content);
+        }
+    }
+
+    // --- the campaign and the arena
+    template <class T>
+    std::shared_ptr<T> shownPopup() {
+        auto shown = std::dynamic_pointer_cast<T>(PopupManager::instance().currentPopup());
+        return shown && shown->stage() ? shown : nullptr;
+    }
+    PVEMapPopup* regionMap() {
+        PVEMapPopup* m = PveMapPopupManager::getInstance().currentlyPopup();
+        return m && m->visible() && m->stage() && !m->islandDic().empty() ? m : nullptr;
+    }
+    IslandUI* currentIsland() {
+        PVEMapPopup* m = regionMap();
+        if (!m) return nullptr;
+        for (const auto& [id, island] : m->islandDic())
+            if (island->status() == IslandUI::CURRENT && island->mc() && island->mc()->stage())
+                return island.get();
+        return nullptr;
+    }
+    BattleWorld& battle() { return *parts_->battleWorld; }
+    bool skipShown() {
+        const DisplayObjectPtr& skip = battle().skipButton();
+        return skip && skip->stage() && skip->visible();
+    }
+    // The result box once its result is up and its chest has landed.
+    std::shared_ptr<BattleRewardBox> resultBox() {
+        auto box = shownPopup<BattleRewardBox>();
+        return box && box->resultShown() && idle() ? box : nullptr;
+    }
+    std::string arenaText(const ClipPtr& panel, const std::string& name) {
+        auto t = panel ? panel->getChild<TextField>(name) : nullptr;
+        return t ? t->text() : std::string();
     }
 
     // --- pictures
@@ -354,6 +414,14 @@ protected:
         EXPECT_TRUE(testing::matchesScreenshot(parts_->stage, "main_road/" + name, screen));
     }
 
+    // The arena counts its days and its settlement countdown in the local
+    // zone of both sides: one zone, so the pictures hold on every machine.
+    struct UtcZone {
+        UtcZone() {
+            setenv("TZ", "UTC", 1);
+            tzset();
+        }
+    } zone_;
     fs::path root_;
     ScopedVirtualRuntime runtime_;
     net::CurlHttpTransport curl_{Runtime::loop()};
@@ -717,6 +785,253 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             shot("09_home_again");
         });
 
+    // H. The campaign fight: the HUD's campaign button, the region map of
+    // the current island, the island, the pre-battle box, Attack; the battle
+    // plays until its skip button shows, skip; the result box pays; closing
+    // shows the region map with the next map current, whose fight drops gear
+    // in a chest; home.
+    auto before = std::make_shared<std::pair<int, int>>();
+    road_.step(
+        "the HUD's campaign button opens the current island's region map",
+        [&] { return idle() && !AvatarController::getInstance().isWorking(); },
+        [&] {
+            ASSERT_TRUE(player().pveBattleStatus);
+            EXPECT_EQ(player().pveBattleStatus->nowmapindex, 1010101) << "a new player's map";
+            pressObject(parts().hud->pveButton());
+            EXPECT_EQ(parts().hud->state(), GUI::SELECT_MAP);
+        });
+    road_.step(
+        "the region map shows its current island",
+        [&] { return currentIsland() && idle() && waited(500); },
+        [&] {
+            EXPECT_EQ(regionMap()->pveWorldMap().id, 1) << "the first island's region";
+            EXPECT_EQ(currentIsland()->mc()->name().empty(), false);
+            EXPECT_TRUE(parts().hud->returnHomeButton()->visible());
+            shot("10_region_map");
+            pressObject(currentIsland()->mc());
+        });
+    road_.step(
+        "the island's press shows the pre-battle box",
+        [&] { return shownPopup<StartBattle>() && waited(600); },
+        [&] {
+            auto box = shownPopup<StartBattle>();
+            EXPECT_EQ(box->currentBattleOption().mapid, "1010101");
+            EXPECT_TRUE(box->attackEnabled());
+            EXPECT_EQ(box->fieldText("t2"), "1") << "the level the map asks";
+            shot("11_pre_battle_box");
+            *before = {player().exp, player().energy()};
+            pressObject(box->attackButton());
+            EXPECT_FALSE(shownPopup<StartBattle>()) << "Attack closes the box";
+            EXPECT_FALSE(regionMap()) << "and hides the region map";
+        });
+    road_.step(
+        "the battle plays until its skip button shows", [&] { return skipShown(); },
+        [&] {
+            EXPECT_EQ(naming_.count("battle/PVE"), 1);
+            EXPECT_EQ(battle().battleType(), BattleWorldOption::ATTACK_BOSS);
+            EXPECT_EQ(player().energy(), before->second - 1) << "the map's energy";
+            EXPECT_EQ(battle().playerBattleCharacters().size(), 2u) << "the player's two pets";
+            EXPECT_TRUE(battle().resultInfo().empty()) << "the battle runs";
+            shot("12_campaign_battle");
+            pressObject(battle().skipButton());
+        });
+    road_.step(
+        "the result box shows the win and pays", [&] { return resultBox() && waited(1200); },
+        [&] {
+            auto box = resultBox();
+            EXPECT_EQ(battle().resultInfo(), "win");
+            EXPECT_TRUE(box->won());
+            EXPECT_EQ(box->shownPlayerExp(), 8);
+            EXPECT_EQ(box->shownPetExp(), 6);
+            EXPECT_TRUE(box->paid());
+            EXPECT_EQ(player().exp, before->first + 8);
+            for (const auto& pet : player().pets()) EXPECT_EQ(pet->exp, 6) << pet->itemid();
+            ASSERT_TRUE(player().pveBattleStatus);
+            EXPECT_EQ(player().pveBattleStatus->nowmapindex, 1010102) << "the next map";
+            const auto kept = state_.campaign(state_.player(kUid)->gameuid);
+            ASSERT_TRUE(kept) << "the gateway keeps the campaign";
+            EXPECT_EQ(kept->nowmapindex, 1010102);
+            agreesWithGateway();
+            shot("13_campaign_result");
+            pressObject(box->closeBoxButton());
+        });
+    road_.step(
+        "closing shows the region map with the next map current",
+        [&] { return !resultBox() && currentIsland() && idle() && waited(500); },
+        [&] {
+            EXPECT_EQ(currentIsland()->pvpIsland().id, "2000001") << "the island's next map";
+            EXPECT_FALSE(battle().skipButton() && battle().skipButton()->stage())
+                << "the battle's bars leave the HUD";
+            shot("14_region_map_after_the_win");
+            pressObject(currentIsland()->mc());
+        });
+    // The next map drops gear: its chest is opened before the result shows.
+    auto gearBefore = std::make_shared<std::size_t>(0);
+    road_.step(
+        "the island's next map offers its gear",
+        [&] { return shownPopup<StartBattle>() && waited(600); },
+        [&] {
+            auto box = shownPopup<StartBattle>();
+            EXPECT_EQ(box->currentBattleOption().mapid, "1010102");
+            EXPECT_FALSE(box->fieldText("reward").empty()) << "the gear line";
+            shot("15_pre_battle_box_with_gear");
+            *gearBefore = player().equipment().size();
+            pressObject(box->attackButton());
+        });
+    road_.step(
+        "the second fight is skipped once its skip button shows", [&] { return skipShown(); },
+        [&] {
+            EXPECT_EQ(naming_.count("battle/PVE"), 2);
+            pressObject(battle().skipButton());
+        });
+    road_.step(
+        "the won gear comes as a chest",
+        [&] {
+            auto box = shownPopup<BattleRewardBox>();
+            return box && box->chestClickable() && idle() && waited(300);
+        },
+        [&] {
+            auto box = shownPopup<BattleRewardBox>();
+            EXPECT_FALSE(box->resultShown()) << "the result waits for the chest";
+            shot("16_chest_of_the_gear");
+            pressObject(box->chest());
+            EXPECT_TRUE(box->chestOpened());
+        });
+    road_.step(
+        "the opened chest shows the gear, paid on both sides",
+        [&] { return resultBox() && waited(600); },
+        [&] {
+            auto box = resultBox();
+            EXPECT_TRUE(box->won());
+            EXPECT_TRUE(box->paid());
+            ASSERT_EQ(player().equipment().size(), *gearBefore + 1) << "the gear is the player's";
+            EXPECT_EQ(player().equipment().back()->itemid, "813001");
+            const auto gameuid = state_.player(kUid)->gameuid;
+            std::set<std::pair<std::int64_t, std::string>> client;
+            for (const auto& gear : player().equipment())
+                client.emplace(gear->dataid, gear->itemid);
+            EXPECT_EQ(client, state_.gear(gameuid)) << "the gear the gateway keeps";
+            EXPECT_EQ(state_.campaign(gameuid)->nowmapindex, 1010103);
+            agreesWithGateway();
+            shot("17_gear_reward");
+            pressObject(box->closeBoxButton());
+        });
+    road_.step(
+        "closing shows the region map again",
+        [&] { return !resultBox() && currentIsland() && idle() && waited(300); },
+        [&] {
+            EXPECT_EQ(player().pveBattleStatus->nowmapindex, 1010103);
+            pressObject(parts().hud->returnHomeButton());
+        });
+    road_.step(
+        "the return-home button leads home", [&] { return !regionMap() && idle() && waited(300); },
+        [&] {
+            EXPECT_EQ(parts().hud->state(), GUI::DEFAULT);
+            EXPECT_EQ(controller().state(), GameController::HOME);
+            agreesWithGateway();
+            shot("18_home_after_the_campaign");
+        });
+
+    // I. The arena fight: the player is raised to level 6 in the gateway's
+    // state (by experience, which the level follows) and the client loads
+    // again; the HUD's arena button opens the
+    // ladder, the NPC neighbour is challenged, the fight plays to its result;
+    // closing reopens the arena with one fight fewer.
+    road_.step(
+        "the player is raised to level 6 and the island loads again", [&] { return idle(); },
+        [&] {
+            // The level follows the experience: 1600 is the first of level 6.
+            state_.setExperience(kUid, 1600, 6);
+            controller().goHome();
+        });
+    road_.step(
+        "the HUD's arena button opens the arena from the gateway's ladder",
+        [&] { return shownAndSettled(ownUid) && player().level() == 6 && waited(300); },
+        [&] {
+            agreesWithGateway();
+            pressObject(parts().hud->pvpButton());
+            EXPECT_EQ(naming_.count("getPVPInfo"), 1);
+        });
+    road_.step(
+        "the arena shows the ladder and the NPC neighbour to challenge",
+        [&] {
+            auto arena = shownPopup<ArenaPopup>();
+            return arena && arena->pvpInfodata() && idle() && waited(600);
+        },
+        [&] {
+            auto arena = shownPopup<ArenaPopup>();
+            const Value& info = *arena->pvpInfodata();
+            const auto gameuid = state_.player(kUid)->gameuid;
+            EXPECT_EQ(info["userRank"]["rank"].toNumber(),
+                      static_cast<double>(state_.arenaRank(gameuid).value_or(-1)));
+            ASSERT_TRUE(arena->opponentPanels()[0]->visible());
+            EXPECT_EQ(arenaText(arena->opponentPanels()[0], "t2"), "ID:1") << "the NPC";
+            EXPECT_EQ(arenaText(arena->countPanel(), "t2"), "5") << "fights left today";
+            shot("19_arena");
+            pressObject(arena->opponentPanels()[0]);
+            EXPECT_FALSE(shownPopup<ArenaPopup>()) << "a challenge closes the arena";
+        });
+    road_.step(
+        "the arena fight plays until its skip button shows", [&] { return skipShown(); },
+        [&] {
+            EXPECT_EQ(naming_.count("battle/Arena"), 1);
+            EXPECT_EQ(battle().battleType(), BattleWorldOption::PVP);
+            shot("20_arena_battle");
+            pressObject(battle().skipButton());
+        });
+    auto rankBefore = std::make_shared<std::int64_t>(0);
+    road_.step(
+        "the arena fight's result box shows its outcome",
+        [&] { return resultBox() && waited(1200); },
+        [&] {
+            auto box = resultBox();
+            EXPECT_TRUE(box->paid());
+            const auto gameuid = state_.player(kUid)->gameuid;
+            const auto entries = state_.arenaEntries(gameuid);
+            ASSERT_TRUE(entries) << "the gateway counts the entry";
+            EXPECT_EQ(entries->today_enter_count, 1);
+            EXPECT_EQ(entries->allow_enter_count, 5);
+            *rankBefore = state_.arenaRank(gameuid).value_or(-1);
+            // The NPC's three pets beat a new player's two; a win over the
+            // better rank would swap the two.
+            EXPECT_EQ(battle().resultInfo(), box->won() ? "win" : "lose");
+            EXPECT_EQ(*rankBefore, box->won() ? 1 : 2);
+            agreesWithGateway();
+            shot("21_arena_result");
+            pressObject(box->closeBoxButton());
+        });
+    road_.step(
+        "a lost fight's advice shows first; its close leads on",
+        [&] { return shownPopup<BattleLoseMessage>() && waited(600); },
+        [&] {
+            auto advice = shownPopup<BattleLoseMessage>();
+            EXPECT_TRUE(advice->formationButton()->visible());
+            pressObject(advice->closeButton());
+        });
+    road_.step(
+        "closing reopens the arena with one fight fewer",
+        [&] {
+            auto arena = shownPopup<ArenaPopup>();
+            return arena && arena->pvpInfodata() && idle() && waited(600);
+        },
+        [&] {
+            auto arena = shownPopup<ArenaPopup>();
+            EXPECT_EQ(naming_.count("getPVPInfo"), 2) << "the arena asks again";
+            EXPECT_EQ(arenaText(arena->countPanel(), "t2"), "4");
+            EXPECT_EQ((*arena->pvpInfodata())["userRank"]["rank"].toNumber(),
+                      static_cast<double>(*rankBefore));
+            EXPECT_EQ(controller().state(), GameController::HOME);
+            shot("22_arena_again");
+            pressObject(arena->closeSkin());
+        });
+    road_.step(
+        "home after the arena", [&] { return !shownPopup<ArenaPopup>() && idle(); },
+        [&] {
+            EXPECT_EQ(parts().hud->state(), GUI::DEFAULT);
+            agreesWithGateway();
+            shot("23_home_after_the_arena");
+        });
+
     DvkProgram program;
     program.onStartupComplete = [this](ProgramParts& running) {
         parts_ = &running;
@@ -737,6 +1052,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
     EXPECT_EQ(status, DvkProgram::EXIT_OK);
     EXPECT_TRUE(road_.finished()) << road_.done().size() << " steps done";
     EXPECT_FALSE(lines.contains("HTTP 404")) << lines.text();
+    EXPECT_FALSE(lines.contains("placeholder fighter stands in")) << "every fighter has its art";
 }
 
 }  // namespace

@@ -257,7 +257,8 @@ std::optional<PetLevelInfo> GameObjectManager::getPlayerPetInfo(std::string_view
     if (activePlayer_) {
         auto rows = lookups::petLevels();
         for (const auto& pet : activePlayer_->pets()) {
-            if (pet->itemid() != petKindId) continue;
+            // An empty entry of the list is no pet.
+            if (!pet || pet->itemid() != petKindId) continue;
             double e = pet->exp;
             info.fnum = e;
             const PetLevel* reached = nullptr;

@@ -44,7 +44,13 @@ void BattleBackGround::init(const std::string& key) {
         signalReady();
         return;
     }
-    auto item = std::make_shared<TavroLoadSwf>(url, TavroLoadPriorities::IMMEDIATE_PRIORITY);
+    // Only the movie's root is shown: its library stays out of the global
+    // symbol table, where its picture would shadow the program's art of the
+    // same name (the region map "senlin" and the forest background "senlin").
+    LoaderContext isolated;
+    isolated.isolated = true;
+    auto item =
+        std::make_shared<TavroLoadSwf>(url, TavroLoadPriorities::IMMEDIATE_PRIORITY, isolated);
     loader_ = item;
     listeners_ += item->listen(TavroLoadEvent::LOAD_COMPLETE, [this](Event&) { onComplete(); });
     listeners_ += item->listen(TavroLoadErrorEvent::LOAD_ERROR, [this](Event& e) { onFailure(e); });

@@ -31,11 +31,20 @@ void FighterLibraries::loadFighterLibraries(const std::vector<std::string>& kind
     pending_.clear();
     done_ = std::move(done);
     std::vector<LoadItemPtr> items;
+    // One item per library: kinds that share an art key share its item, as
+    // a second item of the same address would be answered without a library.
     auto add = [&](const std::string& kind, const std::string& key) {
+        for (Pending& p : pending_)
+            if (!p.kinds.empty() && p.key == key) {
+                p.kinds.push_back(kind);
+                return;
+            }
         std::string url = animationUrl(key);
         if (url.empty()) return;
         auto item = std::make_shared<TavroLoadSwf>(url, TavroLoadPriorities::IMMEDIATE_PRIORITY);
-        pending_.push_back({kind, key, item});
+        std::vector<std::string> served;
+        if (!kind.empty()) served.push_back(kind);
+        pending_.push_back({std::move(served), key, item});
         items.push_back(item);
     };
     if (!placeholder_) add("", PLACEHOLDER);
@@ -44,7 +53,16 @@ void FighterLibraries::loadFighterLibraries(const std::vector<std::string>& kind
         std::string key = pet ? pet->base_cache_key : std::string();
         keys_[kind] = key;
         if (libraries_.count(kind)) continue;
-        add(kind, key);
+        // A library already loaded for another kind of the same key serves.
+        bool shared = false;
+        for (const auto& [other, lib] : libraries_)
+            if (keys_[other] == key && !key.empty()) {
+                libraries_[kind] = lib;
+                clips_.erase(kind);
+                shared = true;
+                break;
+            }
+        if (!shared) add(kind, key);
     }
     if (items.empty()) {
         finish();
@@ -63,19 +81,21 @@ void FighterLibraries::finish() {
     for (const Pending& p : pending_) {
         auto* movie = dynamic_cast<ITavroLoadImage*>(p.item.get());
         SymbolLibraryPtr lib = movie ? movie->getDomain() : nullptr;
-        if (p.kind.empty()) {
+        if (p.kinds.empty()) {
             placeholder_ = lib;
             if (!lib)
                 GameLog::printError("battle art: the placeholder fighter library failed from ",
                                     p.item->url());
             continue;
         }
-        clips_.erase(p.kind);
-        if (lib) {
-            libraries_[p.kind] = lib;
-        } else {
-            GameLog::printError("battle art: the fighter library of ", p.kind, " failed from ",
-                                p.item->url(), "; the placeholder fighter stands in");
+        for (const std::string& kind : p.kinds) {
+            clips_.erase(kind);
+            if (lib) {
+                libraries_[kind] = lib;
+            } else {
+                GameLog::printError("battle art: the fighter library of ", kind, " failed from ",
+                                    p.item->url(), "; the placeholder fighter stands in");
+            }
         }
     }
     pending_.clear();

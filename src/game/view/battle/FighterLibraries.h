@@ -1,9 +1,10 @@
 #pragma once
 // The fighters' art: each pet kind's fighter library at its animation
 // address (animations_assets_url, folder "pet/", the kind's key), loaded as
-// one batch at the highest priority before the fighters are built. A kind
-// whose library fails takes the placeholder fighter library (logged with
-// the address), whose clips stand in for every kind.
+// one batch at the highest priority before the fighters are built; kinds
+// that share a key share its library. A kind whose library fails takes the
+// placeholder fighter library (logged with the address), whose clips stand
+// in for every kind.
 
 #include <map>
 #include <memory>
@@ -42,8 +43,10 @@ private:
     void finish();
 
     ITavroLoadService* service_;
+    // A library being loaded: the kinds it serves (none for the
+    // placeholder), its art key and its item.
     struct Pending {
-        std::string kind;
+        std::vector<std::string> kinds;
         std::string key;
         LoadItemPtr item;
     };

@@ -250,6 +250,10 @@ TEST_F(ResourceCheckTest, PetLevelProgress) {
     }
     EXPECT_EQ(registry().getPlayerPetInfo("555")->string, "Lv.1  0/5");
     EXPECT_FALSE(registry().getPlayerPetInfo(""));
+    // An empty entry in the pet list is skipped; the pet after it decides.
+    player_->pets().insert(player_->pets().begin(), nullptr);
+    ASSERT_TRUE(registry().getPlayerPetInfo("910101"));
+    EXPECT_EQ(registry().getPlayerPetInfo("910101")->string, "Lv.3  45/30");
 }
 
 TEST_F(ResourceCheckTest, MainCityLevelAndListLookups) {

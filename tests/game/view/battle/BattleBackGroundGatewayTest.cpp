@@ -15,6 +15,7 @@
 #include "net/loader/cache/TavroCacheManager.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/SymbolRegistry.h"
 #include "runtime/net/CurlHttpTransport.h"
 
 namespace dvk {
@@ -83,6 +84,21 @@ TEST_F(BattleBackGroundGateway, AKeyIsShownCentredAndTheSameKeyAgainAtOnce) {
     background.init("senlin");
     EXPECT_EQ(readies, 2) << "the held movie is shown again within the call";
     EXPECT_EQ(background.shown(), movie);
+}
+
+TEST_F(BattleBackGroundGateway, ItsLibraryLeavesTheProgramsArtOfTheSameNameAlone) {
+    // The program's art holds a "senlin" of its own (a region map).
+    SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+    ASSERT_TRUE(SymbolRegistry::global().has("senlin"));
+    const double regionWidth = SymbolRegistry::global().create("senlin")->width();
+    background.init("senlin");
+    waitFor(1);
+    ASSERT_TRUE(background.shown());
+    EXPECT_NE(background.shown()->width(), regionWidth) << "two different pictures";
+    auto after = SymbolRegistry::global().create("senlin");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->width(), regionWidth) << "the global name still gives the region map";
+    SymbolRegistry::global().clear();
 }
 
 TEST_F(BattleBackGroundGateway, AnotherKeyCancelsTheLoadInFlight) {

@@ -46,11 +46,13 @@ TEST(FighterLibraries, AKindWithoutItsLibraryFightsWithThePlaceholder) {
                                                    std::make_shared<TavroBandwidthProfiler>());
         FighterLibraries libraries;
         bool done = false;
-        libraries.loadFighterLibraries({"910101", "920101"}, [&] { done = true; });
+        // 900004 shares the art key of 910101: one library serves both.
+        libraries.loadFighterLibraries({"910101", "900004", "920101"}, [&] { done = true; });
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         Runtime::loop().run([&] { return done || std::chrono::steady_clock::now() > deadline; });
         ASSERT_TRUE(done);
         EXPECT_FALSE(libraries.usesPlaceholder("910101"));
+        EXPECT_FALSE(libraries.usesPlaceholder("900004")) << "the key's library is shared";
         EXPECT_TRUE(libraries.usesPlaceholder("920101"));
         EXPECT_TRUE(libraries.clipsOf("910101")("p910101_Attack"));
         ClipPtr stand = libraries.clipsOf("920101")("p920101_Attack");

@@ -22,6 +22,7 @@
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupButtons.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/pvemap/PveMapPopupManager.h"
 #include "runtime/display/TextField.h"
 
@@ -165,7 +166,10 @@ void StartBattle::showInfo(const BattleWorldOption& option) {
             setText("t6", replay.substr(colon + 1));
         }
     } else if (mapNumber == now) {
-        const std::string mark = "(" + text("firstattack") + ")";
+        // Appended in turn: GCC 12 mistakes "(" + text for an overlapping copy.
+        std::string mark = "(";
+        mark += text("firstattack");
+        mark += ")";
         if (auto exp = entryOf(map->reward, "exp")) setText("t4", *exp + mark);
         if (auto petexp = entryOf(map->reward, "petexp")) setText("t6", *petexp + mark);
     }
@@ -270,21 +274,25 @@ void StartBattle::startFightGo() {
 }
 
 std::string StartBattle::editorPetString() const {
-    // The formation editor loads the default formation (changeZhenFa) and
-    // hands its cell list out as newPetString. Until the editor is in the
-    // program the list is read from the same record the editor loads, and
-    // no pet's status changes.
+    // The formation editor holds the placement other screens read while it
+    // is closed: the default formation is loaded into it and its cell list
+    // is the army. Loading while closed changes no pet's status.
+    std::shared_ptr<zhenfaPopup> editor;
+    try {
+        editor = zhenfaPopup::sharedInstance();
+    } catch (const PopupArtError& e) {
+        GameLog::printError("pre-battle: no formation editor (", e.what(),
+                            "); the army is read from the default formation");
+    }
+    if (editor) {
+        editor->changeZhenFa();
+        return editor->newPetString().toString();
+    }
     Player* player = GameObjectManager::getInstance().activePlayer();
     if (!player) return FormationPositions::kEmptyText;
     Value formation = player->getDefaultZhenFa();
     if (!formation.isObject()) return FormationPositions::kEmptyText;
-    const FormationPositions cells = PlayerZhenFa::read(formation).positioninfo;
-    std::string list;
-    for (std::int32_t cell = 0; cell < FormationPositions::kCells; ++cell) {
-        if (cell) list += ",";
-        list += std::to_string(cells.kindAt(cell));
-    }
-    return list;
+    return PlayerZhenFa::read(formation).positioninfo.toString();
 }
 
 BattleWorldOption::Army StartBattle::getPlayerSoldiers() const {

@@ -8,6 +8,7 @@
 #include "game/view/enum/CCColors.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/battle/StartBattlePopup.h"
+#include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/pvemap/PVEMapPopup.h"
 #include "runtime/Log.h"
 
@@ -128,6 +129,35 @@ TEST_F(PreBattleBox, AttackHandsTheRecordOverWithTheDefaultFormationAndItsPets) 
     // The maps hide and the box closes.
     EXPECT_FALSE(manager().currentlyPopup()->visible());
     EXPECT_FALSE(PopupManager::instance().holds(box.get()));
+}
+
+TEST_F(PreBattleBox, TheArmyIsTheFormationEditorsListAfterItLoadsTheDefault) {
+    placePlayer(2000001, 1010101);
+    // Two formations; the editor shows the second, not the default.
+    setFormation("900004,0,0,0,0,0,0,0,0");
+    Value second = Value::object();
+    second.set("zhenfaid", Value(2));
+    second.set("status", Value(0));
+    second.set("level", Value(1));
+    second.set("positioninfo", Value("0,0,0,0,900004,0,0,0,0"));
+    player->zhenfa.push(second);
+    auto& editor = zhenfaPopup::instance();
+    editor.changeZhenFa(2);
+    ASSERT_EQ(editor.tempMapid(), 2);
+    ASSERT_EQ(editor.newPetString().toString(), "0,0,0,0,900004,0,0,0,0");
+
+    auto box = open("1010101");
+    pressAttack(*box);
+    ASSERT_EQ(entered.size(), 1u);
+    // The editor was loaded with the default formation and read.
+    EXPECT_EQ(editor.tempMapid(), 1);
+    EXPECT_EQ(editor.newPetString().toString(), "900004,0,0,0,0,0,0,0,0");
+    const auto& army = entered[0].playerBattles;
+    ASSERT_EQ(army.size(), 9u);
+    ASSERT_TRUE(army[0]);
+    EXPECT_EQ(army[0]->itemid(), "900004");
+    EXPECT_FALSE(army[4]) << "the shown formation's cell is not the army";
+    EXPECT_EQ(player->pets()[0]->status(), PlayerPet::STATUS_AVAILABLE) << "the editor is closed";
 }
 
 TEST_F(PreBattleBox, FromStep90128AGappedFormationAsksFirst) {
