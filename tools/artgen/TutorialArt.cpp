@@ -43,7 +43,7 @@ json preContainer() {
 // 120 by 120 hole centred on the origin; clicks in the hole reach what is
 // below, the bands take the rest. The tutorial shows it fully transparent.
 json helpMask() {
-    const double hole = 60, far = 4000;
+    const double hole = 60, far = 2048;
     json c = json::array();
     c.push_back(rect(-far, -far, 2 * far, far - hole, 0x000000));
     c.push_back(rect(-far, hole, 2 * far, far - hole, 0x000000));

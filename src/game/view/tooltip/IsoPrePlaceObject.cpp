@@ -20,7 +20,8 @@ IsoPrePlaceObject::IsoPrePlaceObject(iso::IsoStage* stage) : IsoOverlaySprite(st
 void IsoPrePlaceObject::dispose() {
     IsoOverlaySprite::dispose();
     // Last: the scene may hold the only reference.
-    if (iso::IsoScene* scene = parentScene()) iso::IsoDisplayObjectPtr held = scene->removeChild(this);
+    if (iso::IsoScene* scene = parentScene())
+        iso::IsoDisplayObjectPtr held = scene->removeChild(this);
 }
 
 }  // namespace dvk

@@ -8,6 +8,7 @@
 #include "game/control/help/UserHelpController.h"
 #include "game/services/IHomeMapService.h"
 #include "game/view/tooltip/ArrowTooltip.h"
+#include "game/view/tooltip/IsoArrowTooltip.h"
 #include "game/view/tooltip/IsoPrePlaceObject.h"
 #include "iso/IsoStage.h"
 #include "runtime/Log.h"
@@ -372,8 +373,14 @@ TEST_F(UserHelpPointersTest, TrainingAndMapObjectPointersKeepTheEarlierOnes) {
     EXPECT_EQ(pointerAt().y, kTile34.y - 20);
     EXPECT_TRUE(maskShown());
     EXPECT_EQ(maskAt().x, kTile34.x);
+    // The world pointer is recorded with the others and cleared with them.
+    auto world = controller.getIsoUpCursor();
+    EXPECT_EQ(world->isoStage(), iso.get());
+    EXPECT_EQ(controller.overlays().worldPointers.size(), 1u);
     controller.showStepHelp(7203);
     EXPECT_TRUE(controller.overlays().pointers.empty());
+    EXPECT_TRUE(controller.overlays().worldPointers.empty());
+    EXPECT_TRUE(world->arrow()->disposed());
     EXPECT_FALSE(maskShown());
     log::Capture lines;
     controller.showStepHelp(7202);
