@@ -7,6 +7,7 @@
 #include "CommandTestSupport.h"
 #include "game/control/help/UserHelpController.h"
 #include "game/services/IHomeMapService.h"
+#include "game/util/MapConfig.h"
 #include "game/view/tooltip/ArrowTooltip.h"
 #include "game/view/tooltip/IsoArrowTooltip.h"
 #include "game/view/tooltip/IsoPrePlaceObject.h"
@@ -450,6 +451,27 @@ TEST_F(UserHelpPointersTest, AMoveMapStepGlidesTwiceUnderTheCoverAndEndsInTheCal
     EXPECT_EQ(iso->currentY(), 896);
     EXPECT_EQ(calls, (std::vector<std::string>{"cover", "uncover"}));
     EXPECT_EQ(controller.currentStepId(), 7402);
+}
+
+TEST_F(UserHelpPointersTest, TheNewPlayersStartLoadsTheTutorialsArtLibrary) {
+    MapConfig::getInstance().populate({{"assets_url", "/assets/"}});
+    std::vector<std::string> urls;
+    controller.pointerHost().loadArtLibrary = [&](const std::string& url) { urls.push_back(url); };
+    UserHelpTable& helps = GameObjectManager::getInstance().userHelps();
+    helps.clear();
+    auto tutorial = std::make_shared<UserHelp>();
+    tutorial->id = 901;
+    tutorial->isTutorial = true;
+    UserHelpStep first;
+    first.id = 90101;
+    first.action_type = "onclick";
+    tutorial->pushStep(first);
+    helps.put(901, tutorial);
+    player->userTutorialStepid = 90100;
+    controller.init("<Group id=\"helps\"/>");
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0].rfind("/assets/UserHelpUI.anim?v=", 0), 0u) << urls[0];
+    helps.clear();
 }
 
 }  // namespace
