@@ -28,8 +28,6 @@ struct HelpOverlays {
     // Made on first use, fully transparent.
     DisplayObjectPtr mask;
     DisplayObjectPtr hand;
-    // The drag demonstration runs once.
-    bool dragShown = false;
     // Alive while the controller is: the glides' callbacks check it.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

@@ -34,8 +34,9 @@ std::int32_t intOf(const std::string& text) {
     return fieldconv::textToInt(text, out) ? out : 0;
 }
 
-// The words the screens read as the step's kind, and the pointer and battle
-// actions whose screens come later: none of them is run here.
+// The words the screens read as the step's kind, and the battle actions
+// whose screens come later: none of them is run here (the pointer actions
+// are, in UserHelpPointers.cpp).
 bool isKindWord(const std::string& name) {
     return name == "onclick" || name == "place" || name == "build" || name == "expansion" ||
            name.find("movemap") != std::string::npos;
