@@ -40,9 +40,6 @@ bool addPets(const fs::path& state, const std::string& uid) {
                       ";UPDATE records SET value = '[{\"zhenfaid\":1,\"status\":1,"
                       "\"positioninfo\":\"0,0,0,0,0,0,0,0,0\",\"level\":1}]' WHERE name = "
                       "'zhenfa' AND gameuid = " + player + ";";
-    // The new-player tutorial is behind him: its masked pointers would hold
-    // the clicks this test makes in the editor.
-    sql += "UPDATE players SET tutorial_stepid = 90107 WHERE uid = '" + uid + "';";
     int x = 3;
     for (const char* kind : {"910101", "920101", "930102"})
         sql +=
