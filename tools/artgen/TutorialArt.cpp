@@ -1,5 +1,7 @@
 #include "TutorialArt.h"
 
+#include <fstream>
+
 #include "Placements.h"
 
 namespace dvk::artgen {
@@ -37,12 +39,48 @@ json preContainer() {
         {polygon(json::array({{0, 0}, {32, -16}, {64, 0}, {32, 16}}), 0xffffff, 2, 0x2a6a2a)}));
 }
 
+// The click mask: four dark bands reaching far past any stage round a
+// 120 by 120 hole centred on the origin; clicks in the hole reach what is
+// below, the bands take the rest. The tutorial shows it fully transparent.
+json helpMask() {
+    const double hole = 60, far = 2048;
+    json c = json::array();
+    c.push_back(rect(-far, -far, 2 * far, far - hole, 0x000000));
+    c.push_back(rect(-far, hole, 2 * far, far - hole, 0x000000));
+    c.push_back(rect(-far, -hole, far - hole, 2 * hole, 0x000000));
+    c.push_back(rect(hole, -hole, far - hole, 2 * hole, 0x000000));
+    return stillClip(std::move(c));
+}
+
+// The hand of the drag demonstration: a pointing finger whose tip is the
+// origin, the palm below it.
+json hand() {
+    json c = json::array();
+    c.push_back(roundRect(-8, 0, 16, 40, 8, 0xffe0c0, 2, 0x8a5a30));
+    c.push_back(roundRect(-20, 26, 48, 42, 14, 0xffe0c0, 2, 0x8a5a30));
+    c.push_back(roundRect(-30, 34, 16, 26, 8, 0xffe0c0, 2, 0x8a5a30));
+    c.push_back(rect(-20, 68, 48, 12, 0x4a7ac8, 2, 0x24386a));
+    return stillClip(std::move(c));
+}
+
 }  // namespace
 
 void addTutorialArt(json& symbols) {
     symbols["dvk.gameUI.Dialogue"] = dialogue();
     symbols["dvk.gameUI.DialogueNpc"] = npcPlaceholder();
     symbols["IsoPreContainerSkin"] = preContainer();
+    symbols["HelpMask"] = helpMask();
+    symbols["UserHelpHand"] = hand();
+}
+
+bool writeUserHelpUI(const std::string& dir) {
+    json doc;
+    doc["main"] = "HelpMask";
+    addTutorialArt(doc["symbols"]);
+    doc["pages"] = json::array();
+    std::ofstream out(dir + "/UserHelpUI.anim");
+    out << doc.dump(1) << "\n";
+    return static_cast<bool>(out);
 }
 
 }  // namespace dvk::artgen

@@ -17,6 +17,7 @@
 #include "MapArt.h"
 #include "PictureArt.h"
 #include "SoundArt.h"
+#include "TutorialArt.h"
 #include "UiArt.h"
 
 int main(int argc, char** argv) {
@@ -77,6 +78,11 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeEffectArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the effect art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeUserHelpUI(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the tutorial library into %s\n",
+                         argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 // runs.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 
 namespace dvk {
 
+class DisplayObject;
 class IIsoMapEntity;
 
 class IUserHelpService {
@@ -58,6 +60,21 @@ public:
     // editor ends it.
     virtual std::int32_t helpState() const { return 0; }
     virtual void setHelpState(std::int32_t /*state*/) {}
+    // The tutorial's pointers. A registered control (or a map target) as
+    // the step's target: kind "1" above it, "2" on its left, "3" below it.
+    virtual void getCursorTarget(const std::string& /*name*/, bool /*actionItem*/ = false,
+                                 const std::string& /*kind*/ = "1",
+                                 const std::string& /*unused*/ = "", int /*offsetX*/ = 0,
+                                 int /*offsetY*/ = 0) {}
+    // The pointers of a step's `cursor` text.
+    virtual void initCursor(const std::string& /*cursor*/, const std::string& /*actionItem*/) {}
+    // A control the screen holds: "1" above, "2" left, "3" right, other
+    // below; with the mask, clicks reach only the control.
+    virtual void showhelpCursor(const std::shared_ptr<DisplayObject>& /*target*/,
+                                const std::string& /*kind*/, bool /*withMask*/ = false) {}
+    // A control inside a moving parent: the pointer is added to that parent.
+    virtual void showhelpCursorInSelf(const std::shared_ptr<DisplayObject>& /*target*/,
+                                      const std::string& /*kind*/) {}
 
 private:
     EventDispatcher events_;

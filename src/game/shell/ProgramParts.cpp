@@ -162,6 +162,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setHelp(&tutorial);
     connectFormations();
     connectQuests();
+    connectTutorialPointers();
     connectEquipment();
     services.setPetEquipment(&screens);
     connectScreens();

@@ -103,6 +103,8 @@ public:
     void connectCampaign(double width, double height);
     // The quests and the tutorial engine with the screens they open.
     void connectQuests();
+    // The tutorial's pointers, mask and map glide (ProgramTutorialPointers.cpp).
+    void connectTutorialPointers();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.

@@ -34,19 +34,12 @@ std::int32_t intOf(const std::string& text) {
     return fieldconv::textToInt(text, out) ? out : 0;
 }
 
-// The words the screens read as the step's kind, and the pointer and battle
-// actions whose screens come later: none of them is run here.
+// The words the screens read as the step's kind, and the battle actions
+// whose screens come later: none of them is run here (the pointer actions
+// are, in UserHelpPointers.cpp).
 bool isKindWord(const std::string& name) {
     return name == "onclick" || name == "place" || name == "build" || name == "expansion" ||
            name.find("movemap") != std::string::npos;
-}
-
-bool isPointerAction(const std::string& name) {
-    for (const char* a :
-         {"showMaskCusor", "showCusor", "showTraingCursor", "showNPCCursor", "showBuildingCursor",
-          "showSelectTraingCursor", "doSlectedTrainingPet", "showDragMovtion"})
-        if (name == a) return true;
-    return false;
 }
 
 bool isBattleAction(const std::string& name) {
@@ -71,6 +64,7 @@ void UserHelpController::init(const std::string& helpXml) {
     const std::int32_t saved = player ? player->userTutorialStepid : 0;
     if (saved == NEW_PLAYER_STEP) {
         inHelpingForNewUser_ = true;
+        getUserHelpUI();
         stepIdNum_ = saved + 1;
         showStepHelp(saved + 1);
     } else {
@@ -164,9 +158,7 @@ void UserHelpController::runAction(const std::string& name, const std::string& i
         if (host_.openRewardSolider) host_.openRewardSolider();
     } else if (name == "starPve") {
         if (host_.startPve) host_.startPve(item);
-    } else if (isPointerAction(name)) {
-        log::info("tutorial: pointer action " + name + " (" + item + ") is not drawn yet");
-        if (name == "showDragMovtion") helpState_ = 1;
+    } else if (runPointerAction(name, item)) {
     } else if (isBattleAction(name)) {
         log::info("tutorial: scripted battle " + name + " is not played yet");
     } else if (!isKindWord(name)) {
@@ -175,7 +167,9 @@ void UserHelpController::runAction(const std::string& name, const std::string& i
 }
 
 void UserHelpController::clearOverlays() {
+    clearCursor();
     if (host_.removeDialog) host_.removeDialog();
+    hideHelpMask();
 }
 
 void UserHelpController::doNextStep() {

@@ -11,6 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "game/control/help/HelpOverlays.h"
+#include "game/control/help/HelpPointerKinds.h"
+#include "game/control/help/HelpPointerHost.h"
 #include "game/control/help/UserHelpHost.h"
 #include "game/model/UserHelpTable.h"
 #include "game/services/IUserHelpService.h"
@@ -64,8 +67,56 @@ public:
     void setIsoMapObject(const IIsoMapEntity* e) { isoMapObject_ = e; }
     UserHelpHost& host() { return host_; }
 
+    // The pointers, the click mask and the targets they point at
+    // (UserHelpPointers.cpp). A target that cannot be found stops the help.
+    HelpPointerHost& pointerHost() { return pointerHost_; }
+    void getCursorTarget(const std::string& name, bool actionItem = false,
+                         const std::string& kind = "1", const std::string& unused = "",
+                         int offsetX = 0, int offsetY = 0) override;
+    void initCursor(const std::string& cursor, const std::string& actionItem) override;
+    void showhelpCursor(const DisplayObjectPtr& target, const std::string& kind,
+                        bool withMask = false) override;
+    void showhelpCursorInSelf(const DisplayObjectPtr& target, const std::string& kind) override;
+    // Disposes every pointer and takes the ghost marker off the stage.
+    void clearCursor();
+    void hideHelpMask();
+    // The makers: each new arrow is recorded in the pointer list.
+    std::shared_ptr<ArrowTooltip> getUpCursor();
+    std::shared_ptr<ArrowTooltip> getLeftCursor();
+    std::shared_ptr<ArrowTooltip> getRightCursor();
+    std::shared_ptr<ArrowTooltip> getDownCursor();
+    std::shared_ptr<IsoArrowTooltip> getIsoUpCursor();
+    // The pointer actions steps name.
+    void showMaskCusor(const std::string& name);
+    void showCusor(const std::string& name);
+    void showTraingCursor(const std::string& name);
+    void showNPCCursor(const std::string& propItemId);
+    void showBuildingCursor(const std::string& buildingItemId);
+    void showSelectTraingCursor();
+    void showDragMovtion(const std::string& names);
+    const HelpOverlays& overlays() const { return overlays_; }
+    // The mask, made on first use from its art (fully transparent).
+    const DisplayObjectPtr& helpMask();
+    // Loads the tutorial's art library "UserHelpUI" under the asset address.
+    void getUserHelpUI();
+
 private:
     void runAction(const std::string& name, const std::string& item);
+    // True when the name is a pointer action (it then ran).
+    bool runPointerAction(const std::string& name, const std::string& item);
+    std::shared_ptr<ArrowTooltip> makePointer(PointerMaker maker);
+    void placeMask(Point inDialogLayer, bool show, bool clickThrough = false);
+    void showMask();
+    void pointAtMapObject(const IIsoMapEntity& entity, bool maskShown);
+    void showMapObjectCursor(const std::string& kind, const std::string& itemId);
+    void moveMap();
+    // A tile's screen point in the game root's coordinates; none without a
+    // home stage.
+    std::optional<Point> tilePoint(int gx, int gy) const;
+    // Into the tooltip layer at a point of the game root; false without one.
+    bool addPointer(const std::shared_ptr<ArrowTooltip>& arrow, Point global);
+    // A target that cannot be found ends the help.
+    void stopAt(const std::string& target);
     void clearOverlays();
     void save(std::int32_t stepId);
 
@@ -81,6 +132,8 @@ private:
     const IIsoMapEntity* isoMapObject_ = nullptr;
     int depth_ = 0;
     std::string scriptFolder_;
+    HelpPointerHost pointerHost_;
+    HelpOverlays overlays_;
 };
 
 }  // namespace dvk

@@ -4,6 +4,7 @@
 
 #include "game/view/ViewFactory.h"
 #include "runtime/Log.h"
+#include "runtime/iso/IsoScene.h"
 
 namespace dvk {
 
@@ -14,6 +15,13 @@ IsoPrePlaceObject::IsoPrePlaceObject(iso::IsoStage* stage) : IsoOverlaySprite(st
         log::error(std::string("IsoPrePlaceObject: ") + e.what() + "; the marker shows nothing");
     }
     if (skin_) setSprites({skin_});
+}
+
+void IsoPrePlaceObject::dispose() {
+    IsoOverlaySprite::dispose();
+    // Last: the scene may hold the only reference.
+    if (iso::IsoScene* scene = parentScene())
+        iso::IsoDisplayObjectPtr held = scene->removeChild(this);
 }
 
 }  // namespace dvk

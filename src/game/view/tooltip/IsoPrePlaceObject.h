@@ -16,6 +16,8 @@ public:
     static constexpr const char* SKIN = "IsoPreContainerSkin";
 
     explicit IsoPrePlaceObject(iso::IsoStage* stage = nullptr);
+    // Disposes the overlay and takes it off its scene.
+    void dispose() override;
     // None when the art lacks the symbol (logged).
     const std::shared_ptr<DisplayObject>& skin() const { return skin_; }
 

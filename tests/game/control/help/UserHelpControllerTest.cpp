@@ -189,8 +189,11 @@ TEST_F(UserHelpControllerTest, ActionsRunInTheirOrderWithTheirParts) {
     controller.init(kHelpFile);
     log::Capture lines;
     controller.showStepHelp(5001);
-    EXPECT_EQ(calls, std::vector<std::string>{"dialog  a:1#b:1"});
-    EXPECT_TRUE(lines.contains("pointer action showMaskCusor (ui_main_button_pve)"));
+    // The speech, then the masked pointer, whose element is on no screen
+    // here: the help stops and takes the HUD's locks off.
+    EXPECT_EQ(calls, (std::vector<std::string>{"dialog  a:1#b:1", "unlock"}));
+    EXPECT_TRUE(lines.contains("finds no element ui_main_button_pve on screen; the help stops"))
+        << "the masked pointer's target is on no screen";
     calls.clear();
     controller.showStepHelp(5002);
     EXPECT_EQ(calls, (std::vector<std::string>{"dialog  only", "rewardSolider", "startPve "}))
