@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "game/analytics/KqmProxyManager.h"
 #include "game/model/IHelp.h"
+#include "game/quest/TaskActions.h"
+#include "game/services/GameServices.h"
 #include "game/util/DateUtil.h"
 #include "game/view/ViewFactory.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
@@ -21,8 +24,9 @@ bool hasId(const Value& record) {
 }
 }  // namespace
 
-std::shared_ptr<GuiFriendListBar> GuiFriendListBar::create() {
+std::shared_ptr<GuiFriendListBar> GuiFriendListBar::create(FriendBarLinks links) {
     auto bar = std::make_shared<GuiFriendListBar>();
+    bar->links_ = std::move(links);
     bar->build();
     return bar;
 }
@@ -49,6 +53,7 @@ void GuiFriendListBar::build() {
         auto row = std::make_shared<GuiFriendPanel>();
         row->setX(62);
         row->setY(50 + i * (row->rowHeight() - 1));
+        row->registerNamed = links_.registerNamed;
         row->onPillage = [weak](const Value& record) {
             auto self = std::dynamic_pointer_cast<GuiFriendListBar>(weak.lock());
             if (self && self->onPillage) self->onPillage(record);
@@ -63,6 +68,18 @@ void GuiFriendListBar::build() {
     showFirstFrame(childOf(tab, "b5"));
     showFirstFrame(childOf(tab, "b7"));
     if (auto b5 = childOf(tab, "b5")) b5->setVisible(false);
+    const DisplayObjectPtr inviteButton = part("b6");
+    if (links_.registerNamed) links_.registerNamed("inviteFriendBtn", inviteButton);
+    buttons.registerButton(inviteButton, "", action(&GuiFriendListBar::invite));
+}
+
+void GuiFriendListBar::invite() {
+    auto& help = services().help();
+    if (help.currentStepId()) help.doNextStep();
+    // Nothing shows without a hosting container.
+    KqmProxyManager::instance().showInviteFriends();
+    services().quests().updateQuestsTasks(TaskActions::INVITE_FRIEND, "", false, 1, true);
+    if (links_.postFeed) links_.postFeed(INVITE_FEED);
 }
 
 void GuiFriendListBar::setVisits(IFriendVisits* visits) {
