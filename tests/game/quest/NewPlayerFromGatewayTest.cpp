@@ -14,6 +14,8 @@
 #include "../../support/ProgramRoot.h"
 #include "../road/RepliesWithinTheTurn.h"
 #include "../road/RoadSteps.h"
+#include "game/Game.h"
+#include "game/business/AbstractAmfCommand.h"
 #include "game/control/GameController.h"
 #include "game/control/proxy/CommandController.h"
 #include "game/model/player/GameObjectManager.h"
@@ -24,6 +26,8 @@
 #include "game/view/dialog/DialogManager.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/popup/NpcDialogPopup.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/error/ServerErrorPopup.h"
 #include "proxy/SpecialGameServerProxy.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/TextField.h"
@@ -176,6 +180,44 @@ TEST_F(PastTheTutorialFromGatewayTest, APlayerPastTheTutorialIsOfferedTheFarmQue
             EXPECT_EQ(parts_->quests.showingQuestIds(), std::vector<std::string>{"10002"});
             EXPECT_FALSE(parts_->npcDialog &&
                          DialogManager::getInstance().holds(parts_->npcDialog.get()));
+        });
+    run();
+}
+
+// A command fault without an error code, as from a reply whose status is
+// false: the loading overlay goes, and the server-error popup's button
+// loads the home again from the server, local changes dropped, as the
+// error-code path does.
+TEST_F(PastTheTutorialFromGatewayTest, AFaultWithoutAnErrorCodeHidesTheOverlayAndReloadsTheHome) {
+    ASSERT_GT(gateway_.port(), 0) << "dvk-gateway did not start";
+    std::int64_t coins = 0;
+    std::shared_ptr<Player> before;  // held, so that a new player is never at its address
+    road_.step(
+        "a fault while the overlay shows", [&] { return homeShown(); },
+        [&] {
+            before = GameObjectManager::getInstance().activePlayerShared();
+            ASSERT_TRUE(before);
+            coins = before->coin;
+            before->coin -= 100;  // charged before sending, as commands do
+            ILoadingScreen& overlay = parts_->game->areaLoadingScreen();
+            overlay.show("");
+            AbstractAmfCommand::defaultFailure(Value::object({{"status", false}}));
+            EXPECT_FALSE(overlay.visible());
+            auto error = std::dynamic_pointer_cast<ServerErrorPopup>(
+                PopupManager::instance().currentPopup());
+            ASSERT_TRUE(error) << "the server-error popup shows";
+            error->accept();
+            EXPECT_TRUE(overlay.visible()) << "while the home loads again";
+        });
+    road_.step(
+        "the home is loaded again from the server",
+        [&] {
+            return homeShown() && GameObjectManager::getInstance().activePlayerShared() != before;
+        },
+        [&] {
+            EXPECT_EQ(GameObjectManager::getInstance().activePlayer()->coin, coins);
+            EXPECT_FALSE(parts_->game->areaLoadingScreen().visible());
+            EXPECT_EQ(parts_->quests.showingQuestIds(), std::vector<std::string>{"10002"});
         });
     run();
 }
