@@ -109,8 +109,8 @@ TEST_F(GuiTutorialHooksTest, TheWheelAndTheFullScreenButtonAgainstTheRealStep) {
         bool zoomed, fullScreen;
     };
     const std::vector<Case> cases = {
-        {"the wheel in a step: no zooming", 77701, [](GUI& g) { g.onMouseWheel(-1); }, 77701,
-         false, false},
+        {"the wheel in a step: no zooming", 77701, [](GUI& g) { g.onMouseWheel(-1); }, 77701, false,
+         false},
         {"the wheel without a step zooms", 0, [](GUI& g) { g.onMouseWheel(-1); }, std::nullopt,
          true, false},
         {"full screen in a step: on, then the next step", 77701,
