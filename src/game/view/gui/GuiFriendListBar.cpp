@@ -76,10 +76,15 @@ void GuiFriendListBar::build() {
 void GuiFriendListBar::invite() {
     auto& help = services().help();
     if (help.currentStepId()) help.doNextStep();
-    // Nothing shows without a hosting container.
-    KqmProxyManager::instance().showInviteFriends();
-    services().quests().updateQuestsTasks(TaskActions::INVITE_FRIEND, "", false, 1, true);
-    if (links_.postFeed) links_.postFeed(INVITE_FEED);
+    // Nothing shows without a hosting container. Only friends actually
+    // invited count as an invitation; the answer may come after the bar.
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    KqmProxyManager::instance().showInviteFriends([weak](const Value& invited) {
+        if (!invited.isArray() || invited.size() == 0) return;
+        services().quests().updateQuestsTasks(TaskActions::INVITE_FRIEND, "", false, 1, true);
+        auto self = std::dynamic_pointer_cast<GuiFriendListBar>(weak.lock());
+        if (self && self->links_.postFeed) self->links_.postFeed(INVITE_FEED);
+    });
 }
 
 void GuiFriendListBar::setVisits(IFriendVisits* visits) {

@@ -39,9 +39,10 @@ public:
     GuiFriendListBar() = default;
 
     void display();
-    // The invite button "b6": a running tutorial step moves on, the social
-    // container shows its invite dialog, and the invitation is reported to
-    // the quests and posted as a feed.
+    // The invite button "b6": a running tutorial step moves on and the
+    // social container shows its invite dialog; when it answers with the
+    // friends invited, the invitation is reported to the quests and posted
+    // as a feed.
     void invite();
     void setFriendBar(const std::vector<Value>& friends);
     void updateFriendBar();

@@ -1,11 +1,13 @@
 // The friend bar's tutorial hooks against the real step engine: the invite
-// button found as "inviteFriendBtn" and its click, and the NPC friend's row
+// button found as "inviteFriendBtn", its click and the friends the social
+// container invited, and the NPC friend's row
 // and pillage button found by their names, the button kept only through
 // the tutorial's pillage steps.
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "game/analytics/KqmProxyManager.h"
 #include "game/control/help/UserHelpController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
@@ -28,6 +30,17 @@ struct Reports : IQuestService {
         sent.push_back(action + "|" + itemId + "|" + std::to_string(count) +
                        (report ? "|direct" : "|carried"));
         return Value::array();
+    }
+};
+
+// A hosting container whose invite dialog answers at once.
+struct Container : ISocialContainer {
+    Value answer;
+    std::vector<std::string> calls;
+    Value property(const std::string&) const override { return {}; }
+    void call(const std::string& name, Value, std::function<void(const Value&)> cb) override {
+        calls.push_back(name);
+        if (cb) cb(answer);
     }
 };
 
@@ -64,6 +77,7 @@ protected:
     void TearDown() override {
         services().setHelp(nullptr);
         services().setQuests(nullptr);
+        KqmProxyManager::reset();
         GameObjectManager::getInstance().setActivePlayer(nullptr);
         GameSession::setActiveSession(nullptr);
         SymbolRegistry::global().clear();
@@ -89,29 +103,43 @@ protected:
     std::shared_ptr<GuiFriendListBar> bar;
 };
 
-TEST_F(GuiFriendBarTutorialTest, TheInviteButtonIsFoundByNameAndEachClickReportsAndPosts) {
+TEST_F(GuiFriendBarTutorialTest, TheInviteButtonIsFoundByNameAndReportsTheFriendsInvited) {
     ASSERT_TRUE(bar->part("b6"));
     EXPECT_EQ(named["inviteFriendBtn"], bar->part("b6"));
     struct Case {
         const char* what;
         int step;  // 0: none
+        bool container;
+        Value answer;  // the friends the container's dialog invited
         std::optional<int> after;
+        bool reported;
     };
     const std::vector<Case> cases = {
-        {"in a step: the step moves on", 90116, 90117},
-        {"without a step: no step starts", 0, std::nullopt},
+        {"in a step, a friend invited", 90116, true, Value::array({"friend-1"}), 90117, true},
+        {"without a step, a friend invited", 0, true, Value::array({"friend-1"}), std::nullopt,
+         true},
+        {"nobody invited", 0, true, Value::array(), std::nullopt, false},
+        {"in a step without a container", 90116, false, Value(), 90117, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tutorial.stopHelp();
         reports.sent.clear();
         feeds.clear();
+        auto container = std::make_shared<Container>();
+        container->answer = c.answer;
+        KqmProxyManager::instance().init(KqmProxyManager::CONTAINERMODE,
+                                         c.container ? container : nullptr);
         if (c.step) tutorial.setCurrentStep(c.step);
         MouseEvent click(MouseEvent::CLICK, {});
         bar->part("b6")->dispatchEvent(click);
         EXPECT_EQ(tutorial.currentStepId(), c.after);
-        EXPECT_EQ(reports.sent, std::vector<std::string>{"InviteFriend||1|direct"});
-        EXPECT_EQ(feeds, std::vector<std::string>{"800063"});
+        EXPECT_EQ(container->calls, c.container ? std::vector<std::string>{"showInviteFriends"}
+                                                : std::vector<std::string>{});
+        EXPECT_EQ(reports.sent, c.reported ? std::vector<std::string>{"InviteFriend||1|direct"}
+                                           : std::vector<std::string>{});
+        EXPECT_EQ(feeds,
+                  c.reported ? std::vector<std::string>{"800063"} : std::vector<std::string>{});
     }
 }
 
