@@ -61,9 +61,38 @@ json hand() {
     c.push_back(roundRect(-30, 34, 16, 26, 8, 0xffe0c0, 2, 0x8a5a30));
     c.push_back(rect(-20, 68, 48, 12, 0x4a7ac8, 2, 0x24386a));
     return stillClip(std::move(c));
+// 420 by 260: the missing-resource prompt's face as the soldier notice
+// uses it: a title bar ("TitleText"), the line below it ("subTitle"), the
+// price and amount lines ("t1", "t2"), the prompt's buttons ("OKBtn",
+// "BuyBtn"), the notice's "rechargeBtn" and the close button.
+json needResourcePopup() {
+    const double W = 420, H = 260;
+    json children = json::array();
+    children.push_back(roundRect(0, 0, W, H, 28, 0x6b3a10));
+    children.push_back(
+        gradientRoundRect(6, 6, W - 12, H - 12, 22, 0xfdf3d6, 0xe8d2a0, 2, 0x9a6a30));
+    children.push_back(gradientRoundRect(60, 14, W - 120, 34, 18, 0x9a5a2a, 0x6a3410, 2, 0x3a1a08));
+    children.push_back(text("TitleText", 70, 18, W - 140, 28, "", 20, 0xfff0c0, "center", true));
+    children.push_back(text("subTitle", 30, 60, W - 60, 26, "", 18, 0x3a2410, "center"));
+    children.push_back(text("t1", 30, 96, W - 60, 30, "", 20, 0x3a2410, "center"));
+    children.push_back(text("t2", 30, 130, W - 60, 30, "", 20, 0x3a2410, "center"));
+    // A soldier's helmet and shield between the lines and the buttons.
+    children.push_back(circle(W / 2, 120, 34, 0xb8c4d0, 3, 0x3a4a5a));
+    children.push_back(roundRect(W / 2 - 40, 112, 80, 14, 6, 0x7a8a9a, 2, 0x3a4a5a));
+    children.push_back(symbol("dvk.gameUI.CommonButton", "OKBtn", 50, H - 70));
+    children.push_back(symbol("dvk.gameUI.CommonButton", "BuyBtn", W - 190, H - 70));
+    children.push_back(symbol("dvk.gameUI.CommonButton", "rechargeBtn", (W - 140) / 2, H - 70));
+    children.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", W - 30, 30));
+    return stillClip(std::move(children));
 }
 
 }  // namespace
+
+void addSoldierNoticeArt(json& symbols) {
+    // The prompt's art proper, where the shop draws it, is kept.
+    if (!symbols.contains("dvk.gameUI.NeedResourcePopup"))
+        symbols["dvk.gameUI.NeedResourcePopup"] = needResourcePopup();
+}
 
 void addTutorialArt(json& symbols) {
     symbols["dvk.gameUI.Dialogue"] = dialogue();

@@ -11,5 +11,8 @@ namespace dvk::artgen {
 void addTutorialArt(nlohmann::json& symbols);
 // Writes UserHelpUI.anim into `dir`; false when it cannot.
 bool writeUserHelpUI(const std::string& dir);
+// The soldier notice's face (the missing-resource prompt's art) unless an
+// earlier part drew that art; called after every other part.
+void addSoldierNoticeArt(nlohmann::json& symbols);
 
 }  // namespace dvk::artgen

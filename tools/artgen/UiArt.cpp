@@ -144,6 +144,7 @@ bool writeUiArt(const std::string& dir) {
     addPreBattleFormationArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
+    addSoldierNoticeArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "game/model/ScannedAttributes.h"
 #include "game/model/UserHelp.h"
 
 namespace dvk {
@@ -57,38 +58,52 @@ const FieldTable<Chapter>& Chapter::fields() {
 
 namespace {
 
-std::int32_t intOf(const char* text) {
+std::int32_t intOf(std::string_view text) {
     std::int32_t out = 0;
     return fieldconv::textToInt(text, out) ? out : 0;
 }
 
 }  // namespace
 
+void Quest::readAttribute(std::string_view name, std::string_view value) {
+    // Told apart by length first: most names are then compared once.
+    switch (name.size()) {
+        case 2:
+            if (name == "id") id_ = value;
+            break;
+        case 4:
+            if (name == "name")
+                name_ = value;
+            else if (name == "icon")
+                icon_ = value;
+            else if (name == "tips")
+                tips_ = value;
+            break;
+        case 5:
+            if (name == "npcId") npcId_ = value;
+            break;
+        case 7:
+            if (name == "visible") visible_ = value == "1";
+            break;
+        case 9:
+            if (name == "npcAction")
+                npcAction_ = value;
+            else if (name == "npcSpeech")
+                npcSpeech_ = value;
+            break;
+        case 12:
+            if (name == "requireLevel") requireLevel_ = intOf(value);
+            break;
+        default:
+            break;
+    }
+}
+
 Quest::Quest(const pugi::xml_node& element) : element_(element) {
     // One pass over the attributes and one over the children: looking each
     // name up would compare every name again.
-    for (pugi::xml_attribute attr = element.first_attribute(); attr; attr = attr.next_attribute()) {
-        const std::string_view name = attr.name();
-        const char* value = attr.value();
-        if (name == "id")
-            id_ = value;
-        else if (name == "name")
-            name_ = value;
-        else if (name == "icon")
-            icon_ = value;
-        else if (name == "visible")
-            visible_ = std::strcmp(value, "1") == 0;
-        else if (name == "npcAction")
-            npcAction_ = value;
-        else if (name == "npcSpeech")
-            npcSpeech_ = value;
-        else if (name == "tips")
-            tips_ = value;
-        else if (name == "requireLevel")
-            requireLevel_ = intOf(value);
-        else if (name == "npcId")
-            npcId_ = value;
-    }
+    for (pugi::xml_attribute attr = element.first_attribute(); attr; attr = attr.next_attribute())
+        readAttribute(attr.name(), attr.value());
     bool needRead = false, nextRead = false;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
@@ -110,6 +125,45 @@ Quest::Quest(const pugi::xml_node& element) : element_(element) {
             needRead = true;
         } else if (name == "nextQuest" && !nextRead) {
             nextQuestId_ = child.attribute("id").value();
+            nextRead = true;
+        }
+    }
+    if (!tasks_.empty()) explain_ = tasks_.front()->explain();
+}
+
+namespace {
+
+// The value of the first attribute of that name, empty when there is none.
+std::string_view attributeValue(std::span<const XmlAttribute> attributes, std::string_view name) {
+    for (const XmlAttribute& a : attributes)
+        if (a.name == name) return a.value;
+    return {};
+}
+
+}  // namespace
+
+Quest::Quest(const QuestXml& file, const QuestXml::QuestElement& element) {
+    // The same reading as from a parsed element.
+    for (const XmlAttribute& a : file.attributesOf(element.element)) readAttribute(a.name, a.value);
+    bool needRead = false, nextRead = false;
+    for (const QuestXml::Element& child : file.childrenOf(element)) {
+        const std::span<const XmlAttribute> attributes = file.attributesOf(child);
+        if (child.name == "task") {
+            auto made = std::make_unique<BaseTask>();
+            made->qid_ = id_;  // before the attributes: a task's own `qid` wins
+            applyAttributes(*made, attributes);
+            tasks_.push_back(std::move(made));
+        } else if (child.name == "reward") {
+            if (rewards_.empty()) rewards_.reserve(2);  // quests mostly pay twice
+            applyAttributes(rewards_.emplace_back(), attributes);
+        } else if (child.name == "chapter" && !chapter_) {
+            chapter_ = std::make_unique<Chapter>();
+            applyAttributes(*chapter_, attributes);
+        } else if (child.name == "needQuest" && !needRead) {
+            needQuestId_ = attributeValue(attributes, "id");
+            needRead = true;
+        } else if (child.name == "nextQuest" && !nextRead) {
+            nextQuestId_ = attributeValue(attributes, "id");
             nextRead = true;
         }
     }

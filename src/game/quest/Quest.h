@@ -7,8 +7,10 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/quest/QuestXml.h"
 #include "runtime/FieldTable.h"
 
 namespace dvk {
@@ -83,6 +85,8 @@ struct Chapter {
 class Quest {
 public:
     explicit Quest(const pugi::xml_node& element);
+    // From the one-pass reader of the plain file; its element is empty.
+    Quest(const QuestXml& file, const QuestXml::QuestElement& element);
 
     const std::string& id() const { return id_; }
     const std::string& name() const { return name_; }
@@ -108,6 +112,7 @@ public:
     const std::vector<QuestReword>& rewards() const { return rewards_; }
     // nullptr when the quest has none.
     const Chapter* chapter() const { return chapter_.get(); }
+    // Empty for a quest of the one-pass reader.
     const pugi::xml_node& element() const { return element_; }
 
     // Set by the views.
@@ -120,6 +125,8 @@ public:
     ITask* getTaskById(const std::string& id) const;
 
 private:
+    void readAttribute(std::string_view name, std::string_view value);
+
     pugi::xml_node element_;
     std::string id_, name_, icon_, needQuestId_, nextQuestId_, explain_, npcSpeech_, tips_,
         npcAction_, npcId_;

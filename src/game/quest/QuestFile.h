@@ -3,7 +3,9 @@
 // document order (a later quest with an id already read replaces the
 // earlier). A file that is not well-formed keeps the quests read before the
 // fault; a task naming no known action is kept (it can never advance) and
-// logged with the file, the quest and the attribute.
+// logged with the file, the quest and the attribute. A file of the plain
+// shape is read in one pass (its quests have no element); any other goes
+// through the general parser.
 
 #include <memory>
 #include <pugixml.hpp>
@@ -15,7 +17,7 @@
 namespace dvk {
 
 struct QuestFile {
-    pugi::xml_document document;  // the quests keep their elements
+    pugi::xml_document document;  // the quests of the general parser keep their elements
     std::vector<std::unique_ptr<Quest>> quests;
 };
 

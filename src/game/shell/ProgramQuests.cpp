@@ -2,7 +2,7 @@
 // building views' construction steps, and what the tutorial's steps open
 // and lock: its NPC speech, the campaign map
 // (through the HUD's controller), the equipment screen, a campaign battle at
-// once and the HUD buttons.
+// once, the soldier notice and the HUD buttons.
 #include "game/control/gui/GuiController.h"
 #include "game/shell/ProgramParts.h"
 #include "game/view/dialog/DialogManager.h"
@@ -10,6 +10,9 @@
 #include "game/view/iso/map/BuildingViewLinks.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/popup/NpcDialogPopup.h"
+#include "game/view/popup/PopupArtError.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/UnlockSoliderPopup.h"
 #include "runtime/Log.h"
 
 namespace dvk {
@@ -49,7 +52,15 @@ void ProgramParts::connectQuests() {
             log::info("tutorial: the equipment screen cannot select " + selection + " yet");
         dvk::services().screens().openEquipment();
     };
-    host.openRewardSolider = [] { log::info("tutorial: the soldier notice is not built yet"); };
+    host.openRewardSolider = [] {
+        try {
+            PopupManager::instance().addPopup(Popup::create<UnlockSoliderPopup>());
+        } catch (const PopupArtError& e) {
+            // Without its notice the step would wait for a close that never comes.
+            log::error(std::string("tutorial: the soldier notice cannot show: ") + e.what());
+            if (dvk::services().help().inHelpingForNewUser()) dvk::services().help().doNextStep();
+        }
+    };
     host.startPve = [this](const std::string& mapId) {
         if (game) game->world().startPve(mapId, false, true);
     };

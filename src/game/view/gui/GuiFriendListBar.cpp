@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "game/analytics/KqmProxyManager.h"
 #include "game/model/IHelp.h"
+#include "game/quest/TaskActions.h"
+#include "game/services/GameServices.h"
 #include "game/util/DateUtil.h"
 #include "game/view/ViewFactory.h"
 #include "game/view/components/ui/GameSkinButtonManager.h"
@@ -21,8 +24,9 @@ bool hasId(const Value& record) {
 }
 }  // namespace
 
-std::shared_ptr<GuiFriendListBar> GuiFriendListBar::create() {
+std::shared_ptr<GuiFriendListBar> GuiFriendListBar::create(FriendBarLinks links) {
     auto bar = std::make_shared<GuiFriendListBar>();
+    bar->links_ = std::move(links);
     bar->build();
     return bar;
 }
@@ -49,6 +53,7 @@ void GuiFriendListBar::build() {
         auto row = std::make_shared<GuiFriendPanel>();
         row->setX(62);
         row->setY(50 + i * (row->rowHeight() - 1));
+        row->registerNamed = links_.registerNamed;
         row->onPillage = [weak](const Value& record) {
             auto self = std::dynamic_pointer_cast<GuiFriendListBar>(weak.lock());
             if (self && self->onPillage) self->onPillage(record);
@@ -63,6 +68,23 @@ void GuiFriendListBar::build() {
     showFirstFrame(childOf(tab, "b5"));
     showFirstFrame(childOf(tab, "b7"));
     if (auto b5 = childOf(tab, "b5")) b5->setVisible(false);
+    const DisplayObjectPtr inviteButton = part("b6");
+    if (links_.registerNamed) links_.registerNamed("inviteFriendBtn", inviteButton);
+    buttons.registerButton(inviteButton, "", action(&GuiFriendListBar::invite));
+}
+
+void GuiFriendListBar::invite() {
+    auto& help = services().help();
+    if (help.currentStepId()) help.doNextStep();
+    // Nothing shows without a hosting container. Only friends actually
+    // invited count as an invitation; the answer may come after the bar.
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    KqmProxyManager::instance().showInviteFriends([weak](const Value& invited) {
+        if (!invited.isArray() || invited.size() == 0) return;
+        services().quests().updateQuestsTasks(TaskActions::INVITE_FRIEND, "", false, 1, true);
+        auto self = std::dynamic_pointer_cast<GuiFriendListBar>(weak.lock());
+        if (self && self->links_.postFeed) self->links_.postFeed(INVITE_FEED);
+    });
 }
 
 void GuiFriendListBar::setVisits(IFriendVisits* visits) {

@@ -5,7 +5,9 @@
 // waiting for the player's answer to the helped objects on the map.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/control/help/HelpObjectLookup.h"
@@ -15,17 +17,33 @@
 
 namespace dvk {
 
+// What the bar needs of the program around it; each part may be left empty.
+struct FriendBarLinks {
+    // GUI.pushChildMapWithName: where the tutorial finds the invite button
+    // and the NPC friend's row.
+    std::function<void(const std::string&, const DisplayObjectPtr&)> registerNamed;
+    // Game.postGameFeed.
+    std::function<void(const std::string& feedId)> postFeed;
+};
+
 class GuiFriendListBar : public DisplayContainer {
 public:
     static constexpr int MAX_HELP_NUM = 5;
     static constexpr int PAGE = 5;
     static constexpr double buttonWidth = 44;
     static constexpr double DAY_MS = 86400000.0;
+    // The feed an invitation posts.
+    static constexpr const char* INVITE_FEED = "800063";
 
-    static std::shared_ptr<GuiFriendListBar> create();
+    static std::shared_ptr<GuiFriendListBar> create(FriendBarLinks links = {});
     GuiFriendListBar() = default;
 
     void display();
+    // The invite button "b6": a running tutorial step moves on and the
+    // social container shows its invite dialog; when it answers with the
+    // friends invited, the invitation is reported to the quests and posted
+    // as a feed.
+    void invite();
     void setFriendBar(const std::vector<Value>& friends);
     void updateFriendBar();
     void nextPage();
@@ -67,6 +85,7 @@ private:
     // The first helped object on the map gets the friend's helps to answer.
     void handOverHelps(const Value& record);
 
+    FriendBarLinks links_;
     DisplayObjectPtr art_;
     std::array<std::shared_ptr<GuiFriendPanel>, PAGE> rows_;
     std::vector<Value> list_;

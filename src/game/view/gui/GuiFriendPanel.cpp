@@ -3,6 +3,8 @@
 #include "game/model/player/ActivePlayerUpdateEvent.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
+#include "game/services/GameServices.h"
+#include "game/services/TutorialSteps.h"
 #include "game/util/AppConfig.h"
 #include "game/view/ViewFactory.h"
 #include "game/view/components/shared/Image.h"
@@ -94,10 +96,16 @@ void GuiFriendPanel::setFriendInfo(const Value& record) {
             if (Player* p = GameObjectManager::getInstance().activePlayer()) showLevel(p->level());
         });
     } else if (info_.gameuid == NPC_GAMEUID) {
-        // The tutorial registry names and its pillage step are not built
-        // yet, so the NPC row never offers a pillage.
-        if (pillage) pillage->setVisible(false);
+        // The tutorial's pillage of the NPC runs up to its step; outside it
+        // the NPC is never pillaged.
+        const auto step = services().help().currentStepId();
+        const bool inPillageSteps = step && *step <= TutorialSteps::NPC_INVADE_BUTTON_UNTIL;
+        if (pillage && !inPillageSteps) pillage->setVisible(false);
         npcFriendPanel = this;
+        if (registerNamed) {
+            registerNamed("ui_friend_button_NPC", ptr());
+            registerNamed("ui_friend_invading_button_NPC", pillage);
+        }
     } else if (pillage) {
         pillage->setVisible(info_.level() >= PILLAGE_LEVEL);
     }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/model/player/FriendInfo.h"
 #include "runtime/Value.h"
@@ -33,6 +34,9 @@ public:
     void setVisits(IFriendVisits* visits) { visits_ = visits; }
     // Called by the pillage button; the bar wires it.
     std::function<void(const Value& record)> onPillage;
+    // GUI.pushChildMapWithName: the NPC friend's row and its pillage button
+    // are found there by the tutorial.
+    std::function<void(const std::string&, const DisplayObjectPtr&)> registerNamed;
 
     const FriendInfo* friendInfo() const { return shown_ ? &info_ : nullptr; }
     const Value& record() const { return record_; }

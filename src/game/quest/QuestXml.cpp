@@ -1,0 +1,263 @@
+#include "game/quest/QuestXml.h"
+
+#include <cstring>
+
+namespace dvk {
+
+namespace {
+
+// What a character may be, by a table: the scan asks for every character.
+enum : unsigned char { kSpace = 1, kName = 2, kNameStart = 4, kValueSpecial = 8 };
+
+constexpr auto kClass = [] {
+    struct Table {
+        unsigned char c[256] = {};
+    } t;
+    for (int ch = 0; ch < 256; ++ch) {
+        unsigned char k = 0;
+        const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+        const bool digit = ch >= '0' && ch <= '9';
+        if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') k |= kSpace;
+        if (letter || digit || ch == '_' || ch == ':' || ch == '-' || ch == '.') k |= kName;
+        if (letter || ch == '_' || ch == ':') k |= kNameStart;
+        if (ch == '<' || ch == '&' || ch == '\t' || ch == '\n' || ch == '\r') k |= kValueSpecial;
+        t.c[ch] = k;
+    }
+    return t;
+}();
+
+bool is(char c, unsigned char kind) {
+    return (kClass.c[static_cast<unsigned char>(c)] & kind) != 0;
+}
+
+bool isSpace(char c) {
+    return is(c, kSpace);
+}
+
+bool isNameChar(char c) {
+    return is(c, kName);
+}
+
+const char* skipSpace(const char* p, const char* end) {
+    while (p < end && isSpace(*p)) ++p;
+    return p;
+}
+
+bool startsWith(const char* p, const char* end, std::string_view s) {
+    return static_cast<std::size_t>(end - p) >= s.size() && std::memcmp(p, s.data(), s.size()) == 0;
+}
+
+// White space and comments; false on a comment that does not end.
+bool skipMisc(const char*& p, const char* end) {
+    for (;;) {
+        p = skipSpace(p, end);
+        if (!startsWith(p, end, "<!--")) return true;
+        const char* from = p + 4;
+        for (;;) {
+            const void* dash = std::memchr(from, '-', static_cast<std::size_t>(end - from));
+            if (!dash) return false;
+            from = static_cast<const char*>(dash);
+            if (startsWith(from, end, "-->")) break;
+            if (startsWith(from, end, "--")) return false;  // not allowed inside a comment
+            ++from;
+        }
+        p = from + 3;
+    }
+}
+
+// The character a numeric or named entity stands for, appended as UTF-8.
+bool decodeEntity(std::string_view entity, std::string& out) {
+    if (entity == "amp") return out += '&', true;
+    if (entity == "lt") return out += '<', true;
+    if (entity == "gt") return out += '>', true;
+    if (entity == "quot") return out += '"', true;
+    if (entity == "apos") return out += '\'', true;
+    if (entity.size() < 2 || entity[0] != '#') return false;
+    unsigned long code = 0;
+    const bool hex = entity[1] == 'x';
+    const std::string_view digits = entity.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 8) return false;
+    for (char c : digits) {
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return false;
+        code = code * (hex ? 16 : 10) + static_cast<unsigned long>(d);
+    }
+    if (code == 0 || code > 0x10FFFF) return false;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool QuestXml::value(const char*& p, const char* end, std::string_view& out) {
+    const char quote = *p++;
+    const char* from = p;
+    const void* close = std::memchr(p, quote, static_cast<std::size_t>(end - p));
+    if (!close) return false;
+    p = static_cast<const char*>(close);
+    bool plain = true;
+    for (const char* q = from; q < p; ++q)
+        if (is(*q, kValueSpecial)) {
+            if (*q == '<') return false;
+            plain = false;
+        }
+    if (plain) {
+        out = std::string_view(from, static_cast<std::size_t>(p - from));
+        ++p;
+        return true;
+    }
+    // Entities replaced; each tab, line break or CR LF pair one space.
+    std::string& text = decoded_.emplace_back();
+    for (const char* q = from; q < p; ++q) {
+        if (*q == '&') {
+            const void* semi = std::memchr(q, ';', static_cast<std::size_t>(p - q));
+            if (!semi) return false;
+            const char* stop = static_cast<const char*>(semi);
+            if (!decodeEntity(std::string_view(q + 1, static_cast<std::size_t>(stop - q - 1)),
+                              text))
+                return false;
+            q = stop;
+        } else if (*q == '\r') {
+            text += ' ';
+            if (q + 1 < p && q[1] == '\n') ++q;
+        } else if (*q == '\t' || *q == '\n') {
+            text += ' ';
+        } else {
+            text += *q;
+        }
+    }
+    out = text;
+    ++p;
+    return true;
+}
+
+// An element's start tag from its '<' on; `closed` when it ends with "/>".
+bool QuestXml::element(const char*& p, const char* end, Element& out, bool& closed) {
+    ++p;
+    const char* name = p;
+    while (p < end && isNameChar(*p)) ++p;
+    if (p == name || !is(*name, kNameStart)) return false;
+    out.name = std::string_view(name, static_cast<std::size_t>(p - name));
+    out.firstAttribute = static_cast<std::uint32_t>(attributes_.size());
+    for (;;) {
+        const char* gap = p;
+        p = skipSpace(p, end);
+        if (p >= end) return false;
+        if (*p == '/') {
+            if (p + 1 >= end || p[1] != '>') return false;
+            p += 2;
+            closed = true;
+            break;
+        }
+        if (*p == '>') {
+            ++p;
+            closed = false;
+            break;
+        }
+        if (p == gap || !isNameChar(*p)) return false;
+        const char* attr = p;
+        while (p < end && isNameChar(*p)) ++p;
+        XmlAttribute a;
+        a.name = std::string_view(attr, static_cast<std::size_t>(p - attr));
+        p = skipSpace(p, end);
+        if (p >= end || *p != '=') return false;
+        p = skipSpace(p + 1, end);
+        if (p >= end || (*p != '"' && *p != '\'')) return false;
+        if (!value(p, end, a.value)) return false;
+        attributes_.push_back(a);
+    }
+    out.attributeCount = static_cast<std::uint32_t>(attributes_.size()) - out.firstAttribute;
+    return true;
+}
+
+bool QuestXml::read(std::string_view text) {
+    quests_.clear();
+    children_.clear();
+    attributes_.clear();
+    decoded_.clear();
+    // A quest file spends a few dozen characters on each attribute.
+    attributes_.reserve(text.size() / 16);
+    children_.reserve(text.size() / 128);
+    quests_.reserve(text.size() / 256);
+    const char* p = text.data();
+    const char* end = p + text.size();
+    if (startsWith(p, end, "\xEF\xBB\xBF")) p += 3;
+    if (startsWith(p, end, "<?xml")) {
+        const char* stop =
+            static_cast<const char*>(std::memchr(p, '>', static_cast<std::size_t>(end - p)));
+        if (!stop || stop[-1] != '?') return false;
+        // Another encoding is the general parser's.
+        const std::string_view declaration(p, static_cast<std::size_t>(stop - p));
+        const auto enc = declaration.find("encoding");
+        if (enc != std::string_view::npos) {
+            const std::string_view rest = declaration.substr(enc);
+            if (rest.find("UTF-8") == std::string_view::npos &&
+                rest.find("utf-8") == std::string_view::npos)
+                return false;
+        }
+        p = stop + 1;
+    }
+    if (!skipMisc(p, end) || p >= end || *p != '<') return false;
+    Element root;
+    bool closed = false;
+    if (!element(p, end, root, closed) || root.name != "quests") return false;
+    if (!closed) {
+        for (;;) {
+            if (!skipMisc(p, end) || p >= end || *p != '<') return false;
+            if (startsWith(p, end, "</")) {
+                p += 2;
+                if (!startsWith(p, end, "quests")) return false;
+                p = skipSpace(p + 6, end);
+                if (p >= end || *p != '>') return false;
+                ++p;
+                break;
+            }
+            QuestElement quest;
+            if (!element(p, end, quest.element, closed) || quest.element.name != "quest")
+                return false;
+            quest.firstChild = static_cast<std::uint32_t>(children_.size());
+            while (!closed) {
+                if (!skipMisc(p, end) || p >= end || *p != '<') return false;
+                if (startsWith(p, end, "</")) {
+                    p += 2;
+                    if (!startsWith(p, end, "quest")) return false;
+                    p = skipSpace(p + 5, end);
+                    if (p >= end || *p != '>') return false;
+                    ++p;
+                    break;
+                }
+                Element child;
+                bool childClosed = false;
+                // A child with children of its own is not of the plain shape.
+                if (!element(p, end, child, childClosed) || !childClosed) return false;
+                children_.push_back(child);
+            }
+            quest.childCount = static_cast<std::uint32_t>(children_.size()) - quest.firstChild;
+            quests_.push_back(quest);
+        }
+    }
+    return skipMisc(p, end) && p == end;
+}
+
+}  // namespace dvk
