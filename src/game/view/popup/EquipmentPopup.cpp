@@ -365,6 +365,8 @@ void EquipmentPopup::clearSlotPictures() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         slotPresses_[i].dispose();
         while (slots_[i] && slots_[i]->numChildren() > 2) slots_[i]->removeChildAt(2);
+        if (auto name = slots_[i] ? slots_[i]->getChild<DisplayObject>("slotName") : nullptr)
+            name->setVisible(true);
         if (slotPictures_[i]) slotPictures_[i]->dispose();
         slotPictures_[i].reset();
     }
@@ -376,6 +378,9 @@ void EquipmentPopup::showEquipmentB() {
     if (!p || selectedPet_.empty()) return;
     const auto slots = equipmentrules::slotsOf(lists_.worn, selectedPet_);
     for (std::size_t i = 0; i < slots.size(); ++i) {
+        // The slot's name shows only while nothing covers it.
+        if (auto name = slots_[i]->getChild<DisplayObject>("slotName"))
+            name->setVisible(!slots[i]);
         if (!slots[i]) continue;
         const Equipment* record = recordOf(*slots[i]);
         if (!record) continue;

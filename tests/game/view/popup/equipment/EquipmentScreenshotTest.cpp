@@ -1,8 +1,9 @@
 // Pictures of the equipment screen: a pet wearing two pieces with the
 // fitting pieces of the bag in the grid and its page points, and a piece
-// dragged half-way to the pet.
+// dragged half-way to the pet; the strengthening screen with a running
+// cool-down.
 
-#include "EquipmentScreenStage.h"
+#include "StrengthenScreenStage.h"
 #include "Screenshot.h"
 
 namespace dvk::test {
@@ -47,6 +48,20 @@ TEST_F(EquipmentPicture, APieceDraggedHalfWay) {
     frames(1);
     EXPECT_TRUE(testing::matchesScreenshot(stage, "equipment/screen_drag", wholeStage()));
     release({(from.x + to.x) / 2, (from.y + to.y) / 2});
+}
+
+using StrengthenPicture = StrengthenScreenStage;
+
+TEST_F(StrengthenPicture, StrengtheningWithARunningCooldown) {
+    addPiece(1, "811001", "910101", 2, 1);
+    for (int i = 0; i < 10; ++i) addPiece(10 + i, i % 2 ? "813001" : "812001", "0", 1 + i % 5);
+    setQueue(600, 540);
+    auto& s = openStrengthen();
+    clickCell(1);
+    frames(2);
+    EXPECT_TRUE(s.countdownRunning());
+    EXPECT_EQ(s.pagePoints()->numChildren(), 2);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "equipment/strengthen_cooldown", wholeStage()));
 }
 
 }  // namespace
