@@ -158,6 +158,70 @@ json strengthenEffect(int count, std::uint32_t color) {
     return {{"kind", "clip"}, {"end", "stopAndHide"}, {"frames", frames}};
 }
 
+// The storage bag: the grid's place on the left, the description area with
+// its picture's place, seven lines, the sale line and the sell button on
+// the right.
+json storageScreen() {
+    constexpr double W = 720, H = 420;
+    json c = json::array();
+    c.push_back(roundRect(0, 0, W, H, 28, 0x6b3a10));
+    c.push_back(gradientRoundRect(6, 6, W - 12, H - 12, 22, 0xfdf3d6, 0xe8d2a0, 2, 0x9a6a30));
+    c.push_back(gradientRoundRect(220, 10, W - 440, 34, 18, 0x9a5a2a, 0x6a3410, 2, 0x3a1a08));
+    c.push_back(text("TitleText", 230, 14, W - 460, 28, "", 20, 0xfff0c0, "center", true));
+    c.push_back(roundRect(16, 50, 378, 354, 14, 0xead9b0, 1, 0x9a7a40));
+    c.push_back(roundRect(406, 50, 298, 354, 14, 0xead9b0, 1, 0x9a7a40));
+    c.push_back(roundRect(424, 56, 100, 100, 12, 0x5a4028, 2, 0x3a2410));
+    c.push_back(text("text", 536, 64, 160, 40, "", 16, 0x3a2410, "left", true));
+    c.push_back(label("t1", 424, 170, 110, true));
+    c.push_back(label("t2", 536, 170, 160));
+    c.push_back(label("t3", 424, 196, 110, true));
+    c.push_back(label("t4", 536, 196, 160));
+    c.push_back(label("t5", 424, 222, 110, true));
+    c.push_back(label("t6", 536, 222, 160));
+    c.push_back(text("sell", 424, 262, 270, 22, "", 15, 0x9a2a10, "left", true));
+    c.push_back(symbol("dvk.gameUI.CommonButton", "button", 486, 316));
+    c.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", W - 30, 30));
+    return stillClip(std::move(c));
+}
+
+// A small raise or lower button: up, over, down and the grey disabled look.
+json stepButton(bool plus) {
+    const std::uint32_t fills[] = {0x4a9a2a, 0x6aba4a, 0x2f7a1c, 0x9a9a9a};
+    const char* labels[] = {"up", "over", "down", "disabled"};
+    json frames = json::array();
+    for (int i = 0; i < 4; ++i) {
+        json ch = json::array({roundRect(0, 0, 28, 28, 8, fills[i], 2, 0x1d4a10),
+                               rect(7, 12, 14, 4, 0xffffff)});
+        if (plus) ch.push_back(rect(12, 7, 4, 14, 0xffffff));
+        frames.push_back({{"label", labels[i]}, {"children", ch}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+// The sell dialog: picture and name, count with its two buttons, coins,
+// unit price, OK and cancel.
+json sellConfirm() {
+    constexpr double W = 440, H = 300;
+    json c = json::array();
+    c.push_back(roundRect(0, 0, W, H, 24, 0x6b3a10));
+    c.push_back(gradientRoundRect(6, 6, W - 12, H - 12, 18, 0xfdf3d6, 0xe8d2a0, 2, 0x9a6a30));
+    c.push_back(gradientRoundRect(110, 10, W - 220, 32, 16, 0x9a5a2a, 0x6a3410, 2, 0x3a1a08));
+    c.push_back(text("TitleText", 116, 13, W - 232, 26, "", 18, 0xfff0c0, "center", true));
+    c.push_back(symbol("dvk.gameUI.SellConfirmIcon", "icon", 30, 60));
+    c.push_back(text("sellObjName", 130, 60, 290, 22, "", 16, 0x3a2410, "left", true));
+    c.push_back(label("sellNum", 130, 100, 110, true));
+    c.push_back(label("t1", 244, 100, 40));
+    c.push_back(symbol("dvk.gameUI.SellReduceButton", "reduce", 290, 96));
+    c.push_back(symbol("dvk.gameUI.SellIncreaseButton", "increase", 326, 96));
+    c.push_back(label("sellCoin", 130, 138, 110, true));
+    c.push_back(label("t2", 244, 138, 60));
+    c.push_back(text("unit", 130, 166, 110, 20, "x1", 13, 0x6a4a20, "left"));
+    c.push_back(label("t3", 244, 166, 60));
+    c.push_back(symbol("dvk.gameUI.CommonButton", "b1", 60, 226));
+    c.push_back(symbol("dvk.gameUI.CommonButton", "b2", W - 200, 226));
+    return stillClip(std::move(c));
+}
+
 }  // namespace
 
 void addEquipmentArt(nlohmann::json& s) {
@@ -175,6 +239,12 @@ void addEquipmentArt(nlohmann::json& s) {
     s["dvk.gameUI.StrengthenCheck"] = checkBox();
     s["dvk.effect.Strengthensuccess"] = strengthenEffect(16, 0xffd040);
     s["dvk.effect.Strengthenfail"] = strengthenEffect(15, 0x808080);
+    s["dvk.gameUI.StoragePopup"] = storageScreen();
+    s["dvk.gameUI.SellConfirmPopup"] = sellConfirm();
+    s["dvk.gameUI.SellConfirmIcon"] =
+        stillClip(json::array({roundRect(0, 0, 80, 80, 10, 0x5a4028, 2, 0x3a2410)}));
+    s["dvk.gameUI.SellReduceButton"] = stepButton(false);
+    s["dvk.gameUI.SellIncreaseButton"] = stepButton(true);
 }
 
 }  // namespace dvk::artgen

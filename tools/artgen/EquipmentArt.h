@@ -4,7 +4,9 @@
 // the piece frame "dvk.gameUI.EquipmentPanelBigBitmap" and the two-frame
 // page point "dvk.gameUI.SwipPoints"; the strengthening screen
 // "dvk.gameUI.EquipmentStrengthenPopup" and its result effects
-// "dvk.effect.Strengthensuccess" and "dvk.effect.Strengthenfail".
+// "dvk.effect.Strengthensuccess" and "dvk.effect.Strengthenfail"; the
+// storage bag "dvk.gameUI.StoragePopup" and the sell dialog
+// "dvk.gameUI.SellConfirmPopup".
 
 #include <nlohmann/json.hpp>
 

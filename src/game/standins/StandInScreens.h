@@ -23,7 +23,6 @@ public:
     static constexpr const char* LEVEL_UP = "Level-up screen";
     static constexpr const char* UNLOCKED_PET = "Unlocked pet notice";
     // The HUD's screens.
-    static constexpr const char* BAG = "Bag screen";
     static constexpr const char* EQUIPMENT = "Equipment screen";
     static constexpr const char* ARENA = "Arena screen";
     static constexpr const char* DAILY_REWARD = "Daily reward screen";

@@ -4,6 +4,9 @@
 // cool-down.
 
 #include "StrengthenScreenStage.h"
+#include "game/view/popup/SellConfirmPopup.h"
+#include "game/view/popup/StoragePopup.h"
+#include "game/view/tooltip/StoragePanelTip.h"
 #include "Screenshot.h"
 
 namespace dvk::test {
@@ -62,6 +65,66 @@ TEST_F(StrengthenPicture, StrengtheningWithARunningCooldown) {
     EXPECT_TRUE(s.countdownRunning());
     EXPECT_EQ(s.pagePoints()->numChildren(), 2);
     EXPECT_TRUE(testing::matchesScreenshot(stage, "equipment/strengthen_cooldown", wholeStage()));
+}
+
+class BagPicture : public EquipmentScreenStage {
+protected:
+    void SetUp() override {
+        EquipmentScreenStage::SetUp();
+        AppConfig::text.populate(
+            "guiBagButton=Bag\nmarketPopupForSale=Sells for \nZhenfajiangli3= coins\n"
+            "corpsLimit=Corps\ncorps_weapon_1=Infantry\ncorps_weapon_2=Archer\n"
+            "corps_weapon_3=Cavalry\ncorps_weapon_4=Mage\ncorps_weapon_5=Siege\n"
+            "strengthen=Level\nweapon=Weapon\nweapon_811001=Bronze sword\nsell_confirm=Sell\n"
+            "marketPopupQuantity=Count\nsell_coin=Coins\nok=OK\ncancel=Cancel\n"
+            "iron_ore=Iron ore\nequipmentTitle=Equip\nstrengthenTitle=Strengthen\nsell=Sell\n");
+        auto& objects = GameObjectManager::getInstance();
+        objects.setActivePlayerPackage(
+            Value::object({{"item", Value::array()}, {"skill", Value::array()}}));
+        addPiece(1, "811001", "0", 3, 2).position = "weapon";
+        for (int i = 0; i < 8; ++i) addPiece(10 + i, i % 2 ? "813001" : "814001", "0", 1 + i % 5);
+        objects.updatePlayerPackageById(Value("100110"), "item", 5);
+        objects.updatePlayerPackageById(Value("100100"), "item", 2);
+    }
+};
+
+TEST_F(BagPicture, TheBagWithPagePointsAndAPieceDescribed) {
+    StoragePopup::open();
+    frames(2);
+    auto& bag = StoragePopup::instance();
+    bag.updateItemDiscription(bag.entries()[0]);
+    frames(2);
+    EXPECT_EQ(bag.pagePoints()->numChildren(), 2);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "equipment/bag_points", wholeStage()));
+}
+
+TEST_F(BagPicture, TheSellDialog) {
+    StoragePopup::open();
+    frames(2);
+    auto& bag = StoragePopup::instance();
+    auto& tip = StoragePanelTip::instance();
+    tip.showTip(bag.entries()[9]);
+    tip.clickLine(0);
+    frames(2);
+    auto dialog =
+        std::dynamic_pointer_cast<SellConfirmPopup>(PopupManager::instance().currentPopup());
+    ASSERT_TRUE(dialog);
+    dialog->clickReduce();
+    frames(1);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "equipment/sell_dialog", wholeStage()));
+}
+
+TEST_F(BagPicture, TheItemMenuOfAPiece) {
+    StoragePopup::open();
+    frames(2);
+    auto& bag = StoragePopup::instance();
+    // No screen opens the menu; here it floats over the bag's first cell.
+    auto tip = StoragePanelTip::instance().ptr();
+    cursorLayer->addChild(tip);
+    StoragePanelTip::instance().showTip(bag.entries()[0], 540, 470);
+    frames(1);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "equipment/item_menu", wholeStage()));
+    tip->removeFromParent();
 }
 
 }  // namespace
