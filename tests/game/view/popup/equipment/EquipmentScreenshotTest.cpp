@@ -6,6 +6,8 @@
 #include "StrengthenScreenStage.h"
 #include "game/view/popup/SellConfirmPopup.h"
 #include "game/view/popup/StoragePopup.h"
+#include "game/view/tooltip/EquipmentCompareTips.h"
+#include "game/view/tooltip/EquipmentTips.h"
 #include "game/view/tooltip/StoragePanelTip.h"
 #include "Screenshot.h"
 
@@ -51,6 +53,31 @@ TEST_F(EquipmentPicture, APieceDraggedHalfWay) {
     frames(1);
     EXPECT_TRUE(testing::matchesScreenshot(stage, "equipment/screen_drag", wholeStage()));
     release({(from.x + to.x) / 2, (from.y + to.y) / 2});
+}
+
+TEST_F(EquipmentPicture, TheComparisonTipOverTheGrid) {
+    wearTwoAndFillTheBag(*this);
+    AppConfig::text.populate(
+        "equipmentTitle=Equipment\nguiEquipmentButton=Equip\ndropequipment=Take off\n"
+        "corps_all=All corps\ncorps_weapon_1=Infantry\nweapon=Attack\narmor=Defence\n"
+        "zhiye=Corps\nstrengthen=Strengthen\nequipment_use1= wears it\nclose=Close\n"
+        "weapon_811001=Bronze sword\nequipment_type_weapon=Kind\nposition_weapon=Hand\n"
+        "weapon_use1=For \nweapon_use2= only\nland1=Infantry\nland2=Archer\nland4=Mage\n"
+        "equipment_sell=Sells for\nequipment_use2=Yours\nequipment_use3=Worn\ncoin=coins\n");
+    open();
+    auto tip = EquipmentTips::instance().ptr();
+    cursorLayer->addChild(tip);
+    const Point at = centre(*gridCell(13)->body());
+    stage.injectMouseMove(at.x, at.y);
+    EquipmentCompareTips::instance().showEquipment(
+        Value::object({{"item_id", "811001"}, {"dataid", 13}, {"strengthen", 0}}), "910101", at.x,
+        at.y);
+    stage.injectMouseMove(at.x + 1, at.y);
+    frames(1);
+    EXPECT_TRUE(EquipmentCompareTips::instance().compareBox());
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "equipment/compare_tip", wholeStage()));
+    EquipmentCompareTips::instance().hide();
+    tip->removeFromParent();
 }
 
 using StrengthenPicture = StrengthenScreenStage;
