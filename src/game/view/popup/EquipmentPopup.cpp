@@ -128,12 +128,14 @@ void EquipmentPopup::init() {
     f.size = 12;
     f.bold = true;
     f.color = 0x1a6a10;
+    f.align = TextAlign::Center;
     wornLabel_->setFormat(f);
     wornLabel_->setMouseEnabled(false);
     wornLabel_->setSelectable(false);
     wornLabel_->setWidth(90);
     wornLabel_->setHeight(18);
-    wornLabel_->setPosition(kFrameX, kFrameY - 18);
+    // Under the frame: above it the label would cross the panel's edge.
+    wornLabel_->setPosition(kFrameX - 10, kFrameY + 72);
 
     selection_ = std::make_shared<Sprite>();
     selection_->graphics().lineStyle(3, 0xffc020);
