@@ -219,6 +219,19 @@ TEST_F(StrengthenScreen, ASuccessToThePlayersLevelOrTheTopRowLeavesTheButtonDark
     }
 }
 
+TEST_F(StrengthenScreen, APieceWithoutItsRecordShowsValueZeroAndChargesNothing) {
+    addPiece(7, "899999");
+    auto& s = openStrengthen();
+    log::Capture lines;
+    clickCell(7);
+    EXPECT_TRUE(lines.contains("899999")) << "a logged line names the record";
+    EXPECT_EQ(s.fieldText("t6"), "0");
+    EXPECT_FALSE(s.canStrengthen());
+    click(centre(*s.strengthenButton()));
+    EXPECT_TRUE(attempts().empty());
+    EXPECT_EQ(player->coin, 1000);
+}
+
 TEST_F(StrengthenScreen, PageDotsFollowThePieces) {
     struct Case {
         int pieces, dots;
