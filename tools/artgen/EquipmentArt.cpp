@@ -92,8 +92,8 @@ json label(const std::string& name, double x, double y, double w, bool bold = fa
 json useMoney() {
     json c = json::array();
     c.push_back(symbol("dvk.gameUI.StrengthenCheck", "point", 0, 0));
-    c.push_back(text("m2", 24, 0, 150, 20, "", 13, 0x3a2410, "left"));
-    c.push_back(text("m1", 176, 0, 40, 20, "", 13, 0x9a2a10, "left", true));
+    c.push_back(text("m2", 24, 0, 250, 20, "", 13, 0x3a2410, "left"));
+    c.push_back(text("m1", 278, 0, 40, 20, "", 13, 0x9a2a10, "left", true));
     return stillClip(std::move(c));
 }
 

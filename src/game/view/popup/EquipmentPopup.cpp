@@ -403,6 +403,9 @@ void EquipmentPopup::dealequipmentInfo(const std::optional<GearEntry>& entry) {
     Player* p = player();
     const Equipment* record = entry ? recordOf(*entry) : nullptr;
     if (!entry || !p) {
+        // An empty path keeps the last picture drawn: the frame is emptied
+        // by hiding it.
+        framePicture_->setVisible(false);
         info_.reset();
         for (const char* c : {"e1", "e2", "e4", "e5", "e6", "e7"}) setField(c, "");
         if (auto label = button_->getChild<TextField>("ButtonText"))
@@ -410,6 +413,7 @@ void EquipmentPopup::dealequipmentInfo(const std::optional<GearEntry>& entry) {
         return;
     }
     info_ = entry;
+    framePicture_->setVisible(true);
     if (record)
         framePicture_->reloadImage(record->pictureUrl(
             MapConfig::getInstance(), equipmentrules::qualityOf(*p, entry->dataid)));
