@@ -34,14 +34,13 @@ protected:
     }
     PlayerRecord player() { return *store.player(g()); }
     GameResult strengthen(Value id, Value cost = Value(0)) {
-        return service->handle(
-            {uid, gameuid, "pet/UpdateEquipment",
-             Value::array({Value::object({{"act", "strengthen"},
-                                          {"oldArr", Value::array()},
-                                          {"newArr", Value::array()},
-                                          {"id", id},
-                                          {"cost", cost}})}),
-             clock});
+        return service->handle({uid, gameuid, "pet/UpdateEquipment",
+                                Value::array({Value::object({{"act", "strengthen"},
+                                                             {"oldArr", Value::array()},
+                                                             {"newArr", Value::array()},
+                                                             {"id", id},
+                                                             {"cost", cost}})}),
+                                clock});
     }
     GameResult sell(const char* type, int id, int count) {
         return service->handle(
