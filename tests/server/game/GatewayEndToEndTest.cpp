@@ -32,6 +32,7 @@
 #include "game/model/player/PlayerTimeQueue.h"
 #include "game/model/player/PlayerZhenFa.h"
 #include "game/util/DateUtil.h"
+#include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/EquipmentStrengthenPopup.h"
 #include "game/view/popup/StorageRules.h"
 #include "runtime/display/SymbolRegistry.h"
@@ -684,6 +685,63 @@ TEST_F(GatewayEndToEndTest, AStrengtheningAndTwoSalesAgree) {
     EXPECT_TRUE(popups.empty());
     EXPECT_EQ(serverGear(), "811001:1 ");
     EXPECT_EQ(clientGear(p), serverGear());
+    expectAgreement(p);
+    screen.dispose();
+}
+
+}  // namespace
+}  // namespace dvk::test
+
+namespace dvk::test {
+namespace {
+
+// The equipment screen against the gateway: a piece put on the first pet by
+// the info button, the switch to the second pet, another piece on it, and
+// the close: the switch and the close each send one "switchover", and the
+// gateway's wearers are the client's after each.
+TEST_F(GatewayEndToEndTest, ThePetSwitchAndTheCloseEachSendOneSwitchover) {
+    SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+    Player& p = startUp();
+    ASSERT_GE(p.pets().size(), 2u);
+    auto wearers = [](const Player& player) {
+        std::string out;
+        for (const auto& piece : player.equipment()) out += piece->petitemid + " ";
+        return out;
+    };
+    auto serverWearers = [this] {
+        gateway::GameStore store(statePath);
+        Value list = store.record(serverPlayer().gameuid, "equipment", Value::array());
+        std::string out;
+        for (std::size_t i = 0; i < list.size(); ++i) out += list[i]["petitemid"].toString() + " ";
+        return out;
+    };
+    auto switchovers = [this] {
+        return std::count(proxy->names.begin(), proxy->names.end(), "pet/UpdateEquipment");
+    };
+    auto& screen = EquipmentPopup::instance();
+    screen.changeTab("940101");
+    ASSERT_EQ(screen.selectedPet(), "940101");
+    // The sword fits corps 4: put on by the info button.
+    for (const auto& e : screen.getCurrentEquipmentArray())
+        if (e.item_id == "811001") screen.dealequipmentInfo(e);
+    ASSERT_TRUE(screen.infoEntry());
+    screen.clickeqinfo();
+    settle();
+    EXPECT_EQ(switchovers(), 0) << "the batch waits for the switch or the close";
+    screen.changePet("910101");
+    settle();
+    EXPECT_EQ(switchovers(), 1);
+    EXPECT_EQ(serverWearers(), wearers(p));
+    for (const auto& e : screen.getCurrentEquipmentArray())
+        if (e.item_id == "812001") screen.dealequipmentInfo(e);
+    ASSERT_TRUE(screen.infoEntry());
+    screen.clickeqinfo();
+    screen.close();
+    settle();
+    EXPECT_EQ(switchovers(), 2);
+    EXPECT_EQ(wearers(p), "940101 910101 ");
+    EXPECT_EQ(serverWearers(), wearers(p));
+    EXPECT_TRUE(popups.empty());
     expectAgreement(p);
     screen.dispose();
 }
