@@ -6,6 +6,7 @@
 #include "EquipmentScreenStage.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/view/gui/shop/StoragePanel.h"
+#include "game/view/popup/EquipmentStrengthenPopup.h"
 #include "game/view/popup/SellConfirmPopup.h"
 #include "game/view/popup/StoragePopup.h"
 #include "game/view/popup/StorageRules.h"
@@ -286,6 +287,26 @@ TEST_F(StorageScreen, TheMenusEquipLineClosesTheBagAndOpensTheEquipmentScreen) {
     frames(2);
     EXPECT_TRUE(dynamic_cast<EquipmentPopup*>(PopupManager::instance().currentPopup().get()));
     EXPECT_FALSE(tip.visible());
+}
+
+TEST_F(StorageScreen, TheMenusStrengthenLineClosesTheBagAndQueuesTheStrengtheningScreen) {
+    addPiece(1, "812001");
+    auto& bag = openBag();
+    auto& tip = StoragePanelTip::instance();
+    tip.showTip(bag.entries()[0]);
+    tip.clickLine(1);
+    frames(2);
+    EXPECT_TRUE(
+        dynamic_cast<EquipmentStrengthenPopup*>(PopupManager::instance().currentPopup().get()));
+    // For an item the second line only hides the menu.
+    hold(kOre, 1);
+    BagItem ore;
+    ore.setType(BagItem::MATERIAL);
+    ore.item_id = kOre;
+    tip.showTip(ore);
+    tip.clickLine(1);
+    EXPECT_FALSE(tip.visible());
+    EXPECT_EQ(held(kOre), 1);
 }
 
 }  // namespace
