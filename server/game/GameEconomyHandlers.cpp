@@ -11,6 +11,9 @@
 
 namespace dvk::gateway {
 
+// Coins a sold piece pays: 5 for a weapon, 2 for other gear.
+std::int64_t gearSalePrice(const std::string& equipmentType);
+
 GameResult GameService::buyPetByCash(Context& c) {
     std::string rowId = c.text("itemid");
     const RuleRow* shop = rules_.row("ShopItem", rowId);
@@ -189,15 +192,18 @@ GameResult GameService::sell(Context& c) {
         Value gear = store_.record(c.player.gameuid, "equipment", Value::array());
         Value kept = Value::array();
         bool found = false;
+        std::string soldItem;
         for (std::size_t i = 0; i < gear.size(); ++i) {
             if (!found && gear[i]["dataid"].toString() == id) {
                 found = true;
+                soldItem = gear[i]["itemid"].toString();
                 continue;
             }
             kept.push(gear[i]);
         }
         if (!found) return GameResult::fail(kErrUnknownObject, "Unknown equipment");
         store_.saveRecord(c.player.gameuid, "equipment", kept);
+        c.player.coin += gearSalePrice(rules_.text("Equipment", soldItem, "type"));
         return GameResult{};
     }
     Value bag = store_.record(c.player.gameuid, "package", Value::object());
@@ -206,7 +212,8 @@ GameResult GameService::sell(Context& c) {
         if (bag["item"][i]["id"].toString() == id) have = bag["item"][i]["count"].toInt32();
     if (have < count) return GameResult::fail(kErrNotEnough, "Not enough items");
     credit(c, id, -count);
-    c.player.coin += rules_.integer("Item", id, "sell_coin") * count;
+    // One coin a unit, as the client's bag pays.
+    c.player.coin += count;
     return GameResult{};
 }
 
@@ -441,15 +448,7 @@ GameResult GameService::updateEquipment(Context& c) {
         r.data = Value::object(
             {{"usertimequeueone", timeQueueObject(store_.timeQueue(c.player.gameuid, 1))}});
     } else if (act == "strengthen") {
-        TimeQueueRecord q = store_.timeQueue(c.player.gameuid, 1);
-        if (q.updatetime + q.activatetime < c.now) {
-            q.updatetime = c.now;
-            q.activatetime = 0;
-        }
-        q.activatetime += 60;
-        q.times += 1;
-        store_.saveTimeQueue(c.player.gameuid, q);
-        r.data = Value::object({{"usertimequeueone", timeQueueObject(q)}, {"suc", 1}});
+        return strengthenEquipment(c);
     } else if (act == "switchover") {
         return switchEquipment(c);
     } else {
@@ -518,6 +517,116 @@ GameResult GameService::switchEquipment(Context& c) {
     for (const auto& [at, petId] : on) gear.asArray()[at].set("petitemid", petId);
     store_.saveRecord(c.player.gameuid, "equipment", gear);
     return GameResult{};
+}
+
+namespace {
+
+// The row for an attempt from `level`: the smallest `count` not below
+// level + 1; of several with that count, the lowest id.
+const RuleRow* strengthenRow(const RuleData& rules, std::int64_t level) {
+    const RuleRow* best = nullptr;
+    for (const RuleRow* r : rules.rows("Strengthen")) {
+        const auto count = RuleData::attrInt(*r, "count");
+        if (count < level + 1) continue;
+        if (!best || count < RuleData::attrInt(*best, "count") ||
+            (count == RuleData::attrInt(*best, "count") &&
+             RuleData::attrInt(*r, "id") < RuleData::attrInt(*best, "id")))
+            best = r;
+    }
+    return best;
+}
+
+struct NeededItem {
+    std::string id;
+    std::int64_t count = 0;
+};
+
+// "type:id:count,..." ("0" or empty: none); false when an entry is damaged.
+bool parseNeededItems(const std::string& text, std::vector<NeededItem>& out) {
+    if (text.empty() || text == "0") return true;
+    for (const std::string& entry : splitText(text, ',')) {
+        const auto parts = splitText(entry, ':');
+        if (parts.size() != 3) return false;
+        char* end = nullptr;
+        const long long id = std::strtoll(parts[1].c_str(), &end, 10);
+        if (parts[1].empty() || *end || id <= 0) return false;
+        const long long count = std::strtoll(parts[2].c_str(), &end, 10);
+        if (parts[2].empty() || *end || count < 0) return false;
+        out.push_back({parts[1], count});
+    }
+    return true;
+}
+
+}  // namespace
+
+std::int64_t gearSalePrice(const std::string& equipmentType) {
+    return equipmentType == "weapon" ? 5 : 2;
+}
+
+// One attempt on a piece: the gates (a level below the player's, a row for
+// the next level, queue 1 below its `max_time` while it runs), the needed
+// items, coins and, with `cost` 1, points are checked, then charged; the
+// outcome is drawn without chance from the attempts counted in queue 1's
+// `times`: attempt k succeeds when floor(k * chance / 100) rises over
+// floor((k - 1) * chance / 100). Each attempt adds 60 s of cool-down.
+GameResult GameService::strengthenEquipment(Context& c) {
+    const Value& idValue = c.p["id"];
+    if (!idValue.isString() && !idValue.isNumber())
+        return GameResult::fail(kErrBadRequest, "id must name a piece");
+    const std::string id = idValue.toString();
+    const Value& costValue = c.p["cost"];
+    const std::int64_t usePoints = costValue.isNullish() ? 0 : costValue.toInt32();
+    if ((!costValue.isNullish() && !costValue.isNumber()) || (usePoints != 0 && usePoints != 1))
+        return GameResult::fail(kErrBadRequest, "cost must be 0 or 1");
+    Value gear = store_.record(c.player.gameuid, "equipment", Value::array());
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < gear.size(); ++i)
+        if (gear[i]["dataid"].toString() == id) at = i;
+    if (!at) return GameResult::fail(kErrUnknownObject, "Unknown equipment " + id);
+    const std::int64_t level = gear[*at]["strengthen"].toInt32();
+    if (level >= c.player.level)
+        return GameResult::fail(kErrInvalidState, "Strengthening needs a higher player level");
+    const RuleRow* row = strengthenRow(rules_, level);
+    if (!row) return GameResult::fail(kErrInvalidState, "The piece is at its highest level");
+    TimeQueueRecord q = store_.timeQueue(c.player.gameuid, 1);
+    const bool running = q.updatetime + q.activatetime > c.now;
+    if (running && q.activatetime >= rules_.integer("TimeQueue", "1", "max_time"))
+        return GameResult::fail(kErrNotReady, "The strengthening cool-down is full");
+    std::vector<NeededItem> needed;
+    const std::string rowId = RuleData::attr(*row, "id");
+    if (!parseNeededItems(RuleData::attr(*row, "need_item"), needed))
+        return GameResult::fail(kErrInternal, "Strengthen " + rowId + ": need_item is damaged");
+    Value bag = store_.record(c.player.gameuid, "package", Value::object());
+    for (const auto& n : needed) {
+        std::int64_t have = 0;
+        for (std::size_t i = 0; i < bag["item"].size(); ++i)
+            if (bag["item"][i]["id"].toString() == n.id) have = bag["item"][i]["count"].toInt32();
+        if (have < n.count) return GameResult::fail(kErrNotEnough, "Not enough items " + n.id);
+    }
+    const std::int64_t coins = RuleData::attrInt(*row, "coin_cost");
+    const std::int64_t points = usePoints ? RuleData::attrInt(*row, "cash_cost") : 0;
+    if (c.player.coin < coins) return GameResult::fail(kErrNotEnough, "Not enough coins");
+    if (c.player.points < points) return GameResult::fail(kErrNotEnough, "Not enough points");
+    c.player.coin -= coins;
+    c.player.points -= points;
+    for (const auto& n : needed) credit(c, n.id, -n.count);
+
+    if (!running) {
+        q.updatetime = c.now;
+        q.activatetime = 0;
+    }
+    q.activatetime += 60;
+    q.times += 1;
+    store_.saveTimeQueue(c.player.gameuid, q);
+    const std::int64_t chance = RuleData::attrInt(*row, "chance");
+    const bool success = (q.times * chance) / 100 > ((q.times - 1) * chance) / 100;
+    if (success) {
+        gear.asArray()[*at].set("strengthen", static_cast<int>(level + 1));
+        store_.saveRecord(c.player.gameuid, "equipment", gear);
+    }
+    GameResult r;
+    r.data = Value::object({{"usertimequeueone", timeQueueObject(q)}, {"suc", success ? 1 : 0}});
+    return r;
 }
 
 GameResult GameService::smeltEquipment(Context& c) {

@@ -141,6 +141,7 @@ private:
     GameResult trainPet(Context& c);
     GameResult updateEquipment(Context& c);
     GameResult switchEquipment(Context& c);
+    GameResult strengthenEquipment(Context& c);
     GameResult smeltEquipment(Context& c);
     // Quests, events, friends and the tutorial.
     GameResult questComplete(Context& c);

@@ -35,6 +35,7 @@ void UpdateEquipmentCommand::onSuccess(const Value& data) {
             return;
         }
         timequeue::store(data["usertimequeueone"]);
+        services().petEquipment().strengthenChangeTab("");
         services().petEquipment().showStrengthenPopup();
         services().petEquipment().strengthenUpdateTime();
     }

@@ -1,10 +1,15 @@
-// The equipment screen in the program: its dragged pieces float in the
-// root's cursor layer and its close button is published in the HUD's
-// registry for the tutorial.
+// The equipment screens in the program: the equipment screen's dragged
+// pieces float in the root's cursor layer, the strengthening screen's rising
+// texts too, and their buttons are published in the HUD's registry for the
+// tutorial. The pets-and-equipment port answers with the strengthening
+// screen.
 #include "game/GameRootView.h"
 #include "game/shell/ProgramParts.h"
+#include "game/shell/ProgramPetEquipment.h"
+#include "game/standins/StandInScreens.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/EquipmentStrengthenPopup.h"
 
 namespace dvk {
 
@@ -17,6 +22,39 @@ void ProgramParts::connectEquipment() {
         if (hud) hud->pushChildMapWithName(name, std::move(object));
     };
     EquipmentPopup::setHost(host);
+    EquipmentStrengthenPopup::setHost(host);
+}
+
+void ProgramPetEquipment::addLevelUpAfterBattle(std::int32_t level) {
+    standIns_.addLevelUpAfterBattle(level);
+}
+
+bool ProgramPetEquipment::showUnLockInfo(const std::string& petKindId) {
+    return standIns_.showUnLockInfo(petKindId);
+}
+
+void ProgramPetEquipment::addNeedShow(const std::string& petKindId) {
+    standIns_.addNeedShow(petKindId);
+}
+
+std::optional<std::string> ProgramPetEquipment::takeNeedShow() {
+    return standIns_.takeNeedShow();
+}
+
+void ProgramPetEquipment::strengthenChangeTab(const std::string& itemId) {
+    EquipmentStrengthenPopup::instance().changeTab(itemId);
+}
+
+void ProgramPetEquipment::strengthenResult(bool success) {
+    EquipmentStrengthenPopup::instance().isSuccess(success);
+}
+
+void ProgramPetEquipment::strengthenUpdateTime() {
+    EquipmentStrengthenPopup::instance().updatetime();
+}
+
+void ProgramPetEquipment::showStrengthenPopup() {
+    EquipmentStrengthenPopup::queue();
 }
 
 }  // namespace dvk

@@ -164,7 +164,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectQuests();
     connectTutorialPointers();
     connectEquipment();
-    services.setPetEquipment(&screens);
+    services.setPetEquipment(&petEquipment);
     connectScreens();
     services.setSound(&sound);
     services.setLoader(&loader);

@@ -17,6 +17,7 @@
 #include "game/shell/LoadServiceStarter.h"
 #include "game/shell/ProgramCampaign.h"
 #include "game/shell/ProgramPorts.h"
+#include "game/shell/ProgramPetEquipment.h"
 #include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
 #include "game/standins/StandInPopups.h"
@@ -138,6 +139,7 @@ public:
     std::shared_ptr<NpcDialogPopup> npcDialog;
     StandInScreens screens;
     ProgramScreens guiScreens{screens};
+    ProgramPetEquipment petEquipment{screens};
     CommandControllerSender commandSender;
     FileStartFileSource files;
     std::unique_ptr<GameShell> shell;

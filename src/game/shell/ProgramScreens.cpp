@@ -7,13 +7,14 @@
 #include "game/standins/StandInScreens.h"
 #include "game/view/popup/battle/ArenaPopup.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/StoragePopup.h"
 
 namespace dvk {
 
 using S = StandInScreens;
 
 void ProgramScreens::openBag() {
-    standIns_.open(S::BAG, "openBag");
+    StoragePopup::open();
 }
 
 void ProgramScreens::openEquipment() {

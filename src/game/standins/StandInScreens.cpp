@@ -47,22 +47,6 @@ void StandInScreens::addLevelUpAfterBattle(std::int32_t level) {
     called(LEVEL_UP, "addLevelUpAfterBattle " + std::to_string(level), false);
 }
 
-void StandInScreens::strengthenChangeTab(const std::string& itemId) {
-    called(STRENGTHEN, "changeTab " + itemId, false);
-}
-
-void StandInScreens::strengthenResult(bool success) {
-    called(STRENGTHEN, std::string("result ") + (success ? "success" : "failure"), false);
-}
-
-void StandInScreens::strengthenUpdateTime() {
-    called(STRENGTHEN, "updatetime", false);
-}
-
-void StandInScreens::showStrengthenPopup() {
-    called(STRENGTHEN, "show", true);
-}
-
 }  // namespace dvk
 
 namespace dvk {

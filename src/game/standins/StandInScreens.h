@@ -20,11 +20,9 @@ enum class BuildingScreen;
 
 class StandInScreens : public IPetEquipmentService {
 public:
-    static constexpr const char* STRENGTHEN = "Equipment strengthening screen";
     static constexpr const char* LEVEL_UP = "Level-up screen";
     static constexpr const char* UNLOCKED_PET = "Unlocked pet notice";
     // The HUD's screens.
-    static constexpr const char* BAG = "Bag screen";
     static constexpr const char* EQUIPMENT = "Equipment screen";
     static constexpr const char* ARENA = "Arena screen";
     static constexpr const char* DAILY_REWARD = "Daily reward screen";
@@ -50,10 +48,6 @@ public:
     static const char* buildingScreenName(BuildingScreen screen);
 
     void addLevelUpAfterBattle(std::int32_t level) override;
-    void strengthenChangeTab(const std::string& itemId) override;
-    void strengthenResult(bool success) override;
-    void strengthenUpdateTime() override;
-    void showStrengthenPopup() override;
     // The unlocked-pet notice: accepts a kind the active player owns no pet
     // of; the accepted kinds wait in order until the HUD takes them.
     bool showUnLockInfo(const std::string& petKindId) override;

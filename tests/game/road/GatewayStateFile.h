@@ -85,6 +85,13 @@ public:
               std::to_string(gameuid), [&](sqlite3_stmt* st) { out = text(st, 0); });
         return out;
     }
+    // The player's gear as the gateway stores it (JSON text).
+    std::string equipment(std::int64_t gameuid) const {
+        std::string out;
+        query("SELECT value FROM records WHERE gameuid = ?1 AND name = 'equipment'",
+              std::to_string(gameuid), [&](sqlite3_stmt* st) { out = text(st, 0); });
+        return out;
+    }
     std::size_t blocks(std::int64_t gameuid) const {
         std::size_t n = 0;
         query("SELECT iso_x FROM blocks WHERE gameuid = ?1", std::to_string(gameuid),

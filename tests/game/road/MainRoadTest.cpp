@@ -9,7 +9,8 @@
 // garbage cleared in turn; orders queued when the map switches are dropped;
 // the neighbour is visited and home comes back. A campaign fight is won from
 // the HUD's campaign button through the region map and the pre-battle box,
-// and the NPC neighbour is challenged in the arena. After each step the client
+// the NPC neighbour is challenged in the arena, and a piece of gear is put on
+// a pet on the equipment screen. After each step the client
 // agrees with the gateway's state file, and at the marked ones the screen
 // is compared with its stored picture.
 #include <gtest/gtest.h>
@@ -51,6 +52,10 @@
 #include "game/view/battle/BattleWorld.h"
 #include "game/view/context/IsoBuildingProgressBar.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/gui/shop/EquipmentPanel.h"
+#include "game/view/gui/shop/petIconPanel.h"
+#include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/PopupManager.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/GameIsoPlayerGarbage.h"
@@ -1030,6 +1035,75 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(parts().hud->state(), GUI::DEFAULT);
             agreesWithGateway();
             shot("23_home_after_the_arena");
+    // H. The equipment screen: the HUD's button opens it, the armour 812001
+    // (it fits every corps) is dragged onto pet 940101, the screen closes,
+    // and one "switchover" leaves the wearer in the gateway's state.
+    int switchoversBefore = 0;
+    road_.step(
+        "the HUD's equipment button opens the equipment screen", [&] { return idle(); },
+        [&] {
+            switchoversBefore = naming_.count("pet/UpdateEquipment");
+            pressObject(parts_->hud->equipmentButton());
+            ASSERT_TRUE(EquipmentPopup::hasInstance());
+            auto& screen = EquipmentPopup::instance();
+            EXPECT_EQ(PopupManager::instance().currentPopup().get(), &screen);
+            if (screen.selectedPet() != "940101")
+                for (const auto& c : screen.petList()->panelItems)
+                    if (auto* cell = dynamic_cast<petIconPanel*>(c.get());
+                        cell && cell->petId() == "940101")
+                        pressObject(c);
+            EXPECT_EQ(screen.selectedPet(), "940101");
+        });
+    road_.step(
+        "812001 dragged from the grid onto pet 940101 is worn", [&] { return waited(300); },
+        [&] {
+            auto& screen = EquipmentPopup::instance();
+            EquipmentPanel* armour = nullptr;
+            for (const auto& c : screen.gearList()->panelItems)
+                if (auto* cell = dynamic_cast<EquipmentPanel*>(c.get());
+                    cell && cell->data().isObject() &&
+                    cell->data()["item_id"].toString() == "812001")
+                    armour = cell;
+            ASSERT_TRUE(armour) << "the armour is in the grid";
+
+            const Rect from = armour->body()->getBounds(nullptr);
+            const Rect to = screen.slotClip(0)->getBounds(nullptr);
+            Stage& stage = parts_->stage;
+            const Point a{from.x + from.width / 2, from.y + from.height / 2};
+            const Point b{to.x + to.width / 2, to.y + to.height / 2};
+            stage.injectMouseMove(a.x, a.y);
+            stage.injectMouseDown(a.x, a.y);
+            for (int s = 1; s <= 4; ++s)
+                stage.injectMouseMove(a.x + (b.x - a.x) * s / 4, a.y + (b.y - a.y) * s / 4);
+            stage.injectMouseUp(b.x, b.y);
+            bool worn = false;
+            for (const auto& piece : player().equipment())
+                if (piece->itemid == "812001") worn = piece->petitemid == "940101";
+            EXPECT_TRUE(worn) << "the client's piece is worn at once";
+            EXPECT_EQ(screen.slotClip(1)->numChildren(), 3) << "the armour slot shows it";
+        });
+    road_.step(
+        "the screen shows the worn armour and closes", [&] { return waited(300) && idle(); },
+        [&] {
+            auto& screen = EquipmentPopup::instance();
+            EXPECT_EQ(screen.gearList()->data().size(), 1u) << "the weapon is left in the grid";
+            shot("24_equipment_worn");
+            pressObject(screen.closeButton());
+        });
+    road_.step(
+        "one switchover leaves the wearer in the gateway's state", [&] { return idle(); },
+        [&] {
+            EXPECT_EQ(naming_.count("pet/UpdateEquipment"), switchoversBefore + 1);
+            auto row = state_.player(kUid);
+            ASSERT_TRUE(row);
+            // The stored record of the armour: the object around its id.
+            const std::string gear = state_.equipment(row->gameuid);
+            const auto at = gear.find("\"812001\"");
+            ASSERT_NE(at, std::string::npos) << gear;
+            const auto open = gear.rfind('{', at), close = gear.find('}', at);
+            const std::string piece = gear.substr(open, close - open + 1);
+            EXPECT_NE(piece.find("\"petitemid\":\"940101\""), std::string::npos) << piece;
+            agreesWithGateway();
         });
 
     DvkProgram program;

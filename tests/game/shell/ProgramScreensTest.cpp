@@ -28,6 +28,8 @@
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/battle/ArenaPopup.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/EquipmentStrengthenPopup.h"
+#include "game/view/popup/StoragePopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -53,6 +55,8 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<zhenfaPopup*>(shown.get())) return "formation editor";
     if (dynamic_cast<ArenaPopup*>(shown.get())) return "arena";
     if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
+    if (dynamic_cast<StoragePopup*>(shown.get())) return "bag screen";
+    if (dynamic_cast<EquipmentStrengthenPopup*>(shown.get())) return "strengthening screen";
     return shown ? "another popup" : "nothing";
 }
 
@@ -80,8 +84,10 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             std::string answer;
         };
         const Case cases[] = {
-            {"bag", [&] { hud.onBagBtnClick(); }, S::BAG},
+            {"bag", [&] { hud.onBagBtnClick(); }, "bag screen"},
             {"equipment", [&] { hud.onEquipmentBtnClick(); }, "equipment screen"},
+            // The log-in brought time queue 1: the screen opens at once.
+            {"strengthen", [&] { hud.onStrengthenBtnClick(); }, "strengthening screen"},
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
             {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
             {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},

@@ -26,10 +26,9 @@ TEST(StandInsTest, EachScreenLogsTheCallAndAnOpenedOneNamesItselfInABox) {
         const char* box;  // nullptr: only logged
     };
     const std::vector<Case> cases = {
-        {"Equipment strengthening screen: show", [&] { screens.showStrengthenPopup(); },
-         StandInScreens::STRENGTHEN},
-        {"Equipment strengthening screen: changeTab 300001",
-         [&] { screens.strengthenChangeTab("300001"); }, nullptr},
+        {"Daily reward screen: openDailyReward",
+         [&] { screens.open(StandInScreens::DAILY_REWARD, "openDailyReward"); },
+         StandInScreens::DAILY_REWARD},
         {"Level-up screen: addLevelUpAfterBattle 4", [&] { screens.addLevelUpAfterBattle(4); },
          nullptr},
     };

@@ -1,6 +1,7 @@
 // The client against dvk-gateway on loopback: the start-up orders, map
 // actions, a battle, a refused request and a gateway restart, each checked
-// against the state the gateway keeps in its file.
+// against the state the gateway keeps in its file; a strengthening and two
+// sales from the bag.
 
 #include <unistd.h>
 
@@ -31,6 +32,10 @@
 #include "game/model/player/PlayerTimeQueue.h"
 #include "game/model/player/PlayerZhenFa.h"
 #include "game/util/DateUtil.h"
+#include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/EquipmentStrengthenPopup.h"
+#include "game/view/popup/StorageRules.h"
+#include "runtime/display/SymbolRegistry.h"
 #include "proxy/DeploymentSettings.h"
 #include "proxy/SpecialGameServerProxy.h"
 #include "runtime/net/CurlHttpTransport.h"
@@ -605,6 +610,140 @@ TEST_F(GatewayEndToEndTest, ASwitchoverAgreesAndARefusedOneChangesNothing) {
         ->execute();
     settle();
     EXPECT_EQ(serverGear(), "811001:0 812001:" + pet + " ");
+}
+
+}  // namespace
+}  // namespace dvk::test
+
+namespace dvk::test {
+namespace {
+
+// The strengthening screen and the bag's sale against the gateway: one
+// attempt paid on the client and drawn by the gateway, the level cap the
+// client then keeps, and a piece and an item sold; after each the client
+// and the gateway hold the same player.
+TEST_F(GatewayEndToEndTest, AStrengtheningAndTwoSalesAgree) {
+    SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+    Player& p = startUp();
+    ports->strengthenIsSuccess = [](bool ok) { EquipmentStrengthenPopup::instance().isSuccess(ok); };
+    ports->strengthenUpdatetime = [] { EquipmentStrengthenPopup::instance().updatetime(); };
+    auto serverGear = [this] {
+        gateway::GameStore store(statePath);
+        Value list = store.record(serverPlayer().gameuid, "equipment", Value::array());
+        std::string out;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out += list[i]["itemid"].toString() + ":" + list[i]["strengthen"].toString() + " ";
+        return out;
+    };
+    auto clientGear = [](const Player& player) {
+        std::string out;
+        for (const auto& piece : player.equipment())
+            out += piece->itemid + ":" + std::to_string(piece->strengthen) + " ";
+        return out;
+    };
+    std::make_shared<UpdateEquipmentCommand>(UpdateEquipmentCommand::GETTIMEQUEUE, Value::array(),
+                                             Value::array())
+        ->execute();
+    settle();
+    ASSERT_TRUE(p.getPlayerTimeQueueById(PlayerTimeQueue::STRENGTHEN));
+    auto& screen = EquipmentStrengthenPopup::instance();
+    screen.changeTab();
+    std::int32_t sword = -1;
+    for (const auto& piece : p.equipment())
+        if (piece->itemid == "811001") sword = piece->dataid;
+    screen.setIdAndAdd(sword);
+    ASSERT_TRUE(screen.canStrengthen());
+    screen.clickStrengthen();
+    settle();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(clientGear(p), "811001:1 812001:0 ");
+    EXPECT_EQ(clientGear(p), serverGear());
+    EXPECT_EQ(p.getPlayerTimeQueueById(PlayerTimeQueue::STRENGTHEN)->activatetime, 60);
+    expectAgreement(p);
+    // Level 1 reached: the client refuses the next attempt itself.
+    EXPECT_FALSE(screen.canStrengthen());
+    const auto sent = proxy->names.size();
+    screen.clickStrengthen();
+    settle();
+    EXPECT_EQ(proxy->names.size(), sent);
+
+    // A piece and one unit of an item sold from the bag.
+    auto& gom = GameObjectManager::getInstance();
+    std::make_shared<BuySouceByCashCommand>(
+        Value::array({Value::object({{"type", "energy"}, {"num", 1}, {"id", "100100"}})}))
+        ->execute();
+    gom.updatePlayerPackageById(Value("100100"), "item", 1);
+    gom.updatePlayerMulit(gom.getModifyValue(ResourceChange{{"points", -5}}));
+    settle();
+    expectAgreement(p);
+    const auto list = storagerules::bagList(p);
+    ASSERT_EQ(list.size(), 3u);
+    for (const auto& entry : list)
+        if (entry.item_id == "812001" || entry.item_id == "100100")
+            EXPECT_TRUE(storagerules::sell(entry, 1)) << entry.item_id;
+    settle();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(serverGear(), "811001:1 ");
+    EXPECT_EQ(clientGear(p), serverGear());
+    expectAgreement(p);
+    screen.dispose();
+}
+
+}  // namespace
+}  // namespace dvk::test
+
+namespace dvk::test {
+namespace {
+
+// The equipment screen against the gateway: a piece put on the first pet by
+// the info button, the switch to the second pet, another piece on it, and
+// the close: the switch and the close each send one "switchover", and the
+// gateway's wearers are the client's after each.
+TEST_F(GatewayEndToEndTest, ThePetSwitchAndTheCloseEachSendOneSwitchover) {
+    SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+    Player& p = startUp();
+    ASSERT_GE(p.pets().size(), 2u);
+    auto wearers = [](const Player& player) {
+        std::string out;
+        for (const auto& piece : player.equipment()) out += piece->petitemid + " ";
+        return out;
+    };
+    auto serverWearers = [this] {
+        gateway::GameStore store(statePath);
+        Value list = store.record(serverPlayer().gameuid, "equipment", Value::array());
+        std::string out;
+        for (std::size_t i = 0; i < list.size(); ++i) out += list[i]["petitemid"].toString() + " ";
+        return out;
+    };
+    auto switchovers = [this] {
+        return std::count(proxy->names.begin(), proxy->names.end(), "pet/UpdateEquipment");
+    };
+    auto& screen = EquipmentPopup::instance();
+    screen.changeTab("940101");
+    ASSERT_EQ(screen.selectedPet(), "940101");
+    // The sword fits corps 4: put on by the info button.
+    for (const auto& e : screen.getCurrentEquipmentArray())
+        if (e.item_id == "811001") screen.dealequipmentInfo(e);
+    ASSERT_TRUE(screen.infoEntry());
+    screen.clickeqinfo();
+    settle();
+    EXPECT_EQ(switchovers(), 0) << "the batch waits for the switch or the close";
+    screen.changePet("910101");
+    settle();
+    EXPECT_EQ(switchovers(), 1);
+    EXPECT_EQ(serverWearers(), wearers(p));
+    for (const auto& e : screen.getCurrentEquipmentArray())
+        if (e.item_id == "812001") screen.dealequipmentInfo(e);
+    ASSERT_TRUE(screen.infoEntry());
+    screen.clickeqinfo();
+    screen.close();
+    settle();
+    EXPECT_EQ(switchovers(), 2);
+    EXPECT_EQ(wearers(p), "940101 910101 ");
+    EXPECT_EQ(serverWearers(), wearers(p));
+    EXPECT_TRUE(popups.empty());
+    expectAgreement(p);
+    screen.dispose();
 }
 
 }  // namespace

@@ -128,12 +128,14 @@ void EquipmentPopup::init() {
     f.size = 12;
     f.bold = true;
     f.color = 0x1a6a10;
+    f.align = TextAlign::Center;
     wornLabel_->setFormat(f);
     wornLabel_->setMouseEnabled(false);
     wornLabel_->setSelectable(false);
     wornLabel_->setWidth(90);
     wornLabel_->setHeight(18);
-    wornLabel_->setPosition(kFrameX, kFrameY - 18);
+    // Under the frame: above it the label would cross the panel's edge.
+    wornLabel_->setPosition(kFrameX - 10, kFrameY + 72);
 
     selection_ = std::make_shared<Sprite>();
     selection_->graphics().lineStyle(3, 0xffc020);
@@ -365,6 +367,8 @@ void EquipmentPopup::clearSlotPictures() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         slotPresses_[i].dispose();
         while (slots_[i] && slots_[i]->numChildren() > 2) slots_[i]->removeChildAt(2);
+        if (auto name = slots_[i] ? slots_[i]->getChild<DisplayObject>("slotName") : nullptr)
+            name->setVisible(true);
         if (slotPictures_[i]) slotPictures_[i]->dispose();
         slotPictures_[i].reset();
     }
@@ -376,6 +380,9 @@ void EquipmentPopup::showEquipmentB() {
     if (!p || selectedPet_.empty()) return;
     const auto slots = equipmentrules::slotsOf(lists_.worn, selectedPet_);
     for (std::size_t i = 0; i < slots.size(); ++i) {
+        // The slot's name shows only while nothing covers it.
+        if (auto name = slots_[i]->getChild<DisplayObject>("slotName"))
+            name->setVisible(!slots[i]);
         if (!slots[i]) continue;
         const Equipment* record = recordOf(*slots[i]);
         if (!record) continue;
@@ -396,6 +403,9 @@ void EquipmentPopup::dealequipmentInfo(const std::optional<GearEntry>& entry) {
     Player* p = player();
     const Equipment* record = entry ? recordOf(*entry) : nullptr;
     if (!entry || !p) {
+        // An empty path keeps the last picture drawn: the frame is emptied
+        // by hiding it.
+        framePicture_->setVisible(false);
         info_.reset();
         for (const char* c : {"e1", "e2", "e4", "e5", "e6", "e7"}) setField(c, "");
         if (auto label = button_->getChild<TextField>("ButtonText"))
@@ -403,6 +413,7 @@ void EquipmentPopup::dealequipmentInfo(const std::optional<GearEntry>& entry) {
         return;
     }
     info_ = entry;
+    framePicture_->setVisible(true);
     if (record)
         framePicture_->reloadImage(record->pictureUrl(
             MapConfig::getInstance(), equipmentrules::qualityOf(*p, entry->dataid)));

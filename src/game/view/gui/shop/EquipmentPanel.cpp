@@ -7,6 +7,7 @@
 #include "game/model/player/Player.h"
 #include "game/util/MapConfig.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/tooltip/EquipmentCompareTips.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolRegistry.h"
 
@@ -74,6 +75,7 @@ void EquipmentPanel::layOut() {
 }
 
 void EquipmentPanel::onPress() {
+    EquipmentCompareTips::instance().hide();
     if (!picture_ || !stage() || !data_.isObject()) return;
     dragged = this;
     drag_.start(

@@ -2,7 +2,8 @@
 // The equipment screen on a real stage: a game root scaled to 0.8 with its
 // popup and cursor layers, the sample database with two extra pieces
 // (819001: a ring of value 10 and increment 2; 818001: a weapon for the
-// corps "11,12"), a player with pets of corps 1, 4 and 2, commands recorded
+// corps "11,12"; 817001: a weapon of value 10 and increment 3 for the corps
+// 1 and 3), a player with pets of corps 1, 4 and 2, commands recorded
 // instead of sent, and pictures read from the generated art. Presses, moves
 // and releases are injected on the stage as the pointer makes them.
 
@@ -35,7 +36,9 @@ inline void loadDatabaseWithTestPieces() {
     xml.insert(at,
                "<Equipment id=\"819001\" type=\"ring\" corps_id=\"1,2,3,4,5\" value=\"10\" "
                "increment=\"2\" critical=\"0\"/>\n  <Equipment id=\"818001\" type=\"weapon\" "
-               "corps_id=\"11,12\" value=\"5\" increment=\"1\" critical=\"0\"/>\n  ");
+               "corps_id=\"11,12\" value=\"5\" increment=\"1\" critical=\"0\"/>\n  "
+               "<Equipment id=\"817001\" type=\"weapon\" corps_id=\"1,3\" value=\"10\" "
+               "increment=\"3\" critical=\"0\"/>\n  ");
     const auto path = std::filesystem::temp_directory_path() /
                       ("dvk-equipment-db-" + std::to_string(::getpid()) + ".xml");
     std::ofstream(path) << xml;

@@ -34,6 +34,20 @@ TEST_F(EquipmentScreen, OpensOnTheFirstPetWithItsFittingPiecesAndStats) {
     EXPECT_EQ(std::count(published.begin(), published.end(), "equipmentCloseButton"), 1);
 }
 
+TEST_F(EquipmentScreen, APetWithNothingToShowEmptiesTheInfoFrameAndHidesNoSlotName) {
+    addPiece(1, "812001", "910101");
+    auto& s = open();
+    ASSERT_TRUE(s.infoEntry());
+    EXPECT_TRUE(s.framePicture()->visible());
+    EXPECT_FALSE(s.slotClip(1)->getChild<DisplayObject>("slotName")->visible())
+        << "the worn armour covers its slot's name";
+    click(centre(*petCell("940101")->body()));
+    EXPECT_EQ(s.selectedPet(), "940101");
+    EXPECT_FALSE(s.infoEntry());
+    EXPECT_FALSE(s.framePicture()->visible()) << "no picture of the last pet's piece";
+    EXPECT_TRUE(s.slotClip(1)->getChild<DisplayObject>("slotName")->visible());
+}
+
 TEST_F(EquipmentScreen, APieceDraggedOntoThePetHalfIsWornAndSentOnceAtTheClose) {
     addPiece(1, "811001");
     auto& s = open();
