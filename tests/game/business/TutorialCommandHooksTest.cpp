@@ -6,6 +6,8 @@
 #include "game/business/ProduceBuildingCommand.h"
 #include "game/control/help/UserHelpController.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "runtime/display/DisplayContainer.h"
+#include "runtime/display/Stage.h"
 
 namespace dvk::test {
 namespace {
@@ -20,6 +22,15 @@ protected:
         };
         s.idleGridPoint = [](int, int) { return GridPoint(7, 8); };
         context.setHelp(&tutorial);
+        // Step 90102 points at the HUD's build button: a button on a stage
+        // with the two layers the pointer and its mask go to.
+        for (const auto& layer : {buildButton, dialogLayer, tooltipLayer}) stage.addChild(layer);
+        HelpPointerHost& h = tutorial.pointerHost();
+        h.tooltipLayer = [this]() -> DisplayContainer* { return tooltipLayer.get(); };
+        h.dialogLayer = [this]() -> DisplayContainer* { return dialogLayer.get(); };
+        h.registryElement = [this](const std::string& name) -> DisplayObjectPtr {
+            return name == "ui_main_button_build" ? buildButton : nullptr;
+        };
     }
     void TearDown() override {
         context.setHelp(nullptr);
@@ -42,6 +53,10 @@ protected:
             ->execute();
         proxy->replyLast(Value::object());
     }
+    Stage stage{1024, 768};
+    std::shared_ptr<DisplayContainer> buildButton = std::make_shared<DisplayContainer>(),
+                                      dialogLayer = std::make_shared<DisplayContainer>(),
+                                      tooltipLayer = std::make_shared<DisplayContainer>();
     UserHelpController tutorial;
 };
 

@@ -1035,7 +1035,9 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(parts().hud->state(), GUI::DEFAULT);
             agreesWithGateway();
             shot("23_home_after_the_arena");
-    // H. The equipment screen: the HUD's button opens it, the armour 812001
+        });
+
+    // J. The equipment screen: the HUD's button opens it, the armour 812001
     // (it fits every corps) is dragged onto pet 940101, the screen closes,
     // and one "switchover" leaves the wearer in the gateway's state.
     int switchoversBefore = 0;
@@ -1086,7 +1088,17 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         "the screen shows the worn armour and closes", [&] { return waited(300) && idle(); },
         [&] {
             auto& screen = EquipmentPopup::instance();
-            EXPECT_EQ(screen.gearList()->data().size(), 1u) << "the weapon is left in the grid";
+            // The campaign's chest added gear: the grid holds all but the armour.
+            bool armourInGrid = false, weaponInGrid = false;
+            for (const auto& c : screen.gearList()->panelItems)
+                if (auto* cell = dynamic_cast<EquipmentPanel*>(c.get());
+                    cell && cell->data().isObject()) {
+                    const std::string id = cell->data()["item_id"].toString();
+                    armourInGrid = armourInGrid || id == "812001";
+                    weaponInGrid = weaponInGrid || id == "811001";
+                }
+            EXPECT_FALSE(armourInGrid) << "the worn armour leaves the grid";
+            EXPECT_TRUE(weaponInGrid) << "the weapon is left in the grid";
             shot("24_equipment_worn");
             pressObject(screen.closeButton());
         });
