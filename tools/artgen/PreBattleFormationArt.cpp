@@ -125,8 +125,9 @@ json formationPage() {
 json battlePage() {
     constexpr double cell = 84, step = 88, top = 84, mine = 44, theirs = 490;
     json c = json::array();
-    c.push_back(text("info3", mine, 56, 3 * step, 22, "", 15, 0x3a2410, "center", true));
-    c.push_back(text("info4", theirs, 56, 3 * step, 22, "", 15, 0x3a2410, "center", true));
+    // The battle's place over the player's grid, the island's guard over the enemy's.
+    c.push_back(text("info4", mine, 56, 3 * step, 22, "", 15, 0x3a2410, "center", true));
+    c.push_back(text("info3", theirs, 56, 3 * step, 22, "", 15, 0x3a2410, "center", true));
     for (double x : {mine, theirs})
         c.push_back(roundRect(x - 6, top - 6, 2 * step + cell + 12, 2 * step + cell + 12, 14,
                               0x6a4a2a, 2, 0x3a2410));

@@ -310,6 +310,9 @@ void StartBattlePopupInfoPopup::startFightGo() {
         GameLog::printError("battle info: no formation ", currentMapid_, " for the fight");
     }
     battle.playerBattles = getPlayerSoldiers();
+    // The campaign's screens make way for the battle, as the campaign box's
+    // own start does.
+    PveMapPopupManager::getInstance().hidePopups();
     std::shared_ptr<DisplayObject> keep = ptr();
     if (host_.enterBattleWorld) host_.enterBattleWorld(battle);
     _returnflag = 2;
