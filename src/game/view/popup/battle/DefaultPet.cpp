@@ -14,16 +14,16 @@ DefaultPet::DefaultPet(const FormationScreenHost& host, bool playerSide)
 
 DefaultPet::DefaultPet(const FormationScreenHost& host, ClipPtr skin, bool playerSide,
                        IDefaultPetHolder* holder)
-    : playerSide_(playerSide), skin_(std::move(skin)), holder_(holder), drag_(host) {
+    : playerSide_(playerSide), skin_(skin), holder_(holder), drag_(host) {
     setVisible(false);
-    if (!skin_) return;
-    skin_->setVisible(false);
-    const Rect box = skin_->contentBounds();
+    if (!skin) return;
+    skin->setVisible(false);
+    const Rect box = skin->contentBounds();
     setPosition(box.x + (box.width - petpicture::kSize) / 2,
                 box.y + (box.height - petpicture::kSize) / 2);
     setMouseEnabled(false);
     // Enemy cells take no part in drags.
-    if (playerSide_) press_ = skin_->listen(MouseEvent::MOUSE_DOWN, [this](Event&) { onPress(); });
+    if (playerSide_) press_ = skin->listen(MouseEvent::MOUSE_DOWN, [this](Event&) { onPress(); });
 }
 
 DefaultPet::~DefaultPet() {
@@ -34,7 +34,8 @@ DefaultPet::~DefaultPet() {
 void DefaultPet::setPlayerPet(std::shared_ptr<PlayerPet> pet) {
     pet_ = std::move(pet);
     setVisible(pet_ != nullptr);
-    if (skin_) skin_->setVisible(pet_ != nullptr);
+    ClipPtr skin = skin_.lock();
+    if (skin) skin->setVisible(pet_ != nullptr);
     if (!pet_) {
         if (picture_) {
             picture_->dispose();
@@ -43,7 +44,7 @@ void DefaultPet::setPlayerPet(std::shared_ptr<PlayerPet> pet) {
         }
         return;
     }
-    if (skin_ && !parent()) skin_->addChild(ptr());
+    if (skin && !parent()) skin->addChild(ptr());
     if (!picture_) {
         picture_ = petpicture::make(*pet_);
         if (!playerSide_) {

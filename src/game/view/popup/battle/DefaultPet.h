@@ -35,7 +35,8 @@ public:
                IDefaultPetHolder* holder);
     ~DefaultPet() override;
 
-    const ClipPtr& skin() const { return skin_; }
+    // The art cell (none without one); the cell holds this one as its child.
+    ClipPtr skin() const { return skin_.lock(); }
     bool playerSide() const { return playerSide_; }
     const std::shared_ptr<PlayerPet>& playerPet() const { return pet_; }
     const std::shared_ptr<Image>& icon() const { return picture_; }
@@ -47,7 +48,7 @@ private:
     void onPress();
 
     bool playerSide_;
-    ClipPtr skin_;
+    std::weak_ptr<Clip> skin_;
     IDefaultPetHolder* holder_ = nullptr;
     std::shared_ptr<PlayerPet> pet_;
     std::shared_ptr<Image> picture_;

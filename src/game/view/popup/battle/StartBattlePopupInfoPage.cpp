@@ -343,15 +343,16 @@ void StartBattlePopupInfoPopup::defaultPetHovered(const std::shared_ptr<Bitmap>&
                                                   DefaultPet&) {
     DefaultPet* hit = playerCellAt(host_.centreInRoot(*dragged));
     if (hit && !hit->playerPet()) hit = nullptr;
-    if (hoveredCell_ && hoveredCell_ != hit) GameViewUtils::removeFilter(*hoveredCell_->skin());
-    if (hit) GameViewUtils::addFilter(*hit->skin(), GameViewUtils::HighlightFilter);
+    if (hoveredCell_ && hoveredCell_ != hit && hoveredCell_->skin())
+        GameViewUtils::removeFilter(*hoveredCell_->skin());
+    if (hit && hit->skin()) GameViewUtils::addFilter(*hit->skin(), GameViewUtils::HighlightFilter);
     hoveredCell_ = hit;
 }
 
 void StartBattlePopupInfoPopup::defaultPetDropped(const std::shared_ptr<Bitmap>& dragged,
                                                   DefaultPet& source) {
     mouseDown = false;
-    if (hoveredCell_) GameViewUtils::removeFilter(*hoveredCell_->skin());
+    if (hoveredCell_ && hoveredCell_->skin()) GameViewUtils::removeFilter(*hoveredCell_->skin());
     hoveredCell_ = nullptr;
     if (!dragged) return;
     DefaultPet* hit = playerCellAt(host_.centreInRoot(*dragged));
