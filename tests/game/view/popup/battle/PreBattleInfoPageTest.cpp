@@ -65,18 +65,29 @@ TEST_F(PreBattleInfoPage, TheItemRewardsPictureAndItsChanceText) {
         {"Equipment:813001:1:3:59", "/assets/equipment/813001_3.png", "Fair"},
         {"Equipment:813001:1:9:30", "/assets/equipment/813001_1.png", "Fair"},
         {"Equipment:813001:1:1:29", "/assets/equipment/813001_1.png", "Small"},
+        // Items: the icon of their type; an ore (a "gem" type) by the
+        // player's ore order, which has no icon for its ores.
+        {"Item:100001:1:1:45", "", "Fair"},
+        {"Item:100010:1:1:80", nullptr, ""},
         {"0", nullptr, ""},
         // Bad records: logged, no picture.
         {"Equipment:813001:1", nullptr, ""},
         {"Equipment:999999:1:1:80", nullptr, ""},
     };
+    player->selfore = "ruby";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.equipment);
         map("1010102").equipment = c.equipment;
         log::Capture cap;
         auto& p = showBattle(campaign("1010102"));
         auto picture = std::dynamic_pointer_cast<Image>(p.rewardPicture());
-        if (c.picture) {
+        if (c.picture && !*c.picture) {
+            // An icon, not a fetched picture.
+            ASSERT_TRUE(p.rewardPicture());
+            EXPECT_FALSE(picture);
+            EXPECT_EQ(p.rewardPicture()->name(), "icon");
+            EXPECT_TRUE(p.page1()->getChildByName("reward1")->mouseEnabled());
+        } else if (c.picture) {
             ASSERT_TRUE(picture);
             EXPECT_EQ(picture->currentUrl(), c.picture);
             EXPECT_EQ(picture->imageWidth(), 57);
