@@ -66,7 +66,7 @@ json choiceSlot() {
 }
 
 json playerCell() {
-    return stillClip(json::array({roundRect(0, 0, 70, 70, 10, 0x3a2a1a, 2, 0x20140a)}));
+    return stillClip(json::array({roundRect(0, 0, 84, 84, 10, 0x3a2a1a, 2, 0x20140a)}));
 }
 
 json formationPage() {
@@ -120,33 +120,60 @@ json formationPage() {
     return stillClip(std::move(c));
 }
 
+// The battle info page: the player's grid on the left, the enemy's on the
+// right, the enemy's leader between them, the rewards and the start below.
 json battlePage() {
+    constexpr double cell = 84, step = 88, top = 84, mine = 44, theirs = 490;
     json c = json::array();
-    c.push_back(text("info3", 40, 56, 300, 22, "", 15, 0x3a2410, "center", true));
-    c.push_back(text("info4", 460, 56, 300, 22, "", 15, 0x3a2410, "center", true));
+    // The battle's place over the player's grid, the island's guard over the enemy's.
+    c.push_back(text("info4", mine, 56, 3 * step, 22, "", 15, 0x3a2410, "center", true));
+    c.push_back(text("info3", theirs, 56, 3 * step, 22, "", 15, 0x3a2410, "center", true));
+    for (double x : {mine, theirs})
+        c.push_back(roundRect(x - 6, top - 6, 2 * step + cell + 12, 2 * step + cell + 12, 14,
+                              0x6a4a2a, 2, 0x3a2410));
+    // The places of the grid show while their cells are hidden.
+    for (int i = 0; i < 9; ++i)
+        for (double x : {mine, theirs})
+            c.push_back(roundRect(x + (i % 3) * step + 4, top + (i / 3) * step + 4, cell - 8,
+                                  cell - 8, 10, 0x7a5a36, 1, 0x8a6a44));
     for (int i = 0; i < 9; ++i) {
-        c.push_back(
-            symbol(kPlayerCell, n("playerImageBG", i), 80 + (i % 3) * 76, 84 + (i / 3) * 76));
-        c.push_back(symbol(kPlayerCell, n("ImageBG", i), 496 + (i % 3) * 76, 84 + (i / 3) * 76));
+        const double dx = (i % 3) * step, dy = (i / 3) * step;
+        c.push_back(symbol(kPlayerCell, n("playerImageBG", i), mine + dx, top + dy));
+        c.push_back(symbol(kPlayerCell, n("ImageBG", i), theirs + dx, top + dy));
     }
-    c.push_back(text("RewardText", 40, 330, 200, 22, "", 15, 0x3a2410, "left", true));
+    // The enemy's leader, framed, between the grids.
+    c.push_back(roundRect(351, 146, 98, 98, 12, 0x8a2a1a, 2, 0x4a1208));
+    c.push_back(symbol("dvk.gameUI.StartBattleHead", "icon", 355, 150));
+    c.push_back(text("", 351, 252, 98, 24, "VS", 20, 0x8a2a1a, "center", true));
+    c.push_back(text("RewardText", mine, 362, 200, 22, "", 15, 0x3a2410, "left", true));
     const char* rewards[] = {"coinReward", "expReward", "vcoinReward"};
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < 3; ++r)
         c.push_back(symbol(std::string("dvk.gameUI.StartBattleReward") + std::to_string(r),
-                           rewards[r], 40 + r * 130, 360));
-    }
-    c.push_back(roundRect(460, 350, 60, 60, 8, 0x5a4028));
-    c.push_back(symbol(kPlayerCell, "icon", 460, 350));
-    c.push_back(symbol(kPlayerCell, "reward1", 530, 350));
-    c.push_back(text("percentText", 460, 414, 140, 20, "", 13, 0x3a2410, "left"));
-    c.push_back(symbol("dvk.gameUI.CommonButton", "Button_beginBattle", 330, 462));
+                           rewards[r], mine + r * 136, 390));
+    c.push_back(symbol("dvk.gameUI.StartBattleItemReward", "reward1", 490, 372));
+    c.push_back(text("percentText", 574, 398, 180, 22, "", 14, 0x3a2410, "left", true));
+    c.push_back(symbol("dvk.gameUI.CommonButton", "Button_beginBattle", 330, 470));
     return stillClip(std::move(c));
 }
 
-json rewardCell() {
+// A reward: its sign, its caption and the amount in "textInfo".
+json rewardCell(int kind) {
+    const char* captions[] = {"Coins", "EXP", "V-coins"};
+    json sign;
+    if (kind == 0)
+        sign = circle(20, 20, 13, 0xf0c020, 2, 0x9a6a00);
+    else if (kind == 1)
+        sign = polygon(
+            json::array({json::array({7, 28}), json::array({20, 6}), json::array({33, 28})}),
+            0x4a8ae0, 2, 0x1a3a8a);
+    else
+        sign = polygon(json::array({json::array({20, 6}), json::array({33, 20}),
+                                    json::array({20, 34}), json::array({7, 20})}),
+                       0x30c080, 2, 0x107040);
     return stillClip(
-        json::array({roundRect(0, 0, 120, 40, 10, 0xf4e2b8, 1, 0x9a7a40),
-                     text("textInfo", 4, 10, 112, 20, "", 14, 0x3a2410, "center", true)}));
+        json::array({roundRect(0, 0, 128, 40, 10, 0xf4e2b8, 1, 0x9a7a40), sign,
+                     text("", 38, 2, 86, 16, captions[kind], 11, 0x6a4a20, "left"),
+                     text("textInfo", 38, 17, 86, 20, "", 15, 0x3a2410, "left", true)}));
 }
 
 json popup() {
@@ -191,7 +218,11 @@ void addPreBattleFormationArt(json& s) {
     s["dvk.gameUI.StartBattleListBox"] =
         stillClip(json::array({roundRect(0, 0, 232, 414, 12, 0xe8d7ac, 1, 0x9a7a40)}));
     for (int r = 0; r < 3; ++r)
-        s["dvk.gameUI.StartBattleReward" + std::to_string(r)] = rewardCell();
+        s["dvk.gameUI.StartBattleReward" + std::to_string(r)] = rewardCell(r);
+    s["dvk.gameUI.StartBattleHead"] =
+        stillClip(json::array({roundRect(0, 0, 90, 90, 10, 0x3a2a1a)}));
+    s["dvk.gameUI.StartBattleItemReward"] =
+        stillClip(json::array({roundRect(0, 0, 70, 70, 10, 0x5a4028, 2, 0x3a2410)}));
     s["UserTutorialHelpPlaceSoldier"] = placeSoldierHelp();
 }
 

@@ -2,6 +2,7 @@
 // in the root's cursor layer, publishes its parts in the HUD's registry for
 // the tutorial; the pre-battle formation popup does the same, and both
 // answer the formations port.
+#include "game/Game.h"
 #include "game/GameRootView.h"
 #include "game/shell/ProgramParts.h"
 #include "game/util/Singleton.h"
@@ -31,6 +32,9 @@ void ProgramParts::connectFormations() {
         if (hud) hud->pushChildMapWithName(name, std::move(object));
     };
     zhenfaPopup::setHost(host);
+    host.enterBattleWorld = [this](const BattleWorldOption& option) {
+        if (game) game->world().enterBattleWorld(option);
+    };
     StartBattlePopupInfoPopup::setHost(host);
     services.setFormations(&ProgramFormationPort::createInstance().port);
 }

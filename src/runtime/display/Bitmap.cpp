@@ -82,7 +82,8 @@ cairo_surface_t* Bitmap::surfaceFor(const ColorTransform& ct) const {
 void Bitmap::renderContent(Renderer& r, RenderContext& ctx) const {
     if (!data_ || data_->disposed()) return;
     cairo_surface_t* s = surfaceFor(ctx.colors);
-    cairo_save(ctx.cr);
+    // The renderer saved cairo's state around this leaf (or drew it on a
+    // context of its own), so the source set here goes with it.
     cairo_set_source_surface(ctx.cr, s, 0, 0);
     cairo_pattern_t* pat = cairo_get_source(ctx.cr);
     bool identityScale = std::abs(ctx.matrix.a) == 1 && std::abs(ctx.matrix.d) == 1 &&
@@ -95,7 +96,6 @@ void Bitmap::renderContent(Renderer& r, RenderContext& ctx) const {
     cairo_pattern_set_extend(pat, CAIRO_EXTEND_NONE);
     double alpha = std::clamp(ctx.colors.alphaMultiplier, 0.0, 1.0);
     if (ctx.nine && scaleX() == 1 && scaleY() == 1 && rotation() == 0) {
-        cairo_restore(ctx.cr);
         drawNineSlices(ctx, s, alpha);
         ++r.stats.drawn;
         return;
@@ -104,7 +104,6 @@ void Bitmap::renderContent(Renderer& r, RenderContext& ctx) const {
         cairo_paint(ctx.cr);
     else
         cairo_paint_with_alpha(ctx.cr, alpha);
-    cairo_restore(ctx.cr);
     ++r.stats.drawn;
 }
 

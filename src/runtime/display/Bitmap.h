@@ -24,6 +24,7 @@ public:
 
     Rect contentBounds() const override;
     void renderContent(Renderer& r, RenderContext& ctx) const override;
+    bool drawsWithOwnState() const override { return true; }
     bool hitContent(Point local) const override;
     std::optional<std::uint64_t> contentVersion() const override {
         return data_ ? data_->version() : 0;

@@ -181,6 +181,13 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
     std::uint32_t p = premultiply(argb);
     int x0 = static_cast<int>(c.x), y0 = static_cast<int>(c.y);
     int x1 = static_cast<int>(std::ceil(c.right())), y1 = static_cast<int>(std::ceil(c.bottom()));
+    if (x0 == 0 && x1 == width_ && stride == width_ * 4) {
+        // Whole rows are one block (an effect's canvas cleared each frame).
+        auto* from = reinterpret_cast<std::uint32_t*>(d + y0 * stride);
+        std::fill(from, from + static_cast<std::ptrdiff_t>(y1 - y0) * width_, p);
+        markChanged();
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(d + y * stride);
         std::fill(row + x0, row + x1, p);
@@ -212,6 +219,15 @@ bool copyWholePixels(cairo_surface_t* fromSurface, cairo_surface_t* toSurface, i
     const int fromStride = cairo_image_surface_get_stride(fromSurface);
     const int toStride = cairo_image_surface_get_stride(toSurface);
     const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
+    // Whole rows of equal buffers (an effect's frame onto its canvas) are
+    // one block of memory.
+    if (fromSurface != toSurface && x0 == 0 && sx == 0 && fromStride == toStride &&
+        bytes == static_cast<std::size_t>(toStride)) {
+        std::memcpy(to + static_cast<std::ptrdiff_t>(y0) * toStride,
+                    from + static_cast<std::ptrdiff_t>(sy) * fromStride,
+                    bytes * static_cast<std::size_t>(y1 - y0));
+        return true;
+    }
     // bottom-up when moving down within one buffer, so no row is read after it was written
     const bool up = fromSurface == toSurface && y0 > sy;
     for (int i = 0; i < y1 - y0; ++i) {

@@ -24,6 +24,26 @@ Rect wholePixels(const Rect& r) {
     return {x, y, std::ceil(r.right()) - x, std::ceil(r.bottom()) - y};
 }
 
+// Rectangles joined where their rows overlap: each band spans the rows and
+// the columns of its rectangles. Rows of animations redraw their rows, not
+// the gaps between; too many bands become one box around them all.
+std::vector<Rect> bands(std::vector<Rect> rects) {
+    std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
+    std::vector<Rect> out;
+    for (const Rect& r : rects) {
+        if (!out.empty() && r.y < out.back().bottom())
+            out.back() = out.back().united(r);
+        else
+            out.push_back(r);
+    }
+    if (out.size() > kMaxRects) {
+        Rect all;
+        for (const Rect& r : out) all = all.united(r);
+        out = {all};
+    }
+    return out;
+}
+
 double filtersReach(const DisplayObject& obj) {
     double reach = 0;
     for (const auto& f : obj.filters()) reach = std::max(reach, filterReach(f));
@@ -57,13 +77,9 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
         Rect r = wholePixels(grown(d, kMargin)).intersection(view);
         if (!r.empty()) out.push_back(r);
     }
-    // Far too many (a crowd of animations) become one at once: merging them
-    // pairwise first would cost more than the redraw it saves.
-    if (out.size() > 4 * kMaxRects) {
-        Rect all;
-        for (const Rect& r : out) all = all.united(r);
-        out = {all};
-    }
+    // Far too many (a crowd of animations) become bands at once: merging
+    // them pairwise first would cost more than the redraw it saves.
+    if (out.size() > 4 * kMaxRects) out = bands(std::move(out));
     // Overlapping rectangles merge; too many become one.
     for (bool merged = true; merged;) {
         merged = false;
@@ -76,11 +92,7 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
                     break;
                 }
     }
-    if (out.size() > kMaxRects) {
-        Rect all;
-        for (const Rect& r : out) all = all.united(r);
-        out = {all};
-    }
+    if (out.size() > kMaxRects) out = bands(std::move(out));
     return out;
 }
 

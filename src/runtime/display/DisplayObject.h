@@ -153,6 +153,10 @@ public:
     // shapes): the renderer keeps what they drew and copies it while they,
     // their colours and their scale on screen stay the same.
     virtual bool keepsDrawing() const { return false; }
+    // A leaf whose drawing sets every piece of cairo's state it reads (the
+    // matrix comes from the renderer): it is drawn without saving cairo's
+    // state around it.
+    virtual bool drawsWithOwnState() const { return false; }
     // A local rectangle the first thing this leaf draws paints opaquely in
     // one colour (drawn under identity colours): the stage skips clearing
     // what it covers.

@@ -106,6 +106,14 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
         obj.clearDirty();
         return;
     }
+    if (!mask && !ownSurface && obj.drawsWithOwnState()) {
+        // Whatever draws next sets its own matrix and source, as the
+        // children of a plain container do.
+        setCairoMatrix(ctx.cr, ctx.matrix);
+        obj.renderContent(*this, ctx);
+        obj.clearDirty();
+        return;
+    }
     cairo_save(ctx.cr);
     setCairoMatrix(ctx.cr, ctx.matrix);
     if (mask) {

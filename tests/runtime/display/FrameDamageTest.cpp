@@ -222,6 +222,37 @@ TEST(FrameDamage, PiecesThatComeAndGoOverManyFrames) {
     }
 }
 
+// A crowd of changing pictures in two rows (effects over a battle): far too
+// many to merge one by one, they redraw their rows and not the gap between,
+// and the frame equals the one drawn whole.
+TEST(FrameDamage, ACrowdInRowsRedrawsItsRowsOnly) {
+    auto stage = std::make_shared<Stage>(400, 300);
+    stage->setBackgroundColor(0x102030);
+    std::vector<std::shared_ptr<Bitmap>> crowd;
+    for (int i = 0; i < 40; ++i) {
+        auto b = std::make_shared<Bitmap>(BitmapData::create(8, 10, 0x80FF0000));
+        b->setPosition(4 + (i % 20) * 19, i < 20 ? 20 : 240);
+        stage->addChild(b);
+        crowd.push_back(b);
+    }
+    ASSERT_TRUE(stage->renderChanges());
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            const auto shade = static_cast<std::uint32_t>(frame * 40 + i);
+            crowd[i]->bitmapData()->fillRect({0, 0, 8, 10}, 0x80000000u | (0x0101u * shade));
+        }
+        ASSERT_TRUE(stage->renderChanges());
+        EXPECT_LE(stage->lastDamage().size(), 8u);
+        // Two rows of about 400 by 14, not the 400 by 234 around both.
+        EXPECT_LT(damagedArea(*stage), 400 * 40);
+        EXPECT_GT(damagedArea(*stage), 2 * 370 * 10);
+        auto partial = pixelsOf(*stage->frameBuffer());
+        stage->render();
+        EXPECT_TRUE(partial == pixelsOf(*stage->frameBuffer()));
+    }
+}
+
 TEST(FrameDamage, AResizeAndAScreenshotRequestDraw) {
     ScopedVirtualRuntime rt;
     Scene s;

@@ -2,8 +2,8 @@
 // What the formation screens need of the program around them: the game root
 // (its coordinates are those of a drop, its scale that of a dragged picture),
 // the cursor layer that dragged pictures float in, the logical stage width
-// (a release in its left third takes a pet out) and the tutorial's registry
-// of named elements.
+// (a release in its left third takes a pet out), the tutorial's registry
+// of named elements and the battle entry.
 
 #include <functional>
 #include <string>
@@ -12,11 +12,16 @@
 
 namespace dvk {
 
+struct BattleWorldOption;
+
 struct FormationScreenHost {
     DisplayObject* root = nullptr;
     DisplayContainer* cursorLayer = nullptr;
     double stageWidth = 1024;
     std::function<void(const std::string&, DisplayObjectPtr)> publish;
+    // The battle entry (the game's enterBattleWorld) a fight started from a
+    // formation screen goes through.
+    std::function<void(const BattleWorldOption&)> enterBattleWorld;
 
     // The root's display scale (1 without a root).
     double rootScale() const;

@@ -21,6 +21,7 @@
 #include "game/view/components/ui/GameSkinButtonManager.h"
 #include "game/view/popup/PopupButtons.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/popup/pvemap/PveMapPopupManager.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/SymbolRegistry.h"
@@ -133,9 +134,9 @@ void StartBattlePopupInfoPopup::init() {
     // Their frames tell the shown page, so they take no roll-over look.
     auto& buttons = GameSkinButtonManager::getInstance();
     buttons.registerButton(
-        infoButton_, "", [] {}, "");
+        infoButton_, "", [this] { infoClicked(); }, "");
     buttons.registerButton(
-        mapButton_, "", [this] { changeToMapGridUI(); }, "");
+        mapButton_, "", [this] { mapClicked(); }, "");
     infoButton_->gotoAndStop(1);
     mapButton_->gotoAndStop(2);
     if (auto box = info2_->getChildByName("leftPetCeilBox")) box->setMouseEnabled(false);
@@ -155,6 +156,7 @@ void StartBattlePopupInfoPopup::init() {
         choices_[static_cast<std::size_t>(s - 1)] = std::make_unique<MapGridCeil>(
             clip, pageStep * (currentZhenFaPageStep_ - 1) + s, shared_, *this);
     }
+    makeInfoPage();
     effectIcon_ = std::make_shared<Image>("", 40, 40);
     effectIcon_->setMouseEnabled(false);
     if (auto where = info2_->getChildByName("effectText"))
@@ -731,6 +733,7 @@ void StartBattlePopupInfoPopup::playPlaceSoldierHelp() {
 void StartBattlePopupInfoPopup::clickToClose() {
     if (tutorialStep(kPlaceSoldierStep)) return;
     const bool stopTutorial = tutorialStep(kAfterPlaceStep);
+    if (_mode == 1 && _returnflag != 2) PveMapPopupManager::getInstance().showCurrentlyPopup();
     onClickClose();
     if (stopTutorial) services().help().stopHelp();
 }
@@ -748,6 +751,7 @@ void StartBattlePopupInfoPopup::dispose() {
     setMouseChildren(true);
     if (highlighted_) GameViewUtils::removeFilter(*highlighted_->skin());
     highlighted_ = nullptr;
+    disposeInfoPage();
     autoQiYongZhenFa();
     GeneralPopup::dispose();
 }

@@ -10,6 +10,12 @@
 // One instance per run (`instance`), kept while closed with its pages, the
 // shown formation and the pending texts; the grid is emptied at closing and
 // filled again from the player's record at the next opening.
+//
+// Its battle info page ("info1", StartBattlePopupInfoPage.cpp) shows a coming
+// battle handed over by `initBattleOption`: the enemy and the player's default
+// formation on two grids, the island's texts, the rewards with the item
+// reward's chance, and a start button that fights with the grid's pets.
+// Player cells swap their pets by drags. Nothing in the program calls it yet.
 
 #include <array>
 #include <cstdint>
@@ -18,9 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "game/model/battle/BattleWorldOption.h"
 #include "game/model/player/FormationPositions.h"
 #include "game/view/components/shared/Image.h"
 #include "game/view/popup/GeneralPopup.h"
+#include "game/view/popup/battle/DefaultPet.h"
 #include "game/view/popup/battle/FormationScreenHost.h"
 #include "game/view/popup/battle/MapGridCeil.h"
 #include "game/view/popup/battle/PetCeil.h"
@@ -34,7 +42,8 @@ struct ZhenXing;
 class StartBattlePopupInfoPopup : public GeneralPopup,
                                   public IPrePetCeilHolder,
                                   public IPetCeilHolder,
-                                  public IMapGridCeilHolder {
+                                  public IMapGridCeilHolder,
+                                  public IDefaultPetHolder {
     friend class Popup;
 
 public:
@@ -128,6 +137,37 @@ public:
     // IMapGridCeilHolder
     void choiceClicked(std::int32_t formationId) override;
 
+    // The battle info page: shows it for a battle and returns the popup.
+    StartBattlePopupInfoPopup& initBattleOption(const BattleWorldOption& option);
+    void changeToMapInfoUI();
+    // The page buttons.
+    void infoClicked();
+    void mapClicked();
+    // The start button: the tutorial and formation checks, then the start.
+    void startFight();
+    // The fixed energy check, the hand-over to the battle world, closing.
+    void startFightGo();
+    // The owned pet of each grid cell by cell number, or none.
+    BattleWorldOption::Army getPlayerSoldiers() const;
+    static constexpr double kFightEnergy = 3;
+
+    const BattleWorldOption& currentBattleOption() const { return currentBattleOption_; }
+    using PageCells = std::array<std::shared_ptr<DefaultPet>, FormationPositions::kCells>;
+    const PageCells& playerCells() const { return playerCells_; }
+    const PageCells& enemyCells() const { return enemyCells_; }
+    const std::shared_ptr<Image>& headImage() const { return headImage_; }
+    // The item reward's picture in "reward1", or none.
+    DisplayObjectPtr rewardPicture() const;
+    // The text of a part of the battle info page ("" without it).
+    std::string infoText(const std::string& name) const;
+    // The "textInfo" of a reward part ("coinReward", ...).
+    std::string rewardText(const std::string& reward) const;
+
+    // IDefaultPetHolder
+    void defaultPetPressed(DefaultPet& cell) override;
+    void defaultPetHovered(const std::shared_ptr<Bitmap>& dragged, DefaultPet& cell) override;
+    void defaultPetDropped(const std::shared_ptr<Bitmap>& dragged, DefaultPet& cell) override;
+
 protected:
     StartBattlePopupInfoPopup();
     void init() override;
@@ -135,6 +175,13 @@ protected:
 
 private:
     void changeToMapGridUI();
+    void makeInfoPage();
+    void setEnemyDefaultPet();
+    void showRewards();
+    void showItemReward(const std::string& equipment);
+    void setInfoText(const std::string& part, const std::string& value);
+    DefaultPet* playerCellAt(Point rootPoint) const;
+    void disposeInfoPage();
     void setDefaultPet();
     void updateLocks();
     void placeCheckMark();
@@ -177,6 +224,12 @@ private:
     std::shared_ptr<Image> effectIcon_;
     PrePetCeil* highlighted_ = nullptr;
     ListenerHandle helpFrames_;
+
+    BattleWorldOption currentBattleOption_;
+    PageCells playerCells_, enemyCells_;
+    std::shared_ptr<Image> headImage_;
+    DefaultPet* hoveredCell_ = nullptr;
+    bool startMade_ = false;
 };
 
 }  // namespace dvk
