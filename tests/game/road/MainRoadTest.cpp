@@ -34,6 +34,7 @@
 #include "game/control/area/PlacingMapObjectController.h"
 #include "game/control/proxy/CommandController.h"
 #include "game/model/ExtendMap.h"
+#include "game/model/ShopItem.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/GameUtils.h"
 #include "game/model/player/Player.h"
@@ -43,15 +44,19 @@
 #include "game/util/AppConfig.h"
 #include "game/view/context/IsoBuildingProgressBar.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/gui/shop/ShopItemPanel.h"
+#include "game/view/gui/shop/ShopTabPanel.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/GameIsoPlayerGarbage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/loot/LootManager.h"
+#include "game/view/popup/ShopPopup.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
 #include "iso/IsoExtendCover.h"
+#include "iso/IsoMapEntity.h"
 #include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
 #include "iso/Tile.h"
@@ -204,14 +209,46 @@ protected:
         }
         return nullptr;
     }
-    // The shop from the build button, and its row for the kind picked.
-    void buyThroughTheShop(const std::string& offerName) {
+    // The build shop while it is shown.
+    std::shared_ptr<ShopPopup> shopScreen() {
+        if (!ShopPopup::hasInstance()) return nullptr;
+        auto s = ShopPopup::instance();
+        return s->stage() ? s : nullptr;
+    }
+    // The shop from the build button, its tab of the offer in the tab grid,
+    // then the offer's cell in the item grid (its page turned to).
+    void pressOfferInTheShop(const std::string& offerName) {
         pressObject(parts_->hud->buildButton());
-        auto shop = screen();
+        auto shop = shopScreen();
         ASSERT_TRUE(shop) << "the build button opens the shop";
         EXPECT_FALSE(parts_->homeMap.picking().started()) << "the shop is modal";
-        pressObject(rowButton(*shop, AppConfig::text.getValue(offerName)));
-        EXPECT_FALSE(screen()) << "picking closes the shop";
+        const ShopItem* offer = nullptr;
+        for (const auto& [key, row] : GameObjectManager::getInstance().shopItemSingerMap())
+            if (row->name == offerName) offer = row;
+        ASSERT_TRUE(offer) << "no offer " << offerName;
+        ASSERT_EQ(ShopPopup::tabDeep(), 1) << "several tabs: the shop opens on the tab grid";
+        ShopTabPanel* tab = nullptr;
+        for (const auto& c : shop->tabGrid()->panelItems)
+            if (auto* t = dynamic_cast<ShopTabPanel*>(c.get()))
+                if (std::to_string(t->index()) == offer->in_store) tab = t;
+        ASSERT_TRUE(tab) << "no tab " << offer->in_store;
+        pressObject(tab->body());
+        ASSERT_EQ(ShopPopup::tabDeep(), 2);
+        ShopItemPanel* cell = nullptr;
+        for (int page = 0; !cell && page <= shop->itemGrid()->totalScrollIndex(); ++page) {
+            if (page > 0) pressObject(shop->itemGrid()->stepRightButton());
+            for (const auto& c : shop->itemGrid()->panelItems)
+                if (auto* i = dynamic_cast<ShopItemPanel*>(c.get()))
+                    if (i->offer() == offer) cell = i;
+        }
+        ASSERT_TRUE(cell) << "no cell of " << offerName;
+        pressObject(cell->body());
+    }
+    // A building or prop bought through the shop goes to placement.
+    void buyThroughTheShop(const std::string& offerName) {
+        pressOfferInTheShop(offerName);
+        if (::testing::Test::HasFatalFailure()) return;
+        EXPECT_FALSE(shopScreen()) << "buying closes the shop";
         ASSERT_TRUE(area().isPlacingMapObject());
         EXPECT_EQ(area().areaState(), "PLACING_BUILDING");
         EXPECT_TRUE(ShopBuildingConfirmTip::getInstance().showing());
@@ -507,6 +544,42 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(farm->gridPoint(), at);
             EXPECT_FALSE(farm->isBeingMoved());
             EXPECT_EQ(farm->container()->alpha(), 1) << "the carried look ends";
+            agreesWithGateway();
+        });
+
+    // D2. A pet bought for points in the shop and dropped on open land; both
+    // sides then hold the same points.
+    auto points = std::make_shared<int>(0);
+    road_.step(
+        "a pet is bought for points through the shop", [&] { return idle(); },
+        [&] {
+            *points = player().points;
+            pressOfferInTheShop("pet_910101");
+            EXPECT_TRUE(shopScreen()) << "the shop waits for the pet's reply";
+            EXPECT_EQ(player().points, *points) << "nothing charged before the reply";
+        });
+    road_.step(
+        "the reply charges the points and carries the pet",
+        [&] { return idle() && !shopScreen(); },
+        [&] {
+            EXPECT_EQ(player().points, *points - 4) << "the offer's points price";
+            ASSERT_TRUE(area().isPlacingMapObject());
+            EXPECT_EQ(area().areaState(), "PLACING_PET");
+            auto* placing = dynamic_cast<PlacingMapObjectController*>(area().currentController());
+            ASSERT_TRUE(placing);
+            auto pet = std::dynamic_pointer_cast<iso::IsoMapEntity>(placing->mapObject());
+            ASSERT_TRUE(pet);
+            const auto spot = freeSpot(pet->gridWidth(), pet->gridLength());
+            ASSERT_TRUE(spot);
+            const GridPoint from{pet->gridX(), pet->gridY()};
+            drag(from, {{from.x, spot->y}, *spot});
+            press(stagePoint(spot->x + 0.5, spot->y + 0.5));
+        });
+    road_.step(
+        "the pet stands on the map and the points agree", [&] { return idle(); },
+        [&] {
+            EXPECT_FALSE(area().isPlacingMapObject());
+            EXPECT_EQ(player().points, *points - 4);
             agreesWithGateway();
         });
 
