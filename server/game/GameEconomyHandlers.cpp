@@ -24,7 +24,8 @@ GameResult GameService::buyPetByCash(Context& c) {
     // What the shop's cell charges: the points price, or the coins of an
     // offer without one.
     std::int64_t cash = std::max<std::int64_t>(0, RuleData::attrInt(*shop, "cash_cost"));
-    std::int64_t coins = cash > 0 ? 0 : std::max<std::int64_t>(0, RuleData::attrInt(*shop, "coin_cost"));
+    std::int64_t coins =
+        cash > 0 ? 0 : std::max<std::int64_t>(0, RuleData::attrInt(*shop, "coin_cost"));
     if (c.player.points < cash) return GameResult::fail(kErrNotEnough, "Not enough points");
     if (c.player.coin < coins) return GameResult::fail(kErrNotEnough, "Not enough coins");
     c.player.points -= cash;
@@ -358,10 +359,9 @@ GameResult GameService::cleanTimeQueue(Context& c) {
             price = *bracket;
         }
         if (static_cast<double>(price) > offer)
-            return GameResult::fail(kErrNotEnough, "Clearing costs " + numText(price) +
-                                                       " points, more than the " +
-                                                       numText(static_cast<std::int64_t>(offer)) +
-                                                       " offered");
+            return GameResult::fail(kErrNotEnough,
+                                    "Clearing costs " + numText(price) + " points, more than the " +
+                                        numText(static_cast<std::int64_t>(offer)) + " offered");
         if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
         c.player.points -= price;
         q.activatetime = 0;

@@ -201,6 +201,11 @@ void ProgramParts::connectShop() {
     };
     ShopItemPanel::setHost(std::move(host));
     services.setShop(&shop);
+    // A pet bought in the shop is made after the map was laid out.
+    if (mapPort)
+        mapPort->loadSkin = [this](const std::shared_ptr<iso::IsoStaticEntity>& e) {
+            skinWhenItArrives(e);
+        };
 }
 
 void ProgramParts::connectActionBar(double width, double height) {

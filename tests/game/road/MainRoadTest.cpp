@@ -39,6 +39,7 @@
 #include "game/model/player/GameUtils.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/model/player/PlayerPet.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ProgramParts.h"
 #include "game/util/AppConfig.h"
@@ -215,39 +216,61 @@ protected:
         auto s = ShopPopup::instance();
         return s->stage() ? s : nullptr;
     }
-    // The shop from the build button, its tab of the offer in the tab grid,
-    // then the offer's cell in the item grid (its page turned to).
-    void pressOfferInTheShop(const std::string& offerName) {
-        pressObject(parts_->hud->buildButton());
-        auto shop = shopScreen();
-        ASSERT_TRUE(shop) << "the build button opens the shop";
-        EXPECT_FALSE(parts_->homeMap.picking().started()) << "the shop is modal";
-        const ShopItem* offer = nullptr;
+    static const ShopItem* offerNamed(const std::string& offerName) {
         for (const auto& [key, row] : GameObjectManager::getInstance().shopItemSingerMap())
-            if (row->name == offerName) offer = row;
-        ASSERT_TRUE(offer) << "no offer " << offerName;
-        ASSERT_EQ(ShopPopup::tabDeep(), 1) << "several tabs: the shop opens on the tab grid";
-        ShopTabPanel* tab = nullptr;
+            if (row->name == offerName) return row;
+        return nullptr;
+    }
+    // The shown tab cell holding the offer, and the offer's shown cell (on
+    // the item grid's first page).
+    ShopTabPanel* tabOf(const std::string& offerName) {
+        auto shop = shopScreen();
+        const ShopItem* offer = offerNamed(offerName);
+        if (!shop || !offer || !shop->tabGrid()) return nullptr;
         for (const auto& c : shop->tabGrid()->panelItems)
             if (auto* t = dynamic_cast<ShopTabPanel*>(c.get()))
-                if (std::to_string(t->index()) == offer->in_store) tab = t;
-        ASSERT_TRUE(tab) << "no tab " << offer->in_store;
-        pressObject(tab->body());
-        ASSERT_EQ(ShopPopup::tabDeep(), 2);
-        ShopItemPanel* cell = nullptr;
-        for (int page = 0; !cell && page <= shop->itemGrid()->totalScrollIndex(); ++page) {
-            if (page > 0) pressObject(shop->itemGrid()->stepRightButton());
-            for (const auto& c : shop->itemGrid()->panelItems)
-                if (auto* i = dynamic_cast<ShopItemPanel*>(c.get()))
-                    if (i->offer() == offer) cell = i;
-        }
-        ASSERT_TRUE(cell) << "no cell of " << offerName;
-        pressObject(cell->body());
+                if (t->body() && t->body()->stage() &&
+                    std::to_string(t->index()) == offer->in_store)
+                    return t;
+        return nullptr;
     }
-    // A building or prop bought through the shop goes to placement.
-    void buyThroughTheShop(const std::string& offerName) {
-        pressOfferInTheShop(offerName);
-        if (::testing::Test::HasFatalFailure()) return;
+    ShopItemPanel* cellOf(const std::string& offerName) {
+        auto shop = shopScreen();
+        const ShopItem* offer = offerNamed(offerName);
+        if (!shop || !offer || !shop->itemGrid()) return nullptr;
+        for (const auto& c : shop->itemGrid()->panelItems)
+            if (auto* i = dynamic_cast<ShopItemPanel*>(c.get()))
+                if (i->offer() == offer && i->body() && i->body()->stage()) return i;
+        return nullptr;
+    }
+    // A purchase through the shop as road steps: the build button opens the
+    // shop on its tab grid, the offer's tab opens its item grid, and the
+    // offer's cell buys it; `bought` checks what follows the press.
+    void shopSteps(const std::string& what, const std::string& offerName,
+                   std::function<void()> bought) {
+        road_.step(
+            "the build button opens the shop for " + what, [this] { return idle(); },
+            [this] {
+                pressObject(parts_->hud->buildButton());
+                ASSERT_TRUE(shopScreen()) << "the build button opens the shop";
+                EXPECT_FALSE(parts_->homeMap.picking().started()) << "the shop is modal";
+                EXPECT_EQ(ShopPopup::tabDeep(), 1) << "several tabs: the tab grid";
+            });
+        road_.step(
+            "the shop's tab of " + what, [this, offerName] { return tabOf(offerName); },
+            [this, offerName] {
+                pressObject(tabOf(offerName)->body());
+                EXPECT_EQ(ShopPopup::tabDeep(), 2);
+            });
+        road_.step(
+            "the shop's cell of " + what, [this, offerName] { return cellOf(offerName); },
+            [this, offerName, bought] {
+                pressObject(cellOf(offerName)->body());
+                if (bought) bought();
+            });
+    }
+    // A building bought through the shop goes to placement.
+    void buildingToPlacement() {
         EXPECT_FALSE(shopScreen()) << "buying closes the shop";
         ASSERT_TRUE(area().isPlacingMapObject());
         EXPECT_EQ(area().areaState(), "PLACING_BUILDING");
@@ -437,9 +460,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         });
 
     // B. A house from the shop, dragged onto open land and bought.
-    road_.step(
-        "the build button's shop hands the house to the map", [] { return true; },
-        [this] { buyThroughTheShop("House"); });
+    shopSteps("the house", "House", [this] { buildingToPlacement(); });
     road_.step(
         "the house is dragged onto open land and bought", [this] { return carriedHasArt(); },
         [&] {
@@ -474,9 +495,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
 
     // D. A farm bought the same way, built, and started through its action
     // bar and the production screen.
-    road_.step(
-        "the farm is bought through the shop", [&] { return idle(); },
-        [&] { buyThroughTheShop("Farm"); });
+    shopSteps("the farm", "Farm", [this] { buildingToPlacement(); });
     road_.step(
         "the farm is dragged onto open land and bought", [this] { return carriedHasArt(); },
         [&] {
@@ -550,17 +569,15 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
     // D2. A pet bought for points in the shop and dropped on open land; both
     // sides then hold the same points.
     auto points = std::make_shared<int>(0);
+    auto petSpot = std::make_shared<GridPoint>();
     road_.step(
-        "a pet is bought for points through the shop", [&] { return idle(); },
-        [&] {
-            *points = player().points;
-            pressOfferInTheShop("pet_910101");
-            EXPECT_TRUE(shopScreen()) << "the shop waits for the pet's reply";
-            EXPECT_EQ(player().points, *points) << "nothing charged before the reply";
-        });
+        "the points before the pet", [&] { return idle(); }, [&] { *points = player().points; });
+    shopSteps("a pet", "pet_910101", [&] {
+        EXPECT_TRUE(shopScreen()) << "the shop waits for the pet's reply";
+        EXPECT_EQ(player().points, *points) << "nothing charged before the reply";
+    });
     road_.step(
-        "the reply charges the points and carries the pet",
-        [&] { return idle() && !shopScreen(); },
+        "the reply charges the points and carries the pet", [&] { return idle() && !shopScreen(); },
         [&] {
             EXPECT_EQ(player().points, *points - 4) << "the offer's points price";
             ASSERT_TRUE(area().isPlacingMapObject());
@@ -571,15 +588,23 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             ASSERT_TRUE(pet);
             const auto spot = freeSpot(pet->gridWidth(), pet->gridLength());
             ASSERT_TRUE(spot);
-            const GridPoint from{pet->gridX(), pet->gridY()};
+            *petSpot = *spot;
+            // The pet waits on a free tile; it is dragged onto the spot and
+            // put down by the release.
+            const GridPoint from = pet->gridPoint();
             drag(from, {{from.x, spot->y}, *spot});
-            press(stagePoint(spot->x + 0.5, spot->y + 0.5));
+            EXPECT_EQ(naming_.count("pet/Move"), 1) << "its spot goes to the gateway";
         });
     road_.step(
         "the pet stands on the map and the points agree", [&] { return idle(); },
         [&] {
             EXPECT_FALSE(area().isPlacingMapObject());
             EXPECT_EQ(player().points, *points - 4);
+            int atSpot = 0;
+            for (const auto& pet : player().pets())
+                atSpot += pet->itemid() == "910101" && pet->gridX() == petSpot->x &&
+                          pet->gridY() == petSpot->y;
+            EXPECT_EQ(atSpot, 1) << "the bought pet stands where it was put";
             agreesWithGateway();
         });
 

@@ -162,11 +162,10 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
                 // The shop's pick is placed through the area controller; picking
                 // rests while it is carried.
                 ASSERT_TRUE(parts.area);
-                const ShopItem* house =
-                    GameObjectManager::getInstance().getShopItemById("700001");
+                const ShopItem* house = GameObjectManager::getInstance().getShopItemById("700001");
                 ASSERT_TRUE(house && ShopItemPanel::host().addBuildingToMap);
-                ShopItemPanel::host().addBuildingToMap(
-                    *house, parts.services.map().idleGridPoint(2, 2));
+                ShopItemPanel::host().addBuildingToMap(*house,
+                                                       parts.services.map().idleGridPoint(2, 2));
                 EXPECT_TRUE(parts.area->isPlacingMapObject());
                 EXPECT_FALSE(home.picking().started());
                 parts.area->cancelPlacement();

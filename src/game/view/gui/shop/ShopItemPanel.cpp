@@ -115,6 +115,19 @@ void chargeConfirmed(const ResourceChange& cost) {
     std::make_shared<LoadGameCommand>(nullptr)->execute();
 }
 
+// A new pet's record stands on a free tile of the home map, where the
+// player picks it up to place it (a view off the map cannot be grabbed).
+std::shared_ptr<PlayerPet> newPetRecord(const std::string& itemId, const std::string& grid) {
+    int w = 1, l = 1;
+    footprintOf(grid, w, l);
+    const GridPoint at = services().map().idleGridPoint(w, l);
+    auto record = std::make_shared<PlayerPet>();
+    record->setItemid(itemId);
+    record->setIso_x(at.x);
+    record->setIso_y(at.y);
+    return record;
+}
+
 // Puts a pet the server confirmed on the home map and starts placing it.
 void placePet(const std::shared_ptr<PlayerPet>& record, const MapObjectRefPtr& view,
               const std::string& grid) {
@@ -432,13 +445,10 @@ void ShopItemPanel::buy() {
 
 void ShopItemPanel::buyPet() {
     const ShopItem& offer = *offer_;
-    auto record = std::make_shared<PlayerPet>();
-    record->setItemid(std::to_string(offer.item_id));
-    record->setIso_x(-1);
-    record->setIso_y(-1);
+    const std::string grid = targetOf(offer).grid;
+    auto record = newPetRecord(std::to_string(offer.item_id), grid);
     MapObjectRefPtr view = services().map().createPetView(record);
     const ResourceChange cost = costInfo_;
-    const std::string grid = targetOf(offer).grid;
     // The reply may come after the cell showed another offer or went.
     services().root().showMask();
     std::make_shared<BuyPetByCashCommand>(
@@ -510,12 +520,9 @@ void ShopItemPanel::exchange() {
     if (offer.type() == ShopItem::PET) {
         quests.updateQuestsTasks(TaskActions::EXCHANGE_SOLDIER, itemId, true, 1, true);
         quests.updateQuestsTasks(TaskActions::EXCHANGE_ITEM, itemId, true, 1, true);
-        auto record = std::make_shared<PlayerPet>();
-        record->setItemid(itemId);
-        record->setIso_x(-1);
-        record->setIso_y(-1);
-        MapObjectRefPtr view = services().map().createPetView(record);
         const std::string grid = targetOf(offer).grid;
+        auto record = newPetRecord(itemId, grid);
+        MapObjectRefPtr view = services().map().createPetView(record);
         services().root().showMask();
         std::make_shared<ExchangeVcoinCommand>(
             offer.id,
