@@ -24,10 +24,15 @@ GameResult GameService::buyPetByCash(Context& c) {
         return GameResult::fail(kErrInvalidState, "Pet offer " + rowId + " is for exchange coins");
     std::string itemId = RuleData::attr(*shop, "item_id");
     if (!rules_.row("Pet", itemId)) return GameResult::fail(kErrUnknownObject, "Unknown pet");
-    // The shop prices every pet offer in points, whatever its coin price.
-    std::int64_t cost = std::max<std::int64_t>(0, RuleData::attrInt(*shop, "cash_cost"));
-    if (c.player.points < cost) return GameResult::fail(kErrNotEnough, "Not enough points");
-    c.player.points -= cost;
+    // What the shop's cell charges: the points price, or the coins of an
+    // offer without one.
+    std::int64_t cash = std::max<std::int64_t>(0, RuleData::attrInt(*shop, "cash_cost"));
+    std::int64_t coins =
+        cash > 0 ? 0 : std::max<std::int64_t>(0, RuleData::attrInt(*shop, "coin_cost"));
+    if (c.player.points < cash) return GameResult::fail(kErrNotEnough, "Not enough points");
+    if (c.player.coin < coins) return GameResult::fail(kErrNotEnough, "Not enough coins");
+    c.player.points -= cash;
+    c.player.coin -= coins;
     ObjectRecord o;
     o.gameuid = c.player.gameuid;
     o.kind = "pet";
@@ -80,7 +85,7 @@ GameResult GameService::buySourceByCash(Context& c) {
         std::int64_t amount;
     };
     std::vector<Line> lines;
-    std::int64_t price = 0;
+    std::int64_t price = 0, energyPurchases = 0;
     for (std::size_t i = 0; i < source.size(); ++i) {
         const Value& e = source[i];
         // The item named by the entry's id decides both the price and what
@@ -95,8 +100,22 @@ GameResult GameService::buySourceByCash(Context& c) {
         // Also refuses infinities and amounts past the wire's integer range.
         if (!(n >= 1 && n <= 2147483647.0)) return GameResult::fail(kErrBadRequest, "Bad amount");
         auto amount = static_cast<std::int64_t>(n);
-        auto cost = pointsPriceOf(rules_, *item, amount);
-        if (!cost || *cost <= 0)
+        std::optional<std::int64_t> cost;
+        if (RuleData::attr(*item, "type") == "energy" &&
+            RuleData::attr(*item, "data_type") != "Package") {
+            // Energy: the amount times the purchases so far (queue 2) times
+            // the item's points a unit, rounded up; one more purchase.
+            const double ratio = RuleData::attrReal(*item, "ratio_cash");
+            const auto times = store_.timeQueue(c.player.gameuid, 2).times;
+            if (std::isfinite(ratio) && ratio >= 0)
+                cost = static_cast<std::int64_t>(
+                    std::ceil(static_cast<double>(amount) * static_cast<double>(times) * ratio));
+            ++energyPurchases;
+        } else {
+            cost = pointsPriceOf(rules_, *item, amount);
+            if (cost && *cost <= 0) cost.reset();
+        }
+        if (!cost)
             return GameResult::fail(kErrInvalidState, "Item " + id + " is not sold for points");
         price += *cost;
         if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
@@ -106,6 +125,11 @@ GameResult GameService::buySourceByCash(Context& c) {
     for (const Line& line : lines) {
         bool package = RuleData::attr(*line.item, "data_type") == "Package";
         credit(c, RuleData::attr(*line.item, package ? "id" : "type"), line.amount);
+    }
+    if (energyPurchases > 0) {
+        TimeQueueRecord q = store_.timeQueue(c.player.gameuid, 2);
+        q.times += energyPurchases;
+        store_.saveTimeQueue(c.player.gameuid, q);
     }
     GameResult r;
     r.data = account(c.player);
@@ -130,9 +154,17 @@ GameResult GameService::useEnergyProp(Context& c) {
         if (!shop) return GameResult::fail(kErrUnknownObject, "Unknown shop item");
         std::string itemId = RuleData::attr(*shop, "item_id");
         amount = static_cast<std::int64_t>(rules_.real("Item", itemId, "number"));
-        std::int64_t cost = RuleData::attrInt(*shop, "coin_cost");
-        if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
-        c.player.coin -= cost;
+        if (energy(c.player) + amount > maxEnergy(c.player))
+            return GameResult::fail(kErrInvalidState, "Energy would exceed the maximum");
+        // The offer's price as the shop's cell takes it: its points, or its
+        // coins when it has no points price.
+        std::int64_t cash = std::max<std::int64_t>(0, RuleData::attrInt(*shop, "cash_cost"));
+        std::int64_t coins =
+            cash > 0 ? 0 : std::max<std::int64_t>(0, RuleData::attrInt(*shop, "coin_cost"));
+        if (c.player.points < cash) return GameResult::fail(kErrNotEnough, "Not enough points");
+        if (c.player.coin < coins) return GameResult::fail(kErrNotEnough, "Not enough coins");
+        c.player.points -= cash;
+        c.player.coin -= coins;
     }
     if (energy(c.player) + amount > maxEnergy(c.player))
         return GameResult::fail(kErrInvalidState, "Energy would exceed the maximum");
@@ -316,8 +348,13 @@ GameResult GameService::cleanTimeQueue(Context& c) {
         r.data = Value::object(
             {{"usertimequeueone", timeQueueObject(store_.timeQueue(c.player.gameuid, id))}});
     } else if (act == "cleanactivatetime") {
-        // The price is the gateway's bracket of the time left, whatever
-        // `cash_cost` the client sends; a queue without brackets is not for sale.
+        // The price is the gateway's bracket of the time left; a `cash_cost`
+        // below it (the client's offer ran out of date) is refused, and a
+        // queue without brackets is not for sale.
+        const Value& offered = c.p["cash_cost"];
+        const double offer = offered.toNumber();
+        if (!offered.isNumber() || !std::isfinite(offer))
+            return GameResult::fail(kErrBadRequest, "cash_cost is not a number");
         TimeQueueRecord q = store_.timeQueue(c.player.gameuid, id);
         std::int64_t left = std::max<std::int64_t>(0, q.updatetime + q.activatetime - c.now);
         std::int64_t price = 0;
@@ -328,6 +365,10 @@ GameResult GameService::cleanTimeQueue(Context& c) {
                                         "Time queue " + numText(id) + " cannot be cleared");
             price = *bracket;
         }
+        if (static_cast<double>(price) > offer)
+            return GameResult::fail(kErrNotEnough,
+                                    "Clearing costs " + numText(price) + " points, more than the " +
+                                        numText(static_cast<std::int64_t>(offer)) + " offered");
         if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
         c.player.points -= price;
         q.activatetime = 0;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 #include <set>
+#include <string>
 
 namespace dvk::artgen {
 
@@ -114,6 +115,26 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
                  0.45 + 0.08 * q, 0.25);
         }
     }
+    // The build shop: its tab pictures and a picture of every offer's
+    // record (pets use their icons above).
+    for (int tab = 1; tab <= 5; ++tab)
+        tile("shop/tab_" + std::to_string(tab) + ".png", "Tab " + std::to_string(tab), 0.35,
+             0.6, 0.35);
+    const struct {
+        const char* record;
+        const char* folder;
+        double r, g, b;
+    } shopKinds[] = {{"Building", "shop/building/", 0.7, 0.5, 0.3},
+                     {"Prop", "shop/prop/", 0.35, 0.65, 0.4},
+                     {"Item", "shop/", 0.3, 0.55, 0.85}};
+    for (const auto& kind : shopKinds) {
+        const std::string path = std::string("//") + kind.record + "[@base_cache_key]";
+        for (pugi::xpath_node n : doc.select_nodes(path.c_str())) {
+            std::string key = n.node().attribute("base_cache_key").as_string();
+            tile(std::string(kind.folder) + key + ".png", key, kind.r, kind.g, kind.b);
+        }
+    }
+    tile("shop/expandMap/exm2.png", "land", 0.55, 0.45, 0.25);
     return ok;
 }
 

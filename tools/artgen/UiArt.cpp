@@ -17,6 +17,7 @@
 #include "FormationArt.h"
 #include "EquipmentArt.h"
 #include "PreBattleFormationArt.h"
+#include "ShopArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
 #include "MainUiArt.h"
@@ -142,6 +143,7 @@ bool writeUiArt(const std::string& dir) {
     addFormationArt(s);
     addEquipmentArt(s);
     addPreBattleFormationArt(s);
+    addShopArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
     addSoldierNoticeArt(s);

@@ -25,6 +25,7 @@
 #include "game/standins/StandInScreens.h"
 #include "game/control/help/UserHelpController.h"
 #include "game/standins/StandInQuestBanner.h"
+#include "game/shell/ProgramShop.h"
 #include "game/standins/shop/InterimShopService.h"
 #include "game/view/popup/PopupService.h"
 #include "runtime/EventDispatcher.h"
@@ -146,6 +147,7 @@ public:
     // Owned by the game controller; none before the game starts.
     AreaController* area = nullptr;
     InterimShopService interimShop;
+    ProgramShop shop{interimShop};
 
 private:
     // A view made after the map was laid out (a purchase, a new look) whose

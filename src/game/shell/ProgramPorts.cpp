@@ -13,6 +13,7 @@
 #include "game/util/GameLog.h"
 #include "game/util/icons/IconFactory.h"
 #include "game/view/iso/GameIsoStage.h"
+#include "game/view/iso/map/GameIsoPlayerPet.h"
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/PopupService.h"
@@ -20,6 +21,7 @@
 #include "game/view/popup/transitions/PopupTransitionType.h"
 #include "game/view/tooltip/HoverTooltip.h"
 #include "iso/IsoMapEntity.h"
+#include "iso/IsoStaticEntity.h"
 #include "runtime/Runtime.h"
 
 namespace dvk {
@@ -179,6 +181,23 @@ void ProgramHomeMapPort::onPetMove(MapObjectRefPtr pet) {
         return;
     }
     area_->onPetMove(entity, nullptr);
+}
+
+MapObjectRefPtr ProgramHomeMapPort::createPetView(std::shared_ptr<PlayerPet> pet) {
+    if (!pet) return nullptr;
+    auto view = std::make_shared<GameIsoPlayerPet>(std::move(pet));
+    view->initialize();
+    if (loadSkin) loadSkin(view);
+    return view;
+}
+
+void ProgramHomeMapPort::addObject(MapObjectRefPtr view) {
+    auto entity = std::dynamic_pointer_cast<iso::IsoMapEntity>(view);
+    if (!entity || !homeMap_.stage()) {
+        GameLog::printError("addObject: no map view or no home map to put it on");
+        return;
+    }
+    homeMap_.stage()->gameMap().addObject(entity);
 }
 
 void ProgramHoverTipPort::updateLabel(const std::string& text) {

@@ -2,12 +2,18 @@
 // The program's bodies of the ports that the game root, the HUD view and the
 // home-map controller answer. Each only forwards to the part it names.
 
+#include <functional>
+#include <memory>
+
 #include "game/services/IGameRootService.h"
 #include "game/services/IHomeMapService.h"
 #include "game/services/IHoverTipService.h"
 
 namespace dvk {
 
+namespace iso {
+class IsoStaticEntity;
+}
 class AreaController;
 class Game;
 class GameController;
@@ -63,6 +69,11 @@ public:
     std::string areaState() const override;
     Player* targetPlayer() const override;
     void onPetMove(MapObjectRefPtr pet) override;
+    // A new pet's map view (its skin fetched by `loadSkin` when its library
+    // is not there yet), and putting a view on the shown map.
+    MapObjectRefPtr createPetView(std::shared_ptr<PlayerPet> pet) override;
+    void addObject(MapObjectRefPtr view) override;
+    std::function<void(const std::shared_ptr<iso::IsoStaticEntity>&)> loadSkin;
 
 private:
     GameController& controller_;

@@ -6,8 +6,12 @@
 #include "game/shell/ProgramParts.h"
 #include "game/standins/StandInScreens.h"
 #include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/popup/CleanTimeQueuePopup.h"
 #include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/StoragePopup.h"
+#include "game/view/popup/PopupArtError.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/util/GameLog.h"
 
 namespace dvk {
 
@@ -43,8 +47,13 @@ void ProgramScreens::showQuests(const std::string& npc) {
 
 // The clearing is never bought, so `done` does not run.
 void ProgramScreens::openCleanTimeQueue(std::int32_t queueId, const std::string& act,
-                                        std::function<void()>) {
-    standIns_.open(S::CLEAN_TIME_QUEUE, act + " queue " + std::to_string(queueId));
+                                        std::function<void()> done) {
+    try {
+        PopupManager::instance().addPopup(
+            Popup::create<CleanTimeQueuePopup>(queueId, act, std::move(done)), true);
+    } catch (const PopupArtError& e) {
+        GameLog::printError("cooldown screen: ", e.what());
+    }
 }
 
 void ProgramScreens::openHorseRace() {

@@ -12,6 +12,8 @@
 #include "game/model/player/PlayerProp.h"
 #include "game/services/GameServices.h"
 #include "game/shell/ProgramParts.h"
+#include "game/view/gui/shop/ShopHost.h"
+#include "game/view/gui/shop/ShopItemPanel.h"
 #include "game/util/GameLog.h"
 #include "game/view/components/ui/HBox.h"
 #include "game/view/gui/GUI.h"
@@ -166,7 +168,7 @@ void ProgramParts::skinWhenItArrives(const std::shared_ptr<iso::IsoStaticEntity>
 void ProgramParts::connectShop() {
     // The shop's pick becomes a new view at the free tile, placed (and paid
     // for) through the area controller.
-    InterimShopHost host;
+    ShopHost host;
     host.addBuildingToMap = [this](const ShopItem& offer, GridPoint at) {
         if (!area) return GameLog::printError("shop: no area controller to place ", offer.id);
         auto record = std::make_shared<PlayerBuilding>();
@@ -191,8 +193,19 @@ void ProgramParts::connectShop() {
         skinWhenItArrives(view);
         area->addPropToMap(view);
     };
-    interimShop.setHost(std::move(host));
-    services.setShop(&interimShop);
+    host.homeMapHasBuilding = [this](const std::string& itemId) {
+        return homeMap.stage() && !homeMap.stage()->gameMap().getBuildingByItemId(itemId).empty();
+    };
+    host.registerNamed = [this](const std::string& name, const DisplayObjectPtr& object) {
+        if (hud) hud->pushChildMapWithName(name, object);
+    };
+    ShopItemPanel::setHost(std::move(host));
+    services.setShop(&shop);
+    // A pet bought in the shop is made after the map was laid out.
+    if (mapPort)
+        mapPort->loadSkin = [this](const std::shared_ptr<iso::IsoStaticEntity>& e) {
+            skinWhenItArrives(e);
+        };
 }
 
 void ProgramParts::connectActionBar(double width, double height) {

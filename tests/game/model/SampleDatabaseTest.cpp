@@ -170,7 +170,10 @@ TEST_F(SampleDatabase, ShopOffersSellExistingRecordsInTheirTabs) {
         const auto* sold = db->findObjectByShopItem(*offer);
         EXPECT_NE(sold->name, "default") << key;
         EXPECT_EQ(db->getXmlDefineById(offer->item_id, offer->type()), sold) << key;
-        if (offer->in_store == "8") {
+        // Every offer shows in one of the shop's five tabs.
+        EXPECT_TRUE(offer->in_store.size() == 1 && offer->in_store >= "1" && offer->in_store <= "5")
+            << key << " in tab " << offer->in_store;
+        if (offer->type() == ShopItem::PET && offer->v_cost > 0) {
             const Pet* pet = db->getPetById(offer->item_id);
             ASSERT_NE(pet, nullptr) << key;
             EXPECT_EQ(pet->is_special, 1) << key;

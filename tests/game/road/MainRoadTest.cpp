@@ -39,6 +39,7 @@
 #include "game/control/area/PlacingMapObjectController.h"
 #include "game/control/proxy/CommandController.h"
 #include "game/model/ExtendMap.h"
+#include "game/model/ShopItem.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/GameUtils.h"
 #include "game/model/player/Player.h"
@@ -56,6 +57,8 @@
 #include "game/view/gui/shop/petIconPanel.h"
 #include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/gui/shop/ShopItemPanel.h"
+#include "game/view/gui/shop/ShopTabPanel.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/GameIsoPlayerGarbage.h"
@@ -69,10 +72,12 @@
 #include "game/view/popup/pvemap/IslandUI.h"
 #include "game/view/popup/pvemap/PVEMapPopup.h"
 #include "game/view/popup/pvemap/PveMapPopupManager.h"
+#include "game/view/popup/ShopPopup.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
 #include "iso/IsoExtendCover.h"
+#include "iso/IsoMapEntity.h"
 #include "iso/IsoStaticEntity.h"
 #include "iso/Map.h"
 #include "iso/Tile.h"
@@ -225,14 +230,68 @@ protected:
         }
         return nullptr;
     }
-    // The shop from the build button, and its row for the kind picked.
-    void buyThroughTheShop(const std::string& offerName) {
-        pressObject(parts_->hud->buildButton());
-        auto shop = screen();
-        ASSERT_TRUE(shop) << "the build button opens the shop";
-        EXPECT_FALSE(parts_->homeMap.picking().started()) << "the shop is modal";
-        pressObject(rowButton(*shop, AppConfig::text.getValue(offerName)));
-        EXPECT_FALSE(screen()) << "picking closes the shop";
+    // The build shop while it is shown.
+    std::shared_ptr<ShopPopup> shopScreen() {
+        if (!ShopPopup::hasInstance()) return nullptr;
+        auto s = ShopPopup::instance();
+        return s->stage() ? s : nullptr;
+    }
+    static const ShopItem* offerNamed(const std::string& offerName) {
+        for (const auto& [key, row] : GameObjectManager::getInstance().shopItemSingerMap())
+            if (row->name == offerName) return row;
+        return nullptr;
+    }
+    // The shown tab cell holding the offer, and the offer's shown cell (on
+    // the item grid's first page).
+    ShopTabPanel* tabOf(const std::string& offerName) {
+        auto shop = shopScreen();
+        const ShopItem* offer = offerNamed(offerName);
+        if (!shop || !offer || !shop->tabGrid()) return nullptr;
+        for (const auto& c : shop->tabGrid()->panelItems)
+            if (auto* t = dynamic_cast<ShopTabPanel*>(c.get()))
+                if (t->body() && t->body()->stage() &&
+                    std::to_string(t->index()) == offer->in_store)
+                    return t;
+        return nullptr;
+    }
+    ShopItemPanel* cellOf(const std::string& offerName) {
+        auto shop = shopScreen();
+        const ShopItem* offer = offerNamed(offerName);
+        if (!shop || !offer || !shop->itemGrid()) return nullptr;
+        for (const auto& c : shop->itemGrid()->panelItems)
+            if (auto* i = dynamic_cast<ShopItemPanel*>(c.get()))
+                if (i->offer() == offer && i->body() && i->body()->stage()) return i;
+        return nullptr;
+    }
+    // A purchase through the shop as road steps: the build button opens the
+    // shop on its tab grid, the offer's tab opens its item grid, and the
+    // offer's cell buys it; `bought` checks what follows the press.
+    void shopSteps(const std::string& what, const std::string& offerName,
+                   std::function<void()> bought) {
+        road_.step(
+            "the build button opens the shop for " + what, [this] { return idle(); },
+            [this] {
+                pressObject(parts_->hud->buildButton());
+                ASSERT_TRUE(shopScreen()) << "the build button opens the shop";
+                EXPECT_FALSE(parts_->homeMap.picking().started()) << "the shop is modal";
+                EXPECT_EQ(ShopPopup::tabDeep(), 1) << "several tabs: the tab grid";
+            });
+        road_.step(
+            "the shop's tab of " + what, [this, offerName] { return tabOf(offerName); },
+            [this, offerName] {
+                pressObject(tabOf(offerName)->body());
+                EXPECT_EQ(ShopPopup::tabDeep(), 2);
+            });
+        road_.step(
+            "the shop's cell of " + what, [this, offerName] { return cellOf(offerName); },
+            [this, offerName, bought] {
+                pressObject(cellOf(offerName)->body());
+                if (bought) bought();
+            });
+    }
+    // A building bought through the shop goes to placement.
+    void buildingToPlacement() {
+        EXPECT_FALSE(shopScreen()) << "buying closes the shop";
         ASSERT_TRUE(area().isPlacingMapObject());
         EXPECT_EQ(area().areaState(), "PLACING_BUILDING");
         EXPECT_TRUE(ShopBuildingConfirmTip::getInstance().showing());
@@ -473,9 +532,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         });
 
     // B. A house from the shop, dragged onto open land and bought.
-    road_.step(
-        "the build button's shop hands the house to the map", [] { return true; },
-        [this] { buyThroughTheShop("House"); });
+    shopSteps("the house", "House", [this] { buildingToPlacement(); });
     road_.step(
         "the house is dragged onto open land and bought", [this] { return carriedHasArt(); },
         [&] {
@@ -510,9 +567,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
 
     // D. A farm bought the same way, built, and started through its action
     // bar and the production screen.
-    road_.step(
-        "the farm is bought through the shop", [&] { return idle(); },
-        [&] { buyThroughTheShop("Farm"); });
+    shopSteps("the farm", "Farm", [this] { buildingToPlacement(); });
     road_.step(
         "the farm is dragged onto open land and bought", [this] { return carriedHasArt(); },
         [&] {
@@ -580,6 +635,48 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(farm->gridPoint(), at);
             EXPECT_FALSE(farm->isBeingMoved());
             EXPECT_EQ(farm->container()->alpha(), 1) << "the carried look ends";
+            agreesWithGateway();
+        });
+
+    // D2. A pet bought for points in the shop and dropped on open land; both
+    // sides then hold the same points.
+    auto points = std::make_shared<int>(0);
+    auto petSpot = std::make_shared<GridPoint>();
+    road_.step(
+        "the points before the pet", [&] { return idle(); }, [&] { *points = player().points; });
+    shopSteps("a pet", "pet_910101", [&] {
+        EXPECT_TRUE(shopScreen()) << "the shop waits for the pet's reply";
+        EXPECT_EQ(player().points, *points) << "nothing charged before the reply";
+    });
+    road_.step(
+        "the reply charges the points and carries the pet", [&] { return idle() && !shopScreen(); },
+        [&] {
+            EXPECT_EQ(player().points, *points - 4) << "the offer's points price";
+            ASSERT_TRUE(area().isPlacingMapObject());
+            EXPECT_EQ(area().areaState(), "PLACING_PET");
+            auto* placing = dynamic_cast<PlacingMapObjectController*>(area().currentController());
+            ASSERT_TRUE(placing);
+            auto pet = std::dynamic_pointer_cast<iso::IsoMapEntity>(placing->mapObject());
+            ASSERT_TRUE(pet);
+            const auto spot = freeSpot(pet->gridWidth(), pet->gridLength());
+            ASSERT_TRUE(spot);
+            *petSpot = *spot;
+            // The pet waits on a free tile; it is dragged onto the spot and
+            // put down by the release.
+            const GridPoint from = pet->gridPoint();
+            drag(from, {{from.x, spot->y}, *spot});
+            EXPECT_EQ(naming_.count("pet/Move"), 1) << "its spot goes to the gateway";
+        });
+    road_.step(
+        "the pet stands on the map and the points agree", [&] { return idle(); },
+        [&] {
+            EXPECT_FALSE(area().isPlacingMapObject());
+            EXPECT_EQ(player().points, *points - 4);
+            int atSpot = 0;
+            for (const auto& pet : player().pets())
+                atSpot += pet->itemid() == "910101" && pet->gridX() == petSpot->x &&
+                          pet->gridY() == petSpot->y;
+            EXPECT_EQ(atSpot, 1) << "the bought pet stands where it was put";
             agreesWithGateway();
         });
 

@@ -93,20 +93,12 @@ protected:
                 return v;
         return nullptr;
     }
-    // The shop's farm row, dragged onto open land and confirmed.
+    // The shop's farm, dragged onto open land and confirmed.
     void buyFarm() {
-        touch(*parts().hud->buildButton());
-        auto screen = parts().interimShop.lastScreen();
-        ASSERT_TRUE(screen) << "the shop opened";
-        std::string farmName;
-        for (const auto& e : GameObjectManager::getInstance().shopItemMap())
-            if (std::to_string(e.second->item_id) == kFarm)
-                farmName = AppConfig::text.getValue(e.second->name);
-        std::optional<std::size_t> row;
-        for (std::size_t i = 0; i < screen->rows().size(); ++i)
-            if (screen->rows()[i].name == farmName) row = i;
-        ASSERT_TRUE(row) << "a farm row in the shop";
-        screen->pick(*row);
+        buyInTheShop(std::stoi(kFarm), nullptr);
+        steps.then([this] { return farm() != nullptr; }, [this] { placeFarm(); });
+    }
+    void placeFarm() {
         ASSERT_TRUE(farm());
         const std::optional<GridPoint> spot = freeSpot();
         ASSERT_TRUE(spot) << "no free opened land on the screen";
@@ -129,7 +121,8 @@ TEST_F(ProgramActionBar, AFarmsStepDropsPickThemselvesUpAndItsBarSlidesAwayOnceP
     auto energy = std::make_shared<int>(0);
     play([&](ProgramParts& p) {
         partsNow = &p;
-        steps.then([this] { return settled(); }, [this] { buyFarm(); });
+        steps.then([this] { return settled(); }, [] {});
+        buyFarm();
         // Each step's click comes as soon as the last step is paid, while
         // that step's drop is still on its way.
         auto lastClick = std::make_shared<double>(0);

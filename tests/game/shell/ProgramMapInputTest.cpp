@@ -16,7 +16,11 @@
 #include "game/control/area/CameraController.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ProgramParts.h"
+#include "game/model/ShopItem.h"
+#include "game/model/player/GameObjectManager.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/gui/shop/ShopHost.h"
+#include "game/view/gui/shop/ShopItemPanel.h"
 #include "game/view/iso/map/BuildingViewLinks.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
@@ -158,9 +162,10 @@ TEST(ProgramMapInput, DragsPanRoadsJoinAndAPressPicksABuilding) {
                 // The shop's pick is placed through the area controller; picking
                 // rests while it is carried.
                 ASSERT_TRUE(parts.area);
-                auto rows = parts.interimShop.shopRows();
-                ASSERT_FALSE(rows.empty());
-                rows.front().pick();
+                const ShopItem* house = GameObjectManager::getInstance().getShopItemById("700001");
+                ASSERT_TRUE(house && ShopItemPanel::host().addBuildingToMap);
+                ShopItemPanel::host().addBuildingToMap(*house,
+                                                       parts.services.map().idleGridPoint(2, 2));
                 EXPECT_TRUE(parts.area->isPlacingMapObject());
                 EXPECT_FALSE(home.picking().started());
                 parts.area->cancelPlacement();

@@ -18,7 +18,14 @@
 #include "ProgramSteps.h"
 #include "game/control/GameController.h"
 #include "game/shell/DvkProgram.h"
+#include "game/model/ShopItem.h"
+#include "game/model/player/GameObjectManager.h"
 #include "game/shell/ProgramParts.h"
+#include "game/view/gui/GUI.h"
+#include "game/view/gui/shop/ShopItemPanel.h"
+#include "game/view/gui/shop/ShopTabPanel.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/ShopPopup.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
@@ -124,6 +131,50 @@ protected:
     void touch(const DisplayObject& button) {
         const Rect box = button.getBounds(nullptr);
         touch(Point{box.x + box.width / 2, box.y + box.height / 2});
+    }
+
+    // The build shop from the build button, its tab of the kind's offer,
+    // then the offer's cell, each pressed a frame after the last showed;
+    // `bought` runs right after the cell's press.
+    void buyInTheShop(std::int32_t itemId, std::function<void()> bought) {
+        steps.then([] { return true; },
+                   [this] {
+                       ASSERT_TRUE(parts_->hud->buildButton());
+                       touch(*parts_->hud->buildButton());
+                       ASSERT_TRUE(ShopPopup::hasInstance() && ShopPopup::instance()->stage())
+                           << "the shop opened";
+                       EXPECT_TRUE(PopupManager::instance().isActive());
+                   });
+        steps.then([this, itemId] { return shopTab(itemId) != nullptr; },
+                   [this, itemId] { touch(*shopTab(itemId)->body()); });
+        steps.then([this, itemId] { return shopOffer(itemId) != nullptr; },
+                   [this, itemId, bought] {
+                       touch(*shopOffer(itemId)->body());
+                       if (bought) bought();
+                   });
+    }
+    // The tab cell holding the kind's offer, and the offer's cell, as shown.
+    static const ShopItem* offerOfKind(std::int32_t itemId) {
+        for (const auto& [key, offer] : GameObjectManager::getInstance().shopItemSingerMap())
+            if (offer->item_id == itemId) return offer;
+        return nullptr;
+    }
+    ShopTabPanel* shopTab(std::int32_t itemId) {
+        const ShopItem* offer = offerOfKind(itemId);
+        if (!offer || !ShopPopup::hasInstance() || !ShopPopup::instance()->tabGrid()) return nullptr;
+        for (const auto& c : ShopPopup::instance()->tabGrid()->panelItems)
+            if (auto* t = dynamic_cast<ShopTabPanel*>(c.get()))
+                if (t->body() && t->body()->stage() && std::to_string(t->index()) == offer->in_store)
+                    return t;
+        return nullptr;
+    }
+    ShopItemPanel* shopOffer(std::int32_t itemId) {
+        const ShopItem* offer = offerOfKind(itemId);
+        if (!offer || !ShopPopup::hasInstance() || !ShopPopup::instance()->itemGrid()) return nullptr;
+        for (const auto& c : ShopPopup::instance()->itemGrid()->panelItems)
+            if (auto* i = dynamic_cast<ShopItemPanel*>(c.get()))
+                if (i->offer() == offer && i->body() && i->body()->stage()) return i;
+        return nullptr;
     }
 
     ProgramSteps steps;

@@ -183,26 +183,10 @@ TEST_F(ProgramPlay, AHouseFromTheShopIsPlacedBuiltAndHarvested) {
     auto coinsBefore = std::make_shared<int>(0);
     play([&](ProgramParts& p) {
         partsNow = &p;
-        steps.then([this] { return settled(); },
-                   [this] {
-                       ASSERT_TRUE(parts().hud->buildButton());
-                       touch(*parts().hud->buildButton());
-                       ASSERT_TRUE(parts().interimShop.lastScreen()) << "the shop opened";
-                       EXPECT_TRUE(PopupManager::instance().isActive());
-                   });
+        steps.then([this] { return settled(); }, [] {});
+        buyInTheShop(210001, [this, coinsBefore] { *coinsBefore = player().coin; });
         steps.then([] { return true; },
-                   [this, house, coinsBefore] {
-                       auto& screen = *parts().interimShop.lastScreen();
-                       std::string houseName;
-                       for (const auto& e : GameObjectManager::getInstance().shopItemMap())
-                           if (e.second->item_id == 210001)
-                               houseName = AppConfig::text.getValue(e.second->name);
-                       std::optional<std::size_t> row;
-                       for (std::size_t i = 0; i < screen.rows().size(); ++i)
-                           if (screen.rows()[i].name == houseName) row = i;
-                       ASSERT_TRUE(row) << "a house row in the shop";
-                       *coinsBefore = player().coin;
-                       screen.pick(*row);
+                   [this, house] {
                        EXPECT_FALSE(PopupManager::instance().isActive()) << "the shop closed";
                        ASSERT_TRUE(parts().area->isPlacingMapObject());
                        auto& tip = ShopBuildingConfirmTip::getInstance();

@@ -18,7 +18,9 @@
 #include "game/shell/ProgramParts.h"
 #include "game/quest/QuestManager.h"
 #include "game/standins/StandInScreens.h"
-#include "game/standins/shop/InterimListPopup.h"
+#include "game/view/popup/CleanTimeQueuePopup.h"
+#include "game/view/popup/NeedResourcePopup.h"
+#include "game/view/popup/ShopPopup.h"
 #include "game/util/AppConfig.h"
 #include "game/util/icons/IconFactory.h"
 #include "game/view/gui/GUI.h"
@@ -44,14 +46,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What is shown after the action: a box's text, "shop list" for the
-// interim shop, or "nothing".
+// What is shown after the action: a box's text, "build shop" for the
+// shop, the prompt's first resource and amount, or "nothing".
 std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     parts.services.popups().closeAll();
     act();
     const PopupPtr& shown = PopupManager::instance().currentPopup();
     if (auto* box = dynamic_cast<ConfirmPopup*>(shown.get())) return box->info();
-    if (dynamic_cast<InterimListPopup*>(shown.get())) return "shop list";
+    if (dynamic_cast<ShopPopup*>(shown.get())) return "build shop";
+    if (auto* prompt = dynamic_cast<NeedResourcePopup*>(shown.get()))
+        return "prompt for " + std::to_string(prompt->needs().front().num) + " " +
+               prompt->needs().front().resource;
+    if (dynamic_cast<CleanTimeQueuePopup*>(shown.get())) return "cooldown screen";
     if (dynamic_cast<zhenfaPopup*>(shown.get())) return "formation editor";
     if (dynamic_cast<ArenaPopup*>(shown.get())) return "arena";
     if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
@@ -92,10 +98,12 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
             {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
             {"daily reward", [&] { click(hud.pointsBox()); }, S::DAILY_REWARD},
-            {"build", [&] { hud.onBuildBtnClick(); }, "shop list"},
-            {"coins", [&] { hud.onBuyCurrencyClick("coin"); }, "Not enough coins: 1000 missing"},
-            {"energy", [&] { hud.onBuyEnergyClick(); },
-             "Not enough energy: 1 missing (Refill your energy)"},
+            {"build", [&] { hud.onBuildBtnClick(); }, "build shop"},
+            {"coins", [&] { hud.onBuyCurrencyClick("coin"); }, "prompt for 1000 coin"},
+            {"energy", [&] { hud.onBuyEnergyClick(); }, "prompt for 1 energy"},
+            {"the campaign's cooldown",
+             [&] { parts.guiScreens.openCleanTimeQueue(4, "cleantime", nullptr); },
+             "cooldown screen"},
             {"a land cover",
              [&] {
                  parts.services.popups().showExpansionOffer(1, {8, 0}, nullptr);

@@ -159,15 +159,34 @@ TEST_F(GameEconomyPricesTest, HostileRequestsNeverRaisePointsOrCoins) {
         {"a rush for a pet at the player's level",
          [](GameEconomyPricesTest& t) { t.addPet("910101"); }, "pet/Training",
          fixed(Value::object({{"act", "racing"}, {"petid", "910101"}})), kErrInvalidState},
-        {"a cool-down cleared for the 0 the client names",
+        {"a cool-down cleared for less than its bracket",
          [](GameEconomyPricesTest& t) { t.coolDown(4, 1000); }, "CleanTimeQueueCommand",
-         fixed(Value::object({{"act", "cleanactivatetime"}, {"activityid", 4}, {"cash_cost", 0}})),
-         0, -3, 0},
+         fixed(Value::object({{"act", "cleanactivatetime"}, {"activityid", 4}, {"cash_cost", 2}})),
+         kErrNotEnough},
         {"a cool-down cleared for a negative price",
          [](GameEconomyPricesTest& t) { t.coolDown(1, 300); }, "CleanTimeQueueCommand",
          fixed(Value::object(
              {{"act", "cleanactivatetime"}, {"activityid", 1}, {"cash_cost", -1000}})),
-         0, -2, 0},
+         kErrNotEnough},
+        {"a cool-down cleared for a price that is no number",
+         [](GameEconomyPricesTest& t) { t.coolDown(1, 300); }, "CleanTimeQueueCommand",
+         fixed(Value::object(
+             {{"act", "cleanactivatetime"}, {"activityid", 1}, {"cash_cost", "lots"}})),
+         kErrBadRequest},
+        {"a cool-down cleared at its own bracket, not at the more offered",
+         [](GameEconomyPricesTest& t) { t.coolDown(4, 1000); }, "CleanTimeQueueCommand",
+         fixed(Value::object({{"act", "cleanactivatetime"}, {"activityid", 4}, {"cash_cost", 50}})),
+         0, -3, 0},
+        {"an energy offer past the maximum energy", none, "UseEnergyProp",
+         fixed(Value::object({{"act", "buy"}, {"itemid", "700301"}})), kErrInvalidState},
+        {"an energy offer at its points price, not its coins",
+         [](GameEconomyPricesTest& t) {
+             t.update([&t](PlayerRecord& p) {
+                 p.power = 0;
+                 p.pwupdatetime = t.clock;
+             });
+         },
+         "UseEnergyProp", fixed(Value::object({{"act", "buy"}, {"itemid", "700302"}})), 0, -8, 0},
         {"a cool-down no bracket prices", [](GameEconomyPricesTest& t) { t.coolDown(2, 600); },
          "CleanTimeQueueCommand",
          fixed(Value::object({{"act", "cleanactivatetime"}, {"activityid", 2}, {"cash_cost", 0}})),
@@ -231,9 +250,21 @@ TEST_F(GameEconomyPricesTest, HonestPurchasesPayTheClientsPrices) {
     EXPECT_EQ(player().points, 100 - 2);
     EXPECT_EQ(player().coin, 5000 + 150);
     EXPECT_EQ(coins.data["points"].toInt32(), 98) << "the reply's account is the gateway's";
+    // Energy: the amount times the purchases so far (queue 2) times its 2
+    // points a unit, rounded up; each purchase counts.
+    update([this](PlayerRecord& p) {
+        p.power = 0;
+        p.pwupdatetime = clock;
+    });
+    ASSERT_TRUE(call("BuySouceByCash", source("energy", 3, "100005")).ok);
+    EXPECT_EQ(player().points, 98) << "none bought before: free";
+    EXPECT_EQ(store.timeQueue(id(), 2).times, 1);
+    ASSERT_TRUE(call("BuySouceByCash", source("energy", 3, "100005")).ok);
+    EXPECT_EQ(player().points, 98 - 6);
+    EXPECT_EQ(store.timeQueue(id(), 2).times, 2);
     // A bag item the shop sells for points, without a ratio of its own.
     ASSERT_TRUE(call("BuySouceByCash", source("car", 1, "100200")).ok);
-    EXPECT_EQ(player().points, 98 - 30);
+    EXPECT_EQ(player().points, 92 - 30);
     const Value bag = store.record(id(), "package", Value::object());
     ASSERT_EQ(bag["item"].size(), 1u);
     EXPECT_EQ(bag["item"][0]["id"].toString(), "100200");
@@ -243,7 +274,7 @@ TEST_F(GameEconomyPricesTest, HonestPurchasesPayTheClientsPrices) {
     addPet("910101");
     ASSERT_TRUE(call("pet/Training", Value::object({{"act", "moreslot"}})).ok);
     EXPECT_EQ(player().reserve1, 1);
-    EXPECT_EQ(player().points, 68);
+    EXPECT_EQ(player().points, 62);
     auto training =
         call("pet/Training",
              Value::object({{"act", "training"}, {"petid", "910101"}, {"training_id", 2}}));
