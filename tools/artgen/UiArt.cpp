@@ -16,6 +16,7 @@
 #include "FormationArt.h"
 #include "EquipmentArt.h"
 #include "PreBattleFormationArt.h"
+#include "ProduceArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
 #include "MainUiArt.h"
@@ -142,6 +143,7 @@ bool writeUiArt(const std::string& dir) {
     addPreBattleFormationArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
+    addProduceArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -33,6 +33,7 @@
 namespace dvk {
 
 class NpcDialogPopup;
+enum class BuildingScreen;
 
 class AreaController;
 class BattleWorld;
@@ -79,6 +80,8 @@ public:
     // views' links.
     void connectShop();
     void connectActionBar(double width, double height);
+    // The screens the action bar opens for a building (ProgramBuildingScreens.cpp).
+    void openBuildingScreen(BuildingScreen screen, const MapObjectRefPtr& building);
     void connectViewLinks();
     // The plates follow the HUD's zoom; loot flies to the HUD's bars.
     void connectHudTargets();

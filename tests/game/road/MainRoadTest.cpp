@@ -43,11 +43,14 @@
 #include "game/util/AppConfig.h"
 #include "game/view/context/IsoBuildingProgressBar.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/gui/producePanel/GuiProduceIndustryPanel.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/GameIsoPlayerGarbage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/loot/LootManager.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/ProducePopup.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
@@ -203,6 +206,11 @@ protected:
             return row ? row->getChildByName("pickButton") : nullptr;
         }
         return nullptr;
+    }
+    // The production screen on show, or null.
+    std::shared_ptr<ProducePopup> productionScreen() {
+        auto s = std::dynamic_pointer_cast<ProducePopup>(PopupManager::instance().currentPopup());
+        return s && s->stage() ? s : nullptr;
     }
     // The shop from the build button, and its row for the kind picked.
     void buyThroughTheShop(const std::string& offerName) {
@@ -484,15 +492,26 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] {
             auto& bar = BuildingClickTips::getInstance();
             pressObject(bar.part("collect_b"));
-            auto production = screen();
-            ASSERT_TRUE(production) << "the production screen";
-            ASSERT_FALSE(production->rows().empty());
+            ASSERT_TRUE(productionScreen()) << "the production screen";
+        });
+    road_.step(
+        "a press on the grid's first cell starts the farm's product",
+        [this] { return productionScreen() && productionScreen()->grid()->layoutOver(); },
+        [&] {
+            auto production = productionScreen();
+            auto* cell = production->grid()->panelItems.empty()
+                             ? nullptr
+                             : dynamic_cast<GuiProduceIndustryPanel*>(
+                                   production->grid()->panelItems.front().get());
+            ASSERT_TRUE(cell && cell->art()) << "the farm's first product";
+            EXPECT_EQ(cell->productInfo()->id, "320001");
             const int produced = naming_.count("building/Produce");
             const int energy = player().energy();
-            pressObject(rowButton(*production, production->rows().front().name));
+            pressObject(cell->art());
             EXPECT_EQ(naming_.count("building/Produce"), produced + 1);
             EXPECT_EQ(record(farm).product_id(), "320001");
             EXPECT_EQ(player().energy(), energy - 1) << "the product's power cost";
+            EXPECT_FALSE(productionScreen()) << "the production closes the screen";
         });
     road_.step(
         "a press elsewhere ends the move where the farm stood",

@@ -1,10 +1,7 @@
 #pragma once
-// The shop and production screens until the shop subsystem comes: the build
-// button's shop lists the shop's Building and Prop offers with their prices
-// and hands the one picked to the area controller at a free tile; a
-// building's production screen lists its products and starts the one
-// picked (costs and energy taken, "building/Produce" sent, the record
-// started).
+// The shop screen until the shop subsystem comes: the build button's shop
+// lists the shop's Building and Prop offers with their prices and hands the
+// one picked to the area controller at a free tile.
 
 #include <functional>
 #include <memory>
@@ -42,14 +39,9 @@ public:
     // The box's text: "Not enough energy: 3 missing", a line a resource.
     static std::string needResourceText(const std::vector<ResourceShortfall>& shortfalls);
     void showShop() override;
-    void openProduce(MapObjectRefPtr building) override;
 
-    // The rows the screens list, for tests and the screens.
+    // The rows the screen lists, for tests and the screen.
     std::vector<InterimRow> shopRows();
-    std::vector<InterimRow> produceRows(const MapObjectRefPtr& building);
-    // Starts the product on the building; false (nothing taken) when the
-    // player cannot pay or the ids name nothing.
-    static bool produce(const MapObjectRefPtr& building, const std::string& productId);
 
     const std::shared_ptr<InterimListPopup>& lastScreen() const { return last_; }
 

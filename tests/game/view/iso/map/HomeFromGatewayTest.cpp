@@ -23,7 +23,8 @@
 #include "game/control/GameController.h"
 #include "game/model/Building.h"
 #include "game/model/InitialGameArea.h"
-#include "game/standins/shop/InterimShopService.h"
+#include "game/view/gui/producePanel/GuiProduceIndustryPanel.h"
+#include "game/view/popup/ProducePopup.h"
 #include "game/util/MapConfig.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
@@ -210,8 +211,8 @@ TEST_F(VisitFromGatewayTest, TheNeighboursIslandThenHomeAndAStaleVisitReplyIsDro
 }
 
 // A lumberyard bought and built through the real commands, then set to work
-// through the interim production screen: the gateway keeps the product.
-TEST_F(HomeFromGatewayTest, AProductStartedOnTheInterimProductionScreen) {
+// through a cell of its production screen: the gateway keeps the product.
+TEST_F(HomeFromGatewayTest, AProductStartedOnTheProductionScreen) {
     Player& p = home();
     std::vector<std::string> errors;
     ports->showServerErrorPopup = [&](const std::string& t) { errors.push_back(t); };
@@ -233,10 +234,13 @@ TEST_F(HomeFromGatewayTest, AProductStartedOnTheInterimProductionScreen) {
         settle();
     }
     ASSERT_TRUE(mill->isWaittingProducing());
-    InterimShopService shop;
-    ASSERT_EQ(shop.produceRows(view).size(), 1u);
+    auto screen = ProducePopup::make(view);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(ProducePopup::productList(*mill->building()), std::vector<std::string>{"320010"});
+    GuiProduceIndustryPanel cell;
+    cell.setData(Value("320010"));
     const std::int32_t coins = p.coin;
-    ASSERT_TRUE(InterimShopService::produce(view, "320010"));
+    cell.onClick();
     EXPECT_EQ(p.coin, coins - 20);
     settle();
     EXPECT_TRUE(errors.empty()) << errors.front();

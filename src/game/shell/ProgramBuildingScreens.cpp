@@ -1,0 +1,21 @@
+// The building screens as the program opens them: the action bar's
+// production and recruiting; the screens not built yet show the stand-in
+// box that names them.
+#include "game/shell/ProgramParts.h"
+#include "game/view/popup/ProducePopup.h"
+#include "game/view/tooltip/BuildingClickTips.h"
+
+namespace dvk {
+
+void ProgramParts::openBuildingScreen(BuildingScreen screen, const MapObjectRefPtr& building) {
+    switch (screen) {
+        case BuildingScreen::Produce:
+            ProducePopup::open(building);
+            return;
+        default:
+            screens.openBuildingScreen(screen);
+            return;
+    }
+}
+
+}  // namespace dvk

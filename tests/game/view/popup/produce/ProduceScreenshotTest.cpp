@@ -1,0 +1,38 @@
+// Pictures of the production screens: an industry's grid with a locked
+// cell and an empty one, and the recruit screen with an owned pet and the
+// selected one.
+
+#include "ProduceScreenStage.h"
+#include "Screenshot.h"
+
+namespace dvk::test {
+namespace {
+
+using ProducePicture = ProduceScreenStage;
+
+testing::ScreenshotOptions wholeStage() {
+    testing::ScreenshotOptions o;
+    o.width = 1000;
+    o.height = 700;
+    o.background = 0xFF2A4A2A;
+    return o;
+}
+
+TEST_F(ProducePicture, TheIndustryGridWithALockedAndAnEmptyCell) {
+    auto s = open(building("229001"));
+    frames(2);
+    ASSERT_EQ(cells<GuiProduceIndustryPanel>(*s).size(), 6u);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/industry", wholeStage()));
+}
+
+TEST_F(ProducePicture, TheRecruitScreenWithAnOwnedAndTheSelectedPet) {
+    player->unlockpets = Value("910101,920101,930102");
+    addPet("910101");
+    auto s = open(building("230004"));
+    frames(2);
+    ASSERT_TRUE(s->recruitEnabled());
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/recruit", wholeStage()));
+}
+
+}  // namespace
+}  // namespace dvk::test
