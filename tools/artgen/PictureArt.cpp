@@ -86,6 +86,12 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         std::string name = n.node().attribute("name").as_string();
         tile(std::filesystem::path("icon/industry") / (name + ".png"), name, 0.3, 0.6, 0.35);
     }
+    // The finish-now screen's pictures of a pet upgrade and of coins.
+    for (pugi::xpath_node n : doc.select_nodes("//PetUpgrade[@name]")) {
+        std::string name = n.node().attribute("name").as_string();
+        tile(std::filesystem::path("icon/industry") / (name + ".png"), name, 0.6, 0.45, 0.2);
+    }
+    tile("gift/coin.png", "coin", 0.9, 0.75, 0.2);
     for (pugi::xpath_node n : doc.select_nodes("//Item[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();
         tile(std::filesystem::path("item") / (key + ".png"), key, 0.3, 0.55, 0.85);

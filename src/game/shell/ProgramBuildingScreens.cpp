@@ -1,8 +1,9 @@
 // The building screens as the program opens them: the action bar's
-// production and recruiting; the screens not built yet show the stand-in
-// box that names them.
+// production and recruiting and its finish-now; the screens not built yet
+// show the stand-in box that names them.
 #include "game/shell/ProgramParts.h"
 #include "game/view/popup/ProducePopup.h"
+#include "game/view/popup/WorkInProgressPopup.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 
 namespace dvk {
@@ -11,6 +12,9 @@ void ProgramParts::openBuildingScreen(BuildingScreen screen, const MapObjectRefP
     switch (screen) {
         case BuildingScreen::Produce:
             ProducePopup::open(building);
+            return;
+        case BuildingScreen::Finish:
+            WorkInProgressPopup::open(building);
             return;
         default:
             screens.openBuildingScreen(screen);

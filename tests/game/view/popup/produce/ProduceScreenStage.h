@@ -24,6 +24,7 @@
 #include "game/view/gui/producePanel/GuiProducePetPanel.h"
 #include "game/view/popup/ProducePopup.h"
 #include "game/view/popup/ProducePopupManager.h"
+#include "game/view/popup/WorkInProgressPopup.h"
 
 namespace dvk::test {
 
@@ -82,13 +83,17 @@ protected:
             "industryProducePannelProduce=Yield:\nshibing_tip1=Health\nshibing_tip2=Attack\n"
             "shibing_tip3=Armour\nring=Ring\nshoes=Shoes\nbagsheet_3=Skill\nzhaomu=Recruit\n"
             "CritSkill_1=Cleave: hits two in a row\nCritSkill_8=Volley\n"
-            "product_320001=Wheat\nproduct_320005=Corn\nproduct_320003=Barley\n"
+            "product_320001=Wheat\nproduct_320005=Corn\nproduct_320003=Barley\nproduct_320004="
+            "Pumpkins\n"
             "product_320010=Logs\nproduct_320011=Essence\ntimeHour=h\ntimeMinute=m\n"
-            "timeSencond=s\ntimeDay=d\nmoneyNotEnoughTips=Not enough gems\n");
+            "timeSencond=s\ntimeDay=d\nmoneyNotEnoughTips=Not enough gems\n"
+            "workInProgressPopupFinish=Finish for {0} gems\nworkInProgressPopupFinish1=Finish\n"
+            "pet_910101=Swordsman\ncoin=Coins\nupgrade_attack=Sharper blades\n");
         MapConfig::getInstance().populate(
             {{"assets_url", "/assets/"},
              {"industryIcon_assets_url", "/assets/icon/industry/$.png"},
-             {"petIcon_assets_url", "/assets/icon/pet/$.png"}});
+             {"petIcon_assets_url", "/assets/icon/pet/$.png"},
+             {"gift_assets_url", "/assets/gift/$.png"}});
         Image::setLoadService(&pictures);
         for (const char* library : {"/ui.json", "/icons.json"})
             SymbolRegistry::global().load(std::string(DVK_ART_DIR) + library);

@@ -1,6 +1,6 @@
 // Pictures of the production screens: an industry's grid with a locked
-// cell and an empty one, and the recruit screen with an owned pet and the
-// selected one.
+// cell and an empty one, the recruit screen with an owned pet and the
+// selected one, and the finish-now screen.
 
 #include "ProduceScreenStage.h"
 #include "Screenshot.h"
@@ -32,6 +32,15 @@ TEST_F(ProducePicture, TheRecruitScreenWithAnOwnedAndTheSelectedPet) {
     frames(2);
     ASSERT_TRUE(s->recruitEnabled());
     EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/recruit", wholeStage()));
+}
+
+TEST_F(ProducePicture, TheFinishNowScreenOfAProducingFarm) {
+    auto farm = building("220001");
+    farm->startProduce("320004");
+    auto s = WorkInProgressPopup::open(viewOf(MapObjectRef::Kind::Building, farm));
+    frames(2);
+    ASSERT_EQ(s->price(), 20);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/finish_now", wholeStage()));
 }
 
 }  // namespace
