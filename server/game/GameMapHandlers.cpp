@@ -1,11 +1,38 @@
 // Buying, building, producing, harvesting, moving and removing map objects,
 // and opening land.
 
+#include <algorithm>
+#include <cmath>
+
 #include "GameContext.h"
 
 namespace dvk::gateway {
 
 namespace {
+
+// The finish-now bracket of `seconds` left, as the client prices it: row 1
+// up to its duration, else the first row (ascending id) that covers the
+// time, else (none, or one of 0) the last row below it.
+std::int64_t finishBracketPrice(const RuleData& rules, std::int64_t seconds) {
+    std::vector<const RuleRow*> rows = rules.rows("SpeedUp");
+    std::sort(rows.begin(), rows.end(), [](const RuleRow* a, const RuleRow* b) {
+        return RuleData::attrInt(*a, "id") < RuleData::attrInt(*b, "id");
+    });
+    if (rows.empty()) return 0;
+    for (const RuleRow* r : rows)
+        if (RuleData::attrInt(*r, "id") == 1 && seconds <= RuleData::attrInt(*r, "time_duration"))
+            return RuleData::attrInt(*r, "cash_cost");
+    const RuleRow* below = nullptr;
+    for (const RuleRow* r : rows) {
+        if (RuleData::attrInt(*r, "time_duration") >= seconds) {
+            const std::int64_t cost = RuleData::attrInt(*r, "cash_cost");
+            if (cost != 0 || !below) return cost;
+            return RuleData::attrInt(*below, "cash_cost");
+        }
+        below = r;
+    }
+    return RuleData::attrInt(*rows.back(), "cash_cost");
+}
 
 struct Price {
     std::int64_t coin = 0, wood = 0, essence = 0, points = 0;
@@ -264,8 +291,13 @@ GameResult GameService::speedUp(Context& c) {
     const RuleRow* product = rules_.row("Product", o->product_id);
     if (!product) return GameResult::fail(kErrInvalidState, "Nothing to finish");
     std::int64_t left = o->updatetime + RuleData::attrInt(*product, "second_to_output") - c.now;
-    // One point per started ten minutes left.
-    std::int64_t price = left > 0 ? (left + 599) / 600 : 0;
+    if (left <= 0) return GameResult::fail(kErrInvalidState, "Nothing to finish");
+    // The client's price: the bracket of the time left minus tech 10.
+    const std::int64_t bracket = finishBracketPrice(rules_, left);
+    if (bracket <= 0) return GameResult::fail(kErrInvalidState, "No price to finish it");
+    std::int64_t price = bracket;
+    if (auto discount = ownedTechValue(c.player.gameuid, 10))
+        price -= static_cast<std::int64_t>(std::trunc(static_cast<double>(bracket) * *discount));
     if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
     c.player.points -= price;
     o->updatetime = c.now - RuleData::attrInt(*product, "second_to_output");

@@ -25,6 +25,7 @@
 #include "game/model/InitialGameArea.h"
 #include "game/view/gui/producePanel/GuiProduceIndustryPanel.h"
 #include "game/view/popup/ProducePopup.h"
+#include "game/view/popup/WorkInProgressPopup.h"
 #include "game/util/MapConfig.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
@@ -252,6 +253,66 @@ TEST_F(HomeFromGatewayTest, AProductStartedOnTheProductionScreen) {
         if (b->dataid() == mill->dataid()) {
             found = true;
             EXPECT_EQ(b->product_id(), "320010");
+        }
+    EXPECT_TRUE(found);
+}
+
+// The same product finished at once on the finish-now screen: the gateway
+// charges the client's price and the building reads ready to harvest on
+// both sides.
+TEST_F(HomeFromGatewayTest, AProductionFinishedForPointsIsReadyToHarvest) {
+    Player& p = home();
+    std::vector<std::string> errors;
+    ports->showServerErrorPopup = [&](const std::string& t) { errors.push_back(t); };
+    p.coin = std::max(p.coin, 1000);
+    p.setEnergy(std::max(p.energy(), 10));
+    auto mill = std::make_shared<PlayerBuilding>();
+    mill->setItemid("220007");
+    // Free opened land (the gateway refuses any other).
+    mill->setIso_x(9);
+    mill->setIso_y(13);
+    p.addPlayerBuilding(mill);
+    auto view = viewOf(MapObjectRef::Kind::Building, mill);
+    std::make_shared<BuyBuildingCommand>("700003", "industry", view)->execute();
+    settle();
+    ASSERT_GT(mill->dataid(), 0);
+    for (int step = 1; step <= mill->building()->total_construct_step; ++step) {
+        mill->setConstruct_step(step);
+        std::make_shared<BuildBuildingCommand>(*mill, [] {})->execute();
+        settle();
+    }
+    ASSERT_TRUE(mill->isWaittingProducing());
+    auto screen = ProducePopup::make(view);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(ProducePopup::productList(*mill->building()), std::vector<std::string>{"320010"});
+    GuiProduceIndustryPanel cell;
+    cell.setData(Value("320010"));
+    const std::int32_t coins = p.coin;
+    cell.onClick();
+    EXPECT_EQ(p.coin, coins - 20);
+    settle();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(mill->isProducing());
+    // The gateway's points (the purchase above paid some there only).
+    Player& loaded = home();
+    const std::int32_t points = loaded.points;
+    ASSERT_GE(points, 3);
+    auto finishing = WorkInProgressPopup::make(view);
+    ASSERT_TRUE(finishing);
+    EXPECT_EQ(finishing->price(), 3) << "1200 s left: the 1800 s bracket";
+    finishing->finish();
+    EXPECT_EQ(loaded.points, points - 3);
+    EXPECT_TRUE(mill->isReadyToHarvest());
+    settle();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    Player& again = home();
+    EXPECT_EQ(again.points, points - 3);
+    bool found = false;
+    for (const auto& b : again.buildings())
+        if (b->dataid() == mill->dataid()) {
+            found = true;
+            EXPECT_TRUE(b->isReadyToHarvest());
         }
     EXPECT_TRUE(found);
 }

@@ -1,0 +1,99 @@
+// The gateway's rules behind the building screens: "building/SpeedUp"
+// charges the bracket of the time left minus tech 10, as the client prices
+// it, and refuses a building with nothing to finish or no price.
+
+#include <gtest/gtest.h>
+
+#include "GameContext.h"
+#include "GameService.h"
+
+namespace dvk::gateway {
+namespace {
+
+constexpr std::int64_t kNow = 1768478400;
+
+class GameBuildingScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rules.load(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml"));
+        GameSettings settings;
+        settings.now = [this] { return now; };
+        service = std::make_unique<GameService>(store, rules, settings);
+        auto r = service->handle({uid, "", "Login", Value::array()});
+        ASSERT_TRUE(r.ok) << r.errorMsg;
+        gameuid = r.data["gameuid"].toString();
+    }
+    PlayerRecord player() { return *store.playerByUid(uid); }
+    void setPoints(std::int64_t points) {
+        PlayerRecord p = player();
+        p.points = points;
+        store.savePlayer(p);
+    }
+    // A farm producing 320004 (7200 s) that started `ago` seconds before now.
+    std::int64_t producingFarm(std::int64_t ago, const std::string& product = "320004") {
+        ObjectRecord o;
+        o.gameuid = std::stoll(gameuid);
+        o.kind = "building";
+        o.itemid = "220001";
+        o.iso_x = 10;
+        o.iso_y = 10;
+        o.construct_step = 3;
+        o.product_id = product;
+        o.updatetime = now - ago;
+        return store.insertObject(o);
+    }
+    GameResult speedUp(std::int64_t dataid) {
+        return service->handle(
+            {uid, gameuid, "building/SpeedUp",
+             Value::array({Value::object(
+                 {{"itemid", "220001"}, {"dataid", num(dataid)}, {"itemtype", "industry"}})})});
+    }
+
+    RuleData rules;
+    GameStore store{""};
+    std::unique_ptr<GameService> service;
+    std::string uid = "builder", gameuid;
+    std::int64_t now = kNow;
+};
+
+// SpeedUp rows: 300 s for 1, 1800 s for 3, 3600 s for 5, 86400 s for 20.
+TEST_F(GameBuildingScreensTest, SpeedUpChargesTheBracketOfTheTimeLeft) {
+    const struct {
+        std::int64_t left;
+        std::int64_t price;
+    } cases[] = {{300, 1}, {10, 1}, {301, 3}, {1800, 3}, {3599, 5}, {7200, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        setPoints(100);
+        const std::int64_t id = producingFarm(7200 - c.left);
+        auto r = speedUp(id);
+        ASSERT_TRUE(r.ok) << r.errorMsg;
+        EXPECT_EQ(player().points, 100 - c.price);
+        auto farm = store.object(std::stoll(gameuid), id);
+        EXPECT_EQ(farm->updatetime, now - 7200) << "the production reads as ended";
+    }
+}
+
+TEST_F(GameBuildingScreensTest, TechTenLowersTheSpeedUpPrice) {
+    store.saveRecord(std::stoll(gameuid), "tech", Value::object({{"10", 1}}));  // 0.1
+    setPoints(100);
+    auto r = speedUp(producingFarm(0));  // 7200 s: bracket 20
+    ASSERT_TRUE(r.ok) << r.errorMsg;
+    EXPECT_EQ(player().points, 82);
+}
+
+TEST_F(GameBuildingScreensTest, NothingLeftTooFewPointsOrNoBuildingChangeNothing) {
+    setPoints(100);
+    const std::int64_t done = producingFarm(7300);
+    EXPECT_FALSE(speedUp(done).ok) << "a production already over";
+    EXPECT_FALSE(speedUp(99999).ok) << "no such building";
+    setPoints(19);
+    const std::int64_t running = producingFarm(0);
+    auto r = speedUp(running);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(player().points, 19);
+    EXPECT_EQ(store.object(std::stoll(gameuid), running)->updatetime, now);
+}
+
+}  // namespace
+}  // namespace dvk::gateway
