@@ -184,7 +184,11 @@ GameResult GameService::upgrade(Context& c) {
         o->level >= static_cast<std::int64_t>(upgrades.size()))
         return GameResult::fail(kErrInvalidState, "Highest level reached");
     const RuleRow* up = rules_.row("BuildingUpgrade", upgrades[o->level]);
-    std::int64_t cost = up ? RuleData::attrInt(*up, "coin_cost") : 0;
+    if (!up) return GameResult::fail(kErrInvalidState, "No upgrade row for the next level");
+    // The upgrade screen's gates: the player level, then the coins.
+    if (c.player.level < RuleData::attrInt(*up, "unlock_level"))
+        return GameResult::fail(kErrInvalidState, "Player level too low for the upgrade");
+    std::int64_t cost = RuleData::attrInt(*up, "coin_cost");
     if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
     c.player.coin -= cost;
     o->level += 1;

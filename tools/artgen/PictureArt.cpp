@@ -92,6 +92,13 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         tile(std::filesystem::path("icon/industry") / (name + ".png"), name, 0.6, 0.45, 0.2);
     }
     tile("gift/coin.png", "coin", 0.9, 0.75, 0.2);
+    // The upgrade screen: the shop pictures of the buildings and the plus
+    // of what a level brings.
+    for (pugi::xpath_node n : doc.select_nodes("//Building[@base_cache_key]")) {
+        std::string key = n.node().attribute("base_cache_key").as_string();
+        tile(std::filesystem::path("shop/building") / (key + ".png"), key, 0.55, 0.45, 0.3);
+    }
+    tile("icon/jiahao.png", "+", 0.2, 0.6, 0.2, 20, 20);
     for (pugi::xpath_node n : doc.select_nodes("//Item[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();
         tile(std::filesystem::path("item") / (key + ".png"), key, 0.3, 0.55, 0.85);

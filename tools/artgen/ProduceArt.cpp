@@ -101,9 +101,86 @@ json workInProgress() {
     return stillClip(std::move(c));
 }
 
+// A slot: its own first child (a frame) and the pictures the screen adds.
+json slotFrame(double size) {
+    return stillClip(json::array({roundRect(0, 0, size, size, 10, 0x5a4028, 2, 0x3a2410)}));
+}
+
+json countSlot() {
+    return stillClip(json::array({rect(0, 0, 1, 1, 0x000000)}));
+}
+
+// A bar of 101 frames: frame n + 1 filled n percent; the next level's bar
+// lies under the current one and carries the ground.
+json bar(std::uint32_t fill, bool ground) {
+    json frames = json::array();
+    for (int f = 0; f <= 100; ++f) {
+        json c = json::array();
+        if (ground) c.push_back(rect(0, 0, 200, 14, 0x3a2a1a));
+        if (f > 0) c.push_back(rect(0, 0, 2.0 * f, 14, fill));
+        frames.push_back({{"children", c}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+// 620 by 470: the building's picture ("img1") with the level and coin
+// gates beside it, three output rows, four slots of what the level brings
+// and the action button "b".
+json upgradePopup() {
+    json c = json::array();
+    face(c, 620, 470);
+    c.push_back(symbol("dvk.gameUI.BuildingUpGradeSlotBig", "img1", 36, 64));
+    c.push_back(text("", 170, 70, 150, 22, "Player level", 15, kSoft, "left", true));
+    c.push_back(text("level", 330, 70, 100, 22, "", 16, kInk, "left", true));
+    c.push_back(text("", 170, 100, 150, 22, "Coins", 15, kSoft, "left", true));
+    c.push_back(circle(338, 111, 8, 0xf0c040, 1, 0x7a5a08));
+    c.push_back(text("upgrade", 352, 100, 100, 22, "", 16, kInk, "left", true));
+    const char* rows[][5] = {{"b1", "coinnext", "coin", "coinIcon", "t1"},
+                             {"b2", "foodnext", "food", "foodIcon", "t2"},
+                             {"b3", "vnext", "v", "vIcon", "t3"}};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 184 + i * 34;
+        c.push_back(symbol("dvk.gameUI.BuildingUpGradeRow", rows[i][0], 36, y - 4));
+        c.push_back(symbol("dvk.gameUI.BuildingUpGradeBarNext", rows[i][1], 80, y + 4));
+        c.push_back(symbol("dvk.gameUI.BuildingUpGradeBar", rows[i][2], 80, y + 4));
+        c.push_back(symbol(i == 0 ? "dvk.gameUI.BuildingUpGradeCoinIcon"
+                                  : (i == 1 ? "dvk.gameUI.BuildingUpGradeFoodIcon"
+                                            : "dvk.gameUI.BuildingUpGradeVIcon"),
+                           rows[i][3], 48, y + 2));
+        c.push_back(text(rows[i][4], 296, y, 200, 22, "", 15, kInk, "left", true));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const double x = 60 + i * 134;
+        c.push_back(
+            symbol("dvk.gameUI.BuildingUpGradeSlot", "img" + std::to_string(i + 2), x, 300));
+        c.push_back(
+            symbol("dvk.gameUI.BuildingUpGradeCount", "num" + std::to_string(i + 2), x + 8, 362));
+    }
+    c.push_back(symbol("dvk.gameUI.CommonButton", "b", 240, 408));
+    return stillClip(std::move(c));
+}
+
+json rowPlate() {
+    return stillClip(json::array({roundRect(0, 0, 548, 30, 10, 0xead9b0, 1, 0x9a7a40)}));
+}
+
+json icon(std::uint32_t fill) {
+    return stillClip(json::array({circle(9, 9, 9, fill, 1, 0x3a2410)}));
+}
+
 }  // namespace
 
 void addProduceArt(json& symbols) {
+    symbols["dvk.gameUI.BuildingUpGrade"] = upgradePopup();
+    symbols["dvk.gameUI.BuildingUpGradeSlotBig"] = slotFrame(110);
+    symbols["dvk.gameUI.BuildingUpGradeSlot"] = slotFrame(60);
+    symbols["dvk.gameUI.BuildingUpGradeCount"] = countSlot();
+    symbols["dvk.gameUI.BuildingUpGradeBar"] = bar(0x3f9a2c, false);
+    symbols["dvk.gameUI.BuildingUpGradeBarNext"] = bar(0xa8e080, true);
+    symbols["dvk.gameUI.BuildingUpGradeRow"] = rowPlate();
+    symbols["dvk.gameUI.BuildingUpGradeCoinIcon"] = icon(0xf0c040);
+    symbols["dvk.gameUI.BuildingUpGradeFoodIcon"] = icon(0x8a5ad0);
+    symbols["dvk.gameUI.BuildingUpGradeVIcon"] = icon(0x6ab0e0);
     symbols["dvk.gameUI.ProduceIndustryPopup2"] = industryPopup();
     symbols["dvk.gameUI.ProduceArmyPopup"] = armyPopup();
     symbols["dvk.gameUI.ProduceIndustryPanel2"] = industryPanel();

@@ -1,7 +1,8 @@
 // The building screens as the program opens them: the action bar's
-// production and recruiting and its finish-now; the screens not built yet
-// show the stand-in box that names them.
+// production and recruiting, finish-now and upgrade; the screens not built
+// yet show the stand-in box that names them.
 #include "game/shell/ProgramParts.h"
+#include "game/view/popup/BuildingUpGradePopup.h"
 #include "game/view/popup/ProducePopup.h"
 #include "game/view/popup/WorkInProgressPopup.h"
 #include "game/view/tooltip/BuildingClickTips.h"
@@ -15,6 +16,9 @@ void ProgramParts::openBuildingScreen(BuildingScreen screen, const MapObjectRefP
             return;
         case BuildingScreen::Finish:
             WorkInProgressPopup::open(building);
+            return;
+        case BuildingScreen::Upgrade:
+            BuildingUpGradePopup::open(building);
             return;
         default:
             screens.openBuildingScreen(screen);

@@ -1,6 +1,7 @@
 // The gateway's rules behind the building screens: "building/SpeedUp"
 // charges the bracket of the time left minus tech 10, as the client prices
-// it, and refuses a building with nothing to finish or no price.
+// it, and refuses a building with nothing to finish or no price;
+// "building/Upgrade" checks the player level and the coins.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,37 @@ TEST_F(GameBuildingScreensTest, NothingLeftTooFewPointsOrNoBuildingChangeNothing
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(player().points, 19);
     EXPECT_EQ(store.object(std::stoll(gameuid), running)->updatetime, now);
+}
+
+// The main city (upgrade "100,101,102"): from level 1 row 101, 2000 coins
+// from player level 4.
+TEST_F(GameBuildingScreensTest, UpgradeChecksThePlayerLevelAndTheCoins) {
+    const struct {
+        const char* name;
+        std::int64_t level, coins;
+        bool ok;
+    } cases[] = {{"level short", 3, 5000, false},
+                 {"coins short", 4, 1999, false},
+                 {"both reached", 4, 2000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerRecord p = player();
+        p.level = c.level;
+        p.coin = c.coins;
+        store.savePlayer(p);
+        ObjectRecord o;
+        o.gameuid = std::stoll(gameuid);
+        o.kind = "building";
+        o.itemid = "200001";
+        o.construct_step = 1;
+        const std::int64_t id = store.insertObject(o);
+        auto r = service->handle(
+            {uid, gameuid, "building/Upgrade",
+             Value::array({Value::object({{"dataid", num(id)}, {"itemtype", "government"}})})});
+        EXPECT_EQ(r.ok, c.ok) << r.errorMsg;
+        EXPECT_EQ(store.object(std::stoll(gameuid), id)->level, c.ok ? 2 : 1);
+        EXPECT_EQ(player().coin, c.ok ? 0 : c.coins);
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/services/IShopService.h"
 #include "game/view/gui/producePanel/GuiProduceIndustryPanel.h"
 #include "game/view/gui/producePanel/GuiProducePetPanel.h"
+#include "game/view/popup/BuildingUpGradePopup.h"
 #include "game/view/popup/ProducePopup.h"
 #include "game/view/popup/ProducePopupManager.h"
 #include "game/view/popup/WorkInProgressPopup.h"
@@ -36,13 +37,26 @@ inline void loadDatabaseWithTestWorks() {
     const std::string buildingAnchor = "<Building id=\"200001\"";
     auto at = xml.find(buildingAnchor);
     ASSERT_NE(at, std::string::npos);
-    xml.insert(at,
-               "<Building id=\"229001\" name=\"TestWorks\" type=\"industry\" "
-               "base_cache_key=\"Farm\" grid=\"2_2\" total_construct_step=\"1\" "
-               "input_id=\"320001,320005,329001,320010,320011\"/>\n  "
-               "<Building id=\"229002\" name=\"TestFactory\" type=\"industry\" "
-               "base_cache_key=\"Farm\" grid=\"2_2\" total_construct_step=\"1\" "
-               "input_id=\"320001,320002,320003,320004,320005,320010,320011\"/>\n  ");
+    xml.insert(
+        at,
+        "<Building id=\"229001\" name=\"TestWorks\" type=\"industry\" "
+        "base_cache_key=\"Farm\" grid=\"2_2\" total_construct_step=\"1\" "
+        "input_id=\"320001,320005,329001,320010,320011\"/>\n  "
+        "<Building id=\"229002\" name=\"TestFactory\" type=\"industry\" "
+        "base_cache_key=\"Farm\" grid=\"2_2\" total_construct_step=\"1\" "
+        "input_id=\"320001,320002,320003,320004,320005,320010,320011\"/>\n  "
+        "<Building id=\"229003\" name=\"TestHouse\" type=\"house\" "
+        "base_cache_key=\"House\" grid=\"2_2\" total_construct_step=\"1\" "
+        "upgrade=\"130,131,132\" input_id=\"329010,329011,329012\"/>\n  "
+        "<Building id=\"229004\" name=\"TestHut\" type=\"house\" "
+        "base_cache_key=\"House\" grid=\"2_2\" total_construct_step=\"1\" "
+        "upgrade=\"130,131,132\" input_id=\"329010\"/>\n  "
+        "<Building id=\"229005\" name=\"TestMill\" type=\"industry\" "
+        "base_cache_key=\"Farm\" grid=\"2_2\" total_construct_step=\"1\" "
+        "upgrade=\"130,131,132\" input_id=\"320001,329021,329022,329023,329024,329025\"/>\n  "
+        "<BuildingUpgrade id=\"130\" coin_cost=\"0\" unlock_level=\"1\"/>\n  "
+        "<BuildingUpgrade id=\"131\" coin_cost=\"500\" unlock_level=\"10\"/>\n  "
+        "<BuildingUpgrade id=\"132\" coin_cost=\"900\" unlock_level=\"12\"/>\n  ");
     const std::string productAnchor = "<Product id=\"320001\"";
     at = xml.find(productAnchor);
     ASSERT_NE(at, std::string::npos);
@@ -50,6 +64,20 @@ inline void loadDatabaseWithTestWorks() {
                "<Product id=\"329001\" name=\"product_320003\" type=\"coin\" "
                "second_to_output=\"3725\" output_item1_id=\"100001\" output_item1_qty=\"80\" "
                "building_level=\"1\" power_cost=\"2\" coin_cost=\"100\"/>\n  ");
+    std::string outputs;
+    const int coins[] = {100, 150, 200}, essence[] = {5, 8, 10};
+    for (int i = 0; i < 3; ++i)
+        outputs += "<Product id=\"32901" + std::to_string(i) +
+                   "\" name=\"product_320003\" type=\"coin\" second_to_output=\"600\" "
+                   "output_item1_id=\"100001\" output_item1_qty=\"" +
+                   std::to_string(coins[i]) + "\" output_item2_id=\"100003\" output_item2_qty=\"" +
+                   std::to_string(essence[i]) + "\"/>\n  ";
+    for (int i = 1; i <= 5; ++i)
+        outputs += "<Product id=\"32902" + std::to_string(i) + "\" name=\"product_32000" +
+                   std::to_string(i) +
+                   "\" type=\"coin\" second_to_output=\"600\" output_item1_id=\"100001\" "
+                   "output_item1_qty=\"10\" building_level=\"2\"/>\n  ";
+    xml.insert(xml.find(productAnchor), outputs);
     const auto path = std::filesystem::temp_directory_path() /
                       ("dvk-produce-db-" + std::to_string(::getpid()) + ".xml");
     std::ofstream(path) << xml;
@@ -88,12 +116,14 @@ protected:
             "product_320010=Logs\nproduct_320011=Essence\ntimeHour=h\ntimeMinute=m\n"
             "timeSencond=s\ntimeDay=d\nmoneyNotEnoughTips=Not enough gems\n"
             "workInProgressPopupFinish=Finish for {0} gems\nworkInProgressPopupFinish1=Finish\n"
-            "pet_910101=Swordsman\ncoin=Coins\nupgrade_attack=Sharper blades\n");
+            "pet_910101=Swordsman\ncoin=Coins\nupgrade_attack=Sharper blades\nclose=Close\n"
+            "building_click_upgrade=Upgrade\nTestHouse=Test house\nMainCity=Main city\n");
         MapConfig::getInstance().populate(
             {{"assets_url", "/assets/"},
              {"industryIcon_assets_url", "/assets/icon/industry/$.png"},
              {"petIcon_assets_url", "/assets/icon/pet/$.png"},
-             {"gift_assets_url", "/assets/gift/$.png"}});
+             {"gift_assets_url", "/assets/gift/$.png"},
+             {"shop_assets_url", "/assets/shop"}});
         Image::setLoadService(&pictures);
         for (const char* library : {"/ui.json", "/icons.json"})
             SymbolRegistry::global().load(std::string(DVK_ART_DIR) + library);

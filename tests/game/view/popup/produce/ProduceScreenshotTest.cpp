@@ -1,6 +1,7 @@
 // Pictures of the production screens: an industry's grid with a locked
 // cell and an empty one, the recruit screen with an owned pet and the
-// selected one, and the finish-now screen.
+// selected one, the finish-now screen and the upgrade screen with an
+// allowance and with outputs.
 
 #include "ProduceScreenStage.h"
 #include "Screenshot.h"
@@ -41,6 +42,22 @@ TEST_F(ProducePicture, TheFinishNowScreenOfAProducingFarm) {
     frames(2);
     ASSERT_EQ(s->price(), 20);
     EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/finish_now", wholeStage()));
+}
+
+TEST_F(ProducePicture, TheUpgradeScreenOfTheMainCityWithItsAllowance) {
+    player->setLevel(10);
+    view = viewOf(MapObjectRef::Kind::Building, building("200001", 2));
+    BuildingUpGradePopup::open(view);
+    frames(2);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/upgrade_allowance", wholeStage()));
+}
+
+TEST_F(ProducePicture, TheUpgradeScreenOfAHouseWithItsOutputs) {
+    player->setLevel(9);
+    view = viewOf(MapObjectRef::Kind::Building, building("229003"));
+    BuildingUpGradePopup::open(view);
+    frames(2);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/upgrade_outputs", wholeStage()));
 }
 
 }  // namespace
