@@ -168,9 +168,30 @@ json icon(std::uint32_t fill) {
     return stillClip(json::array({circle(9, 9, 9, fill, 1, 0x3a2410)}));
 }
 
+// A requirement line of the land offer: its text "t" and a hidden "b".
+json needLine(std::uint32_t dot) {
+    return stillClip(json::array({roundRect(0, 0, 300, 34, 10, 0xead9b0, 1, 0x9a7a40),
+                                  circle(20, 17, 9, dot, 1, 0x3a2410),
+                                  text("t", 38, 6, 250, 24, "", 16, kInk, "left", true),
+                                  symbol("dvk.gameUI.CommonButton", "b", 200, -5)}));
+}
+
+// 420 by 250: the price line, the level line and the buy button.
+json expansionPopup() {
+    json c = json::array();
+    face(c, 420, 250);
+    c.push_back(symbol("dvk.gameUI.ExpansionNeedCoin", "needResOne", 60, 70));
+    c.push_back(symbol("dvk.gameUI.ExpansionNeedLevel", "needResTwo", 60, 116));
+    c.push_back(symbol("dvk.gameUI.CommonButton", "b", 140, 180));
+    return stillClip(std::move(c));
+}
+
 }  // namespace
 
 void addProduceArt(json& symbols) {
+    symbols["dvk.gameUI.ExpansionPopup"] = expansionPopup();
+    symbols["dvk.gameUI.ExpansionNeedCoin"] = needLine(0xf0c040);
+    symbols["dvk.gameUI.ExpansionNeedLevel"] = needLine(0x6ab0e0);
     symbols["dvk.gameUI.BuildingUpGrade"] = upgradePopup();
     symbols["dvk.gameUI.BuildingUpGradeSlotBig"] = slotFrame(110);
     symbols["dvk.gameUI.BuildingUpGradeSlot"] = slotFrame(60);

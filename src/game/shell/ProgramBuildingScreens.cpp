@@ -1,8 +1,9 @@
 // The building screens as the program opens them: the action bar's
-// production and recruiting, finish-now and upgrade; the screens not built
-// yet show the stand-in box that names them.
+// production and recruiting, finish-now and upgrade (the screens not built
+// yet show the stand-in box that names them), and the land covers' offer.
 #include "game/shell/ProgramParts.h"
 #include "game/view/popup/BuildingUpGradePopup.h"
+#include "game/view/popup/ExpansionPopup.h"
 #include "game/view/popup/ProducePopup.h"
 #include "game/view/popup/WorkInProgressPopup.h"
 #include "game/view/tooltip/BuildingClickTips.h"
@@ -24,6 +25,12 @@ void ProgramParts::openBuildingScreen(BuildingScreen screen, const MapObjectRefP
             screens.openBuildingScreen(screen);
             return;
     }
+}
+
+void ProgramParts::connectBuildingScreens() {
+    popups.setExpansionOffer([](int type, GridPoint point, std::function<void()> bought) {
+        ExpansionPopup::open(type, point, std::move(bought));
+    });
 }
 
 }  // namespace dvk

@@ -19,7 +19,6 @@
 #include "game/shell/ProgramPorts.h"
 #include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
-#include "game/standins/StandInPopups.h"
 #include "game/quest/QuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/control/help/UserHelpController.h"
@@ -82,6 +81,8 @@ public:
     void connectActionBar(double width, double height);
     // The screens the action bar opens for a building (ProgramBuildingScreens.cpp).
     void openBuildingScreen(BuildingScreen screen, const MapObjectRefPtr& building);
+    // The land covers' offer and the office link (ProgramBuildingScreens.cpp).
+    void connectBuildingScreens();
     void connectViewLinks();
     // The plates follow the HUD's zoom; loot flies to the HUD's bars.
     void connectHudTargets();
@@ -117,9 +118,9 @@ public:
     LoadServiceStarter loader;
     ProgramSound programSound;
     TavroSoundManager& sound;
-    // Built before the stand-in screens it names the offer through; it
-    // reaches them only once the program runs.
-    StandInPopups popups{screens};
+    // The popup port; the land offer's screen is set on it with the
+    // building screens.
+    PopupService popups;
     // The battle scene and its fighters' art; made with the layers.
     std::unique_ptr<FighterLibraries> fighterLibraries;
     std::unique_ptr<BattleWorld> battleWorld;

@@ -27,7 +27,6 @@
 #include "RoadSteps.h"
 #include "Screenshot.h"
 #include "game/Game.h"
-#include "game/business/ExpansionMapCommand.h"
 #include "game/control/GameController.h"
 #include "game/control/area/AreaController.h"
 #include "game/control/area/AvatarController.h"
@@ -49,6 +48,7 @@
 #include "game/view/iso/map/GameIsoPlayerGarbage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/loot/LootManager.h"
+#include "game/view/popup/ExpansionPopup.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/ProducePopup.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
@@ -206,6 +206,11 @@ protected:
             return row ? row->getChildByName("pickButton") : nullptr;
         }
         return nullptr;
+    }
+    // The land offer on show, or null.
+    std::shared_ptr<ExpansionPopup> landOffer() {
+        auto s = std::dynamic_pointer_cast<ExpansionPopup>(PopupManager::instance().currentPopup());
+        return s && s->stage() ? s : nullptr;
     }
     // The production screen on show, or null.
     std::shared_ptr<ProducePopup> productionScreen() {
@@ -626,12 +631,13 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] { return record(farm).state() == PlayerBuilding::WAITTING_PRODUCING; },
         [&] { EXPECT_EQ(farm->statusPlateKind(), GameIsoPlayerBuilding::WAITING_PLATE); });
 
-    // F. A block next to the opened land, bought as the land offer's buy
-    // does; its garbage is cleared in turn.
+    // F. A block next to the opened land, bought through its cover's land
+    // offer; its garbage is cleared in turn.
     const GridPoint block{16, 8};
     auto blockGarbage = std::make_shared<std::vector<std::shared_ptr<GameIsoPlayerGarbage>>>();
+    auto blockPrice = std::make_shared<std::int32_t>(0);
     road_.step(
-        "a block is bought", [] { return true; },
+        "a press on the block's cover opens the land offer", [] { return true; },
         [&] {
             ASSERT_TRUE(map().checkExpasioned(block));
             std::shared_ptr<iso::IsoExtendCover> cover;
@@ -644,18 +650,30 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
                     g->gridY() >= block.y && g->gridY() < block.y + 8)
                     blockGarbage->push_back(g);
             ASSERT_GE(blockGarbage->size(), 2u);
-            Player& p = player();
-            // The n-th bought block costs the n-th row.
-            const auto nth = static_cast<std::int32_t>(p.expanedMapPoints().size()) -
-                             GameUtils::HOME_INITED_EXPANDED_NUM + 1;
+            press(stagePoint(block.x + 4, block.y + 4));
+            auto offer = landOffer();
+            ASSERT_TRUE(offer) << "the cover's land offer";
+            // The blocks bought so far choose the row.
+            const auto bought = static_cast<std::int32_t>(player().expanedMapPoints().size()) -
+                                GameUtils::HOME_INITED_EXPANDED_NUM;
             const ExtendMap* price =
-                GameObjectManager::getInstance().getExtendById(RecordKey(std::to_string(nth)));
+                GameObjectManager::getInstance().getExtendById(RecordKey(std::to_string(bought)));
             ASSERT_TRUE(price);
-            std::make_shared<ExpansionMapCommand>(block, [] {})->execute();
-            GameObjectManager::getInstance().updatePlayer("coin",
-                                                          p.coin - (price ? price->coin_cost : 0));
-            p.addExpanedMapPoints(block);
-            cover->onExpansionBought();
+            EXPECT_EQ(offer->price(), price->coin_cost);
+            EXPECT_TRUE(offer->buyEnabled());
+            *blockPrice = offer->price();
+        });
+    road_.step(
+        "the offer's buy takes the coins and counts the block",
+        [this] { return landOffer() != nullptr; },
+        [&] {
+            const std::int32_t coins = player().coin;
+            const std::size_t blocks = player().expanedMapPoints().size();
+            pressObject(landOffer()->buyButton());
+            EXPECT_EQ(naming_.count("user/ExtendMap"), 1);
+            EXPECT_EQ(player().coin, coins - *blockPrice);
+            EXPECT_EQ(player().expanedMapPoints().size(), blocks + 1);
+            EXPECT_FALSE(landOffer()) << "buying closes the offer";
         });
     road_.step(
         "the block opens and its garbage takes the server's ids",

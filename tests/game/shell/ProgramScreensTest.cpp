@@ -28,6 +28,7 @@
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/battle/ArenaPopup.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/ExpansionPopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -53,6 +54,7 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<zhenfaPopup*>(shown.get())) return "formation editor";
     if (dynamic_cast<ArenaPopup*>(shown.get())) return "arena";
     if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
+    if (dynamic_cast<ExpansionPopup*>(shown.get())) return "expansion offer";
     return shown ? "another popup" : "nothing";
 }
 
@@ -94,7 +96,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
              [&] {
                  parts.services.popups().showExpansionOffer(1, {8, 0}, nullptr);
              },
-             StandInPopups::EXPANSION_OFFER},
+             "expansion offer"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.control);

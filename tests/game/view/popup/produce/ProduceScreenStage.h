@@ -117,7 +117,9 @@ protected:
             "timeSencond=s\ntimeDay=d\nmoneyNotEnoughTips=Not enough gems\n"
             "workInProgressPopupFinish=Finish for {0} gems\nworkInProgressPopupFinish1=Finish\n"
             "pet_910101=Swordsman\ncoin=Coins\nupgrade_attack=Sharper blades\nclose=Close\n"
-            "building_click_upgrade=Upgrade\nTestHouse=Test house\nMainCity=Main city\n");
+            "building_click_upgrade=Upgrade\nTestHouse=Test house\nMainCity=Main city\n"
+            "expasionPopuptitle=New land\nextendButton=Buy land\n"
+            "expasionPopupBond=Needs level {0}\n");
         MapConfig::getInstance().populate(
             {{"assets_url", "/assets/"},
              {"industryIcon_assets_url", "/assets/icon/industry/$.png"},

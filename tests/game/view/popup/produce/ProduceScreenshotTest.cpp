@@ -1,10 +1,11 @@
 // Pictures of the production screens: an industry's grid with a locked
 // cell and an empty one, the recruit screen with an owned pet and the
 // selected one, the finish-now screen and the upgrade screen with an
-// allowance and with outputs.
+// allowance and with outputs, and the land offer.
 
 #include "ProduceScreenStage.h"
 #include "Screenshot.h"
+#include "game/view/popup/ExpansionPopup.h"
 
 namespace dvk::test {
 namespace {
@@ -58,6 +59,14 @@ TEST_F(ProducePicture, TheUpgradeScreenOfAHouseWithItsOutputs) {
     BuildingUpGradePopup::open(view);
     frames(2);
     EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/upgrade_outputs", wholeStage()));
+}
+
+TEST_F(ProducePicture, TheLandOfferOfTheFirstBlock) {
+    player->expanedMapPoints().assign(3, GridPoint{0, 0});
+    player->coin = 400;
+    ExpansionPopup::open(0, {16, 8}, nullptr);
+    frames(2);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/expansion_offer", wholeStage()));
 }
 
 }  // namespace
