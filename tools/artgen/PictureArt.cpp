@@ -99,6 +99,13 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         tile(std::filesystem::path("shop/building") / (key + ".png"), key, 0.55, 0.45, 0.3);
     }
     tile("icon/jiahao.png", "+", 0.2, 0.6, 0.2, 20, 20);
+    // The tech screen's pictures, learnt and not.
+    for (pugi::xpath_node n : doc.select_nodes("//Tech[@id]")) {
+        const std::string id = n.node().attribute("id").as_string();
+        tile(std::filesystem::path("tech") / ("tech" + id + ".png"), "T" + id, 0.3, 0.5, 0.85);
+        tile(std::filesystem::path("tech") / ("tech" + id + "_disable.png"), "T" + id, 0.5, 0.5,
+             0.5);
+    }
     for (pugi::xpath_node n : doc.select_nodes("//Item[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();
         tile(std::filesystem::path("item") / (key + ".png"), key, 0.3, 0.55, 0.85);

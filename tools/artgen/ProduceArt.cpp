@@ -186,9 +186,82 @@ json expansionPopup() {
     return stillClip(std::move(c));
 }
 
+// 660 by 490: the four row headings "tech1" to "tech4" (frame 1) beside
+// the rows of cells the screen adds at 150, 66, and the one tab "Tab1"
+// (frame 2 chosen).
+json techPopup() {
+    json c = json::array();
+    face(c, 660, 490);
+    for (int r = 0; r < 4; ++r)
+        c.push_back(symbol(std::string("dvk.gameUI.TechRow") + std::to_string(r + 1),
+                           "tech" + std::to_string(r + 1), 30, 90 + r * 100));
+    c.push_back(symbol("dvk.gameUI.TechTab", "Tab1", 30, 50));
+    return stillClip(std::move(c));
+}
+
+json techRow(const char* caption) {
+    return stillClip(
+        json::array({gradientRoundRect(0, 0, 100, 40, 12, 0x9a5a2a, 0x6a3410, 2, 0x3a1a08),
+                     text("", 0, 8, 100, 24, caption, 16, 0xfff0c0, "center", true)}));
+}
+
+json techTab() {
+    json frames = json::array();
+    const std::uint32_t tops[] = {0xc8b080, 0xf0d890};
+    for (std::uint32_t top : tops)
+        frames.push_back({{"children", json::array({roundRect(0, 0, 100, 30, 10, top, 2, 0x7a5a2a),
+                                                    text("", 0, 5, 100, 20, "Techs", 14, kInk,
+                                                         "center", true)})}});
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+// 150 by 92: the name "t1", the level "t2", the learn button "b"; the
+// picture comes at 8, 22.
+json techPanel() {
+    json c = json::array();
+    c.push_back(gradientRoundRect(0, 0, 150, 92, 12, 0xfaf0d0, 0xe4cc94, 2, 0x9a6a30));
+    c.push_back(roundRect(6, 20, 52, 52, 8, 0x5a4028));
+    c.push_back(text("t1", 4, 2, 142, 18, "", 13, kInk, "center", true));
+    c.push_back(text("t2", 64, 24, 80, 20, "", 14, 0x1a5a10, "left", true));
+    c.push_back(symbol("dvk.gameUI.TechLearnButton", "b", 64, 52));
+    return stillClip(std::move(c));
+}
+
+// Frames 1 up, 2 over, 3 down, 4 disabled.
+json learnButton() {
+    json frames = json::array();
+    const std::uint32_t tops[] = {0x6fc04a, 0x8fe06a, 0x2f7a1c, 0xb0b0b0};
+    for (std::uint32_t top : tops)
+        frames.push_back(
+            {{"children",
+              json::array(
+                  {gradientRoundRect(0, 0, 78, 30, 12, top, 0x2f7a1c, 2, 0x1d4a10),
+                   text("ButtonText", 0, 5, 78, 20, "Learn", 14, 0xffffff, "center", true)})}});
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+// 50 frames: a ring that grows and fades over the cell.
+json techActivate() {
+    json frames = json::array();
+    for (int f = 1; f <= 50; ++f) {
+        const double r = 10 + f * 1.4;
+        frames.push_back({{"children", json::array({circle(75, 46, r, 0xfff080, 3, 0xffc020)})}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
 }  // namespace
 
 void addProduceArt(json& symbols) {
+    symbols["dvk.gameUI.TechPopup"] = techPopup();
+    symbols["dvk.gameUI.TechRow1"] = techRow("Lv 10");
+    symbols["dvk.gameUI.TechRow2"] = techRow("Lv 15");
+    symbols["dvk.gameUI.TechRow3"] = techRow("Lv 20");
+    symbols["dvk.gameUI.TechRow4"] = techRow("Lv 25");
+    symbols["dvk.gameUI.TechTab"] = techTab();
+    symbols["dvk.gameUI.TechPanel"] = techPanel();
+    symbols["dvk.gameUI.TechLearnButton"] = learnButton();
+    symbols["dvk.effect.TechActivate"] = techActivate();
     symbols["dvk.gameUI.ExpansionPopup"] = expansionPopup();
     symbols["dvk.gameUI.ExpansionNeedCoin"] = needLine(0xf0c040);
     symbols["dvk.gameUI.ExpansionNeedLevel"] = needLine(0x6ab0e0);

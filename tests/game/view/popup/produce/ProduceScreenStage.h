@@ -119,7 +119,13 @@ protected:
             "pet_910101=Swordsman\ncoin=Coins\nupgrade_attack=Sharper blades\nclose=Close\n"
             "building_click_upgrade=Upgrade\nTestHouse=Test house\nMainCity=Main city\n"
             "expasionPopuptitle=New land\nextendButton=Buy land\n"
-            "expasionPopupBond=Needs level {0}\n");
+            "expasionPopupBond=Needs level {0}\nTechname_1=Cheaper building\nTech=Research\n"
+            "Techname_2=Head start\nTechname_3=Coin yield\nTechname_4=Essence yield\n"
+            "Techname_5=More energy\nTechname_6=More houses\nTechname_7=More farms\n"
+            "Techname_10=Quick finish\nTechname_11=Sturdy walls\nTechname_12=Trade routes\n"
+            "Techname_13=Keen scouts\nTechname_14=Deep wells\n"
+            "requiresLevel=Requires level \nrequiresMainCityLevel=Main city level \n"
+            "unlock_battle=a won campaign battle\n");
         MapConfig::getInstance().populate(
             {{"assets_url", "/assets/"},
              {"industryIcon_assets_url", "/assets/icon/industry/$.png"},

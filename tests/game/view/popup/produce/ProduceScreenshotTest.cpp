@@ -1,11 +1,12 @@
 // Pictures of the production screens: an industry's grid with a locked
 // cell and an empty one, the recruit screen with an owned pet and the
 // selected one, the finish-now screen and the upgrade screen with an
-// allowance and with outputs, and the land offer.
+// allowance and with outputs, the land offer and the tech rows.
 
 #include "ProduceScreenStage.h"
 #include "Screenshot.h"
 #include "game/view/popup/ExpansionPopup.h"
+#include "game/view/popup/TechPopup.h"
 
 namespace dvk::test {
 namespace {
@@ -67,6 +68,13 @@ TEST_F(ProducePicture, TheLandOfferOfTheFirstBlock) {
     ExpansionPopup::open(0, {16, 8}, nullptr);
     frames(2);
     EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/expansion_offer", wholeStage()));
+}
+
+TEST_F(ProducePicture, TheTechRowsWithALearntTech) {
+    player->updateTech(2, true);
+    TechPopup::open();
+    frames(2);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/tech_rows", wholeStage()));
 }
 
 }  // namespace
