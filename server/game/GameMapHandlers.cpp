@@ -10,6 +10,20 @@ namespace dvk::gateway {
 
 namespace {
 
+// The offices of a government building: the entries of its `slot_name`.
+std::int64_t officeCount(const RuleRow& building) {
+    const std::string names = RuleData::attr(building, "slot_name");
+    if (names.empty()) return 0;
+    return static_cast<std::int64_t>(std::count(names.begin(), names.end(), ',')) + 1;
+}
+
+// Office records are keyed by their `jobindex`.
+bool officeFilled(const Value& offices, std::int64_t job) {
+    for (std::size_t i = 0; offices.isArray() && i < offices.size(); ++i)
+        if (offices[i].isObject() && offices[i]["jobindex"].toInt32() == job) return true;
+    return false;
+}
+
 // The finish-now bracket of `seconds` left, as the client prices it: row 1
 // up to its duration, else the first row (ascending id) that covers the
 // time, else (none, or one of 0) the last row below it.
@@ -159,8 +173,20 @@ GameResult GameService::build(Context& c) {
     if (!b) return GameResult::fail(kErrUnknownObject, "Unknown building kind");
     std::int64_t total = RuleData::attrInt(*b, "total_construct_step", 1);
     if (o->construct_step >= total) return GameResult::fail(kErrInvalidState, "Already built");
-    if (!spendEnergy(c.player, RuleData::attrInt(*b, "build_energy_cost")))
+    // A government building with offices is finished by staffing them (the
+    // office screen's finish takes no energy).
+    const std::int64_t offices = officeCount(*b);
+    const bool staffedStep = offices > 0 && RuleData::attr(*b, "type") == "government" &&
+                             o->construct_step + 1 >= total;
+    if (staffedStep) {
+        const Value filled =
+            store_.record(c.player.gameuid, "office_" + numText(o->dataid), Value::array());
+        for (std::int64_t i = 0; i < offices; ++i)
+            if (!officeFilled(filled, i))
+                return GameResult::fail(kErrInvalidState, "Office " + numText(i) + " is empty");
+    } else if (!spendEnergy(c.player, RuleData::attrInt(*b, "build_energy_cost"))) {
         return GameResult::fail(kErrNotEnough, "Not enough energy");
+    }
     o->construct_step += 1;
     c.player.exp += ruleInt(firstEntry(RuleData::attr(*b, "build_exp"), o->construct_step - 1), 0);
     if (o->construct_step >= total) {
@@ -312,11 +338,21 @@ GameResult GameService::speedUp(Context& c) {
 GameResult GameService::joinByCash(Context& c) {
     auto o = store_.object(c.player.gameuid, c.integer("dataid"));
     if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
-    std::int64_t price = ruleInt(rules_.text("Building", o->itemid, "slot_cash_cost"), 0);
-    if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
-    c.player.points -= price;
+    const RuleRow* b = rules_.row("Building", o->itemid);
+    if (!b || officeCount(*b) == 0)
+        return GameResult::fail(kErrInvalidState, "The building has no offices");
+    if (!c.p["jobindex"].isNumber() && !c.p["jobindex"].isString())
+        return GameResult::fail(kErrBadRequest, "jobindex is missing");
+    const std::int64_t job = c.integer("jobindex");
+    if (job < 0 || job >= officeCount(*b))
+        return GameResult::fail(kErrInvalidState, "No office " + numText(job));
     std::string key = "office_" + numText(o->dataid);
     Value office = store_.record(c.player.gameuid, key, Value::array());
+    if (officeFilled(office, job))
+        return GameResult::fail(kErrInvalidState, "Office " + numText(job) + " is filled");
+    std::int64_t price = ruleInt(RuleData::attr(*b, "slot_cash_cost"), 0);
+    if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+    c.player.points -= price;
     office.push(Value::object({{"count", 0},
                                {"fgameuid", "npcgovernment"},
                                {"jobindex", num(c.integer("jobindex"))},

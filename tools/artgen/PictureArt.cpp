@@ -99,6 +99,9 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         tile(std::filesystem::path("shop/building") / (key + ".png"), key, 0.55, 0.45, 0.3);
     }
     tile("icon/jiahao.png", "+", 0.2, 0.6, 0.2, 20, 20);
+    // The office cells' pictures: an open office and a hired clerk.
+    tile("icon/job/askpeople.png", "?", 0.7, 0.6, 0.4, 48, 48);
+    tile("npcs/yisi.png", "clerk", 0.4, 0.6, 0.7, 48, 48);
     // The tech screen's pictures, learnt and not.
     for (pugi::xpath_node n : doc.select_nodes("//Tech[@id]")) {
         const std::string id = n.node().attribute("id").as_string();

@@ -250,9 +250,57 @@ json techActivate() {
     return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
 }
 
+// 659 by 414: the building's description beside its picture (placed by
+// the screen at 30, 24), the main button "Button_lock" and room for two
+// rows of four office cells from 40, 130.
+json staffPopup() {
+    json c = json::array();
+    face(c, 659, 414);
+    c.push_back(text("Text_government", 136, 60, 330, 56, "", 15, kInk, "left"));
+    c.push_back(symbol("dvk.gameUI.GovernmentStaffButton", "Button_lock", 486, 66));
+    return stillClip(std::move(c));
+}
+
+json staffButton() {
+    return stillClip(
+        json::array({gradientRoundRect(0, 0, 140, 44, 20, 0x6fc04a, 0x2f7a1c, 2, 0x1d4a10),
+                     text("Text_friends", 4, 10, 132, 26, "", 15, 0xffffff, "center", true)}));
+}
+
+// 140 by 120; frame 1 a hired clerk (no button), frame 2 an open office or
+// a friend's, with its button "Button_lock".
+json jobPanel() {
+    json frames = json::array();
+    for (int f = 1; f <= 2; ++f) {
+        json c = json::array();
+        c.push_back(gradientRoundRect(0, 0, 140, 120, 12, f == 1 ? 0xe0f0d0 : 0xfaf0d0,
+                                      f == 1 ? 0xb0d098 : 0xe4cc94, 2, 0x9a6a30));
+        c.push_back(text("Text_job", 4, 2, 132, 18, "", 13, kInk, "center", true));
+        c.push_back(symbol("dvk.gameUI.GovermentJobPicture", "Image_employee", 44, 22));
+        if (f == 1) {
+            c.push_back(text("Text_employee", 4, 90, 132, 20, "", 13, 0x1a5a10, "center", true));
+        } else {
+            c.push_back(symbol("dvk.gameUI.GovermentJobButton", "Button_lock", 14, 84));
+        }
+        frames.push_back({{"children", c}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+json jobButton() {
+    return stillClip(
+        json::array({gradientRoundRect(0, 0, 112, 30, 12, 0x6fc04a, 0x2f7a1c, 2, 0x1d4a10),
+                     text("Text_lock", 2, 6, 108, 20, "", 12, 0xffffff, "center", true)}));
+}
+
 }  // namespace
 
 void addProduceArt(json& symbols) {
+    symbols["dvk.gameUI.GovernmentStaffPopup"] = staffPopup();
+    symbols["dvk.gameUI.GovernmentStaffButton"] = staffButton();
+    symbols["dvk.gameUI.GovermentJobPanel"] = jobPanel();
+    symbols["dvk.gameUI.GovermentJobButton"] = jobButton();
+    symbols["dvk.gameUI.GovermentJobPicture"] = slotFrame(52);
     symbols["dvk.gameUI.TechPopup"] = techPopup();
     symbols["dvk.gameUI.TechRow1"] = techRow("Lv 10");
     symbols["dvk.gameUI.TechRow2"] = techRow("Lv 15");

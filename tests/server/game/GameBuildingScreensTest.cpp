@@ -1,7 +1,8 @@
 // The gateway's rules behind the building screens: "building/SpeedUp"
 // charges the bracket of the time left minus tech 10, as the client prices
 // it, and refuses a building with nothing to finish or no price;
-// "building/Upgrade" checks the player level and the coins.
+// "building/Upgrade" checks the player level and the coins; offices are
+// hired once each, and an office building's last "Build" needs them all.
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,44 @@ TEST_F(GameBuildingScreensTest, UpgradeChecksThePlayerLevelAndTheCoins) {
         EXPECT_EQ(store.object(std::stoll(gameuid), id)->level, c.ok ? 2 : 1);
         EXPECT_EQ(player().coin, c.ok ? 0 : c.coins);
     }
+}
+
+// The office (201001): five offices at 5 points each, finished at step 4.
+TEST_F(GameBuildingScreensTest, OfficesAreHiredOnceEachAndTheLastBuildNeedsThemAll) {
+    setPoints(30);
+    ObjectRecord o;
+    o.gameuid = std::stoll(gameuid);
+    o.kind = "building";
+    o.itemid = "201001";
+    o.construct_step = 3;
+    const std::int64_t id = store.insertObject(o);
+    auto hire = [&](Value job) {
+        Value p =
+            Value::object({{"itemid", "201001"}, {"dataid", num(id)}, {"npcindex", "government"}});
+        if (!job.isUndefined()) p.set("jobindex", job);
+        return service->handle({uid, gameuid, "JoinBuildingByCash", Value::array({p})});
+    };
+    auto build = [&] {
+        return service->handle(
+            {uid, gameuid, "Build", Value::array({Value::object({{"dataid", num(id)}})})});
+    };
+    const std::int64_t energy = player().power;
+    EXPECT_FALSE(build().ok) << "the offices are empty";
+    ASSERT_TRUE(hire(Value(2)).ok);
+    EXPECT_EQ(hire(Value(2)).errorCode, kErrInvalidState) << "a filled office";
+    EXPECT_EQ(hire(Value(5)).errorCode, kErrInvalidState) << "no such office";
+    EXPECT_EQ(hire(Value()).errorCode, kErrBadRequest) << "no jobindex";
+    EXPECT_EQ(player().points, 25);
+    for (int job : {0, 1, 3}) ASSERT_TRUE(hire(Value(job)).ok);
+    EXPECT_FALSE(build().ok) << "office 4 is still empty";
+    ASSERT_TRUE(hire(Value(4)).ok);
+    EXPECT_EQ(player().points, 5);
+    auto r = build();
+    ASSERT_TRUE(r.ok) << r.errorMsg;
+    auto office = store.object(std::stoll(gameuid), id);
+    EXPECT_EQ(office->construct_step, 4);
+    EXPECT_EQ(office->product_id, "320004");
+    EXPECT_EQ(player().power, energy) << "staffing finished it, not energy";
 }
 
 }  // namespace

@@ -125,13 +125,20 @@ protected:
             "Techname_10=Quick finish\nTechname_11=Sturdy walls\nTechname_12=Trade routes\n"
             "Techname_13=Keen scouts\nTechname_14=Deep wells\n"
             "requiresLevel=Requires level \nrequiresMainCityLevel=Main city level \n"
-            "unlock_battle=a won campaign battle\n");
+            "unlock_battle=a won campaign battle\nOffice=Office\n"
+            "govermentPopupDes=The {0} needs staff\ngovermentPopupUnfinishTitle=Staff the offices\n"
+            "askForhelpButton=Ask friends\nfinishConstructButton=Finish\n"
+            "govermentUseMoneyButton=Hire for {0} gems\ngovermentShareReminderButton=Remind\n"
+            "yisi=Clerk\n201001_job1=Scribe\n201001_job2=Treasurer\n201001_job3=Archivist\n"
+            "201001_job4=Herald\n201001_job5=Steward\n");
         MapConfig::getInstance().populate(
             {{"assets_url", "/assets/"},
              {"industryIcon_assets_url", "/assets/icon/industry/$.png"},
              {"petIcon_assets_url", "/assets/icon/pet/$.png"},
              {"gift_assets_url", "/assets/gift/$.png"},
-             {"shop_assets_url", "/assets/shop"}});
+             {"shop_assets_url", "/assets/shop"},
+             {"govermentJobIcon_url", "/assets/icon/job/$.png"},
+             {"npc_assets_url", "/assets/npcs/$.png"}});
         Image::setLoadService(&pictures);
         for (const char* library : {"/ui.json", "/icons.json"})
             SymbolRegistry::global().load(std::string(DVK_ART_DIR) + library);

@@ -1,11 +1,13 @@
 // Pictures of the production screens: an industry's grid with a locked
 // cell and an empty one, the recruit screen with an owned pet and the
 // selected one, the finish-now screen and the upgrade screen with an
-// allowance and with outputs, the land offer and the tech rows.
+// allowance and with outputs, the land offer, the tech rows and the office
+// screen of five cells.
 
 #include "ProduceScreenStage.h"
 #include "Screenshot.h"
 #include "game/view/popup/ExpansionPopup.h"
+#include "game/view/popup/GovernmentStaffPopup.h"
 #include "game/view/popup/TechPopup.h"
 
 namespace dvk::test {
@@ -75,6 +77,16 @@ TEST_F(ProducePicture, TheTechRowsWithALearntTech) {
     TechPopup::open();
     frames(2);
     EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/tech_rows", wholeStage()));
+}
+
+TEST_F(ProducePicture, TheOfficeScreenOfFiveCellsTwoOfThemStaffed) {
+    auto b = building("201001");
+    b->setConstruct_step(3);
+    b->office = Value::array({Value::object({{"fgameuid", "npcgovernment"}, {"jobindex", 0}}),
+                              Value::object({{"fgameuid", "npcgovernment"}, {"jobindex", 3}})});
+    GovernmentStaffPopup::open(viewOf(MapObjectRef::Kind::Building, b));
+    frames(2);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "produce/office_five_cells", wholeStage()));
 }
 
 }  // namespace
