@@ -209,7 +209,7 @@ TEST_F(ProduceScreen, ClosingDuringTheTutorialMovesItOnOnce) {
 }
 
 TEST_F(ProduceScreen, ABuildingOfAnotherTypeOpensNothing) {
-    EXPECT_FALSE(open(building("231001")));  // the academy
+    EXPECT_FALSE(open(building("230009")));  // the academy
     EXPECT_FALSE(open(building("210001")));  // a house
     EXPECT_FALSE(ProducePopup::open(nullptr));
     EXPECT_EQ(PopupManager::instance().currentPopup(), nullptr);

@@ -42,7 +42,7 @@ TEST_F(FinishNow, TitleAndPictureFollowTheBuildingType) {
         {"220001", "320001", "Wheat", "/assets/icon/industry/product_320001.png"},
         {"230004", "330101", "Swordsman", "/assets/icon/pet/p910101.png"},
         {"210001", "320002", "Coins", "/assets/gift/coin.png"},
-        {"231001", "910101_1", "Sharper blades", "/assets/icon/industry/upgrade_attack.png"},
+        {"230009", "910101_1", "Sharper blades", "/assets/icon/industry/upgrade_attack.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.building);
