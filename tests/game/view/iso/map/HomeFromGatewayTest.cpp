@@ -24,6 +24,7 @@
 #include "game/model/Building.h"
 #include "game/model/InitialGameArea.h"
 #include "game/view/gui/producePanel/GuiProduceIndustryPanel.h"
+#include "game/view/popup/BuildingUpGradePopup.h"
 #include "game/view/popup/ProducePopup.h"
 #include "game/view/popup/WorkInProgressPopup.h"
 #include "game/util/MapConfig.h"
@@ -313,6 +314,56 @@ TEST_F(HomeFromGatewayTest, AProductionFinishedForPointsIsReadyToHarvest) {
         if (b->dataid() == mill->dataid()) {
             found = true;
             EXPECT_TRUE(b->isReadyToHarvest());
+        }
+    EXPECT_TRUE(found);
+}
+
+// A house bought and built, then raised a level on its upgrade screen: the
+// gateway keeps the level and takes the same coins.
+TEST_F(HomeFromGatewayTest, AHouseUpgradedOnItsUpgradeScreen) {
+    Player& p = home();
+    std::vector<std::string> errors;
+    ports->showServerErrorPopup = [&](const std::string& t) { errors.push_back(t); };
+    p.setEnergy(std::max(p.energy(), 20));
+    auto house = std::make_shared<PlayerBuilding>();
+    house->setItemid("210001");
+    house->setIso_x(9);
+    house->setIso_y(13);
+    p.addPlayerBuilding(house);
+    auto view = viewOf(MapObjectRef::Kind::Building, house);
+    std::make_shared<BuyBuildingCommand>("700001", "house", view)->execute();
+    settle();
+    ASSERT_GT(house->dataid(), 0);
+    for (int step = 1; step <= house->building()->total_construct_step; ++step) {
+        house->setConstruct_step(step);
+        std::make_shared<BuildBuildingCommand>(*house, [] {})->execute();
+        settle();
+    }
+    ASSERT_TRUE(errors.empty()) << errors.front();
+
+    Player& loaded = home();
+    std::shared_ptr<PlayerBuilding> built;
+    for (const auto& b : loaded.buildings())
+        if (b->dataid() == house->dataid()) built = b;
+    ASSERT_TRUE(built);
+    const std::int32_t coins = loaded.coin;
+    ASSERT_GE(coins, 300);
+    auto& screen = BuildingUpGradePopup::instance();
+    screen.getBuilding(viewOf(MapObjectRef::Kind::Building, built));
+    ASSERT_EQ(screen.action(), BuildingUpGradePopup::Action::Upgrade);
+    screen.pressButton();
+    EXPECT_EQ(built->level(), 2);
+    EXPECT_EQ(loaded.coin, coins - 300);
+    settle();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    Player& again = home();
+    EXPECT_EQ(again.coin, coins - 300);
+    bool found = false;
+    for (const auto& b : again.buildings())
+        if (b->dataid() == house->dataid()) {
+            found = true;
+            EXPECT_EQ(b->level(), 2);
         }
     EXPECT_TRUE(found);
 }
