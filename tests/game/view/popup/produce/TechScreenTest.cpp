@@ -128,10 +128,11 @@ TEST_F(TechScreen, LearningAndRaisingTakeCoinsReportAndSend) {
     EXPECT_EQ(proxy->command(0)->params()[0]["techid"].toInt32(), 1);
     EXPECT_EQ(quests,
               (std::vector<std::string>{"SelectTech|1|1|report", "UpgradeTech|1|1|report"}));
-    if (cell.effect()) EXPECT_TRUE(cell.effect()->visible()) << "the activation effect plays";
+    ASSERT_TRUE(cell.effect()) << "the art has the activation effect";
+    EXPECT_TRUE(cell.effect()->visible()) << "the activation effect plays";
     runtime.advance(2100);
     frames(2);
-    if (cell.effect()) EXPECT_FALSE(cell.effect()->visible());
+    EXPECT_FALSE(cell.effect()->visible());
 }
 
 TEST_F(TechScreen, ShortCoinsOpenThePromptAndThePurchaseLearnsNothing) {
