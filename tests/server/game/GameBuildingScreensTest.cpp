@@ -166,5 +166,36 @@ TEST_F(GameBuildingScreensTest, OfficesAreHiredOnceEachAndTheLastBuildNeedsThemA
     EXPECT_EQ(player().power, energy) << "staffing finished it, not energy";
 }
 
+// Tech 1: level 1 from player level 10; level 2 needs a main city of
+// level 2 and the battle 1010103 won.
+TEST_F(GameBuildingScreensTest, TechsCheckTheLevelTheMainCityAndTheBattle) {
+    PlayerRecord p = player();
+    p.level = 10;
+    p.exp = 0;
+    p.coin = 10000;
+    store.savePlayer(p);
+    auto learn = [&] {
+        return service->handle(
+            {uid, gameuid, "user/Tech", Value::array({Value::object({{"techid", "1"}})})});
+    };
+    ASSERT_TRUE(learn().ok);
+    EXPECT_EQ(player().coin, 9500);
+    ObjectRecord city;
+    city.gameuid = std::stoll(gameuid);
+    city.kind = "building";
+    city.itemid = "200001";
+    city.level = 2;
+    city.construct_step = 1;
+    store.insertObject(city);
+    EXPECT_EQ(learn().errorCode, kErrInvalidState) << "battle 1010103 not won";
+    store.saveRecord(std::stoll(gameuid), "pve",
+                     Value::object({{"nowislandid", 2000002},
+                                    {"nowmapindex", 1010201},
+                                    {"content", "1010101,1010102,1010103"}}));
+    auto r = learn();
+    EXPECT_TRUE(r.ok) << r.errorMsg;
+    EXPECT_EQ(player().coin, 8000);
+}
+
 }  // namespace
 }  // namespace dvk::gateway
