@@ -114,14 +114,16 @@ void GuiGovermentJobPanel::setForInit(const OfficeSlot& slot) {
     setUseMoneyButton();
 }
 
+// The friend's record would come from the HUD's friend list by the
+// office's `fgameuid`; the HUD makes no friend list, so the open office's
+// picture stands in for the friend's photo.
 void GuiGovermentJobPanel::setForOffice(const OfficeSlot& slot, const Value& office) {
     slot_ = slot;
     look(kOpenFrame);
-    // The HUD has no friend list yet, so no friend's record is found.
     friend_ = Value();
-    const std::string photo = friend_.isObject() ? friend_["photoSmall"].toString() : "";
-    setUrl(photo.empty() ? env("govermentJobIcon_url", "askpeople") : photo);
-    (void)office;
+    GameLog::print("office cell: office ", position_, " is held by friend ",
+                   office["fgameuid"].toString());
+    setUrl(env("govermentJobIcon_url", "askpeople"));
     setShareReminderButton();
 }
 

@@ -231,9 +231,4 @@ void ProducePopup::close() {
     onClickClose();
 }
 
-void ProducePopup::activate() {
-    // The tutorial's pointer at the recruit button comes with the pointer
-    // operations of the tutorial; nothing is pointed at yet.
-}
-
 }  // namespace dvk

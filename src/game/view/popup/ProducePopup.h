@@ -43,7 +43,6 @@ public:
     void updatePetInfoText(const Pet& pet);
     void close();
     void clickToClose() override { close(); }
-    void activate() override;
 
     const MapObjectRefPtr& playBuilding() const { return playBuilding_; }
     bool isMilitary() const { return military_; }
