@@ -44,7 +44,9 @@ TEST_F(LandOffer, TheBlocksBoughtSoFarChooseTheRowAndTheButtonsGate) {
         EXPECT_EQ(s->lineText("needResTwo"), "Needs level " + std::to_string(c.required));
         EXPECT_EQ(s->childTitle(), "New land");
         s->buy();
-        if (!c.enabled) EXPECT_TRUE(sent().empty());
+        if (!c.enabled) {
+            EXPECT_TRUE(sent().empty()) << "a disabled offer buys nothing";
+        }
         s->onClickClose();
         frames(1);
         proxy->sent.clear();
