@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "CampaignProgress.h"
 #include "GameContext.h"
 
 namespace dvk::gateway {
@@ -270,6 +271,16 @@ GameResult GameService::tech(Context& c) {
         if (o.itemid == "200001") cityLevel = std::max<std::int64_t>(1, o.level);
     if (index < cityLevels.size() && cityLevel < cityLevels[index])
         return GameResult::fail(kErrInvalidState, "Tech " + id + " needs a higher main city");
+    // The level's campaign battle must be won (0: none).
+    auto battles = numberList(RuleData::attr(*row, "unlock_battleids"));
+    if (index < battles.size() && battles[index] > 0) {
+        const CampaignProgress campaign(rules_);
+        const Value progress =
+            campaign.normalised(store_.record(c.player.gameuid, "pve", campaign.start()));
+        if (!campaign.isPassed(progress, battles[index]))
+            return GameResult::fail(kErrInvalidState,
+                                    "Tech " + id + " needs battle " + numText(battles[index]));
+    }
     std::int64_t cost = std::max<std::int64_t>(0, costs[index]);
     if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
     c.player.coin -= cost;

@@ -1,11 +1,52 @@
 // Buying, building, producing, harvesting, moving and removing map objects,
 // and opening land.
 
+#include <algorithm>
+#include <cmath>
+
 #include "GameContext.h"
 
 namespace dvk::gateway {
 
 namespace {
+
+// The offices of a government building: the entries of its `slot_name`.
+std::int64_t officeCount(const RuleRow& building) {
+    const std::string names = RuleData::attr(building, "slot_name");
+    if (names.empty()) return 0;
+    return static_cast<std::int64_t>(std::count(names.begin(), names.end(), ',')) + 1;
+}
+
+// Office records are keyed by their `jobindex`.
+bool officeFilled(const Value& offices, std::int64_t job) {
+    for (std::size_t i = 0; offices.isArray() && i < offices.size(); ++i)
+        if (offices[i].isObject() && offices[i]["jobindex"].toInt32() == job) return true;
+    return false;
+}
+
+// The finish-now bracket of `seconds` left, as the client prices it: row 1
+// up to its duration, else the first row (ascending id) that covers the
+// time, else (none, or one of 0) the last row below it.
+std::int64_t finishBracketPrice(const RuleData& rules, std::int64_t seconds) {
+    std::vector<const RuleRow*> rows = rules.rows("SpeedUp");
+    std::sort(rows.begin(), rows.end(), [](const RuleRow* a, const RuleRow* b) {
+        return RuleData::attrInt(*a, "id") < RuleData::attrInt(*b, "id");
+    });
+    if (rows.empty()) return 0;
+    for (const RuleRow* r : rows)
+        if (RuleData::attrInt(*r, "id") == 1 && seconds <= RuleData::attrInt(*r, "time_duration"))
+            return RuleData::attrInt(*r, "cash_cost");
+    const RuleRow* below = nullptr;
+    for (const RuleRow* r : rows) {
+        if (RuleData::attrInt(*r, "time_duration") >= seconds) {
+            const std::int64_t cost = RuleData::attrInt(*r, "cash_cost");
+            if (cost != 0 || !below) return cost;
+            return RuleData::attrInt(*below, "cash_cost");
+        }
+        below = r;
+    }
+    return RuleData::attrInt(*rows.back(), "cash_cost");
+}
 
 struct Price {
     std::int64_t coin = 0, wood = 0, essence = 0, points = 0;
@@ -132,8 +173,20 @@ GameResult GameService::build(Context& c) {
     if (!b) return GameResult::fail(kErrUnknownObject, "Unknown building kind");
     std::int64_t total = RuleData::attrInt(*b, "total_construct_step", 1);
     if (o->construct_step >= total) return GameResult::fail(kErrInvalidState, "Already built");
-    if (!spendEnergy(c.player, RuleData::attrInt(*b, "build_energy_cost")))
+    // A government building with offices is finished by staffing them (the
+    // office screen's finish takes no energy).
+    const std::int64_t offices = officeCount(*b);
+    const bool staffedStep = offices > 0 && RuleData::attr(*b, "type") == "government" &&
+                             o->construct_step + 1 >= total;
+    if (staffedStep) {
+        const Value filled =
+            store_.record(c.player.gameuid, "office_" + numText(o->dataid), Value::array());
+        for (std::int64_t i = 0; i < offices; ++i)
+            if (!officeFilled(filled, i))
+                return GameResult::fail(kErrInvalidState, "Office " + numText(i) + " is empty");
+    } else if (!spendEnergy(c.player, RuleData::attrInt(*b, "build_energy_cost"))) {
         return GameResult::fail(kErrNotEnough, "Not enough energy");
+    }
     o->construct_step += 1;
     c.player.exp += ruleInt(firstEntry(RuleData::attr(*b, "build_exp"), o->construct_step - 1), 0);
     if (o->construct_step >= total) {
@@ -157,7 +210,11 @@ GameResult GameService::upgrade(Context& c) {
         o->level >= static_cast<std::int64_t>(upgrades.size()))
         return GameResult::fail(kErrInvalidState, "Highest level reached");
     const RuleRow* up = rules_.row("BuildingUpgrade", upgrades[o->level]);
-    std::int64_t cost = up ? RuleData::attrInt(*up, "coin_cost") : 0;
+    if (!up) return GameResult::fail(kErrInvalidState, "No upgrade row for the next level");
+    // The upgrade screen's gates: the player level, then the coins.
+    if (c.player.level < RuleData::attrInt(*up, "unlock_level"))
+        return GameResult::fail(kErrInvalidState, "Player level too low for the upgrade");
+    std::int64_t cost = RuleData::attrInt(*up, "coin_cost");
     if (c.player.coin < cost) return GameResult::fail(kErrNotEnough, "Not enough coins");
     c.player.coin -= cost;
     o->level += 1;
@@ -264,8 +321,13 @@ GameResult GameService::speedUp(Context& c) {
     const RuleRow* product = rules_.row("Product", o->product_id);
     if (!product) return GameResult::fail(kErrInvalidState, "Nothing to finish");
     std::int64_t left = o->updatetime + RuleData::attrInt(*product, "second_to_output") - c.now;
-    // One point per started ten minutes left.
-    std::int64_t price = left > 0 ? (left + 599) / 600 : 0;
+    if (left <= 0) return GameResult::fail(kErrInvalidState, "Nothing to finish");
+    // The client's price: the bracket of the time left minus tech 10.
+    const std::int64_t bracket = finishBracketPrice(rules_, left);
+    if (bracket <= 0) return GameResult::fail(kErrInvalidState, "No price to finish it");
+    std::int64_t price = bracket;
+    if (auto discount = ownedTechValue(c.player.gameuid, 10))
+        price -= static_cast<std::int64_t>(std::trunc(static_cast<double>(bracket) * *discount));
     if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
     c.player.points -= price;
     o->updatetime = c.now - RuleData::attrInt(*product, "second_to_output");
@@ -276,11 +338,21 @@ GameResult GameService::speedUp(Context& c) {
 GameResult GameService::joinByCash(Context& c) {
     auto o = store_.object(c.player.gameuid, c.integer("dataid"));
     if (!o || o->kind != "building") return GameResult::fail(kErrUnknownObject, "Unknown building");
-    std::int64_t price = ruleInt(rules_.text("Building", o->itemid, "slot_cash_cost"), 0);
-    if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
-    c.player.points -= price;
+    const RuleRow* b = rules_.row("Building", o->itemid);
+    if (!b || officeCount(*b) == 0)
+        return GameResult::fail(kErrInvalidState, "The building has no offices");
+    if (!c.p["jobindex"].isNumber() && !c.p["jobindex"].isString())
+        return GameResult::fail(kErrBadRequest, "jobindex is missing");
+    const std::int64_t job = c.integer("jobindex");
+    if (job < 0 || job >= officeCount(*b))
+        return GameResult::fail(kErrInvalidState, "No office " + numText(job));
     std::string key = "office_" + numText(o->dataid);
     Value office = store_.record(c.player.gameuid, key, Value::array());
+    if (officeFilled(office, job))
+        return GameResult::fail(kErrInvalidState, "Office " + numText(job) + " is filled");
+    std::int64_t price = ruleInt(RuleData::attr(*b, "slot_cash_cost"), 0);
+    if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+    c.player.points -= price;
     office.push(Value::object({{"count", 0},
                                {"fgameuid", "npcgovernment"},
                                {"jobindex", num(c.integer("jobindex"))},

@@ -134,7 +134,6 @@ void addBuildingClickArt(json& symbols) {
     symbols["dvk.gameUI.BuildingClickLevelBadge"] = levelBadge();
     symbols["dvk.gameUI.BuildingClickHolder"] = emptyClip();
     symbols["dvk.gameUI.InterimShopPanel"] = interimPanel(500, 560);
-    symbols["dvk.gameUI.InterimProducePanel"] = interimPanel(500, 240);
     symbols["dvk.gameUI.InterimPickButton"] = pickButton();
     symbols["dvk.gameUI.InterimListRow"] = interimRow();
 }

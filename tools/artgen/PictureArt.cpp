@@ -17,15 +17,15 @@ constexpr int kSize = 64;
 
 // A rounded tile in the kind's colour with the key written across it.
 bool writeTile(const std::filesystem::path& path, const std::string& label, double r, double g,
-               double b) {
+               double b, int w = kSize, int h = kSize) {
     std::filesystem::create_directories(path.parent_path());
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const double rad = 10;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, kSize - rad - 2, rad + 2, rad, -M_PI / 2, 0);
-    cairo_arc(cr, kSize - rad - 2, kSize - rad - 2, rad, 0, M_PI / 2);
-    cairo_arc(cr, rad + 2, kSize - rad - 2, rad, M_PI / 2, M_PI);
+    cairo_arc(cr, w - rad - 2, rad + 2, rad, -M_PI / 2, 0);
+    cairo_arc(cr, w - rad - 2, h - rad - 2, rad, 0, M_PI / 2);
+    cairo_arc(cr, rad + 2, h - rad - 2, rad, M_PI / 2, M_PI);
     cairo_arc(cr, rad + 2, rad + 2, rad, M_PI, 3 * M_PI / 2);
     cairo_close_path(cr);
     cairo_set_source_rgb(cr, r, g, b);
@@ -40,9 +40,8 @@ bool writeTile(const std::filesystem::path& path, const std::string& label, doub
         cairo_set_font_size(cr, size);
         cairo_text_extents(cr, label.c_str(), &ext);
         size -= 1;
-    } while (ext.width > kSize - 8 && size > 5);
-    cairo_move_to(cr, (kSize - ext.width) / 2 - ext.x_bearing,
-                  (kSize - ext.height) / 2 - ext.y_bearing);
+    } while (ext.width > w - 8 && size > 5);
+    cairo_move_to(cr, (w - ext.width) / 2 - ext.x_bearing, (h - ext.height) / 2 - ext.y_bearing);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_show_text(cr, label.c_str());
     cairo_destroy(cr);
@@ -63,9 +62,9 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
     std::set<std::string> done;
     bool ok = true;
     auto tile = [&](const std::filesystem::path& rel, const std::string& label, double r, double g,
-                    double b) {
+                    double b, int w = kSize, int h = kSize) {
         if (!done.insert(rel.string()).second) return;
-        ok = writeTile(out / rel, label, r, g, b) && ok;
+        ok = writeTile(out / rel, label, r, g, b, w, h) && ok;
     };
     for (pugi::xpath_node n : doc.select_nodes("//Pet[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();
@@ -76,6 +75,40 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         tile(std::filesystem::path("pets") / (key + ".png"), key, 0.75, 0.35, 0.3);
         // The equipment screen's picture of the selected pet.
         tile(std::filesystem::path("equipment/pets") / (key + ".png"), key, 0.6, 0.4, 0.5);
+        // The recruit screen's large picture of the selected pet.
+        tile(std::filesystem::path("industry") / (key + ".png"), key, 0.5, 0.3, 0.6, 96, 96);
+    }
+    // The recruit cells' badge of an owned pet, one per language code.
+    for (const char* lang : {"en", "cn", "zh_CN", "zh_TW"})
+        tile(std::filesystem::path("industry") / (std::string("has_owned_") + lang + ".png"),
+             "owned", 0.2, 0.6, 0.25, 56, 22);
+    // The production cells' product pictures (industryIcon_assets_url).
+    for (pugi::xpath_node n : doc.select_nodes("//Product[@name]")) {
+        std::string name = n.node().attribute("name").as_string();
+        tile(std::filesystem::path("icon/industry") / (name + ".png"), name, 0.3, 0.6, 0.35);
+    }
+    // The finish-now screen's pictures of a pet upgrade and of coins.
+    for (pugi::xpath_node n : doc.select_nodes("//PetUpgrade[@name]")) {
+        std::string name = n.node().attribute("name").as_string();
+        tile(std::filesystem::path("icon/industry") / (name + ".png"), name, 0.6, 0.45, 0.2);
+    }
+    tile("gift/coin.png", "coin", 0.9, 0.75, 0.2);
+    // The upgrade screen: the shop pictures of the buildings and the plus
+    // of what a level brings.
+    for (pugi::xpath_node n : doc.select_nodes("//Building[@base_cache_key]")) {
+        std::string key = n.node().attribute("base_cache_key").as_string();
+        tile(std::filesystem::path("shop/building") / (key + ".png"), key, 0.55, 0.45, 0.3);
+    }
+    tile("icon/jiahao.png", "+", 0.2, 0.6, 0.2, 20, 20);
+    // The office cells' pictures: an open office and a hired clerk.
+    tile("icon/job/askpeople.png", "?", 0.7, 0.6, 0.4, 48, 48);
+    tile("npcs/yisi.png", "clerk", 0.4, 0.6, 0.7, 48, 48);
+    // The tech screen's pictures, learnt and not.
+    for (pugi::xpath_node n : doc.select_nodes("//Tech[@id]")) {
+        const std::string id = n.node().attribute("id").as_string();
+        tile(std::filesystem::path("tech") / ("tech" + id + ".png"), "T" + id, 0.3, 0.5, 0.85);
+        tile(std::filesystem::path("tech") / ("tech" + id + "_disable.png"), "T" + id, 0.5, 0.5,
+             0.5);
     }
     for (pugi::xpath_node n : doc.select_nodes("//Item[@base_cache_key]")) {
         std::string key = n.node().attribute("base_cache_key").as_string();

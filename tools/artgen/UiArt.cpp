@@ -18,6 +18,7 @@
 #include "EquipmentArt.h"
 #include "PreBattleFormationArt.h"
 #include "ShopArt.h"
+#include "ProduceArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
 #include "MainUiArt.h"
@@ -146,6 +147,7 @@ bool writeUiArt(const std::string& dir) {
     addShopArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
+    addProduceArt(s);
     addSoldierNoticeArt(s);
 
     if (!page.write(dir)) return false;

@@ -185,6 +185,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     };
     connectArea();
     connectShop();
+    connectBuildingScreens();
     // The action bar is drawn from the UI art and texts, there once the
     // start-up is complete.
     listeners_ +=

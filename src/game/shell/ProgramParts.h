@@ -20,13 +20,11 @@
 #include "game/shell/ProgramPetEquipment.h"
 #include "game/shell/ProgramScreens.h"
 #include "game/shell/ProgramSound.h"
-#include "game/standins/StandInPopups.h"
 #include "game/quest/QuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/control/help/UserHelpController.h"
 #include "game/standins/StandInQuestBanner.h"
 #include "game/shell/ProgramShop.h"
-#include "game/standins/shop/InterimShopService.h"
 #include "game/view/popup/PopupService.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/display/DisplayDriver.h"
@@ -35,6 +33,7 @@
 namespace dvk {
 
 class NpcDialogPopup;
+enum class BuildingScreen;
 
 class AreaController;
 class BattleWorld;
@@ -81,6 +80,10 @@ public:
     // views' links.
     void connectShop();
     void connectActionBar(double width, double height);
+    // The screens the action bar opens for a building (ProgramBuildingScreens.cpp).
+    void openBuildingScreen(BuildingScreen screen, const MapObjectRefPtr& building);
+    // The land covers' offer and the office link (ProgramBuildingScreens.cpp).
+    void connectBuildingScreens();
     void connectViewLinks();
     // The plates follow the HUD's zoom; loot flies to the HUD's bars.
     void connectHudTargets();
@@ -120,9 +123,9 @@ public:
     LoadServiceStarter loader;
     ProgramSound programSound;
     TavroSoundManager& sound;
-    // Built before the stand-in screens it names the offer through; it
-    // reaches them only once the program runs.
-    StandInPopups popups{screens};
+    // The popup port; the land offer's screen is set on it with the
+    // building screens.
+    PopupService popups;
     // The battle scene and its fighters' art; made with the layers.
     std::unique_ptr<FighterLibraries> fighterLibraries;
     std::unique_ptr<BattleWorld> battleWorld;
@@ -146,8 +149,7 @@ public:
     std::unique_ptr<GameShell> shell;
     // Owned by the game controller; none before the game starts.
     AreaController* area = nullptr;
-    InterimShopService interimShop;
-    ProgramShop shop{interimShop};
+    ProgramShop shop;
 
 private:
     // A view made after the map was laid out (a purchase, a new look) whose

@@ -5,6 +5,7 @@
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/PopupPriorities.h"
+#include "game/view/popup/ProducePopup.h"
 #include "game/view/popup/ShopPopup.h"
 
 namespace dvk {
@@ -22,6 +23,10 @@ void ProgramShop::showNeedResource(const std::vector<ResourceShortfall>& shortfa
 
 void ProgramShop::showShop() {
     ShopPopup::open();
+}
+
+void ProgramShop::openProduce(MapObjectRefPtr building) {
+    ProducePopup::open(building);
 }
 
 }  // namespace dvk

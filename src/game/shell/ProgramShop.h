@@ -1,6 +1,6 @@
 #pragma once
-// The program's shop port: the missing-resource prompt and the build shop;
-// production is still answered by the interim production screen.
+// The program's shop port: the missing-resource prompt, the build shop and
+// a building's production screen.
 
 #include "game/services/IShopService.h"
 
@@ -8,15 +8,10 @@ namespace dvk {
 
 class ProgramShop : public IShopService {
 public:
-    explicit ProgramShop(IShopService& production) : production_(production) {}
-
     void showNeedResource(const std::vector<ResourceShortfall>& shortfalls,
                           std::function<void(int)> completion) override;
     void showShop() override;
-    void openProduce(MapObjectRefPtr building) override { production_.openProduce(building); }
-
-private:
-    IShopService& production_;
+    void openProduce(MapObjectRefPtr building) override;
 };
 
 }  // namespace dvk

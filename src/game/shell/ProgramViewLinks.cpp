@@ -227,9 +227,8 @@ void ProgramParts::connectActionBar(double width, double height) {
         if (auto view = viewOf(b)) view->harvest();
     };
     host.openScreen = [this](BuildingScreen screen, IClickTipsBuilding& b) {
-        if (screen != BuildingScreen::Produce) return screens.openBuildingScreen(screen);
-        if (auto view = viewOf(b))
-            dvk::services().shop().openProduce(sharedAs<MapObjectRef>(*view));
+        auto view = viewOf(b);
+        openBuildingScreen(screen, view ? sharedAs<MapObjectRef>(*view) : nullptr);
     };
     host.startMove = [this](IClickTipsBuilding& b) {
         auto view = viewOf(b);

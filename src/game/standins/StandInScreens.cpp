@@ -21,22 +21,17 @@ void StandInScreens::open(const char* screen, const std::string& call) {
     called(screen, call, true);
 }
 
+// Production, finish-now, upgrade and research have their screens; the
+// action bar reaches these boxes for the rest only.
 const char* StandInScreens::buildingScreenName(BuildingScreen s) {
     switch (s) {
-        case BuildingScreen::Produce:
-            return "Production screen";
         case BuildingScreen::Smelt:
             return "Smelting screen";
-        case BuildingScreen::Tech:
-            return "Research screen";
         case BuildingScreen::Training:
             return "Training screen";
-        case BuildingScreen::Finish:
-            return "Finish-now screen";
-        case BuildingScreen::Upgrade:
-            return "Upgrade screen";
+        default:
+            return "Building screen";
     }
-    return "Building screen";
 }
 
 void StandInScreens::openBuildingScreen(BuildingScreen screen) {

@@ -38,7 +38,7 @@ TEST_F(QuestRecordsTest, MapCommandsCollectTheirRecordsInOrder) {
     auto farmView = viewOf(MapObjectRef::Kind::Building, building("220001", "320001"));
     const Product* pet = GameObjectManager::getInstance().getProductById("330101");
     const Product* coin = GameObjectManager::getInstance().getProductById("320001");
-    auto academy = viewOf(MapObjectRef::Kind::Building, building("231001"));
+    auto academy = viewOf(MapObjectRef::Kind::Building, building("230009"));
     auto house = viewOf(MapObjectRef::Kind::Building, building("210001", "320002"));
     auto complete = building("220001");
     complete->setConstruct_step(99);
@@ -76,7 +76,7 @@ TEST_F(QuestRecordsTest, MapCommandsCollectTheirRecordsInOrder) {
          {"HouseCollection|210001|1", "HavestBuildingProduct|210001|100"}},
         {"an academy harvest has no product record",
          [&] { return std::make_shared<HarvestBuildingCommand>(academy, nullptr); },
-         {"HouseCollection|231001|1"}},
+         {"HouseCollection|230009|1"}},
         {"a removal",
          [] { return std::make_shared<DestroyCommand>("5", "250001", "garbage"); },
          {"clean|250001|1"}},
@@ -94,7 +94,7 @@ TEST_F(QuestRecordsTest, MapCommandsCollectTheirRecordsInOrder) {
          {"NeighborBuildingCollection|220001|1", "NeighborResourceQuantityCollection||1",
           "NeighborResourceCollection|coin|5"}},
         {"help with a harvest of an academy",
-         [&] { return std::make_shared<HelpCommand>(3, "academy", "harvest", "231001", coin); },
+         [&] { return std::make_shared<HelpCommand>(3, "academy", "harvest", "230009", coin); },
          {}},
         {"help with a speed-up",
          [&] { return std::make_shared<HelpCommand>(3, "industry", "speedup", "220001", nullptr); },

@@ -32,7 +32,6 @@
 #include "RoadSteps.h"
 #include "Screenshot.h"
 #include "game/Game.h"
-#include "game/business/ExpansionMapCommand.h"
 #include "game/control/GameController.h"
 #include "game/control/area/AreaController.h"
 #include "game/control/area/AvatarController.h"
@@ -59,6 +58,7 @@
 #include "game/view/popup/PopupManager.h"
 #include "game/view/gui/shop/ShopItemPanel.h"
 #include "game/view/gui/shop/ShopTabPanel.h"
+#include "game/view/gui/producePanel/GuiProduceIndustryPanel.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/GameIsoPlayerGarbage.h"
@@ -73,6 +73,9 @@
 #include "game/view/popup/pvemap/PVEMapPopup.h"
 #include "game/view/popup/pvemap/PveMapPopupManager.h"
 #include "game/view/popup/ShopPopup.h"
+#include "game/view/popup/ExpansionPopup.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/ProducePopup.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
@@ -204,32 +207,6 @@ protected:
     }
 
     // --- the HUD's shop and the action bar
-    std::shared_ptr<InterimListPopup> screen() {
-        auto s = parts_->interimShop.lastScreen();
-        return s && s->stage() ? s : nullptr;
-    }
-    static std::shared_ptr<DisplayContainer> descendant(const DisplayContainer& in,
-                                                        const std::string& name) {
-        for (const auto& child : in.children()) {
-            auto c = std::dynamic_pointer_cast<DisplayContainer>(child);
-            if (!c) continue;
-            if (c->name() == name) return c;
-            if (auto found = descendant(*c, name)) return found;
-        }
-        return nullptr;
-    }
-    // The pick button of the screen's row of that name.
-    DisplayObjectPtr rowButton(InterimListPopup& popup, const std::string& name) {
-        auto list = descendant(popup, "list");
-        for (std::size_t i = 0; list && i < popup.rows().size(); ++i) {
-            if (popup.rows()[i].name != name) continue;
-            if (list->numChildren() <= static_cast<int>(i)) return nullptr;
-            auto row =
-                std::dynamic_pointer_cast<DisplayContainer>(list->getChildAt(static_cast<int>(i)));
-            return row ? row->getChildByName("pickButton") : nullptr;
-        }
-        return nullptr;
-    }
     // The build shop while it is shown.
     std::shared_ptr<ShopPopup> shopScreen() {
         if (!ShopPopup::hasInstance()) return nullptr;
@@ -295,6 +272,16 @@ protected:
         ASSERT_TRUE(area().isPlacingMapObject());
         EXPECT_EQ(area().areaState(), "PLACING_BUILDING");
         EXPECT_TRUE(ShopBuildingConfirmTip::getInstance().showing());
+    }
+    // The land offer on show, or null.
+    std::shared_ptr<ExpansionPopup> landOffer() {
+        auto s = std::dynamic_pointer_cast<ExpansionPopup>(PopupManager::instance().currentPopup());
+        return s && s->stage() ? s : nullptr;
+    }
+    // The production screen on show, or null.
+    std::shared_ptr<ProducePopup> productionScreen() {
+        auto s = std::dynamic_pointer_cast<ProducePopup>(PopupManager::instance().currentPopup());
+        return s && s->stage() ? s : nullptr;
     }
     // The shop's pick shows once its art is in.
     bool carriedHasArt() {
@@ -612,15 +599,26 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] {
             auto& bar = BuildingClickTips::getInstance();
             pressObject(bar.part("collect_b"));
-            auto production = screen();
-            ASSERT_TRUE(production) << "the production screen";
-            ASSERT_FALSE(production->rows().empty());
+            ASSERT_TRUE(productionScreen()) << "the production screen";
+        });
+    road_.step(
+        "a press on the grid's first cell starts the farm's product",
+        [this] { return productionScreen() && productionScreen()->grid()->layoutOver(); },
+        [&] {
+            auto production = productionScreen();
+            auto* cell = production->grid()->panelItems.empty()
+                             ? nullptr
+                             : dynamic_cast<GuiProduceIndustryPanel*>(
+                                   production->grid()->panelItems.front().get());
+            ASSERT_TRUE(cell && cell->art()) << "the farm's first product";
+            EXPECT_EQ(cell->productInfo()->id, "320001");
             const int produced = naming_.count("building/Produce");
             const int energy = player().energy();
-            pressObject(rowButton(*production, production->rows().front().name));
+            pressObject(cell->art());
             EXPECT_EQ(naming_.count("building/Produce"), produced + 1);
             EXPECT_EQ(record(farm).product_id(), "320001");
             EXPECT_EQ(player().energy(), energy - 1) << "the product's power cost";
+            EXPECT_FALSE(productionScreen()) << "the production closes the screen";
         });
     road_.step(
         "a press elsewhere ends the move where the farm stood",
@@ -777,12 +775,13 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] { return record(farm).state() == PlayerBuilding::WAITTING_PRODUCING; },
         [&] { EXPECT_EQ(farm->statusPlateKind(), GameIsoPlayerBuilding::WAITING_PLATE); });
 
-    // F. A block next to the opened land, bought as the land offer's buy
-    // does; its garbage is cleared in turn.
+    // F. A block next to the opened land, bought through its cover's land
+    // offer; its garbage is cleared in turn.
     const GridPoint block{16, 8};
     auto blockGarbage = std::make_shared<std::vector<std::shared_ptr<GameIsoPlayerGarbage>>>();
+    auto blockPrice = std::make_shared<std::int32_t>(0);
     road_.step(
-        "a block is bought", [] { return true; },
+        "a press on the block's cover opens the land offer", [] { return true; },
         [&] {
             ASSERT_TRUE(map().checkExpasioned(block));
             std::shared_ptr<iso::IsoExtendCover> cover;
@@ -795,18 +794,30 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
                     g->gridY() >= block.y && g->gridY() < block.y + 8)
                     blockGarbage->push_back(g);
             ASSERT_GE(blockGarbage->size(), 2u);
-            Player& p = player();
-            // The n-th bought block costs the n-th row.
-            const auto nth = static_cast<std::int32_t>(p.expanedMapPoints().size()) -
-                             GameUtils::HOME_INITED_EXPANDED_NUM + 1;
+            press(stagePoint(block.x + 4, block.y + 4));
+            auto offer = landOffer();
+            ASSERT_TRUE(offer) << "the cover's land offer";
+            // The blocks bought so far choose the row.
+            const auto bought = static_cast<std::int32_t>(player().expanedMapPoints().size()) -
+                                GameUtils::HOME_INITED_EXPANDED_NUM;
             const ExtendMap* price =
-                GameObjectManager::getInstance().getExtendById(RecordKey(std::to_string(nth)));
+                GameObjectManager::getInstance().getExtendById(RecordKey(std::to_string(bought)));
             ASSERT_TRUE(price);
-            std::make_shared<ExpansionMapCommand>(block, [] {})->execute();
-            GameObjectManager::getInstance().updatePlayer("coin",
-                                                          p.coin - (price ? price->coin_cost : 0));
-            p.addExpanedMapPoints(block);
-            cover->onExpansionBought();
+            EXPECT_EQ(offer->price(), price->coin_cost);
+            EXPECT_TRUE(offer->buyEnabled());
+            *blockPrice = offer->price();
+        });
+    road_.step(
+        "the offer's buy takes the coins and counts the block",
+        [this] { return landOffer() != nullptr; },
+        [&] {
+            const std::int32_t coins = player().coin;
+            const std::size_t blocks = player().expanedMapPoints().size();
+            pressObject(landOffer()->buyButton());
+            EXPECT_EQ(naming_.count("user/ExtendMap"), 1);
+            EXPECT_EQ(player().coin, coins - *blockPrice);
+            EXPECT_EQ(player().expanedMapPoints().size(), blocks + 1);
+            EXPECT_FALSE(landOffer()) << "buying closes the offer";
         });
     road_.step(
         "the block opens and its garbage takes the server's ids",

@@ -15,8 +15,10 @@
 #include "game/model/player/Player.h"
 #include "game/util/AppConfig.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/gui/producePanel/GuiProduceIndustryPanel.h"
 #include "game/view/loot/LootManager.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/popup/ProducePopup.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
 #include "iso/Tile.h"
@@ -68,6 +70,11 @@ private:
 class ProgramActionBar : public ProgramPlayTest {
 protected:
     ProgramParts& parts() { return *partsNow; }
+    // The production screen on show, or null.
+    static std::shared_ptr<ProducePopup> productionScreen() {
+        auto s = std::dynamic_pointer_cast<ProducePopup>(PopupManager::instance().currentPopup());
+        return s && s->stage() ? s : nullptr;
+    }
     Point tileCentre(GridPoint g) {
         const iso::Pt3 a = iso::Map::gridToScreen(g);
         const iso::Pt3 b = iso::Map::gridToScreen({g.x + 1, g.y + 1});
@@ -185,13 +192,22 @@ TEST_F(ProgramActionBar, AFarmsStepDropsPickThemselvesUpAndItsBarSlidesAwayOnceP
                 EXPECT_EQ(bar.text("collect")->text(), AppConfig::text.getValue("produce"));
                 touch(*bar.part("collect_b"));
                 *pressedAt = now();
-                auto screen = parts().interimShop.lastScreen();
-                ASSERT_TRUE(screen && screen->stage()) << "the production screen";
-                ASSERT_FALSE(screen->rows().empty());
+                ASSERT_TRUE(productionScreen()) << "the production screen";
+            });
+        // Its grid is laid out a frame later; the first cell starts the
+        // farm's first product.
+        steps.then(
+            [this] { return productionScreen() && productionScreen()->grid()->layoutOver(); },
+            [this, energy] {
+                const auto& cells = productionScreen()->grid()->panelItems;
+                ASSERT_FALSE(cells.empty());
+                auto* cell = dynamic_cast<GuiProduceIndustryPanel*>(cells.front().get());
+                ASSERT_TRUE(cell && cell->art());
                 *energy = player().energy();
-                screen->pick(0);
+                touch(*cell->art());
                 EXPECT_EQ(farm()->modelPtr()->product_id(), "320001");
                 EXPECT_EQ(player().energy(), *energy - 1);
+                EXPECT_FALSE(productionScreen()) << "the production closes the screen";
             });
         steps.then(
             [pressedAt] {

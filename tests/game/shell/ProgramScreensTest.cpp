@@ -32,6 +32,7 @@
 #include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/EquipmentStrengthenPopup.h"
 #include "game/view/popup/StoragePopup.h"
+#include "game/view/popup/ExpansionPopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -63,6 +64,7 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
     if (dynamic_cast<StoragePopup*>(shown.get())) return "bag screen";
     if (dynamic_cast<EquipmentStrengthenPopup*>(shown.get())) return "strengthening screen";
+    if (dynamic_cast<ExpansionPopup*>(shown.get())) return "expansion offer";
     return shown ? "another popup" : "nothing";
 }
 
@@ -108,7 +110,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
              [&] {
                  parts.services.popups().showExpansionOffer(1, {8, 0}, nullptr);
              },
-             StandInPopups::EXPANSION_OFFER},
+             "expansion offer"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.control);

@@ -43,9 +43,13 @@ void PopupService::showServerError(const std::string& text, const std::string& b
     PopupManager::instance().addPopupInFront(serverError_, true);
 }
 
-void PopupService::showExpansionOffer(int type, GridPoint point, std::function<void()>) {
-    GameLog::print("popup: expansion offer ", type, " at ", point.x, ",", point.y,
-                   " (no expansion screen in this build)");
+void PopupService::showExpansionOffer(int type, GridPoint point, std::function<void()> bought) {
+    if (!expansionOffer_) {
+        GameLog::printError("popup: no land offer screen for the block at ", point.x, ",",
+                            point.y);
+        return;
+    }
+    expansionOffer_(type, point, std::move(bought));
 }
 
 void PopupService::showMapLoadError() {

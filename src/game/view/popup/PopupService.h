@@ -36,12 +36,17 @@ public:
                      std::function<void()> cancel, const std::string& okLabel,
                      const std::string& cancelLabel) override;
 
+    // The land offer's screen (made by the program, above this layer).
+    using ExpansionOffer = std::function<void(int, GridPoint, std::function<void()>)>;
+    void setExpansionOffer(ExpansionOffer offer) { expansionOffer_ = std::move(offer); }
+
     // The run's server-error popup, once made.
     const std::shared_ptr<ServerErrorPopup>& serverErrorPopup() const { return serverError_; }
 
 private:
     std::shared_ptr<ServerErrorPopup> serverError_;
     std::function<void()> serverErrorAction_;
+    ExpansionOffer expansionOffer_;
 };
 
 }  // namespace dvk

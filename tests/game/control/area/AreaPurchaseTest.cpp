@@ -134,7 +134,7 @@ TEST_F(AreaPurchaseTest, AShortageOfAnyCurrencyTakenRemovesTheObjectAndSendsNoth
         {"essence for a building",
          [](AreaPurchaseTest& t) {
              t.openLand(0, 23);
-             auto academy = t.shopBuilding("231001", 10, 10);
+             auto academy = t.shopBuilding("230009", 10, 10);
              t.area->addBuildingToMap(academy);
              t.clickTip(true);
              return std::shared_ptr<iso::IsoMapEntity>(academy);

@@ -83,7 +83,7 @@ TEST_F(StatusPlateTest, TheKindFollowsTheStateTheBuildingTypeAndTheMapMode) {
          StatusPlateKind::Harvest},
         {"a ready barracks", "230004", PlayerBuilding::HARVESTABLE, "HOME", false,
          StatusPlateKind::None},
-        {"a ready academy", "231001", PlayerBuilding::HARVESTABLE, "HOME", false,
+        {"a ready academy", "230009", PlayerBuilding::HARVESTABLE, "HOME", false,
          StatusPlateKind::None},
         {"an idle farm", "220001", PlayerBuilding::WAITTING_PRODUCING, "HOME", false,
          StatusPlateKind::WaittingProducing},

@@ -23,7 +23,10 @@
 #include "game/control/GameController.h"
 #include "game/model/Building.h"
 #include "game/model/InitialGameArea.h"
-#include "game/standins/shop/InterimShopService.h"
+#include "game/view/gui/producePanel/GuiProduceIndustryPanel.h"
+#include "game/view/popup/BuildingUpGradePopup.h"
+#include "game/view/popup/ProducePopup.h"
+#include "game/view/popup/WorkInProgressPopup.h"
 #include "game/util/MapConfig.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
@@ -210,8 +213,8 @@ TEST_F(VisitFromGatewayTest, TheNeighboursIslandThenHomeAndAStaleVisitReplyIsDro
 }
 
 // A lumberyard bought and built through the real commands, then set to work
-// through the interim production screen: the gateway keeps the product.
-TEST_F(HomeFromGatewayTest, AProductStartedOnTheInterimProductionScreen) {
+// through a cell of its production screen: the gateway keeps the product.
+TEST_F(HomeFromGatewayTest, AProductStartedOnTheProductionScreen) {
     Player& p = home();
     std::vector<std::string> errors;
     ports->showServerErrorPopup = [&](const std::string& t) { errors.push_back(t); };
@@ -233,10 +236,13 @@ TEST_F(HomeFromGatewayTest, AProductStartedOnTheInterimProductionScreen) {
         settle();
     }
     ASSERT_TRUE(mill->isWaittingProducing());
-    InterimShopService shop;
-    ASSERT_EQ(shop.produceRows(view).size(), 1u);
+    auto screen = ProducePopup::make(view);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(ProducePopup::productList(*mill->building()), std::vector<std::string>{"320010"});
+    GuiProduceIndustryPanel cell;
+    cell.setData(Value("320010"));
     const std::int32_t coins = p.coin;
-    ASSERT_TRUE(InterimShopService::produce(view, "320010"));
+    cell.onClick();
     EXPECT_EQ(p.coin, coins - 20);
     settle();
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -248,6 +254,116 @@ TEST_F(HomeFromGatewayTest, AProductStartedOnTheInterimProductionScreen) {
         if (b->dataid() == mill->dataid()) {
             found = true;
             EXPECT_EQ(b->product_id(), "320010");
+        }
+    EXPECT_TRUE(found);
+}
+
+// The same product finished at once on the finish-now screen: the gateway
+// charges the client's price and the building reads ready to harvest on
+// both sides.
+TEST_F(HomeFromGatewayTest, AProductionFinishedForPointsIsReadyToHarvest) {
+    Player& p = home();
+    std::vector<std::string> errors;
+    ports->showServerErrorPopup = [&](const std::string& t) { errors.push_back(t); };
+    p.coin = std::max(p.coin, 1000);
+    p.setEnergy(std::max(p.energy(), 10));
+    auto mill = std::make_shared<PlayerBuilding>();
+    mill->setItemid("220007");
+    // Free opened land (the gateway refuses any other).
+    mill->setIso_x(9);
+    mill->setIso_y(13);
+    p.addPlayerBuilding(mill);
+    auto view = viewOf(MapObjectRef::Kind::Building, mill);
+    std::make_shared<BuyBuildingCommand>("700003", "industry", view)->execute();
+    settle();
+    ASSERT_GT(mill->dataid(), 0);
+    for (int step = 1; step <= mill->building()->total_construct_step; ++step) {
+        mill->setConstruct_step(step);
+        std::make_shared<BuildBuildingCommand>(*mill, [] {})->execute();
+        settle();
+    }
+    ASSERT_TRUE(mill->isWaittingProducing());
+    auto screen = ProducePopup::make(view);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(ProducePopup::productList(*mill->building()), std::vector<std::string>{"320010"});
+    GuiProduceIndustryPanel cell;
+    cell.setData(Value("320010"));
+    const std::int32_t coins = p.coin;
+    cell.onClick();
+    EXPECT_EQ(p.coin, coins - 20);
+    settle();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(mill->isProducing());
+    // The gateway's points (the purchase above paid some there only).
+    Player& loaded = home();
+    const std::int32_t points = loaded.points;
+    ASSERT_GE(points, 3);
+    auto finishing = WorkInProgressPopup::make(view);
+    ASSERT_TRUE(finishing);
+    EXPECT_EQ(finishing->price(), 3) << "1200 s left: the 1800 s bracket";
+    finishing->finish();
+    EXPECT_EQ(loaded.points, points - 3);
+    EXPECT_TRUE(mill->isReadyToHarvest());
+    settle();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    Player& again = home();
+    EXPECT_EQ(again.points, points - 3);
+    bool found = false;
+    for (const auto& b : again.buildings())
+        if (b->dataid() == mill->dataid()) {
+            found = true;
+            EXPECT_TRUE(b->isReadyToHarvest());
+        }
+    EXPECT_TRUE(found);
+}
+
+// A house bought and built, then raised a level on its upgrade screen: the
+// gateway keeps the level and takes the same coins.
+TEST_F(HomeFromGatewayTest, AHouseUpgradedOnItsUpgradeScreen) {
+    Player& p = home();
+    std::vector<std::string> errors;
+    ports->showServerErrorPopup = [&](const std::string& t) { errors.push_back(t); };
+    p.setEnergy(std::max(p.energy(), 20));
+    auto house = std::make_shared<PlayerBuilding>();
+    house->setItemid("210001");
+    house->setIso_x(9);
+    house->setIso_y(13);
+    p.addPlayerBuilding(house);
+    auto view = viewOf(MapObjectRef::Kind::Building, house);
+    std::make_shared<BuyBuildingCommand>("700001", "house", view)->execute();
+    settle();
+    ASSERT_GT(house->dataid(), 0);
+    for (int step = 1; step <= house->building()->total_construct_step; ++step) {
+        house->setConstruct_step(step);
+        std::make_shared<BuildBuildingCommand>(*house, [] {})->execute();
+        settle();
+    }
+    ASSERT_TRUE(errors.empty()) << errors.front();
+
+    Player& loaded = home();
+    std::shared_ptr<PlayerBuilding> built;
+    for (const auto& b : loaded.buildings())
+        if (b->dataid() == house->dataid()) built = b;
+    ASSERT_TRUE(built);
+    const std::int32_t coins = loaded.coin;
+    ASSERT_GE(coins, 300);
+    auto& screen = BuildingUpGradePopup::instance();
+    screen.getBuilding(viewOf(MapObjectRef::Kind::Building, built));
+    ASSERT_EQ(screen.action(), BuildingUpGradePopup::Action::Upgrade);
+    screen.pressButton();
+    EXPECT_EQ(built->level(), 2);
+    EXPECT_EQ(loaded.coin, coins - 300);
+    settle();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    Player& again = home();
+    EXPECT_EQ(again.coin, coins - 300);
+    bool found = false;
+    for (const auto& b : again.buildings())
+        if (b->dataid() == house->dataid()) {
+            found = true;
+            EXPECT_EQ(b->level(), 2);
         }
     EXPECT_TRUE(found);
 }
