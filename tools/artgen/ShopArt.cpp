@@ -38,7 +38,8 @@ json shopPanelBitmap() {
 
 // 440 by 300: the prompt's face with its title "TitleText", "subTitle",
 // the price and amount lines "t1" and "t2", the buy button "OKBtn", the
-// list form's "BuyBtn" and the close button.
+// list form's "BuyBtn", the soldier notice's "rechargeBtn" (in the
+// buy button's place) and the close button.
 json needResourcePopup() {
     const double W = 440, H = 300;
     json c = json::array();
@@ -52,6 +53,7 @@ json needResourcePopup() {
     c.push_back(text("t2", 50, 154, W - 100, 30, "", 20, kInk, "center"));
     c.push_back(symbol("dvk.gameUI.CommonButton", "OKBtn", (W - 140) / 2, H - 76));
     c.push_back(symbol("dvk.gameUI.CommonButton", "BuyBtn", W - 160, H - 76));
+    c.push_back(symbol("dvk.gameUI.CommonButton", "rechargeBtn", (W - 140) / 2, H - 76));
     c.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", W - 30, 30));
     return stillClip(std::move(c));
 }

@@ -958,7 +958,16 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(box->shownPetExp(), 6);
             EXPECT_TRUE(box->paid());
             EXPECT_EQ(player().exp, before->first + 8);
-            for (const auto& pet : player().pets()) EXPECT_EQ(pet->exp, 6) << pet->itemid();
+            // The two pets of the battle gain; the one bought in the shop
+            // stayed home.
+            int fought = 0;
+            for (const auto& pet : player().pets()) {
+                if (pet->exp == 6)
+                    ++fought;
+                else
+                    EXPECT_EQ(pet->exp, 0) << "a pet outside the battle: " << pet->itemid();
+            }
+            EXPECT_EQ(fought, 2) << "the battle's two pets";
             ASSERT_TRUE(player().pveBattleStatus);
             EXPECT_EQ(player().pveBattleStatus->nowmapindex, 1010102) << "the next map";
             const auto kept = state_.campaign(state_.player(kUid)->gameuid);

@@ -86,6 +86,8 @@ void CleanTimeQueuePopup::init() {
     showPrice();
     ok_ = artChild<Clip>("OKBtn");
     if (auto buyAll = _currentlyMC->getChild<Clip>("BuyBtn")) buyAll->setVisible(false);
+    // The soldier notice's button on the same art.
+    if (auto recharge = _currentlyMC->getChild<Clip>("rechargeBtn")) recharge->setVisible(false);
     std::weak_ptr<DisplayObject> self = ptr();
     registerPopupButton(
         ok_,

@@ -84,6 +84,8 @@ void NeedResourcePopup::init() {
     ok_ = artChild<Clip>("OKBtn");
     // The list form's button; this prompt shows the single offer.
     artChild<Clip>("BuyBtn")->setVisible(false);
+    // The soldier notice's button on the same art.
+    if (auto recharge = _currentlyMC->getChild<Clip>("rechargeBtn")) recharge->setVisible(false);
     std::weak_ptr<DisplayObject> self = ptr();
     registerPopupButton(
         ok_,

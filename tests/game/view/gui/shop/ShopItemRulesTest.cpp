@@ -62,15 +62,15 @@ TEST_F(ShopItemRules, TheLockTextFollowsItsSteps) {
 }
 
 TEST_F(ShopItemRules, TheUnlockListOpensAllButTheCountAndTheBuiltMark) {
-    ShopItem academy = anOffer(ShopItem::BUILDING, 231001);
+    ShopItem academy = anOffer(ShopItem::BUILDING, 230009);
     academy.unlock_level = 10;
     academy.main_city_level = 3;
     EXPECT_EQ(ShopItemPanel::isLock(academy), "City 3");
-    GameObjectManager::getInstance().updateUnlockItemList(Value("231001"));
+    GameObjectManager::getInstance().updateUnlockItemList(Value("230009"));
     EXPECT_EQ(ShopItemPanel::isLock(academy), "");
-    onMap = "231001";
+    onMap = "230009";
     EXPECT_EQ(ShopItemPanel::isLock(academy), "Built ");
-    own(*player, "231001", 1);  // the main city's level 1 allows one academy
+    own(*player, "230009", 1);  // the main city's level 1 allows one academy
     EXPECT_EQ(ShopItemPanel::isLock(academy), "Built Max");
 }
 
