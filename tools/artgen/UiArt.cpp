@@ -15,6 +15,7 @@
 #include "CoverArt.h"
 #include "FormationArt.h"
 #include "EquipmentArt.h"
+#include "SmeltArt.h"
 #include "PreBattleFormationArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
@@ -139,6 +140,7 @@ bool writeUiArt(const std::string& dir) {
     addArenaArt(s);
     addFormationArt(s);
     addEquipmentArt(s);
+    addSmeltArt(s);
     addPreBattleFormationArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);

@@ -15,6 +15,7 @@
 #include "game/util/GameLog.h"
 #include "game/view/components/ui/HBox.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/popup/SmeltEquipmentPopup.h"
 #include "game/view/iso/map/BuildingViewLinks.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/GameIsoPlayerProp.h"
@@ -214,6 +215,7 @@ void ProgramParts::connectActionBar(double width, double height) {
         if (auto view = viewOf(b)) view->harvest();
     };
     host.openScreen = [this](BuildingScreen screen, IClickTipsBuilding& b) {
+        if (screen == BuildingScreen::Smelt) return (void)SmeltEquipmentPopup::open();
         if (screen != BuildingScreen::Produce) return screens.openBuildingScreen(screen);
         if (auto view = viewOf(b))
             dvk::services().shop().openProduce(sharedAs<MapObjectRef>(*view));

@@ -1,0 +1,304 @@
+#include "game/view/popup/SmeltEquipmentPopup.h"
+
+#include <cmath>
+
+#include "game/business/SmeltEquipmentCommand.h"
+#include "game/model/Equipment.h"
+#include "game/model/SmeltEquipment.h"
+#include "game/model/player/GameObjectManager.h"
+#include "game/model/player/ModelLookups.h"
+#include "game/model/player/Player.h"
+#include "game/model/player/PlayerEquipment.h"
+#include "game/util/AppConfig.h"
+#include "game/util/GameLog.h"
+#include "game/util/MapConfig.h"
+#include "game/view/components/ui/GameSkinButtonManager.h"
+#include "game/view/popup/PopupButtons.h"
+#include "game/view/popup/PopupManager.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/tween/Tween.h"
+
+namespace dvk {
+
+namespace {
+
+std::string say(const std::string& key) {
+    return AppConfig::text.getText(key);
+}
+
+std::string percent(double chance) {
+    return std::to_string(static_cast<int>(std::lround(chance * 100))) + "%";
+}
+
+constexpr double kPicture = 57;
+constexpr int kFirstSmelterCell = 6;
+
+}  // namespace
+
+std::shared_ptr<SmeltEquipmentPopup> SmeltEquipmentPopup::open() {
+    if (!GameObjectManager::getInstance().activePlayer()) {
+        GameLog::printError("smelting: no active player");
+        return nullptr;
+    }
+    auto screen = Popup::create<SmeltEquipmentPopup>();
+    PopupManager::instance().addPopup(screen);
+    return screen;
+}
+
+SmeltEquipmentPopup::SmeltEquipmentPopup() : GeneralPopup(-1, -1, ART) {}
+
+void SmeltEquipmentPopup::init() {
+    _currentlyMC->setCacheAsBitmap(false);
+    titleText().setText(say("SmeltEquipment"));
+    if (auto info = artChild<TextField>("infoText")) info->setText(say("SmeltEquipmentTips"));
+    cost_ = artChild<Clip>("smeltCon");
+    smeltButton_ = cost_->getChild<Clip>("smelt");
+    check_ = cost_->getChild<Clip>("check");
+    if (!smeltButton_) failArt("smeltCon.smelt");
+    if (!check_) failArt("smeltCon.check");
+    registerPopupButton(
+        smeltButton_, [this] { smelt(); }, say("Smelt"));
+    check_->gotoAndStop(1);
+    check_->setButtonMode(true);
+    clicks_.push_back(check_->listen(MouseEvent::CLICK, [this](Event&) { togglePoints(); }));
+    cost_->setVisible(false);
+
+    const std::array<std::function<void()>, 4> pageActions = {
+        [this] { lastPage(); }, [this] { pageStart(); }, [this] { nextPage(); },
+        [this] { pageEnd(); }};
+    for (int i = 0; i < 4; ++i) {
+        pages_[static_cast<std::size_t>(i)] = artChild<Clip>("b" + std::to_string(i + 1));
+        registerPopupButton(pages_[static_cast<std::size_t>(i)],
+                            pageActions[static_cast<std::size_t>(i)], "");
+    }
+    tips_ = artChild<TextField>("tips");
+    tipsY_ = tips_->y();
+    tips_->setVisible(false);
+
+    for (int i = 0; i < 10; ++i) {
+        const std::string name =
+            i < 6 ? "e" + std::to_string(i + 1) : "icon" + std::to_string(i - 5);
+        Cell& cell = cells_[static_cast<std::size_t>(i)];
+        cell.clip = artChild<Clip>(name);
+        cell.picture =
+            std::make_shared<Image>("", static_cast<int>(kPicture), static_cast<int>(kPicture));
+        cell.picture->setPosition(4, 4);
+        cell.picture->setMouseEnabled(false);
+        cell.picture->setVisible(false);
+        cell.clip->addChild(cell.picture);
+        if (i != kPreview) {
+            cell.clip->setButtonMode(true);
+            clicks_.push_back(
+                cell.clip->listen(MouseEvent::CLICK, [this, i](Event&) { clickCell(i); }));
+        }
+    }
+    smelter_ =
+        std::make_unique<smeltrules::Smelter>(*GameObjectManager::getInstance().activePlayer());
+}
+
+void SmeltEquipmentPopup::finishConstruction() {
+    GeneralPopup::finishConstruction();
+    upEqList();
+}
+
+void SmeltEquipmentPopup::dispose() {
+    *alive_ = false;
+    for (auto& c : clicks_) c.dispose();
+    if (tips_) Tween::killTweensOf(tips_.get());
+    GeneralPopup::dispose();
+}
+
+void SmeltEquipmentPopup::clickToClose() {
+    fill(kPreview, nullptr);
+    GeneralPopup::clickToClose();
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void SmeltEquipmentPopup::enableButton(const ClipPtr& clip, bool on) {
+    GameSkinButtonManager::getInstance().enabledButton(clip, on);
+    if (clip == smeltButton_) smeltOn_ = on;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (clip == pages_[i]) pagesOn_[i] = on;
+}
+
+bool SmeltEquipmentPopup::smeltEnabled() const {
+    return smeltOn_;
+}
+
+bool SmeltEquipmentPopup::pageButtonEnabled(int button) const {
+    return button >= 1 && button <= 4 && pagesOn_[static_cast<std::size_t>(button - 1)];
+}
+
+void SmeltEquipmentPopup::fill(int index, const smeltrules::PiecePtr& piece) {
+    Cell& cell = cells_[static_cast<std::size_t>(index)];
+    cell.piece = piece;
+    const Equipment* record = piece ? lookups::equipment(piece->itemid) : nullptr;
+    if (!record) {
+        cell.picture->setVisible(false);
+        return;
+    }
+    cell.picture->reloadImage(record->pictureUrl(MapConfig::getInstance(), piece->quality));
+    cell.picture->setVisible(true);
+}
+
+std::string SmeltEquipmentPopup::cellPicture(int index) const {
+    const Cell& cell = cells_[static_cast<std::size_t>(index)];
+    return cell.piece && cell.picture->visible() ? cell.picture->currentUrl() : "";
+}
+
+void SmeltEquipmentPopup::upEqList() {
+    const auto shown = smelter_->window();
+    const bool anyLeft = !smelter_->list().empty();
+    for (int i = 0; i < smeltrules::kWindow; ++i)
+        fill(i, i < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(i)] : nullptr);
+    // With no candidate left the buttons keep their state.
+    if (!anyLeft) return;
+    enableButton(pages_[0], smelter_->canGoBack());
+    enableButton(pages_[1], smelter_->canGoBack());
+    enableButton(pages_[2], smelter_->canGoOn());
+    enableButton(pages_[3], smelter_->canGoOn());
+}
+
+void SmeltEquipmentPopup::redrawSmelter() {
+    for (int i = 0; i < smeltrules::kCells; ++i)
+        fill(kFirstSmelterCell + i, smelter_->cells()[static_cast<std::size_t>(i)]);
+}
+
+void SmeltEquipmentPopup::showCosts() {
+    const SmeltEquipment* row = smelter_->row();
+    auto set = [this](const char* child, const std::string& value) {
+        if (auto t = cost_->getChild<TextField>(child)) t->setText(value);
+    };
+    set("t1", say("SmeltChance") + (row ? percent(row->chance) : ""));
+    set("t2", say("SmeltCoinCost"));
+    set("t3", row ? std::to_string(row->coin_cost) : "");
+    set("t4", say("SmeltChance") + (row ? percent(row->cash_chance) : ""));
+    set("t5", say("SmeltPointCost"));
+    set("t6", row ? std::to_string(row->cash_cost) : "");
+}
+
+bool SmeltEquipmentPopup::infoShown() const {
+    auto info = _currentlyMC->getChild<TextField>("infoText");
+    return info && info->visible();
+}
+
+std::string SmeltEquipmentPopup::text(const std::string& child) const {
+    auto t = cost_->getChild<TextField>(child);
+    if (!t) t = _currentlyMC->getChild<TextField>(child);
+    return t ? t->text() : "";
+}
+
+void SmeltEquipmentPopup::message(const std::string& key) {
+    lastMessage_ = key;
+    Tween::killTweensOf(tips_.get());
+    tips_->setText(say(key));
+    tips_->setY(tipsY_);
+    tips_->setAlpha(1);
+    tips_->setVisible(true);
+    Tween::to(tips_, 3,
+              TweenVars().to("alpha", 0).to("y", tipsY_ - 75).onComplete([t = tips_.get()] {
+                  t->setVisible(false);
+              }));
+}
+
+// --- the smelter ---------------------------------------------------------------
+
+void SmeltEquipmentPopup::clickCell(int index) {
+    if (index < 0 || index >= kPreview || waiting_) return;
+    const auto piece = cells_[static_cast<std::size_t>(index)].piece;
+    if (!piece || piece->dataid <= 0) return;
+    updateSmelter(piece, index < kFirstSmelterCell);
+}
+
+void SmeltEquipmentPopup::updateSmelter(const smeltrules::PiecePtr& piece, bool fromList) {
+    auto info = _currentlyMC->getChild<TextField>("infoText");
+    if (fromList) {
+        const auto refusal = smelter_->place(piece);
+        if (refusal != smeltrules::Refusal::None) {
+            message("SmeltEquipment_" + std::to_string(static_cast<int>(refusal)));
+            return;
+        }
+        redrawSmelter();
+        upEqList();
+        if (smelter_->placed().size() == 1) {
+            showCosts();
+            cost_->setVisible(true);
+            if (info) info->setVisible(false);
+            points_ = 0;
+            check_->gotoAndStop(1);
+            enableButton(smeltButton_, false);
+            auto preview = std::make_shared<PlayerEquipment>();
+            preview->dataid = 0;
+            preview->itemid = piece->itemid;
+            preview->quality = piece->quality + 1;
+            fill(kPreview, preview);
+        }
+        if (smelter_->full()) enableButton(smeltButton_, true);
+        return;
+    }
+    if (!smelter_->takeOut(*piece)) return;
+    redrawSmelter();
+    upEqList();
+    enableButton(smeltButton_, false);
+    if (smelter_->empty()) {
+        cost_->setVisible(false);
+        if (info) info->setVisible(true);
+        fill(kPreview, nullptr);
+    }
+}
+
+void SmeltEquipmentPopup::togglePoints() {
+    points_ = points_ ? 0 : 1;
+    check_->gotoAndStop(points_ ? 2 : 1);
+}
+
+void SmeltEquipmentPopup::nextPage() {
+    smelter_->nextPage();
+    upEqList();
+}
+void SmeltEquipmentPopup::lastPage() {
+    smelter_->lastPage();
+    upEqList();
+}
+void SmeltEquipmentPopup::pageStart() {
+    smelter_->pageStart();
+    upEqList();
+}
+void SmeltEquipmentPopup::pageEnd() {
+    smelter_->pageEnd();
+    upEqList();
+}
+
+void SmeltEquipmentPopup::smelt() {
+    if (!smelter_->full() || waiting_) return;
+    auto& gom = GameObjectManager::getInstance();
+    const ResourceChange costs = smelter_->costs(points_ == 1);
+    if (!gom.checkUserStatus(costs)) return;
+    gom.updatePlayerMulit(gom.getModifyValue(costs));
+    Value ids = Value::array();
+    for (std::int32_t id : smelter_->placedIds()) ids.push(id);
+    // One send per fusion: the button waits for the reply.
+    waiting_ = true;
+    enableButton(smeltButton_, false);
+    fill(kPreview, nullptr);
+    std::make_shared<SmeltEquipmentCommand>(ids, points_,
+                                            [this, alive = alive_](const Value& reply) {
+                                                if (*alive) onReply(reply);
+                                            })
+        ->execute();
+}
+
+void SmeltEquipmentPopup::onReply(const Value& reply) {
+    waiting_ = false;
+    message(reply["suc"].toInt32() == 1 ? "SmeltSuc" : "SmeltFail");
+    // The result animations are not loaded, so the result shows at once.
+    Player* player = GameObjectManager::getInstance().activePlayer();
+    if (player) smelter_->afterResult(*player);
+    redrawSmelter();
+    cost_->setVisible(false);
+    if (auto info = _currentlyMC->getChild<TextField>("infoText")) info->setVisible(true);
+    upEqList();
+}
+
+}  // namespace dvk

@@ -1,0 +1,13 @@
+#pragma once
+// The smelting screen's symbols: "dvk.gameUI.SmeltEquipmentPopup" with its
+// six list cells, three smelter cells and the result cell, the four page
+// buttons, the message line and the cost panel with its smelt button and
+// the two-frame points toggle "dvk.gameUI.SmeltCheck".
+
+#include <nlohmann/json.hpp>
+
+namespace dvk::artgen {
+
+void addSmeltArt(nlohmann::json& symbols);
+
+}  // namespace dvk::artgen
