@@ -16,6 +16,7 @@
 #include "FormationArt.h"
 #include "EquipmentArt.h"
 #include "SmeltArt.h"
+#include "TrainingArt.h"
 #include "PreBattleFormationArt.h"
 #include "FriendBarArt.h"
 #include "HelpHeadArt.h"
@@ -141,6 +142,7 @@ bool writeUiArt(const std::string& dir) {
     addFormationArt(s);
     addEquipmentArt(s);
     addSmeltArt(s);
+    addTrainingArt(s);
     addPreBattleFormationArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);

@@ -5,6 +5,8 @@
 #include "game/shell/ProgramParts.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/TrainingPopup.h"
+#include "game/view/popup/UnlockPetPopup.h"
 
 namespace dvk {
 
@@ -17,6 +19,8 @@ void ProgramParts::connectEquipment() {
         if (hud) hud->pushChildMapWithName(name, std::move(object));
     };
     EquipmentPopup::setHost(host);
+    TrainingPopup::setHost(host);
+    UnlockPetPopup::setHost(host);
 }
 
 }  // namespace dvk

@@ -163,7 +163,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectFormations();
     connectQuests();
     connectEquipment();
-    services.setPetEquipment(&screens);
+    services.setPetEquipment(&petScreens);
     connectScreens();
     services.setSound(&sound);
     services.setLoader(&loader);

@@ -22,6 +22,7 @@
 #include "game/standins/StandInPopups.h"
 #include "game/quest/QuestManager.h"
 #include "game/standins/StandInScreens.h"
+#include "game/shell/PetScreensPort.h"
 #include "game/control/help/UserHelpController.h"
 #include "game/standins/StandInQuestBanner.h"
 #include "game/standins/shop/InterimShopService.h"
@@ -134,6 +135,7 @@ public:
     std::shared_ptr<NpcDialogPopup> npcDialog;
     StandInScreens screens;
     ProgramScreens guiScreens{screens};
+    PetScreensPort petScreens{screens};
     CommandControllerSender commandSender;
     FileStartFileSource files;
     std::unique_ptr<GameShell> shell;

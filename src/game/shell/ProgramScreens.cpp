@@ -7,6 +7,10 @@
 #include "game/standins/StandInScreens.h"
 #include "game/view/popup/battle/ArenaPopup.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/PopupPriorities.h"
+#include "game/view/popup/TrainingPopup.h"
+#include "game/view/popup/UnlockPetPopup.h"
 
 namespace dvk {
 
@@ -29,7 +33,7 @@ void ProgramScreens::openDailyReward() {
 }
 
 void ProgramScreens::openTraining() {
-    standIns_.open(S::TRAINING, "openTraining");
+    TrainingPopup::open();
 }
 
 void ProgramScreens::openGiftBag(std::int32_t activityId) {
@@ -76,8 +80,15 @@ std::optional<std::string> ProgramScreens::takeUnlockedPet() {
 }
 
 bool ProgramScreens::showUnlockPet(const std::string& petId) {
-    standIns_.open(S::UNLOCKED_PET, "pet " + petId);
+    auto notice = UnlockPetPopup::sharedInstance();
+    if (!notice->showUnLockInfo(petId)) return false;
+    PopupManager::instance().addPopup(notice, true, std::nullopt, PopupPriorities::IMMEDIATE);
     return true;
+}
+
+std::optional<std::int32_t> ProgramScreens::takeLevelToCelebrate() {
+    if (!UnlockPetPopup::hasInstance()) return std::nullopt;
+    return UnlockPetPopup::instance().takeLevel();
 }
 
 void ProgramParts::connectScreens() {

@@ -16,6 +16,7 @@
 #include "game/view/components/ui/HBox.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/SmeltEquipmentPopup.h"
+#include "game/view/popup/TrainingPopup.h"
 #include "game/view/iso/map/BuildingViewLinks.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/GameIsoPlayerProp.h"
@@ -216,6 +217,7 @@ void ProgramParts::connectActionBar(double width, double height) {
     };
     host.openScreen = [this](BuildingScreen screen, IClickTipsBuilding& b) {
         if (screen == BuildingScreen::Smelt) return (void)SmeltEquipmentPopup::open();
+        if (screen == BuildingScreen::Training) return TrainingPopup::open();
         if (screen != BuildingScreen::Produce) return screens.openBuildingScreen(screen);
         if (auto view = viewOf(b))
             dvk::services().shop().openProduce(sharedAs<MapObjectRef>(*view));

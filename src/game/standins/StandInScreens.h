@@ -7,8 +7,6 @@
 // (`ProgramScreens`) and the action bar's links.
 
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,14 +19,11 @@ enum class BuildingScreen;
 class StandInScreens : public IPetEquipmentService {
 public:
     static constexpr const char* STRENGTHEN = "Equipment strengthening screen";
-    static constexpr const char* LEVEL_UP = "Level-up screen";
-    static constexpr const char* UNLOCKED_PET = "Unlocked pet notice";
     // The HUD's screens.
     static constexpr const char* BAG = "Bag screen";
     static constexpr const char* EQUIPMENT = "Equipment screen";
     static constexpr const char* ARENA = "Arena screen";
     static constexpr const char* DAILY_REWARD = "Daily reward screen";
-    static constexpr const char* TRAINING = "Training screen";
     static constexpr const char* GIFT_BAG = "Gift bag screen";
     static constexpr const char* CLEAN_TIME_QUEUE = "Time-queue clearing screen";
     // The event screens of the HUD's operations that no button calls.
@@ -49,17 +44,10 @@ public:
     void openBuildingScreen(BuildingScreen screen);
     static const char* buildingScreenName(BuildingScreen screen);
 
-    void addLevelUpAfterBattle(std::int32_t level) override;
     void strengthenChangeTab(const std::string& itemId) override;
     void strengthenResult(bool success) override;
     void strengthenUpdateTime() override;
     void showStrengthenPopup() override;
-    // The unlocked-pet notice: accepts a kind the active player owns no pet
-    // of; the accepted kinds wait in order until the HUD takes them.
-    bool showUnLockInfo(const std::string& petKindId) override;
-    void addNeedShow(const std::string& petKindId) override;
-    std::optional<std::string> takeNeedShow() override;
-    const std::deque<std::string>& needShowList() const { return needShowList_; }
 
     // The calls made, as "screen: call".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -68,7 +56,6 @@ private:
     void called(const char* screen, const std::string& call, bool shows);
 
     std::vector<std::string> calls_;
-    std::deque<std::string> needShowList_;
 };
 
 }  // namespace dvk

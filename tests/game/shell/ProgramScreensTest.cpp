@@ -28,6 +28,7 @@
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/battle/ArenaPopup.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/TrainingPopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -53,6 +54,7 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<zhenfaPopup*>(shown.get())) return "formation editor";
     if (dynamic_cast<ArenaPopup*>(shown.get())) return "arena";
     if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
+    if (dynamic_cast<TrainingPopup*>(shown.get())) return "training ground";
     return shown ? "another popup" : "nothing";
 }
 
@@ -84,7 +86,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             {"equipment", [&] { hud.onEquipmentBtnClick(); }, "equipment screen"},
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
             {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
-            {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
+            {"training", [&] { click(hud.trainIcon()); }, "training ground"},
             {"daily reward", [&] { click(hud.pointsBox()); }, S::DAILY_REWARD},
             {"build", [&] { hud.onBuildBtnClick(); }, "shop list"},
             {"coins", [&] { hud.onBuyCurrencyClick("coin"); }, "Not enough coins: 1000 missing"},

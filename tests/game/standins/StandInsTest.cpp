@@ -30,8 +30,6 @@ TEST(StandInsTest, EachScreenLogsTheCallAndAnOpenedOneNamesItselfInABox) {
          StandInScreens::STRENGTHEN},
         {"Equipment strengthening screen: changeTab 300001",
          [&] { screens.strengthenChangeTab("300001"); }, nullptr},
-        {"Level-up screen: addLevelUpAfterBattle 4", [&] { screens.addLevelUpAfterBattle(4); },
-         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
