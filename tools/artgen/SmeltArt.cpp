@@ -1,6 +1,7 @@
 #include "SmeltArt.h"
 
 #include <string>
+#include <utility>
 
 #include "Placements.h"
 
@@ -33,6 +34,20 @@ json check() {
     frames.push_back({{"children", json::array({box})}});
     frames.push_back({{"children", json::array({box, tick})}});
     return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+// The strengthened piece's sparkle: 32 frames of four stars flying out of
+// the cell's centre.
+json upgradeCartoon() {
+    json list = json::array();
+    for (int k = 1; k <= 32; ++k) {
+        json c = json::array();
+        const double d = k * 0.9, r = 5 - k * 0.1;
+        for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}})
+            c.push_back(circle(32 + dx * d, 32 + dy * d, r, 0xfff070, 1, 0xffffff));
+        list.push_back({{"children", c}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", list}};
 }
 
 json costPanel() {
@@ -91,6 +106,7 @@ void addSmeltArt(nlohmann::json& s) {
     s["dvk.gameUI.SmeltResultCell"] = cell(0xffc020);
     s["dvk.gameUI.SmeltCostPanel"] = costPanel();
     s["dvk.gameUI.SmeltCheck"] = check();
+    s["dvk.gameUI.UpgradeCartoon"] = upgradeCartoon();
     s["dvk.gameUI.SmeltPrevButton"] = pageButton("<");
     s["dvk.gameUI.SmeltFirstButton"] = pageButton("|<");
     s["dvk.gameUI.SmeltNextButton"] = pageButton(">");

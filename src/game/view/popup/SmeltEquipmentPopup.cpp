@@ -16,6 +16,8 @@
 #include "game/view/popup/PopupButtons.h"
 #include "game/view/popup/PopupManager.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/SymbolRegistry.h"
+#include "runtime/tween/Ease.h"
 #include "runtime/tween/Tween.h"
 
 namespace dvk {
@@ -29,6 +31,22 @@ std::string say(const std::string& key) {
 std::string percent(double chance) {
     return std::to_string(static_cast<int>(std::lround(chance * 100))) + "%";
 }
+
+// A clip's shown frame as a tween property, so an effect runs its frames
+// at an even pace.
+struct ClipFrames : Tweenable {
+    explicit ClipFrames(ClipPtr c) : clip(std::move(c)) {}
+    std::optional<double> tweenValue(std::string_view name) const override {
+        if (name != "frame") return std::nullopt;
+        return clip->currentFrame();
+    }
+    bool setTweenValue(std::string_view name, double value) override {
+        if (name != "frame") return false;
+        clip->gotoAndStop(static_cast<int>(std::lround(value)));
+        return true;
+    }
+    ClipPtr clip;
+};
 
 constexpr double kPicture = 57;
 constexpr int kFirstSmelterCell = 6;
@@ -86,6 +104,13 @@ void SmeltEquipmentPopup::init() {
         cell.picture->setMouseEnabled(false);
         cell.picture->setVisible(false);
         cell.clip->addChild(cell.picture);
+        if (auto cartoon = SymbolRegistry::global().createClip(CARTOON_ART)) {
+            cartoon->gotoAndStop(1);
+            cartoon->setVisible(false);
+            cartoon->setMouseEnabled(false);
+            cell.clip->addChild(cartoon);
+            cell.cartoon = cartoon;
+        }
         if (i != kPreview) {
             cell.clip->setButtonMode(true);
             clicks_.push_back(
@@ -105,6 +130,7 @@ void SmeltEquipmentPopup::dispose() {
     *alive_ = false;
     for (auto& c : clicks_) c.dispose();
     if (tips_) Tween::killTweensOf(tips_.get());
+    frameTweens_.clear();
     GeneralPopup::dispose();
 }
 
@@ -299,6 +325,29 @@ void SmeltEquipmentPopup::onReply(const Value& reply) {
     cost_->setVisible(false);
     if (auto info = _currentlyMC->getChild<TextField>("infoText")) info->setVisible(true);
     upEqList();
+    if (reply["equipment"].isObject()) playCartoon(reply["equipment"]["dataid"].toInt32());
+}
+
+// The list cell now showing the kept piece, when it is in the window, runs
+// its effect from frame 1 to the last over one second, then hides it.
+void SmeltEquipmentPopup::playCartoon(std::int32_t dataid) {
+    for (int i = 0; i < smeltrules::kWindow; ++i) {
+        Cell& cell = cells_[static_cast<std::size_t>(i)];
+        if (!cell.piece || cell.piece->dataid != dataid || !cell.cartoon) continue;
+        auto frames = std::make_shared<ClipFrames>(cell.cartoon);
+        frameTweens_.push_back(frames);
+        cell.cartoon->gotoAndStop(1);
+        cell.cartoon->setVisible(true);
+        Tween::to(frames, 1,
+                  TweenVars()
+                      .to("frame", kCartoonFrames)
+                      .ease(ease::linear)
+                      .onComplete([clip = cell.cartoon] {
+                          clip->setVisible(false);
+                          clip->gotoAndStop(1);
+                      }));
+        return;
+    }
 }
 
 }  // namespace dvk

@@ -14,6 +14,7 @@
 #include "game/view/components/shared/Image.h"
 #include "game/view/popup/GeneralPopup.h"
 #include "game/view/popup/SmeltRules.h"
+#include "runtime/tween/Tweenable.h"
 
 namespace dvk {
 
@@ -24,6 +25,8 @@ class SmeltEquipmentPopup : public GeneralPopup {
 
 public:
     static constexpr const char* ART = "dvk.gameUI.SmeltEquipmentPopup";
+    static constexpr const char* CARTOON_ART = "dvk.gameUI.UpgradeCartoon";
+    static constexpr int kCartoonFrames = 32;
     // Builds a new screen over the active player's gear and queues it.
     static std::shared_ptr<SmeltEquipmentPopup> open();
 
@@ -48,6 +51,10 @@ public:
     // The piece's picture address a cell shows, "" when empty.
     std::string cellPicture(int cell) const;
     std::string lastMessage() const { return lastMessage_; }
+    // A list cell's effect clip, or null.
+    const ClipPtr& cartoon(int cell) const {
+        return cells_[static_cast<std::size_t>(cell)].cartoon;
+    }
     std::string text(const std::string& child) const;
     const ClipPtr& costPanel() const { return cost_; }
     bool infoShown() const;
@@ -63,6 +70,8 @@ private:
         ClipPtr clip;
         std::shared_ptr<Image> picture;
         smeltrules::PiecePtr piece;
+        // The "UpgradeCartoon" effect, hidden on frame 1; null without its art.
+        ClipPtr cartoon;
     };
     static constexpr int kPreview = 9;
 
@@ -72,6 +81,7 @@ private:
     void message(const std::string& key);
     void onReply(const Value& reply);
     void enableButton(const ClipPtr& clip, bool on);
+    void playCartoon(std::int32_t dataid);
 
     std::unique_ptr<smeltrules::Smelter> smelter_;
     std::array<Cell, 10> cells_;
@@ -85,6 +95,7 @@ private:
     std::array<bool, 4> pagesOn_{};
     std::string lastMessage_;
     std::vector<ListenerHandle> clicks_;
+    std::vector<std::shared_ptr<Tweenable>> frameTweens_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -206,6 +206,20 @@ TEST_F(SmeltScreen, OneSmeltIsSentPerReplyAndTheReplyIsApplied) {
     EXPECT_TRUE(smelter->smelter().empty());
     EXPECT_TRUE(smelter->infoShown());
     EXPECT_EQ(quests, std::vector<std::string>{"ComposeEquipment||1|report"});
+    // The kept piece's cell sparkles for one second, then hides its effect.
+    const ClipPtr& cartoon = smelter->cartoon(0);
+    ASSERT_NE(cartoon, nullptr);
+    EXPECT_TRUE(cartoon->visible());
+    EXPECT_FALSE(smelter->cartoon(1)->visible());
+    runtime.advance(500);
+    stage.tick();
+    EXPECT_GT(cartoon->currentFrame(), 10);
+    EXPECT_LT(cartoon->currentFrame(), 22);
+    frames(25);
+    runtime.advance(100);
+    stage.tick();
+    EXPECT_FALSE(cartoon->visible());
+    EXPECT_EQ(cartoon->currentFrame(), 1);
 }
 
 TEST_F(SmeltScreen, AReplyNamingNoneOfTheThreeChangesNoneAndReloadsThePlayer) {
