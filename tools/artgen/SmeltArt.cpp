@@ -1,5 +1,8 @@
 #include "SmeltArt.h"
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -98,7 +101,42 @@ json screen() {
     return stillClip(std::move(c));
 }
 
+// A result movie: 16 frames of a burst growing from the centre, in the
+// colour of the outcome.
+json composeMovie(std::uint32_t fill, std::uint32_t line) {
+    json list = json::array();
+    for (int k = 1; k <= 16; ++k) {
+        json points = json::array();
+        const double outer = 10 + k * 6, inner = outer * 0.45;
+        for (int p = 0; p < 16; ++p) {
+            const double a = p * 3.14159265 / 8, r = p % 2 ? inner : outer;
+            points.push_back({r * std::cos(a), r * std::sin(a)});
+        }
+        list.push_back({{"children", json::array({polygon(points, fill, 2, line)})}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", list}};
+}
+
 }  // namespace
+
+bool writeComposeMovies(const std::string& dir) {
+    std::filesystem::create_directories(dir + "/effect");
+    const struct {
+        const char* name;
+        std::uint32_t fill, line;
+    } movies[] = {{"ComposeSuccessEffect", 0xffd040, 0xfff8c0},
+                  {"ComposeSuccessFailed", 0x8a8a9a, 0x3a3a4a}};
+    for (const auto& m : movies) {
+        json doc;
+        doc["main"] = m.name;
+        doc["pages"] = json::array();
+        doc["symbols"][m.name] = composeMovie(m.fill, m.line);
+        std::ofstream out(dir + "/effect/" + m.name + ".anim");
+        out << doc.dump(1) << "\n";
+        if (!out) return false;
+    }
+    return true;
+}
 
 void addSmeltArt(nlohmann::json& s) {
     s["dvk.gameUI.SmeltEquipmentPopup"] = screen();

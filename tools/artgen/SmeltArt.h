@@ -6,9 +6,13 @@
 // sparkle "dvk.gameUI.UpgradeCartoon" of a smelted piece.
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace dvk::artgen {
 
 void addSmeltArt(nlohmann::json& symbols);
+// The two result movies effect/ComposeSuccessEffect.anim and
+// effect/ComposeSuccessFailed.anim below `dir`; false when it cannot.
+bool writeComposeMovies(const std::string& dir);
 
 }  // namespace dvk::artgen

@@ -11,6 +11,7 @@
 #include "FighterArt.h"
 #include "DigitArt.h"
 #include "EffectArt.h"
+#include "SmeltArt.h"
 #include "EntityArt.h"
 #include "HarvestArt.h"
 #include "IconArt.h"
@@ -77,6 +78,11 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeEffectArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the effect art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeComposeMovies(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the smelting movies into %s\n",
+                         argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {

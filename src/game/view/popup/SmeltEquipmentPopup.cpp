@@ -15,6 +15,11 @@
 #include "game/view/components/ui/GameSkinButtonManager.h"
 #include "game/view/popup/PopupButtons.h"
 #include "game/view/popup/PopupManager.h"
+#include "net/loader/TavroLoadEvent.h"
+#include "net/loader/TavroLoadPriorities.h"
+#include "net/loader/TavroLoadService.h"
+#include "net/loader/TavroLoadSwf.h"
+#include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/tween/Ease.h"
@@ -48,6 +53,12 @@ struct ClipFrames : Tweenable {
     ClipPtr clip;
 };
 
+ITavroLoadService* movieLoader = nullptr;
+
+ITavroLoadService& movies() {
+    return movieLoader ? *movieLoader : TavroLoadService::getInstance();
+}
+
 constexpr double kPicture = 57;
 constexpr int kFirstSmelterCell = 6;
 
@@ -64,6 +75,22 @@ std::shared_ptr<SmeltEquipmentPopup> SmeltEquipmentPopup::open() {
 }
 
 SmeltEquipmentPopup::SmeltEquipmentPopup() : GeneralPopup(-1, -1, ART) {}
+
+void SmeltEquipmentPopup::setLoadService(ITavroLoadService* service) {
+    movieLoader = service;
+}
+
+void SmeltEquipmentPopup::loadMovies() {
+    for (const char* name : {SUCCESS_MOVIE, FAILURE_MOVIE}) {
+        auto item =
+            std::make_shared<TavroLoadSwf>(MapConfig::getInstance().getEffectSwfAssetUrl(name),
+                                           TavroLoadPriorities::PRECACHE_PRIORITY);
+        movieLoads_.push_back(
+            item->listen(TavroLoadEvent::LOAD_COMPLETE, [this](Event&) { ++animationsLoaded_; }));
+        movies_.push_back(item);
+        movies().load(item);
+    }
+}
 
 void SmeltEquipmentPopup::init() {
     _currentlyMC->setCacheAsBitmap(false);
@@ -124,11 +151,14 @@ void SmeltEquipmentPopup::init() {
 void SmeltEquipmentPopup::finishConstruction() {
     GeneralPopup::finishConstruction();
     upEqList();
+    loadMovies();
 }
 
 void SmeltEquipmentPopup::dispose() {
     *alive_ = false;
     for (auto& c : clicks_) c.dispose();
+    for (auto& l : movieLoads_) l.dispose();
+    movieFrames_.dispose();
     if (tips_) Tween::killTweensOf(tips_.get());
     frameTweens_.clear();
     GeneralPopup::dispose();
@@ -315,17 +345,44 @@ void SmeltEquipmentPopup::smelt() {
         ->execute();
 }
 
+// The cells stay inert until the result shows.
 void SmeltEquipmentPopup::onReply(const Value& reply) {
+    const bool success = reply["suc"].toInt32() == 1;
+    message(success ? "SmeltSuc" : "SmeltFail");
+    const std::int32_t kept =
+        reply["equipment"].isObject() ? reply["equipment"]["dataid"].toInt32() : 0;
+    // The player holds the result already; the movie only delays the redraw.
+    ClassDefinition movie =
+        animaitonLoaded() ? movies().getClassDefinition(success ? SUCCESS_MOVIE : FAILURE_MOVIE)
+                          : ClassDefinition{};
+    auto clip = movie ? std::dynamic_pointer_cast<Clip>(movie()) : nullptr;
+    if (!clip) return showResult(kept);
+    if (movie_) movie_->removeFromParent();
+    movieFrames_.dispose();
+    movie_ = clip;
+    movie_->setMouseEnabled(false);
+    movie_->setPosition(width() / 2, height() / 2);
+    addChild(movie_);
+    movie_->gotoAndPlay(1);
+    movieFrames_ = movie_->listen(display_event::ENTER_FRAME, [this, kept](Event&) {
+        if (!movie_ || movie_->currentFrame() < movie_->totalFrames()) return;
+        movie_->stop();
+        movie_->removeFromParent();
+        movie_.reset();
+        movieFrames_.dispose();
+        showResult(kept);
+    });
+}
+
+void SmeltEquipmentPopup::showResult(std::int32_t kept) {
     waiting_ = false;
-    message(reply["suc"].toInt32() == 1 ? "SmeltSuc" : "SmeltFail");
-    // The result animations are not loaded, so the result shows at once.
     Player* player = GameObjectManager::getInstance().activePlayer();
     if (player) smelter_->afterResult(*player);
     redrawSmelter();
     cost_->setVisible(false);
     if (auto info = _currentlyMC->getChild<TextField>("infoText")) info->setVisible(true);
     upEqList();
-    if (reply["equipment"].isObject()) playCartoon(reply["equipment"]["dataid"].toInt32());
+    playCartoon(kept);
 }
 
 // The list cell now showing the kept piece, when it is in the window, runs

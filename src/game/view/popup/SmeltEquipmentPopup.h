@@ -14,6 +14,7 @@
 #include "game/view/components/shared/Image.h"
 #include "game/view/popup/GeneralPopup.h"
 #include "game/view/popup/SmeltRules.h"
+#include "net/loader/ITavroLoadService.h"
 #include "runtime/tween/Tweenable.h"
 
 namespace dvk {
@@ -27,6 +28,12 @@ public:
     static constexpr const char* ART = "dvk.gameUI.SmeltEquipmentPopup";
     static constexpr const char* CARTOON_ART = "dvk.gameUI.UpgradeCartoon";
     static constexpr int kCartoonFrames = 32;
+    static constexpr const char* SUCCESS_MOVIE = "ComposeSuccessEffect";
+    static constexpr const char* FAILURE_MOVIE = "ComposeSuccessFailed";
+
+    // The loader of the two result movies (the program's unless set; tests
+    // give their own).
+    static void setLoadService(ITavroLoadService* service);
     // Builds a new screen over the active player's gear and queues it.
     static std::shared_ptr<SmeltEquipmentPopup> open();
 
@@ -45,6 +52,9 @@ public:
     const smeltrules::Smelter& smelter() const { return *smelter_; }
     int points() const { return points_; }
     bool waitingForReply() const { return waiting_; }
+    bool animaitonLoaded() const { return animationsLoaded_ == 2; }
+    // The result movie playing now, or null.
+    const ClipPtr& resultMovie() const { return movie_; }
     bool smeltEnabled() const;
     bool pageButtonEnabled(int button) const;  // 1 to 4 as "b1" to "b4"
     const ClipPtr& cellClip(int cell) const { return cells_[static_cast<std::size_t>(cell)].clip; }
@@ -80,6 +90,8 @@ private:
     void showCosts();
     void message(const std::string& key);
     void onReply(const Value& reply);
+    void loadMovies();
+    void showResult(std::int32_t keptId);
     void enableButton(const ClipPtr& clip, bool on);
     void playCartoon(std::int32_t dataid);
 
@@ -96,6 +108,11 @@ private:
     std::string lastMessage_;
     std::vector<ListenerHandle> clicks_;
     std::vector<std::shared_ptr<Tweenable>> frameTweens_;
+    std::vector<LoadItemPtr> movies_;
+    std::vector<ListenerHandle> movieLoads_;
+    int animationsLoaded_ = 0;
+    ClipPtr movie_;
+    ListenerHandle movieFrames_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

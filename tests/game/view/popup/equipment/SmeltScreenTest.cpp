@@ -6,6 +6,8 @@
 #include "Screenshot.h"
 #include "game/business/SmeltEquipmentCommand.h"
 #include "game/view/popup/SmeltEquipmentPopup.h"
+#include "net/loader/LoadData.h"
+#include "runtime/display/SymbolRegistry.h"
 
 namespace dvk::test {
 namespace {
@@ -24,6 +26,7 @@ protected:
     void TearDown() override {
         if (smelter) smelter->dispose();
         smelter.reset();
+        SmeltEquipmentPopup::setLoadService(nullptr);
         EquipmentScreenStage::TearDown();
     }
     SmeltEquipmentPopup& openSmelter() {
@@ -249,6 +252,59 @@ TEST_F(SmeltScreen, AReplyAfterTheScreenClosedStillReachesThePlayerAndTheQuests)
     ASSERT_EQ(player->equipment().size(), 1u) << "F15";
     EXPECT_EQ(player->equipment().front()->dataid, 2);
     EXPECT_EQ(quests, std::vector<std::string>{"ComposeEquipment||1|report"});
+}
+
+// The result movies as a loader that finishes them when told and then
+// knows their classes (a clip of the 32-frame sparkle stands for each).
+struct MovieLoader : ArtPictures {
+    void load(const LoadItemPtr& item) override {
+        if (item->url().find("/effect/") != std::string::npos) movies.push_back(item);
+    }
+    void finish() {
+        for (const auto& m : movies) m->setData(LoadData::ofText(""));
+        loaded = true;
+    }
+    ClassDefinition getClassDefinition(const std::string& name) const override {
+        if (!loaded || (name != SmeltEquipmentPopup::SUCCESS_MOVIE &&
+                        name != SmeltEquipmentPopup::FAILURE_MOVIE))
+            return {};
+        return [] { return SymbolRegistry::global().createClip(SmeltEquipmentPopup::CARTOON_ART); };
+    }
+    std::vector<LoadItemPtr> movies;
+    bool loaded = false;
+};
+
+TEST_F(SmeltScreen, TheResultWaitsForItsMovieOnlyOnceTheMoviesHaveLoaded) {
+    MovieLoader loader;
+    SmeltEquipmentPopup::setLoadService(&loader);
+    for (int id = 1; id <= 6; ++id) addPiece(id, "811001");
+    openSmelter();
+    ASSERT_EQ(loader.movies.size(), 2u);
+    EXPECT_NE(loader.movies[0]->url().find("ComposeSuccessEffect.anim"), std::string::npos);
+    auto reply = [&](int kept) {
+        proxy->replyLast(Value::object(
+            {{"suc", 1},
+             {"equipment", Value::object({{"dataid", kept}, {"quality", 2}, {"strengthen", 0}})}}));
+    };
+    for (int id = 1; id <= 3; ++id) pick(id);
+    smelter->smelt();
+    reply(1);
+    EXPECT_FALSE(smelter->animaitonLoaded());
+    EXPECT_EQ(smelter->resultMovie(), nullptr) << "not loaded yet: the result shows at once";
+    EXPECT_TRUE(smelter->smelter().empty());
+
+    loader.finish();
+    EXPECT_TRUE(smelter->animaitonLoaded());
+    for (int id = 4; id <= 6; ++id) pick(id);
+    smelter->smelt();
+    reply(4);
+    ASSERT_NE(smelter->resultMovie(), nullptr);
+    EXPECT_TRUE(smelter->smelter().full()) << "the cells wait for the movie's last frame";
+    EXPECT_EQ(player->equipment().size(), 2u) << "while the player holds the result already";
+    frames(40);
+    EXPECT_EQ(smelter->resultMovie(), nullptr);
+    EXPECT_TRUE(smelter->smelter().empty());
+    EXPECT_EQ(shownIds(), (std::vector<int>{1, 4}));
 }
 
 TEST_F(SmeltScreen, AShortfallSendsNothingAndDeductsNothing) {
