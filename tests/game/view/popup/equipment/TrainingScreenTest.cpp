@@ -3,6 +3,7 @@
 // fetched before the status shows, slot purchases, a player without pets,
 // and pictures of a training running and finished.
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -281,6 +282,31 @@ TEST_F(TrainingScreen, WithoutPetsBothPanelsStayEmptyAndInert) {
     EXPECT_TRUE(ground.slotList()->data().empty());
     EXPECT_EQ(published, (std::vector<std::string>{"startTrainingBtn", "startTrainingRaceBtn",
                                                    "closeTrainingBtn"}));
+}
+
+TEST_F(TrainingScreen, TheTutorialPicksItsPetMovesOnAndCountsItsRushes) {
+    ports.inHelpingForNewUser = [] { return true; };
+    std::rotate(player->pets().begin(), player->pets().begin() + 1, player->pets().end());
+    training(2, 60);  // 910101, now last
+    withQueue(1);
+    auto& ground = openGround();
+    frames(2);
+    EXPECT_EQ(ground.selectedPet->itemid(), "910101") << "the tutorial's pet, not the first";
+    EXPECT_TRUE(ground.statusShown());
+    const int before = nextSteps;
+    EXPECT_GE(before, 1) << "showing the screen moves the tutorial on";
+    ground.racing();
+    EXPECT_EQ(lastParams("pet/Training")["act"].toString(), "racing");
+    proxy->replyLast(Value::object({{"pet", Value::object({{"exp", 10}, {"pet_status", 1}})}}));
+    EXPECT_EQ(ground.tst(), 5);
+    EXPECT_EQ(nextSteps, before) << "racing level 1 is still below the player's 3";
+    EXPECT_EQ(cursorLayer->numChildren(), 1) << "the rising count of rushes left";
+    ground.racing();
+    proxy->replyLast(Value::object({{"pet", Value::object({{"exp", 60}, {"pet_status", 1}})}}));
+    EXPECT_EQ(ground.tst(), 4);
+    EXPECT_EQ(nextSteps, before + 1) << "racing level 3 reached the player's level";
+    ground.clickToClose();
+    EXPECT_EQ(nextSteps, before + 2);
 }
 
 testing::ScreenshotOptions wholeStage() {
