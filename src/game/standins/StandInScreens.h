@@ -1,10 +1,10 @@
 #pragma once
 // Every screen the program opens that is not built yet: each opening is
 // logged and shows a message box naming the screen; the calls that only
-// prepare or refresh a screen are logged. The pet-equipment port answers
-// here directly; the HUD's screens and the building action
-// bar's screens reach these boxes through the program's screens
-// (`ProgramScreens`) and the action bar's links.
+// prepare or refresh a screen are logged. The pet-equipment port's
+// strengthening calls reach here through `PetScreensPort`; the HUD's screens
+// and the building action bar's screens reach these boxes through the
+// program's screens (`ProgramScreens`) and the action bar's links.
 
 #include <cstdint>
 #include <string>
