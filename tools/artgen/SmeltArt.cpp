@@ -94,9 +94,15 @@ json screen() {
             {{448, 132}, {468, 132}, {468, 144}, {480, 144}, {458, 162}, {436, 144}, {448, 144}}),
         0xc08a40, 1, 0x6a3410));
     c.push_back(symbol("dvk.gameUI.SmeltResultCell", "icon4", 425, 166));
-    c.push_back(text("infoText", 312, 250, 292, 100, "", 14, 0x6a4a20, "center"));
+    json info = text("infoText", 312, 250, 292, 100, "", 14, 0x6a4a20, "center");
+    info["text"]["multiline"] = true;
+    info["text"]["wrap"] = true;
+    c.push_back(info);
     c.push_back(symbol("dvk.gameUI.SmeltCostPanel", "smeltCon", 323, 238));
-    c.push_back(text("tips", 292, 396, 332, 24, "", 16, 0xb02010, "center", true));
+    json tips = text("tips", 296, 380, 324, 40, "", 13, 0xb02010, "center", true);
+    tips["text"]["multiline"] = true;
+    tips["text"]["wrap"] = true;
+    c.push_back(tips);
     c.push_back(symbol("dvk.gameUI.CloseButton", "CloseButton", kW - 30, 30));
     return stillClip(std::move(c));
 }
