@@ -434,6 +434,20 @@ GameResult GameService::trainPet(Context& c) {
             }
         if (busy >= c.player.reserve1)
             return GameResult::fail(kErrInvalidState, "No free training slot");
+        // The pet's shown level: one below the first PetLevel row its
+        // experience has not reached; it must stay below the player's.
+        std::int64_t petLevel = 0;
+        bool below = false;
+        for (const RuleRow* level : rules_.rows("PetLevel")) {
+            petLevel = RuleData::attrInt(*level, "id");
+            if (RuleData::attrInt(*level, "battleNum") > pet->exp) {
+                below = true;
+                break;
+            }
+        }
+        if (below) petLevel -= 1;
+        if (petLevel >= std::max(c.player.level, levelOf(c.player.exp)))
+            return GameResult::fail(kErrInvalidState, "Pet at the player's level");
         const std::int64_t coin = std::max<std::int64_t>(0, RuleData::attrInt(*row, "coin_cost"));
         const std::int64_t essence =
             std::max<std::int64_t>(0, RuleData::attrInt(*row, "essence_cost"));
@@ -683,14 +697,76 @@ GameResult GameService::strengthenEquipment(Context& c) {
 
 GameResult GameService::smeltEquipment(Context& c) {
     const Value& ids = c.p["ids"];
+    if (!ids.isArray() || ids.size() != 3)
+        return GameResult::fail(kErrBadRequest, "ids must list three pieces");
+    const Value& pointsOption = c.p["points"];
+    if (!pointsOption.isNullish() && !pointsOption.isNumber() && !pointsOption.isString())
+        return GameResult::fail(kErrBadRequest, "points must be 0 or 1");
+    const std::int64_t usePoints = ruleInt(pointsOption.toString(), 0);
+    if (usePoints != 0 && usePoints != 1)
+        return GameResult::fail(kErrBadRequest, "points must be 0 or 1");
     Value gear = store_.record(c.player.gameuid, "equipment", Value::array());
+    std::vector<std::size_t> at;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        bool owned = false;
+        const Value& id = ids[i];
+        if (!id.isNumber() && !id.isString())
+            return GameResult::fail(kErrBadRequest, "ids holds a malformed id");
+        std::optional<std::size_t> found;
         for (std::size_t k = 0; k < gear.size(); ++k)
-            if (gear[k]["dataid"].toString() == ids[i].toString()) owned = true;
-        if (!owned) return GameResult::fail(kErrUnknownObject, "Unknown equipment");
+            if (gear[k]["dataid"].toString() == id.toString()) found = k;
+        if (!found) return GameResult::fail(kErrUnknownObject, "Unknown equipment " + id.toString());
+        for (std::size_t seen : at)
+            if (seen == *found) return GameResult::fail(kErrBadRequest, "A piece named twice");
+        at.push_back(*found);
     }
-    return GameResult::fail(kErrInvalidState, "Smelting is not offered");
+    const Value& first = gear[at[0]];
+    const std::int64_t quality = ruleInt(first["quality"].toString(), 1);
+    for (std::size_t k : at)
+        if (gear[k]["itemid"].toString() != first["itemid"].toString() ||
+            ruleInt(gear[k]["quality"].toString(), 1) != quality)
+            return GameResult::fail(kErrInvalidState, "The pieces differ in kind or quality");
+    // The highest quality with a row, like a quality without one, is not smelted.
+    std::int64_t highest = 0;
+    for (const RuleRow* row : rules_.rows("SmeltEquipment"))
+        highest = std::max<std::int64_t>(highest, RuleData::attrInt(*row, "id"));
+    const RuleRow* row = rules_.row("SmeltEquipment", numText(quality));
+    if (!row || quality >= highest)
+        return GameResult::fail(kErrInvalidState, "This quality cannot be smelted");
+    const std::int64_t coin = std::max<long long>(0, RuleData::attrInt(*row, "coin_cost"));
+    const std::int64_t points =
+        usePoints ? std::max<long long>(0, RuleData::attrInt(*row, "cash_cost")) : 0;
+    if (c.player.coin < coin || c.player.points < points)
+        return GameResult::fail(kErrNotEnough, "Not enough resources");
+    c.player.coin -= coin;
+    c.player.points -= points;
+    // The draw: the player's smelting luck starts at one half and grows by
+    // the chance at each smelt; a smelt succeeds when it reaches a whole
+    // number, so over many smelts the share of successes is the chance.
+    const double chance = RuleData::attrReal(*row, usePoints ? "cash_chance" : "chance");
+    Value luckRecord = store_.record(c.player.gameuid, "smelt_luck", Value::object());
+    const double before = luckRecord.isObject() && luckRecord.has("luck")
+                              ? luckRecord["luck"].toNumber()
+                              : 0.5;
+    const double after = before + std::clamp(chance, 0.0, 1.0);
+    const bool success = std::floor(after) > std::floor(before);
+    store_.saveRecord(c.player.gameuid, "smelt_luck",
+                      Value::object({{"luck", after - std::floor(after)}}));
+    // The first piece stays, at the next quality on success; the other two go.
+    Value kept = gear[at[0]];
+    if (success) kept.set("quality", num(quality + 1));
+    Value rest = Value::array();
+    for (std::size_t k = 0; k < gear.size(); ++k) {
+        if (k == at[1] || k == at[2]) continue;
+        rest.push(k == at[0] ? kept : gear[k]);
+    }
+    store_.saveRecord(c.player.gameuid, "equipment", rest);
+    GameResult r;
+    r.data = Value::object(
+        {{"suc", success ? 1 : 0},
+         {"equipment", Value::object({{"dataid", kept["dataid"]},
+                                      {"quality", kept["quality"]},
+                                      {"strengthen", kept.has("strengthen") ? kept["strengthen"] : num(0)}})}});
+    return r;
 }
 
 }  // namespace dvk::gateway

@@ -122,6 +122,10 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         tile(std::filesystem::path("icon") / (level + ".png"), "Lv " + level, 0.85, 0.65, 0.2);
     }
     tile("icon/100.png", "Gift", 0.8, 0.3, 0.45);
+    // The pet-unlocked notice's title, one per language.
+    for (const char* language : {"en", "zh_CN", "zh_TW", "cn"})
+        tile(std::filesystem::path("icon") / (std::string("unlockpet_") + language + ".png"),
+             "New pet!", 0.9, 0.7, 0.15);
     // The quest givers' pictures of the speech dialog.
     tile("npcs/Quest_npc1.png", "npc1", 0.85, 0.6, 0.45);
     tile("npcs/Quest_npc2.png", "npc2", 0.45, 0.6, 0.85);

@@ -16,6 +16,8 @@
 #include "CoverArt.h"
 #include "FormationArt.h"
 #include "EquipmentArt.h"
+#include "SmeltArt.h"
+#include "TrainingArt.h"
 #include "PreBattleFormationArt.h"
 #include "ShopArt.h"
 #include "ProduceArt.h"
@@ -143,6 +145,8 @@ bool writeUiArt(const std::string& dir) {
     addRaidArt(s);
     addFormationArt(s);
     addEquipmentArt(s);
+    addSmeltArt(s);
+    addTrainingArt(s);
     addPreBattleFormationArt(s);
     addShopArt(s);
     if (!writeFormationIcons(dir)) return false;

@@ -11,6 +11,7 @@
 #include "FighterArt.h"
 #include "DigitArt.h"
 #include "EffectArt.h"
+#include "SmeltArt.h"
 #include "EntityArt.h"
 #include "HarvestArt.h"
 #include "IconArt.h"
@@ -82,6 +83,11 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeUserHelpUI(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the tutorial library into %s\n",
+                         argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeComposeMovies(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the smelting movies into %s\n",
                          argv[1]);
             return 1;
         }

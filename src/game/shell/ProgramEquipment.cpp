@@ -6,10 +6,11 @@
 #include "game/GameRootView.h"
 #include "game/shell/ProgramParts.h"
 #include "game/shell/ProgramPetEquipment.h"
-#include "game/standins/StandInScreens.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/EquipmentStrengthenPopup.h"
+#include "game/view/popup/TrainingPopup.h"
+#include "game/view/popup/UnlockPetPopup.h"
 
 namespace dvk {
 
@@ -23,22 +24,32 @@ void ProgramParts::connectEquipment() {
     };
     EquipmentPopup::setHost(host);
     EquipmentStrengthenPopup::setHost(host);
+    TrainingPopup::setHost(host);
+    UnlockPetPopup::setHost(host);
 }
 
+// The unlocked-pet notice keeps both waiting lists: pets to announce and
+// levels whose effect is due after a battle.
 void ProgramPetEquipment::addLevelUpAfterBattle(std::int32_t level) {
-    standIns_.addLevelUpAfterBattle(level);
+    UnlockPetPopup::instance().needShowLevelUpList.push_back(level);
 }
 
 bool ProgramPetEquipment::showUnLockInfo(const std::string& petKindId) {
-    return standIns_.showUnLockInfo(petKindId);
+    return UnlockPetPopup::instance().showUnLockInfo(petKindId);
 }
 
 void ProgramPetEquipment::addNeedShow(const std::string& petKindId) {
-    standIns_.addNeedShow(petKindId);
+    UnlockPetPopup::instance().needShowList.push_back(petKindId);
 }
 
 std::optional<std::string> ProgramPetEquipment::takeNeedShow() {
-    return standIns_.takeNeedShow();
+    // Nothing waits while the notice was never built.
+    if (!UnlockPetPopup::hasInstance()) return std::nullopt;
+    auto& list = UnlockPetPopup::instance().needShowList;
+    if (list.empty()) return std::nullopt;
+    std::string next = list.front();
+    list.pop_front();
+    return next;
 }
 
 void ProgramPetEquipment::strengthenChangeTab(const std::string& itemId) {

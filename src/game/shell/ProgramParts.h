@@ -143,7 +143,7 @@ public:
     std::shared_ptr<NpcDialogPopup> npcDialog;
     StandInScreens screens;
     ProgramScreens guiScreens{screens};
-    ProgramPetEquipment petEquipment{screens};
+    ProgramPetEquipment petEquipment;
     CommandControllerSender commandSender;
     FileStartFileSource files;
     std::unique_ptr<GameShell> shell;

@@ -12,6 +12,10 @@
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/util/GameLog.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/PopupPriorities.h"
+#include "game/view/popup/TrainingPopup.h"
+#include "game/view/popup/UnlockPetPopup.h"
 
 namespace dvk {
 
@@ -34,7 +38,7 @@ void ProgramScreens::openDailyReward() {
 }
 
 void ProgramScreens::openTraining() {
-    standIns_.open(S::TRAINING, "openTraining");
+    TrainingPopup::open();
 }
 
 void ProgramScreens::openGiftBag(std::int32_t activityId) {
@@ -86,8 +90,15 @@ std::optional<std::string> ProgramScreens::takeUnlockedPet() {
 }
 
 bool ProgramScreens::showUnlockPet(const std::string& petId) {
-    standIns_.open(S::UNLOCKED_PET, "pet " + petId);
+    auto notice = UnlockPetPopup::sharedInstance();
+    if (!notice->showUnLockInfo(petId)) return false;
+    PopupManager::instance().addPopup(notice, true, std::nullopt, PopupPriorities::IMMEDIATE);
     return true;
+}
+
+std::optional<std::int32_t> ProgramScreens::takeLevelToCelebrate() {
+    if (!UnlockPetPopup::hasInstance()) return std::nullopt;
+    return UnlockPetPopup::instance().takeLevel();
 }
 
 void ProgramParts::connectScreens() {

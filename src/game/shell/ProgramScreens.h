@@ -38,9 +38,11 @@ public:
     void openDailyLogin(std::int32_t loginday, bool hasActivity) override;
     void openGamble(bool exchange) override;
     // The unlocked pets a battle left: taken from the pets-and-equipment
-    // port's waiting list and shown as its notice.
+    // port's waiting list and shown as its notice, at once; and the levels
+    // reached during it, one per call.
     std::optional<std::string> takeUnlockedPet() override;
     bool showUnlockPet(const std::string& petId) override;
+    std::optional<std::int32_t> takeLevelToCelebrate() override;
 
 private:
     StandInScreens& standIns_;

@@ -17,6 +17,8 @@
 #include "game/util/GameLog.h"
 #include "game/view/components/ui/HBox.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/popup/SmeltEquipmentPopup.h"
+#include "game/view/popup/TrainingPopup.h"
 #include "game/view/iso/map/BuildingViewLinks.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/GameIsoPlayerProp.h"
@@ -227,6 +229,8 @@ void ProgramParts::connectActionBar(double width, double height) {
         if (auto view = viewOf(b)) view->harvest();
     };
     host.openScreen = [this](BuildingScreen screen, IClickTipsBuilding& b) {
+        if (screen == BuildingScreen::Smelt) return (void)SmeltEquipmentPopup::open();
+        if (screen == BuildingScreen::Training) return TrainingPopup::open();
         auto view = viewOf(b);
         openBuildingScreen(screen, view ? sharedAs<MapObjectRef>(*view) : nullptr);
     };

@@ -1,32 +1,24 @@
 #pragma once
 // Every screen the program opens that is not built yet: each opening is
 // logged and shows a message box naming the screen; the calls that only
-// prepare or refresh a screen are logged. The pet-equipment port answers
-// here directly; the HUD's screens and the building action
-// bar's screens reach these boxes through the program's screens
+// prepare or refresh a screen are logged. The HUD's screens and the building
+// action bar's screens reach these boxes through the program's screens
 // (`ProgramScreens`) and the action bar's links.
 
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "game/services/IPetEquipmentService.h"
 
 namespace dvk {
 
 enum class BuildingScreen;
 
-class StandInScreens : public IPetEquipmentService {
+class StandInScreens {
 public:
-    static constexpr const char* LEVEL_UP = "Level-up screen";
-    static constexpr const char* UNLOCKED_PET = "Unlocked pet notice";
     // The HUD's screens.
     static constexpr const char* EQUIPMENT = "Equipment screen";
     static constexpr const char* ARENA = "Arena screen";
     static constexpr const char* DAILY_REWARD = "Daily reward screen";
-    static constexpr const char* TRAINING = "Training screen";
     static constexpr const char* GIFT_BAG = "Gift bag screen";
     static constexpr const char* CLEAN_TIME_QUEUE = "Time-queue clearing screen";
     // The event screens of the HUD's operations that no button calls.
@@ -47,13 +39,6 @@ public:
     void openBuildingScreen(BuildingScreen screen);
     static const char* buildingScreenName(BuildingScreen screen);
 
-    void addLevelUpAfterBattle(std::int32_t level) override;
-    // The unlocked-pet notice: accepts a kind the active player owns no pet
-    // of; the accepted kinds wait in order until the HUD takes them.
-    bool showUnLockInfo(const std::string& petKindId) override;
-    void addNeedShow(const std::string& petKindId) override;
-    std::optional<std::string> takeNeedShow() override;
-    const std::deque<std::string>& needShowList() const { return needShowList_; }
 
     // The calls made, as "screen: call".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -62,7 +47,6 @@ private:
     void called(const char* screen, const std::string& call, bool shows);
 
     std::vector<std::string> calls_;
-    std::deque<std::string> needShowList_;
 };
 
 }  // namespace dvk

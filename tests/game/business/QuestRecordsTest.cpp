@@ -165,11 +165,13 @@ TEST_F(QuestRecordsTest, ArenaAndPillageFightsCarryNoRecordOfThePreviousBattle) 
     EXPECT_TRUE(quests.empty()) << "no CompleteMapBattle counted twice";
 }
 
-TEST_F(QuestRecordsTest, SmeltingReportsOnlyWithACallback) {
+// The smelting counts whether or not a screen waits for the reply.
+TEST_F(QuestRecordsTest, SmeltingReportsWithOrWithoutACallback) {
     auto without = std::make_shared<SmeltEquipmentCommand>(Value::array({1, 2, 3}));
     without->execute();
     proxy->replyLast(Value::object({{"suc", "1"}}));
-    EXPECT_TRUE(quests.empty());
+    EXPECT_EQ(quests, std::vector<std::string>{"ComposeEquipment||1|report"});
+    quests.clear();
     Value got;
     auto with = std::make_shared<SmeltEquipmentCommand>(Value::array({1, 2, 3}), 0,
                                                         [&](const Value& v) { got = v; });

@@ -36,6 +36,7 @@ struct RecordingPorts {
     Fn<void()> initQuest, stopHelp, doNextStep;
     Fn<bool(const std::string&)> inShowingQuest;
     Fn<bool()> inHelpingForNewUser;
+    Fn<void(std::int32_t)> showLevelUpEffect;
     // HUD.
     Fn<std::string()> hudState;
     Fn<void(const std::string&)> setHudState;
@@ -138,6 +139,7 @@ private:
         }
         void stopHelp() override { call(p.stopHelp); }
         void doNextStep() override { call(p.doNextStep); }
+        void showLevelUpEffect(std::int32_t level) override { call(p.showLevelUpEffect, level); }
         bool inShowingQuest(const std::string& id) const override {
             return p.inShowingQuest && p.inShowingQuest(id);
         }

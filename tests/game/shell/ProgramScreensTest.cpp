@@ -33,6 +33,7 @@
 #include "game/view/popup/EquipmentStrengthenPopup.h"
 #include "game/view/popup/StoragePopup.h"
 #include "game/view/popup/ExpansionPopup.h"
+#include "game/view/popup/TrainingPopup.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -65,6 +66,7 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<StoragePopup*>(shown.get())) return "bag screen";
     if (dynamic_cast<EquipmentStrengthenPopup*>(shown.get())) return "strengthening screen";
     if (dynamic_cast<ExpansionPopup*>(shown.get())) return "expansion offer";
+    if (dynamic_cast<TrainingPopup*>(shown.get())) return "training ground";
     return shown ? "another popup" : "nothing";
 }
 
@@ -98,7 +100,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             {"strengthen", [&] { hud.onStrengthenBtnClick(); }, "strengthening screen"},
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
             {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
-            {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
+            {"training", [&] { click(hud.trainIcon()); }, "training ground"},
             {"daily reward", [&] { click(hud.pointsBox()); }, S::DAILY_REWARD},
             {"build", [&] { hud.onBuildBtnClick(); }, "build shop"},
             {"coins", [&] { hud.onBuyCurrencyClick("coin"); }, "prompt for 1000 coin"},

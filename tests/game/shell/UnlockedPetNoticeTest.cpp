@@ -1,62 +1,115 @@
-// The pets a battle unlocked wait on the pets-and-equipment port until the
-// HUD leaves the battle state; then the program's screens show the notice
-// of each, one per change of state, oldest first.
-#include <gtest/gtest.h>
+// The pets a battle unlocked and the levels it reached wait on the
+// pet-unlocked notice until the HUD lays itself out outside its battle
+// state; then the notice of each pet shows at once, one pet and one level
+// per layout, oldest first. An owned kind is dropped without a notice.
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "game/model/player/GameObjectManager.h"
-#include "game/model/player/Player.h"
-#include "game/model/player/PlayerPet.h"
+#include "../view/popup/equipment/EquipmentScreenStage.h"
+#include "Screenshot.h"
 #include "game/services/GameServices.h"
+#include "game/shell/ProgramPetEquipment.h"
 #include "game/shell/ProgramScreens.h"
 #include "game/standins/StandInScreens.h"
 #include "game/view/gui/GUI.h"
+#include "game/view/popup/UnlockPetPopup.h"
 
-namespace dvk {
+namespace dvk::test {
 namespace {
 
-struct Boxes : IMessageBoxService {
-    std::vector<std::string> shown;
-    void showMessage(const std::string& text, std::function<void()>) override {
-        shown.push_back(text);
+class UnlockedPetNotice : public EquipmentScreenStage {
+protected:
+    void SetUp() override {
+        EquipmentScreenStage::SetUp();
+        AppConfig::text.populate(
+            "health=Health\nbagsheet_3=Crit\nattack=Attack\ndefended=Defence\nring=Ring\n"
+            "shoes=Shoes\nCritSkill_6=Stone Skin\nCritSkill_3=Sweep\n");
+        FormationScreenHost host;
+        host.publish = [this](const std::string& name, DisplayObjectPtr) {
+            published.push_back(name);
+        };
+        UnlockPetPopup::setHost(host);
+        context.setPetEquipment(&port);
+        context.setScreens(&screens);
+        ports.showLevelUpEffect = [this](std::int32_t level) { levels.push_back(level); };
     }
+    UnlockPetPopup* shownNotice() {
+        return dynamic_cast<UnlockPetPopup*>(PopupManager::instance().currentPopup().get());
+    }
+
+    StandInScreens standIns;
+    ProgramScreens screens{standIns};
+    PetScreensPort port{standIns};
+    std::vector<std::int32_t> levels;
 };
 
-TEST(UnlockedPetNotice, WaitsForTheHudToLeaveTheBattleAndShowsOldestFirst) {
-    StandInScreens standIns;
-    ProgramScreens screens(standIns);
-    Boxes boxes;
-    services().setPetEquipment(&standIns);
-    services().setScreens(&screens);
-    services().setMessages(&boxes);
-    auto player = std::make_shared<Player>();
-    GameObjectManager::getInstance().setActivePlayer(player);
-    auto owned = std::make_shared<PlayerPet>();
-    owned->setItemid("910101");
-    player->pets().push_back(owned);
-
-    EXPECT_FALSE(standIns.showUnLockInfo("910101")) << "an owned kind";
-    EXPECT_FALSE(standIns.showUnLockInfo("")) << "no kind";
-    EXPECT_TRUE(standIns.showUnLockInfo("940101"));
-    standIns.addNeedShow("940101");
-    standIns.addNeedShow("950101");
+TEST_F(UnlockedPetNotice, WaitsForTheHudToLeaveTheBattleAndShowsOldestFirst) {
+    IPetEquipmentService& pets = context.petEquipment();
+    EXPECT_FALSE(pets.showUnLockInfo("910101")) << "an owned kind";
+    EXPECT_FALSE(pets.showUnLockInfo("")) << "no kind";
+    EXPECT_TRUE(pets.showUnLockInfo("930102"));
+    pets.addNeedShow("930102");
+    pets.addNeedShow("910101");  // owned by the time the HUD takes it
+    pets.addNeedShow("950102");
+    pets.addLevelUpAfterBattle(4);
+    pets.addLevelUpAfterBattle(5);
 
     GUI hud;
     hud.setState(GUI::BATTLE);
-    EXPECT_TRUE(boxes.shown.empty()) << "nothing shows during the battle";
+    EXPECT_EQ(shownNotice(), nullptr) << "nothing shows during the battle";
+    EXPECT_TRUE(levels.empty());
     hud.setState(GUI::DEFAULT);
-    EXPECT_EQ(boxes.shown, std::vector<std::string>{StandInScreens::UNLOCKED_PET});
-    EXPECT_EQ(standIns.needShowList(), std::deque<std::string>{"950101"});
+    ASSERT_NE(shownNotice(), nullptr);
+    EXPECT_EQ(shownNotice()->pet()->id, "930102");
+    EXPECT_EQ(levels, std::vector<std::int32_t>{4});
+    auto& notice = UnlockPetPopup::instance();
+    EXPECT_EQ(notice.needShowList, (std::deque<std::string>{"910101", "950102"}));
+    notice.clickToClose();
+    EXPECT_EQ(notice.pet(), nullptr);
     hud.setState(GUI::DEFAULT);
-    EXPECT_EQ(boxes.shown.size(), 2u);
-    EXPECT_TRUE(standIns.needShowList().empty());
-    EXPECT_EQ(standIns.calls().back(), std::string(StandInScreens::UNLOCKED_PET) + ": pet 950101");
+    EXPECT_EQ(notice.needShowList, std::deque<std::string>{"950102"})
+        << "the owned kind is dropped without a notice";
+    EXPECT_EQ(levels, (std::vector<std::int32_t>{4, 5}));
     hud.setState(GUI::DEFAULT);
-    EXPECT_EQ(boxes.shown.size(), 2u) << "an empty list shows nothing";
+    EXPECT_TRUE(notice.needShowList.empty());
+    ASSERT_NE(shownNotice(), nullptr);
+    EXPECT_EQ(shownNotice()->pet()->id, "950102");
+    hud.setState(GUI::DEFAULT);
+    EXPECT_EQ(levels.size(), 2u) << "empty lists show nothing";
+    EXPECT_EQ(published, std::vector<std::string>{"unlockCloseButton"});
+}
+
+TEST_F(UnlockedPetNotice, ShowsThePetsBaseFiguresAndZeroForRingAndShoes) {
+    player->pets().clear();
+    auto& notice = UnlockPetPopup::instance();
+    struct Case {
+        const char* pet;
+        const char *health, *crit, *attack, *armor;
+    } cases[] = {{"940101", "550", "Stone Skin", "81", "30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pet);
+        ASSERT_TRUE(notice.showUnLockInfo(c.pet));
+        EXPECT_EQ(notice.text("t1"), c.health);
+        EXPECT_EQ(notice.text("t2"), c.crit);
+        EXPECT_EQ(notice.text("t3"), c.attack);
+        EXPECT_EQ(notice.text("t4"), c.armor);
+        EXPECT_EQ(notice.text("t5"), "0");
+        EXPECT_EQ(notice.text("t6"), "0");
+        EXPECT_EQ(notice.text("name1"), "Health : ");
+        EXPECT_EQ(notice.text("name6"), "Shoes : ");
+    }
+    EXPECT_EQ(notice.title()->currentUrl(),
+              MapConfig::getInstance().getIconAssectUrl("unlockpet_en"));
+}
+
+TEST_F(UnlockedPetNotice, PictureOfTheNotice) {
+    player->pets().clear();
+    ASSERT_TRUE(screens.showUnlockPet("940101"));
+    frames(2);
+    testing::ScreenshotOptions o;
+    o.width = 1280;
+    o.height = 960;
+    o.background = 0xFF2A4A2A;
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "unlockpet/notice", o));
 }
 
 }  // namespace
-}  // namespace dvk
+}  // namespace dvk::test

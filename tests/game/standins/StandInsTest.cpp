@@ -29,8 +29,6 @@ TEST(StandInsTest, EachScreenLogsTheCallAndAnOpenedOneNamesItselfInABox) {
         {"Daily reward screen: openDailyReward",
          [&] { screens.open(StandInScreens::DAILY_REWARD, "openDailyReward"); },
          StandInScreens::DAILY_REWARD},
-        {"Level-up screen: addLevelUpAfterBattle 4", [&] { screens.addLevelUpAfterBattle(4); },
-         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
