@@ -37,7 +37,7 @@ protected:
 
     StandInScreens standIns;
     ProgramScreens screens{standIns};
-    PetScreensPort port{standIns};
+    ProgramPetEquipment port;
     std::vector<std::int32_t> levels;
 };
 
