@@ -3,6 +3,7 @@
 // the tutorial goes on when a battle ends.
 #include "CommandTestSupport.h"
 #include "game/control/help/UserHelpController.h"
+#include "game/model/battle/BattleOptionStarters.h"
 #include "runtime/Log.h"
 
 namespace dvk::test {
@@ -99,6 +100,13 @@ TEST_F(UserHelpBattlesTest, EachBattleHasItsTypeTroopsAndTheTwoFormations) {
         EXPECT_EQ(option->playerZhengxing->id, 3);
         EXPECT_TRUE(option->mapid.empty() && option->islandId.empty());
         EXPECT_TRUE(option->player_allies.empty());
+    }
+    // The battle records' own tutorial fights stand the same troops.
+    for (int k = 1; k <= 3; ++k) {
+        std::optional<BattleWorldOption> record = battleoptions::tutorial(7 + k);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(kinds(record->playerBattles), kinds(controller.battleOption(k)->playerBattles));
+        EXPECT_EQ(kinds(record->enemyBattles), kinds(controller.battleOption(k)->enemyBattles));
     }
     EXPECT_FALSE(controller.battleOption(0));
     EXPECT_FALSE(controller.battleOption(4));
