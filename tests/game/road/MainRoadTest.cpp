@@ -1035,6 +1035,8 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(parts().hud->state(), GUI::DEFAULT);
             agreesWithGateway();
             shot("23_home_after_the_arena");
+        });
+
     // H. The equipment screen: the HUD's button opens it, the armour 812001
     // (it fits every corps) is dragged onto pet 940101, the screen closes,
     // and one "switchover" leaves the wearer in the gateway's state.

@@ -180,7 +180,6 @@ TEST(TutorialBattleScripts, EveryScriptIsValidAgreesWithItsTableAndEndsASideInIt
                           [](const std::string& l) { return l.rfind("blow left out", 0) == 0; }),
             0)
             << file << ": a blow of a fallen fighter";
-
     }
 }
 
