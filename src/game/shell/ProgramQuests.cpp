@@ -2,7 +2,7 @@
 // building views' construction steps, and what the tutorial's steps open
 // and lock: its NPC speech, the campaign map
 // (through the HUD's controller), the equipment screen, a campaign battle at
-// once, the soldier notice and the HUD buttons.
+// once, a scripted battle, the soldier notice and the HUD buttons.
 #include "game/control/gui/GuiController.h"
 #include "game/shell/ProgramParts.h"
 #include "game/view/dialog/DialogManager.h"
@@ -63,6 +63,9 @@ void ProgramParts::connectQuests() {
     };
     host.startPve = [this](const std::string& mapId) {
         if (game) game->world().startPve(mapId, false, true);
+    };
+    host.enterBattleWorld = [this](const BattleWorldOption& option) {
+        if (game) game->world().enterBattleWorld(option);
     };
     host.lockHud = [this](bool locked, bool equipmentOnly) {
         if (!hud) return;

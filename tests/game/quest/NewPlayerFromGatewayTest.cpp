@@ -18,11 +18,13 @@
 #include "game/business/AbstractAmfCommand.h"
 #include "game/control/GameController.h"
 #include "game/control/proxy/CommandController.h"
+#include "game/model/battle/BattleReply.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ProgramParts.h"
 #include "game/util/AppConfig.h"
+#include "game/view/battle/BattleWorld.h"
 #include "game/view/dialog/DialogManager.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/popup/NpcDialogPopup.h"
@@ -219,6 +221,57 @@ TEST_F(PastTheTutorialFromGatewayTest, AFaultWithoutAnErrorCodeHidesTheOverlayAn
             EXPECT_FALSE(parts_->game->areaLoadingScreen().visible());
             EXPECT_EQ(parts_->quests.showingQuestIds(), std::vector<std::string>{"10002"});
         });
+    run();
+}
+
+}  // namespace
+}  // namespace dvk
+
+namespace dvk {
+namespace {
+
+// The tutorial's first scripted battle, started from its step 90105: the
+// battle scene plays the stored script without a battle command, goes home
+// without a result box, and the tutorial goes on with the speech of 90106,
+// whose quest trigger saves 90107 on the gateway.
+TEST_F(NewPlayerFromGatewayTest, BattleOnePlaysFromItsStepAndTheTutorialResumesAfterIt) {
+    ASSERT_GT(gateway_.port(), 0) << "dvk-gateway did not start";
+    road_.step(
+        "step 90105 starts battle 1",
+        [&] { return homeShown() && parts_->tutorial.currentStepId() == 90101; },
+        [&] {
+            parts_->tutorial.showStepHelp(90105);
+            EXPECT_EQ(parts_->tutorial.currentStepId(), 90105) << "the step stays while it plays";
+            ASSERT_TRUE(parts_->battleWorld);
+            EXPECT_EQ(parts_->battleWorld->battleType(), BattleWorldOption::TUTORIAL_BATTLE1);
+        });
+    road_.step(
+        "the script plays to the enemy's fall",
+        [&] { return !parts_->battleWorld->resultInfo().empty(); },
+        [&] {
+            EXPECT_EQ(parts_->battleWorld->resultInfo(), "win");
+            const BattleReply* reply = parts_->battleWorld->battleBackObject();
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->battleInfo.size(), 3u) << "the stored script";
+            EXPECT_FALSE(reply->winer) << "no server outcome";
+            for (const auto& f : parts_->battleWorld->enemyBattleCharacters())
+                EXPECT_LE(f->battleObject()->health(), 0);
+        });
+    road_.step(
+        "home again with the speech of 90106",
+        [&] {
+            return homeShown() && parts_->tutorial.currentStepId() == 90106 && parts_->npcDialog &&
+                   DialogManager::getInstance().holds(parts_->npcDialog.get());
+        },
+        [&] {
+            EXPECT_TRUE(parts_->tutorial.inHelpingForNewUser());
+            EXPECT_EQ(parts_->npcDialog->speechField()->htmlText(),
+                      AppConfig::text.getText("tut901_03"));
+            EXPECT_FALSE(PopupManager::instance().currentPopup()) << "no result box";
+        });
+    road_.step(
+        "the gateway keeps the step after the trigger", [&] { return idle(); },
+        [&] { EXPECT_EQ(savedStep(), 90107); });
     run();
 }
 

@@ -1,7 +1,5 @@
 #include "game/control/help/UserHelpController.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "game/business/HelpCommand.h"
@@ -34,9 +32,9 @@ std::int32_t intOf(const std::string& text) {
     return fieldconv::textToInt(text, out) ? out : 0;
 }
 
-// The words the screens read as the step's kind, and the battle actions
-// whose screens come later: none of them is run here (the pointer actions
-// are, in UserHelpPointers.cpp).
+// The words the screens read as the step's kind: none of them is run here
+// (the pointer actions are, in UserHelpPointers.cpp; the battles in
+// UserHelpBattles.cpp).
 bool isKindWord(const std::string& name) {
     return name == "onclick" || name == "place" || name == "build" || name == "expansion" ||
            name.find("movemap") != std::string::npos;
@@ -160,7 +158,7 @@ void UserHelpController::runAction(const std::string& name, const std::string& i
         if (host_.startPve) host_.startPve(item);
     } else if (runPointerAction(name, item)) {
     } else if (isBattleAction(name)) {
-        log::info("tutorial: scripted battle " + name + " is not played yet");
+        startBattle(name == "startBattleOne" ? 1 : name == "startBattleTwo" ? 2 : 3);
     } else if (!isKindWord(name)) {
         log::debug("tutorial: step action \"" + name + "\" is none the engine runs; skipped");
     }
@@ -208,26 +206,6 @@ void UserHelpController::onBuildObject(const IIsoMapEntity& entity, const std::s
     if (currentStep_->action_type == "build" && !itemId.empty() &&
         currentStep_->action_item.find(itemId) != std::string::npos)
         doNextStep();
-}
-
-void UserHelpController::onFinishedCurrentStep() {
-    if (!oldStep_) return;
-    const std::int32_t id = oldStep_->id;
-    setCurrentStep(id);
-    doNextStep();
-}
-
-std::string UserHelpController::tutorialBattleScript(int battle) const {
-    if (battle < 1 || battle > 3 || scriptFolder_.empty()) return {};
-    const std::string path = scriptFolder_ + "/battle" + std::to_string(battle) + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        log::error("tutorial: no battle script " + path);
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace dvk

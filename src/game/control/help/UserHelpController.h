@@ -8,14 +8,18 @@
 // tutorial port.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/control/help/HelpOverlays.h"
 #include "game/control/help/HelpPointerKinds.h"
 #include "game/control/help/HelpPointerHost.h"
 #include "game/control/help/UserHelpHost.h"
 #include "game/model/UserHelpTable.h"
+#include "game/model/battle/BattleWorldOption.h"
 #include "game/services/IUserHelpService.h"
 
 namespace dvk {
@@ -48,9 +52,32 @@ public:
     void onBuildObject(const IIsoMapEntity& entity, const std::string& itemId) override;
 
     // The three tutorial battles' scripts are the files battle1.json to
-    // battle3.json of this folder.
-    void setScriptFolder(std::string folder) { scriptFolder_ = std::move(folder); }
+    // battle3.json of this folder, read into battleOneInfo to
+    // battleThreeInfo (UserHelpBattles.cpp).
+    void setScriptFolder(std::string folder);
     std::string tutorialBattleScript(int battle) const override;
+
+    // The scripted battles (UserHelpBattles.cpp): each side's troops by grid
+    // cell, "0" for an empty cell, else a pet item id; the scripts as JSON
+    // texts of battle steps.
+    using Troops = std::vector<std::string>;
+    Troops battleOnePlayerSoldiers = troops({{1, "940101"}});
+    Troops battleOneEnemySoldiers = troops({{0, "981101"}, {4, "982101"}});
+    Troops battleTwoPlayerSoldiers = troops({{1, "940101"}, {8, "910101"}});
+    Troops battleTwoEnemySoldiers = troops({{0, "981101"}, {4, "982101"}});
+    Troops battleThreePlayerSoldiers = troops({{1, "930102"}, {8, "930102"}});
+    Troops battleThreeEnemySoldiers = troops({{0, "981101"}, {4, "950102"}, {7, "985101"}});
+    std::string battleOneInfo, battleTwoInfo, battleThreeInfo;
+    // Nine cells: none for "0", else a pet whose only field is its item id.
+    static BattleWorldOption::Army getSoldiers(const Troops& troops);
+    // The record of battle 1, 2 or 3 (type 7 + k, formations 1 and 3); none
+    // for another number.
+    std::optional<BattleWorldOption> battleOption(int battle) const;
+    // The actions startBattleOne to startBattleThree: the battle world with
+    // battle k's record. The step showing it is kept for the end.
+    void startBattle(int battle);
+    // The step that started the running scripted battle; 0 when none runs.
+    std::int32_t battleStartStepId() const { return battleStartStep_; }
 
     void stop();
     void doTrigerQuest(std::int32_t stepId);
@@ -102,6 +129,8 @@ public:
 
 private:
     void runAction(const std::string& name, const std::string& item);
+    // Nine texts, "0" but in the given cells.
+    static Troops troops(std::initializer_list<std::pair<int, const char*>> cells);
     // True when the name is a pointer action (it then ran).
     bool runPointerAction(const std::string& name, const std::string& item);
     std::shared_ptr<ArrowTooltip> makePointer(PointerMaker maker);
@@ -132,6 +161,7 @@ private:
     const IIsoMapEntity* isoMapObject_ = nullptr;
     int depth_ = 0;
     std::string scriptFolder_;
+    std::int32_t battleStartStep_ = 0;
     HelpPointerHost pointerHost_;
     HelpOverlays overlays_;
 };

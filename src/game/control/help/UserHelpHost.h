@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "game/model/battle/BattleWorldOption.h"
+
 namespace dvk {
 
 struct UserHelpHost {
@@ -24,6 +26,9 @@ struct UserHelpHost {
     // The HUD buttons a map or the equipment screen locks (true) or every
     // lock taken off (false); `equipmentOnly` locks the equipment button only.
     std::function<void(bool locked, bool equipmentOnly)> lockHud;
+    // The battle world with a record (Game.enterBattleWorld): the tutorial's
+    // scripted battles.
+    std::function<void(const BattleWorldOption&)> enterBattleWorld;
 };
 
 }  // namespace dvk

@@ -164,6 +164,10 @@ void BattleWorld::settle(const char* why) {
 
 void BattleWorld::skipFlash() {
     if (!reply_ || !resultInfo_.empty()) return;
+    if (option_ && tutorial(option_->battletype)) {
+        GameLog::print("battle scene: a scripted tutorial battle cannot be skipped");
+        return;
+    }
     if (host_.enableSkipBar) host_.enableSkipBar(false);
     settle("skip");
 }

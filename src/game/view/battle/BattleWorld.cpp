@@ -446,6 +446,14 @@ void BattleWorld::repositionBattleCharacterHealthBar() {
 }
 
 void BattleWorld::prepareSkipButton() {
+    // A scripted tutorial battle carries no outcome to skip to: it has no
+    // skip control and plays to its end.
+    const int type = option_ ? option_->battletype : -1;
+    if (type >= BattleWorldOption::TUTORIAL_BATTLE1 &&
+        type <= BattleWorldOption::TUTORIAL_BATTLE3) {
+        if (skipButton_) skipButton_->removeFromParent();
+        return;
+    }
     if (!skipButton_) {
         skipButton_ = makeArt("dvk.gameUI.ReturnButton");
         if (skipButton_) {

@@ -1,10 +1,15 @@
 // The battle scene as a player sees it at 1024 x 768, drawn with the
 // generated art: the two sides at the start with the energy bar, a blow with
-// its number rising, and a formation skill striking the enemy's grid.
+// its number rising, a formation skill striking the enemy's grid, and the
+// tutorial's first scripted battle.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "BattleWorldHarness.h"
 #include "Screenshot.h"
+#include "game/model/battle/BattleOptionStarters.h"
 #include "game/model/battle/BattleReply.h"
 
 namespace dvk {
@@ -45,6 +50,35 @@ TEST_F(BattleWorldScreenshot, ABlowShowsItsNumberOverTheStruckFighter) {
 TEST_F(BattleWorldScreenshot, AFormationSkillStrikesTheEnemysGrid) {
     runTo("formation 1 player", 20);
     EXPECT_TRUE(testing::matchesScreenshot(*h.stage, "battle/scene_formation_skill"));
+}
+
+}  // namespace
+}  // namespace dvk
+
+namespace dvk {
+namespace {
+
+// The tutorial's first scripted battle in play with its own troops: no skip
+// control, the player's pet striking the first enemy.
+TEST(TutorialBattleScreenshot, BattleOneInPlay) {
+    test::BattleWorldHarness h(1024, 768, false, true);
+    for (const char* lib :
+         {"/anim/pet/p940101.anim", "/anim/pet/p981101.anim", "/anim/pet/p982101.anim"})
+        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + lib);
+    std::ifstream in(std::string(DVK_SOURCE_DIR) + "/assets/tutorial/battle1.json");
+    std::stringstream script;
+    script << in.rdbuf();
+    h.help.scripts[1] = script.str();
+    h.world->init(*battleoptions::tutorial(BattleWorldOption::TUTORIAL_BATTLE1));
+    h.world->startBattle();
+    h.run([&] { return h.find("health E0 600") >= 0; });
+    ASSERT_GE(h.find("health E0 600"), 0);
+    for (int i = 0; i < 8; ++i) {
+        Runtime::scheduler().advance(test::BattleWorldHarness::kFrameMs);
+        h.stage->tick();
+    }
+    EXPECT_FALSE(h.world->skipButton() && h.world->skipButton()->parent());
+    EXPECT_TRUE(testing::matchesScreenshot(*h.stage, "battle/tutorial_battle1"));
 }
 
 }  // namespace
