@@ -154,12 +154,113 @@ GameResult GameService::activity(Context& c) {
     return r;
 }
 
+namespace {
+
+constexpr std::int64_t kLoginActivityDays = 5;
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+// The claim state of days 1 to 5 ("0" or "1") from "1:1,2:0".
+std::vector<std::string> loginStates(const std::string& step) {
+    std::vector<std::string> states(kLoginActivityDays, "0");
+    for (const std::string& entry : splitAt(step, ',')) {
+        const auto fields = splitAt(entry, ':');
+        if (fields.size() != 2 || fields[0].size() != 1) continue;
+        const int day = fields[0][0] - '0';
+        if (day >= 1 && day <= kLoginActivityDays) states[day - 1] = fields[1] == "0" ? "0" : "1";
+    }
+    return states;
+}
+
+std::string joinLoginStates(const std::vector<std::string>& states, std::int64_t loginday) {
+    std::string step;
+    for (std::int64_t day = 1; day <= std::min(loginday, kLoginActivityDays); ++day) {
+        if (!step.empty()) step += ",";
+        step += numText(day) + ":" + states[day - 1];
+    }
+    return step;
+}
+
+}  // namespace
+
+Value GameService::loginActivity(Context& c, bool advance) {
+    const std::int64_t today = c.now / 86400;
+    Value stored = store_.record(c.player.gameuid, "loginactivity", Value());
+    if (!stored.isObject()) {
+        stored = Value::object({{"loginday", 1}, {"step", "1:0"}, {"day", num(today)}});
+        store_.saveRecord(c.player.gameuid, "loginactivity", stored);
+    } else if (advance && stored["day"].toInt32() < today) {
+        const std::int64_t loginday =
+            std::min<std::int64_t>(stored["loginday"].toInt32() + 1, kLoginActivityDays);
+        stored.set("loginday", num(loginday));
+        stored.set("step", joinLoginStates(loginStates(stored["step"].toString()), loginday));
+        stored.set("day", num(today));
+        store_.saveRecord(c.player.gameuid, "loginactivity", stored);
+    }
+    return Value::object({{"loginday", stored["loginday"]}, {"step", stored["step"]}});
+}
+
+Value GameService::payItemEntries(Context& c, const std::string& entries) {
+    Value accountDelta = Value::object();
+    Value package = Value::array();
+    for (const std::string& entry : splitAt(entries, ',')) {
+        const auto fields = splitAt(entry, ':');
+        const std::int64_t count = fields.size() == 3 ? ruleInt(fields[2], 0) : 0;
+        if (fields.size() != 3 || fields[0] != "Item" || count <= 0 ||
+            !rules_.row("Item", fields[1])) {
+            log::error("gateway: reward entry \"" + entry + "\" is no item; not paid");
+            continue;
+        }
+        const std::string name = itemName(fields[1]);
+        credit(c, name, count);
+        if (resourceField(c.player, name) || name == "energy")
+            accountDelta.set(name, num(accountDelta[name].toInt32() + count));
+        else
+            package.push(Value::object({{"id", fields[1]}, {"count", num(count)}}));
+    }
+    return Value::object({{"Account", accountDelta}, {"Package", package}});
+}
+
 GameResult GameService::activityGiftBag(Context& c) {
     std::string act = c.text("act");
     GameResult r;
     Value record = store_.record(c.player.gameuid, "activity_" + act, Value::object());
     if (act == "loginactivity") {
-        r.data.set("loginactivity", Value::object({{"loginday", 1}, {"step", "1:1"}}));
+        // Day `activityid` of the login activity: reached and not yet
+        // claimed, it pays that entry of gift row 1 once.
+        const Value& id = c.p["activityid"];
+        const std::int64_t day = id.isNumber() ? c.integer("activityid") : 0;
+        if (day < 1 || day > kLoginActivityDays || static_cast<double>(day) != id.toNumber())
+            return GameResult::fail(kErrBadRequest,
+                                    "ActivityGiftBag loginactivity needs a day from 1 to 5");
+        loginActivity(c, false);
+        Value activity = store_.record(c.player.gameuid, "loginactivity", Value::object());
+        std::vector<std::string> states = loginStates(activity["step"].toString());
+        if (day > activity["loginday"].toInt32())
+            return GameResult::fail(kErrInvalidState, "Day " + numText(day) + " not reached");
+        if (states[day - 1] != "0")
+            return GameResult::fail(kErrInvalidState, "Day " + numText(day) + " already received");
+        const RuleRow* row = rules_.row("ActivityGiftbag", "1");
+        const std::vector<std::string> gifts =
+            splitAt(row ? RuleData::attr(*row, "reward") : std::string(), ',');
+        if (static_cast<std::size_t>(day) > gifts.size())
+            return GameResult::fail(kErrUnknownObject, "No gift for day " + numText(day));
+        states[day - 1] = "1";
+        activity.set("step", joinLoginStates(states, activity["loginday"].toInt32()));
+        store_.saveRecord(c.player.gameuid, "loginactivity", activity);
+        r.data.set("reward", payItemEntries(c, gifts[day - 1]));
+        r.data.set("loginactivity", Value::object({{"loginday", activity["loginday"]},
+                                                   {"step", activity["step"]}}));
     } else if (act != "xinshoulibao") {
         return GameResult::fail(kErrBadRequest, "Unknown act " + act);
     }

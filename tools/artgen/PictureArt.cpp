@@ -88,6 +88,9 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
         tile(std::filesystem::path("icon") / (level + ".png"), "Lv " + level, 0.85, 0.65, 0.2);
     }
     tile("icon/100.png", "Gift", 0.8, 0.3, 0.45);
+    // The gift panel's pictures of coins and essence.
+    tile("gift/coin2.png", "coin", 0.95, 0.8, 0.2);
+    tile("gift/essence2.png", "essence", 0.6, 0.35, 0.85);
     // The quest givers' pictures of the speech dialog.
     tile("npcs/Quest_npc1.png", "npc1", 0.85, 0.6, 0.45);
     tile("npcs/Quest_npc2.png", "npc2", 0.45, 0.6, 0.85);

@@ -61,6 +61,8 @@ json hand() {
     c.push_back(roundRect(-30, 34, 16, 26, 8, 0xffe0c0, 2, 0x8a5a30));
     c.push_back(rect(-20, 68, 48, 12, 0x4a7ac8, 2, 0x24386a));
     return stillClip(std::move(c));
+}
+
 // 420 by 260: the missing-resource prompt's face as the soldier notice
 // uses it: a title bar ("TitleText"), the line below it ("subTitle"), the
 // price and amount lines ("t1", "t2"), the prompt's buttons ("OKBtn",

@@ -6,6 +6,7 @@
 
 #include "ArenaArt.h"
 #include "RaidArt.h"
+#include "ActivityArt.h"
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "BattleResultArt.h"
@@ -145,6 +146,7 @@ bool writeUiArt(const std::string& dir) {
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
     addSoldierNoticeArt(s);
+    addActivityArt(s);
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -8,6 +8,10 @@
 #include "game/view/popup/battle/ArenaPopup.h"
 #include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/StoragePopup.h"
+#include "game/view/popup/activity/DailyLoginPopup.h"
+#include "game/view/popup/activity/DailyLoginReward.h"
+#include "game/view/gui/GUI.h"
+#include "game/model/player/GameObjectManager.h"
 
 namespace dvk {
 
@@ -26,7 +30,7 @@ void ProgramScreens::openArena() {
 }
 
 void ProgramScreens::openDailyReward() {
-    standIns_.open(S::DAILY_REWARD, "openDailyReward");
+    DailyLoginReward::open();
 }
 
 void ProgramScreens::openTraining() {
@@ -64,8 +68,8 @@ void ProgramScreens::openVipBeginner() {
 }
 
 void ProgramScreens::openDailyLogin(std::int32_t loginday, bool hasActivity) {
-    standIns_.open(S::DAILY_LOGIN,
-                   "login day " + std::to_string(loginday) + (hasActivity ? ", activity" : ""));
+    DailyLoginPopup::open(
+        {loginday, hasActivity, GameObjectManager::getInstance().dailyReward});
 }
 
 void ProgramScreens::openGamble(bool exchange) {
@@ -83,6 +87,11 @@ bool ProgramScreens::showUnlockPet(const std::string& petId) {
 
 void ProgramParts::connectScreens() {
     services.setScreens(&guiScreens);
+    // The login gift panel's claim buttons are tutorial targets.
+    DailyLoginReward::reset();
+    DailyLoginReward::setPublish([this](const std::string& name, DisplayObjectPtr object) {
+        if (hud) hud->pushChildMapWithName(name, std::move(object));
+    });
 }
 
 }  // namespace dvk

@@ -30,6 +30,7 @@
 #include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/EquipmentStrengthenPopup.h"
 #include "game/view/popup/StoragePopup.h"
+#include "game/view/popup/activity/DailyLoginReward.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -57,6 +58,7 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
     if (dynamic_cast<StoragePopup*>(shown.get())) return "bag screen";
     if (dynamic_cast<EquipmentStrengthenPopup*>(shown.get())) return "strengthening screen";
+    if (dynamic_cast<DailyLoginReward*>(shown.get())) return "login gift";
     return shown ? "another popup" : "nothing";
 }
 
@@ -91,7 +93,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
             {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
             {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
-            {"daily reward", [&] { click(hud.pointsBox()); }, S::DAILY_REWARD},
+            {"daily reward", [&] { click(hud.pointsBox()); }, "login gift"},
             {"build", [&] { hud.onBuildBtnClick(); }, "shop list"},
             {"coins", [&] { hud.onBuyCurrencyClick("coin"); }, "Not enough coins: 1000 missing"},
             {"energy", [&] { hud.onBuyEnergyClick(); },

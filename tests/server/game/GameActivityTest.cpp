@@ -1,0 +1,127 @@
+// The gateway's login activity: LoadNecessary counts a day further on the
+// first load of each new UTC day (at most five), and "loginactivity" pays a
+// reached day's entry of gift row 1 once; anything else is refused and
+// changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "GameContext.h"
+#include "GameService.h"
+
+namespace dvk::gateway {
+namespace {
+
+constexpr std::int64_t kNoon = 1768478400;  // 2026-01-15 12:00 UTC
+constexpr std::int64_t kDay = 86400;
+
+class GameActivityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        ASSERT_TRUE(rules.load(std::string(DVK_SOURCE_DIR) + "/assets/database.local.xml"));
+        GameSettings settings;
+        settings.now = [this] { return now; };
+        service = std::make_unique<GameService>(store, rules, settings);
+        auto r = service->handle({uid, "", "Login", Value::array()});
+        ASSERT_TRUE(r.ok) << r.errorMsg;
+        gameuid = r.data["gameuid"].toString();
+    }
+    void TearDown() override {
+        unsetenv("TZ");
+        tzset();
+    }
+    PlayerRecord player() { return *store.playerByUid(uid); }
+    Value load() {
+        auto r = service->handle({uid, gameuid, "LoadNecessary", Value::array()});
+        EXPECT_TRUE(r.ok) << r.errorMsg;
+        return r.data["loginactivity"];
+    }
+    GameResult claim(Value day) {
+        return service->handle(
+            {uid, gameuid, "ActivityGiftBag",
+             Value::array({Value::object({{"act", "loginactivity"}, {"activityid", day}})})});
+    }
+    std::string activity() {
+        Value a = load();
+        return a["loginday"].toString() + " " + a["step"].toString();
+    }
+
+    RuleData rules;
+    GameStore store{""};
+    std::unique_ptr<GameService> service;
+    std::string uid = "gifted", gameuid;
+    std::int64_t now = kNoon;
+};
+
+TEST_F(GameActivityTest, LoadNecessaryCountsOneDayForEachNewDayUpToFive) {
+    EXPECT_EQ(activity(), "1 1:0");
+    now = kNoon + 11 * 3600;  // 23:00 the same day
+    EXPECT_EQ(activity(), "1 1:0");
+    now = kNoon + 13 * 3600;  // 01:00 the next day
+    EXPECT_EQ(activity(), "2 1:0,2:0");
+    EXPECT_EQ(activity(), "2 1:0,2:0");
+    // Days skipped count once: the count is of days logged in.
+    now = kNoon + 10 * kDay;
+    EXPECT_EQ(activity(), "3 1:0,2:0,3:0");
+    for (int i = 1; i <= 4; ++i) {
+        now += kDay;
+        load();
+    }
+    EXPECT_EQ(activity(), "5 1:0,2:0,3:0,4:0,5:0");
+}
+
+TEST_F(GameActivityTest, AReachedDayPaysItsEntryOfRowOneOnce) {
+    load();
+    now += kDay;
+    load();
+    const std::int64_t coin = player().coin, essence = player().essence;
+    auto r = claim(1);
+    ASSERT_TRUE(r.ok) << r.errorMsg;
+    EXPECT_EQ(r.data["reward"]["Account"]["coin"].toInt32(), 100);
+    EXPECT_EQ(player().coin, coin + 100);
+    EXPECT_EQ(r.data["loginactivity"]["step"].toString(), "1:1,2:0");
+    EXPECT_EQ(r.data["loginactivity"]["loginday"].toInt32(), 2);
+    r = claim(2);
+    ASSERT_TRUE(r.ok) << r.errorMsg;
+    EXPECT_EQ(player().essence, essence + 50);
+    EXPECT_EQ(activity(), "2 1:1,2:1");
+
+    // Claimed already, or not reached: refused, nothing paid.
+    for (int day : {1, 2, 3}) {
+        SCOPED_TRACE(day);
+        r = claim(day);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorCode, kErrInvalidState);
+    }
+    EXPECT_EQ(player().coin, coin + 100);
+    EXPECT_EQ(activity(), "2 1:1,2:1");
+    // The claims survive the next day's count.
+    now += kDay;
+    EXPECT_EQ(activity(), "3 1:1,2:1,3:0");
+}
+
+TEST_F(GameActivityTest, DamagedDaysAreRefusedAndChangeNothing) {
+    load();
+    const std::int64_t coin = player().coin;
+    const std::vector<Value> damaged = {Value(0),     Value(6), Value(-1),      Value(1.5),
+                                        Value("one"), Value(),  Value::array(), Value(1e12)};
+    for (const Value& day : damaged) {
+        SCOPED_TRACE(day.toString());
+        auto r = claim(day);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorCode, kErrBadRequest);
+        EXPECT_FALSE(r.errorMsg.empty());
+    }
+    auto r = service->handle(
+        {uid, gameuid, "ActivityGiftBag", Value::array({Value::object({{"act", "nothing"}})})});
+    EXPECT_EQ(r.errorCode, kErrBadRequest);
+    EXPECT_EQ(player().coin, coin);
+    EXPECT_EQ(activity(), "1 1:0");
+}
+
+}  // namespace
+}  // namespace dvk::gateway

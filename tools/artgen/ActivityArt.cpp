@@ -1,0 +1,159 @@
+#include "ActivityArt.h"
+
+#include "Placements.h"
+
+namespace dvk::artgen {
+
+namespace {
+
+constexpr std::uint32_t kInk = 0x4a2a10;
+constexpr std::uint32_t kTitleInk = 0x7a3a10;
+
+json label(const std::string& name, double x, double y, double w, double size,
+           std::uint32_t colour = kInk, const std::string& align = "center", bool bold = false) {
+    return text(name, x, y, w, size + 8, "", size, colour, align, bold);
+}
+
+// A skinned button: frames 1 normal, 2 over, 3 pressed, 4 disabled, its
+// caption in "ButtonText".
+json button(double w, double h, std::uint32_t top, std::uint32_t bottom, std::uint32_t overTop,
+            double size) {
+    json frames = json::array();
+    const std::uint32_t tops[] = {top, overTop, bottom, 0xa0a0a0};
+    const std::uint32_t bottoms[] = {bottom, bottom, top, 0x606060};
+    for (int i = 0; i < 4; ++i) {
+        json children = json::array();
+        children.push_back(gradientRoundRect(0, 0, w, h, h / 2, tops[i], bottoms[i], 2, 0x2a1a08));
+        children.push_back(text("ButtonText", 4, (h - size - 8) / 2, w - 8, size + 8, "", size,
+                                0xffffff, "center", true));
+        frames.push_back({{"children", children}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+json popupFace(double w, double h, json& c) {
+    c.push_back(roundRect(0, 0, w, h, 30, 0x3a2410));
+    c.push_back(gradientRoundRect(6, 6, w - 12, h - 12, 24, 0xf6e8c4, 0xdcc08a, 2, 0x8a5a24));
+    c.push_back(gradientRoundRect((w - 320) / 2, 10, 320, 40, 20, 0xa0502a, 0x5a2408, 2, 0x2a1004));
+    c.push_back(
+        text("TitleText", (w - 320) / 2 + 10, 16, 300, 30, "", 20, 0xfff0c0, "center", true));
+    c.push_back(symbol("dvk.gameUI.closeSkin", "CloseButton", w - 46, 12));
+    return c;
+}
+
+// The got mark of a claimed day: a green seal with a tick.
+json gotIcon() {
+    json c = json::array();
+    c.push_back(circle(16, 16, 15, 0x3a9a2a, 2, 0x1a5a10));
+    c.push_back(
+        polygon(json::array({json::array({8, 16}), json::array({14, 22}), json::array({25, 9}),
+                             json::array({27, 12}), json::array({14, 26}), json::array({6, 18})}),
+                0xffffff));
+    return stillClip(std::move(c));
+}
+
+// 137 by 240: a day of the gift panel. The gift picture goes at 10, 34
+// (at most 117 by 157); the count under it, the "Received" line at the foot.
+json dayPanel() {
+    json c = json::array();
+    c.push_back(gradientRoundRect(0, 0, 137, 240, 16, 0xfff6dc, 0xe6cc96, 2, 0x9a6a30));
+    c.push_back(roundRect(8, 32, 121, 161, 10, 0xffffff, 1, 0xc0a070));
+    c.push_back(label("tfDay", 4, 6, 129, 15, kTitleInk, "center", true));
+    c.push_back(label("tfPoints", 4, 194, 129, 15, 0x2f6a1c, "center", true));
+    c.push_back(label("ButtonText", 4, 214, 129, 14, 0x8a1a10, "center", true));
+    c.push_back(symbol("dvk.gameUI.RewardGotIcon", "rewardGotIcon", 101, 2));
+    return stillClip(std::move(c));
+}
+
+// 757 by 384: the gift panel, five days side by side, each with its claim
+// button under it.
+json dailyLoginReward() {
+    json c = json::array();
+    popupFace(757, 384, c);
+    c.push_back(label("tfTip", 20, 52, 717, 14, kInk, "center"));
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        c.push_back(symbol("dvk.gameUI.DailyLoginDayPanel", "b" + n, 20 + 145 * i, 80));
+        c.push_back(symbol("dvk.gameUI.DailyLoginClaimButton", "btn" + n, 28 + 145 * i, 330));
+    }
+    return stillClip(std::move(c));
+}
+
+// 88 by 128: a consecutive-login row; frame 1 a day still ahead, frame 2 a
+// day reached. The reward picture (85 by 85) goes into "reward".
+json loginPanel() {
+    json frames = json::array();
+    for (int i = 0; i < 2; ++i) {
+        const bool reached = i == 1;
+        json c = json::array();
+        c.push_back(gradientRoundRect(0, 0, 88, 128, 12, reached ? 0xfff0b0 : 0xe4dccc,
+                                      reached ? 0xe8b850 : 0xb8b0a0, 2, 0x7a5a30));
+        c.push_back(label("titleText", 2, 2, 84, 12, kTitleInk, "center", true));
+        c.push_back(symbol("dvk.gameUI.DailyLoginRewardSlot", "reward", 1.5, 20));
+        c.push_back(label("count", 2, 106, 84, 13, 0x2f6a1c, "center", true));
+        frames.push_back({{"children", c}});
+    }
+    return {{"kind", "clip"}, {"play", false}, {"frames", frames}};
+}
+
+// 155 by 272: a level row or the daily reward, with its claim button and
+// the success line that rises from it.
+json claimPanel() {
+    json c = json::array();
+    c.push_back(gradientRoundRect(0, 0, 155, 272, 14, 0xfff6dc, 0xe6cc96, 2, 0x9a6a30));
+    c.push_back(label("titleText", 4, 6, 147, 14, kTitleInk, "center", true));
+    c.push_back(symbol("dvk.gameUI.DailyLoginRewardSlot", "reward", 35, 32));
+    c.push_back(label("count", 4, 122, 147, 15, 0x2f6a1c, "center", true));
+    c.push_back(label("scrollText", 4, 150, 147, 15, 0x2f6a1c, "center", true));
+    c.push_back(symbol("dvk.gameUI.DailyLoginClaimButton", "okBtn", 17.5, 222));
+    return stillClip(std::move(c));
+}
+
+json rewardSlot() {
+    json c = json::array();
+    c.push_back(roundRect(0, 0, 85, 85, 10, 0xfaf0d8, 1, 0xc0a070));
+    return stillClip(std::move(c));
+}
+
+// 694.6 by 583.9: the login board; seven login rows, three level rows and
+// the daily reward.
+json dailyLoginPopup() {
+    json c = json::array();
+    popupFace(694.6, 583.9, c);
+    c.push_back(text("descText", 30, 56, 634, 48, "", 14, kInk, "center"));
+    c.push_back(label("rewardText1", 30, 106, 634, 15, kTitleInk, "left", true));
+    for (int i = 0; i < 7; ++i)
+        c.push_back(symbol("dvk.gameUI.DailyLoginRowPanel", "login" + std::to_string(i + 1),
+                           26 + 92 * i, 130));
+    c.push_back(label("rewardText2", 30, 266, 634, 15, kTitleInk, "left", true));
+    for (int i = 0; i < 3; ++i)
+        c.push_back(symbol("dvk.gameUI.DailyLoginClaimPanel", "level" + std::to_string(i + 1),
+                           26 + 162 * i, 292));
+    c.push_back(symbol("dvk.gameUI.DailyLoginClaimPanel", "daily", 26 + 162 * 3, 292));
+    return stillClip(std::move(c));
+}
+
+// 220 by 44: the reward tip over a board panel.
+json otherBuildingTip() {
+    json c = json::array();
+    c.push_back(roundRect(0, 0, 220, 44, 10, 0xfffbe8, 2, 0x6a4a20));
+    c.push_back(text("Text_tips", 8, 10, 204, 24, "", 14, kInk, "center"));
+    return stillClip(std::move(c));
+}
+
+}  // namespace
+
+void addActivityArt(json& symbols) {
+    symbols["dvk.gameUI.DailyLoginReward"] = dailyLoginReward();
+    symbols["dvk.gameUI.DailyLoginDayPanel"] = dayPanel();
+    symbols["dvk.gameUI.RewardGotIcon"] = gotIcon();
+    symbols["dvk.gameUI.DailyLoginClaimButton"] = button(120, 36, 0x6fc04a, 0x2f7a1c, 0x8ad860, 15);
+    symbols["dvk.gameUI.DailyLoginPopup"] = dailyLoginPopup();
+    symbols["dvk.gameUI.DailyLoginRowPanel"] = loginPanel();
+    symbols["dvk.gameUI.DailyLoginClaimPanel"] = claimPanel();
+    symbols["dvk.gameUI.DailyLoginRewardSlot"] = rewardSlot();
+    if (!symbols.contains("dvk.gameUI.ToolTip_OtherBuilding"))
+        symbols["dvk.gameUI.ToolTip_OtherBuilding"] = otherBuildingTip();
+}
+
+}  // namespace dvk::artgen
