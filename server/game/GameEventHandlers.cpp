@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CampaignProgress.h"
 #include "GameContext.h"
 #include "runtime/Log.h"
 
@@ -259,9 +260,35 @@ GameResult GameService::activityGiftBag(Context& c) {
         activity.set("step", joinLoginStates(states, activity["loginday"].toInt32()));
         store_.saveRecord(c.player.gameuid, "loginactivity", activity);
         r.data.set("reward", payItemEntries(c, gifts[day - 1]));
-        r.data.set("loginactivity", Value::object({{"loginday", activity["loginday"]},
-                                                   {"step", activity["step"]}}));
-    } else if (act != "xinshoulibao") {
+        r.data.set("loginactivity",
+                   Value::object({{"loginday", activity["loginday"]}, {"step", activity["step"]}}));
+    } else if (act == "xinshoulibao") {
+        // The newbie bag: once, after its condition map is passed.
+        const Value& id = c.p["activityid"];
+        if (!id.isNumber() || c.integer("activityid") != 100 || id.toNumber() != 100)
+            return GameResult::fail(kErrBadRequest,
+                                    "ActivityGiftBag xinshoulibao needs activityid 100");
+        const RuleRow* row = rules_.row("ActivityGiftbag", "100");
+        if (!row) return GameResult::fail(kErrUnknownObject, "No newbie gift bag");
+        const std::int64_t condition = ruleInt(RuleData::attr(*row, "conditionid"), 0);
+        const Value progress =
+            CampaignProgress(rules_).normalised(store_.record(c.player.gameuid, "pve", Value()));
+        if (record["got"].toInt32() != 0)
+            return GameResult::fail(kErrInvalidState, "The newbie gift bag is received already");
+        if (progress["nowmapindex"].toInt32() <= condition)
+            return GameResult::fail(kErrInvalidState,
+                                    "Map " + numText(condition) + " is not passed yet");
+        std::string items;
+        for (const std::string& entry : splitAt(RuleData::attr(*row, "reward"), ','))
+            if (entry.rfind("Item:", 0) == 0) items += (items.empty() ? "" : ",") + entry;
+        r.data.set("reward", payItemEntries(c, items));
+        record = Value::object({{"got", 1}});
+        store_.saveRecord(c.player.gameuid, "activity_" + act, record);
+        Value ids = store_.record(c.player.gameuid, "activityids", Value::array());
+        if (!ids.isArray()) ids = Value::array();
+        ids.push(Value::object({{"activityid", 100}}));
+        store_.saveRecord(c.player.gameuid, "activityids", ids);
+    } else {
         return GameResult::fail(kErrBadRequest, "Unknown act " + act);
     }
     r.data.set("activity", record);

@@ -1,5 +1,10 @@
 #include "ActivityArt.h"
 
+#include <cairo.h>
+
+#include <cmath>
+
+#include "AtlasPage.h"
 #include "Placements.h"
 
 namespace dvk::artgen {
@@ -141,7 +146,78 @@ json otherBuildingTip() {
     return stillClip(std::move(c));
 }
 
+void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void rgb(cairo_t* cr, std::uint32_t c, double alpha = 1) {
+    cairo_set_source_rgba(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0,
+                          (c & 0xff) / 255.0, alpha);
+}
+
+// A plate: a vertical gradient in a rounded box with a dark rim.
+void plate(cairo_t* cr, int w, int h, double r, std::uint32_t top, std::uint32_t bottom,
+           std::uint32_t rim, double line) {
+    rounded(cr, line / 2, line / 2, w - line, h - line, r);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, ((top >> 16) & 0xff) / 255.0,
+                                     ((top >> 8) & 0xff) / 255.0, (top & 0xff) / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, ((bottom >> 16) & 0xff) / 255.0,
+                                     ((bottom >> 8) & 0xff) / 255.0, (bottom & 0xff) / 255.0);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    rgb(cr, rim);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+}
+
+void bitmapSymbol(json& symbols, const std::string& name, const std::string& region) {
+    if (!symbols.contains(name)) symbols[name] = {{"kind", "bitmap"}, {"region", region}};
+}
+
 }  // namespace
+
+void addGiftBagBitmaps(AtlasPage& page, json& symbols) {
+    // 700 by 380: the bag's face.
+    page.add("giftBagBackground", 700, 380, [](cairo_t* cr) {
+        plate(cr, 700, 380, 28, 0xf8ecc8, 0xdcc08a, 0x5a3410, 6);
+        rounded(cr, 14, 14, 672, 352, 20);
+        rgb(cr, 0x8a5a24, 0.5);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    });
+    // 260 by 300: where the bag's pet stands.
+    page.add("giftBagPicture", 260, 300, [](cairo_t* cr) {
+        plate(cr, 260, 300, 20, 0xfffaf0, 0xe8d8b0, 0x9a6a30, 3);
+        // A ribboned box in the background.
+        rgb(cr, 0xd04a3a, 0.25);
+        cairo_rectangle(cr, 70, 150, 120, 100);
+        cairo_fill(cr);
+        rgb(cr, 0xf0c040, 0.35);
+        cairo_rectangle(cr, 122, 150, 16, 100);
+        cairo_fill(cr);
+    });
+    // 320 by 56: the title plate.
+    page.add("giftBagTitle", 320, 56,
+             [](cairo_t* cr) { plate(cr, 320, 56, 26, 0xa0502a, 0x5a2408, 0x2a1004, 3); });
+    // 200 by 56: the claim button's plate.
+    page.add("giftBagButton", 200, 56,
+             [](cairo_t* cr) { plate(cr, 200, 56, 26, 0x7ad050, 0x2f7a1c, 0x1a4a10, 3); });
+    // 63 by 63: a reward slot.
+    page.add("giftBagSlot", 63, 63,
+             [](cairo_t* cr) { plate(cr, 63, 63, 10, 0xfffaf0, 0xe6cc96, 0x9a6a30, 2); });
+    bitmapSymbol(symbols, "dvk.gameUI.GiftBagBackgroundBitmap", "giftBagBackground");
+    bitmapSymbol(symbols, "dvk.gameUI.GiftBagPictureBitmap", "giftBagPicture");
+    bitmapSymbol(symbols, "dvk.gameUI.title", "giftBagTitle");
+    bitmapSymbol(symbols, "dvk.gameUI.buttonBigBitmap", "giftBagButton");
+    bitmapSymbol(symbols, "dvk.gameUI.EquipmentPanelBitmap", "giftBagSlot");
+}
 
 void addActivityArt(json& symbols) {
     symbols["dvk.gameUI.DailyLoginReward"] = dailyLoginReward();

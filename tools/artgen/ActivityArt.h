@@ -7,7 +7,11 @@
 
 namespace dvk::artgen {
 
+class AtlasPage;
+
 // Adds the activity symbols to the UI library's "symbols" object.
 void addActivityArt(nlohmann::json& symbols);
+// Draws the newbie gift bag's bitmaps into `page` and adds their symbols.
+void addGiftBagBitmaps(AtlasPage& page, nlohmann::json& symbols);
 
 }  // namespace dvk::artgen

@@ -89,6 +89,9 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
     }
     tile("icon/100.png", "Gift", 0.8, 0.3, 0.45);
     // The gift panel's pictures of coins and essence.
+    // The newbie bag's pet badge and its banner picture.
+    tile("icon/gongzhu.png", "pet", 0.9, 0.5, 0.6);
+    tile("icon/100_img.png", "Newbie", 0.85, 0.35, 0.3);
     tile("gift/coin2.png", "coin", 0.95, 0.8, 0.2);
     tile("gift/essence2.png", "essence", 0.6, 0.35, 0.85);
     // The quest givers' pictures of the speech dialog.

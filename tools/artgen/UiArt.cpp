@@ -147,6 +147,10 @@ bool writeUiArt(const std::string& dir) {
     addCampaignArt(s);
     addSoldierNoticeArt(s);
     addActivityArt(s);
+    AtlasPage activityPage("ui_1.png", 1024, 512);
+    addGiftBagBitmaps(activityPage, s);
+    if (!activityPage.write(dir)) return false;
+    doc["pages"].push_back(activityPage.entry());
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

@@ -15,11 +15,14 @@ void ActivityCommand::onSuccess(const Value& data) {
 }
 
 void ActivityGiftBagCommand::onSuccess(const Value& data) {
-    if (act_ == "xinshoulibao" && data.has("reward")) {
-        GameUtils::addReward(data["reward"]);
-        services().hud().closeActive(id_);
+    if (act_ == "xinshoulibao") {
+        // The loading screen of the claim goes with every reply.
         services().root().hideMask();
-        services().popups().closeGiftBag();
+        if (data.has("reward")) {
+            GameUtils::addReward(data["reward"]);
+            services().hud().closeActive(id_);
+            services().popups().closeGiftBag();
+        }
     } else if (act_ == "loginactivity" && !data.isNullish()) {
         if (data.has("reward")) GameUtils::addReward(data["reward"]);
         if (Player* p = GameObjectManager::getInstance().activePlayer())

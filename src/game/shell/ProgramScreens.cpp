@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "game/control/gui/GuiController.h"
+#include "game/model/player/GameObjectManager.h"
 #include "game/services/GameServices.h"
 #include "game/shell/ProgramParts.h"
 #include "game/standins/StandInScreens.h"
-#include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/gui/GUI.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/GiftBagPopup.h"
+#include "game/view/popup/PopupManager.h"
 #include "game/view/popup/StoragePopup.h"
 #include "game/view/popup/activity/DailyLoginPopup.h"
 #include "game/view/popup/activity/DailyLoginReward.h"
-#include "game/view/gui/GUI.h"
-#include "game/model/player/GameObjectManager.h"
+#include "game/view/popup/battle/ArenaPopup.h"
 
 namespace dvk {
 
@@ -38,7 +41,7 @@ void ProgramScreens::openTraining() {
 }
 
 void ProgramScreens::openGiftBag(std::int32_t activityId) {
-    standIns_.open(S::GIFT_BAG, "activity " + std::to_string(activityId));
+    GiftBagPopup::open(activityId);
 }
 
 void ProgramScreens::showQuests(const std::string& npc) {
@@ -68,8 +71,7 @@ void ProgramScreens::openVipBeginner() {
 }
 
 void ProgramScreens::openDailyLogin(std::int32_t loginday, bool hasActivity) {
-    DailyLoginPopup::open(
-        {loginday, hasActivity, GameObjectManager::getInstance().dailyReward});
+    DailyLoginPopup::open({loginday, hasActivity, GameObjectManager::getInstance().dailyReward});
 }
 
 void ProgramScreens::openGamble(bool exchange) {
@@ -92,6 +94,15 @@ void ProgramParts::connectScreens() {
     DailyLoginReward::setPublish([this](const std::string& name, DisplayObjectPtr object) {
         if (hud) hud->pushChildMapWithName(name, std::move(object));
     });
+    // The newbie bag leads to its campaign map, and the claim's reply closes it.
+    GiftBagPopup::reset();
+    GiftBagPopup::setOpenPveMap([](std::optional<std::int32_t> island) {
+        GuiController::getInstance().openPveMap(island);
+    });
+    popups.onCloseGiftBag = [] {
+        auto bag = GiftBagPopup::instance();
+        if (bag && PopupManager::instance().holds(bag.get())) bag->close();
+    };
 }
 
 }  // namespace dvk

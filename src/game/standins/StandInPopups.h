@@ -16,6 +16,12 @@ public:
     // The offer is never bought, so the callback does not run.
     void showExpansionOffer(int type, GridPoint point, std::function<void()> callback) override;
 
+    // The reply-driven entries the program's screens answer (set in the shell).
+    void closeGiftBag() override {
+        if (onCloseGiftBag) onCloseGiftBag();
+    }
+    std::function<void()> onCloseGiftBag;
+
 private:
     StandInScreens& screens_;
 };

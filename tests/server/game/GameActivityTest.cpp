@@ -123,5 +123,38 @@ TEST_F(GameActivityTest, DamagedDaysAreRefusedAndChangeNothing) {
     EXPECT_EQ(activity(), "1 1:0");
 }
 
+// Row 100 waits for map 1010103: the bag pays its items once the campaign
+// stands on a later map, and once only.
+TEST_F(GameActivityTest, TheNewbieBagPaysOnceAfterItsMap) {
+    auto bag = [&](Value id) {
+        return service->handle(
+            {uid, gameuid, "ActivityGiftBag",
+             Value::array({Value::object({{"act", "xinshoulibao"}, {"activityid", id}})})});
+    };
+    auto standOn = [&](int island, int map) {
+        store.saveRecord(std::stoll(gameuid), "pve",
+                         Value::object({{"nowislandid", island}, {"nowmapindex", map}}));
+    };
+    const std::int64_t coin = player().coin;
+    standOn(2000001, 1010103);
+    auto r = bag(100);
+    EXPECT_EQ(r.errorCode, kErrInvalidState);
+    for (const Value& id : {Value(99), Value("100"), Value(), Value(100.5)}) {
+        SCOPED_TRACE(id.toString());
+        EXPECT_EQ(bag(id).errorCode, kErrBadRequest);
+    }
+    EXPECT_EQ(player().coin, coin);
+    standOn(2000002, 1010201);
+    r = bag(100);
+    ASSERT_TRUE(r.ok) << r.errorMsg;
+    EXPECT_EQ(r.data["reward"]["Account"]["coin"].toInt32(), 1000);
+    EXPECT_EQ(player().coin, coin + 1000);
+    EXPECT_EQ(bag(100).errorCode, kErrInvalidState);
+    EXPECT_EQ(player().coin, coin + 1000);
+    auto load = service->handle({uid, gameuid, "LoadNecessary", Value::array()});
+    ASSERT_EQ(load.data["activityids"].size(), 1u);
+    EXPECT_EQ(load.data["activityids"][0]["activityid"].toInt32(), 100);
+}
+
 }  // namespace
 }  // namespace dvk::gateway

@@ -96,6 +96,9 @@ protected:
         release(p);
     }
     Value lastParams() { return proxy->command(proxy->sent.size() - 1)->params()[0]; }
+    void failLast() {
+        proxy->fail(proxy->sent.size() - 1, Value::object({{"code", 201}, {"message", "no"}}));
+    }
     std::string lastCommand() { return proxy->command(proxy->sent.size() - 1)->name(); }
 
     bool newPlayer = false;
