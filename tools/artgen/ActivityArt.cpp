@@ -181,6 +181,50 @@ void bitmapSymbol(json& symbols, const std::string& name, const std::string& reg
     if (!symbols.contains(name)) symbols[name] = {{"kind", "bitmap"}, {"region", region}};
 }
 
+// 530 by 485: the VIP privilege board. The daily bags' panels are laid in
+// from 45, 169; the yearly bag's icon goes at 411, 280.
+json vipPrivilegePopup() {
+    json c = json::array();
+    popupFace(530, 485, c);
+    c.push_back(text("desText", 30, 56, 470, 40, "", 14, kInk, "center"));
+    c.push_back(label("rewardText", 40, 104, 300, 15, kTitleInk, "left", true));
+    c.push_back(label("t1", 40, 140, 300, 14, kInk, "left", true));
+    c.push_back(label("t2", 380, 140, 130, 14, kInk, "center", true));
+    c.push_back(roundRect(36, 162, 330, 240, 12, 0xeed8a8, 1, 0xb08a50));
+    c.push_back(roundRect(380, 162, 130, 240, 12, 0xeed8a8, 1, 0xb08a50));
+    c.push_back(label("yearReward", 380, 370, 130, 13, 0x2f6a1c, "center", true));
+    c.push_back(symbol("dvk.gameUI.DailyLoginClaimButton", "btn3", 205, 420));
+    return stillClip(std::move(c));
+}
+
+// 96 by 56: one entry of a daily bag. The board steps its panels by two
+// thirds of the panel's width, so the plate (62 wide) keeps to the left two
+// thirds and an empty field holds the full width. The icon (32 by 32) goes
+// into "c1".
+json vipRewardPanel() {
+    json c = json::array();
+    c.push_back(text("", 0, 0, 96, 56, "", 1, kInk, "left"));
+    c.push_back(roundRect(0, 0, 62, 56, 8, 0xfff6dc, 1, 0x9a6a30));
+    c.push_back(symbol("dvk.gameUI.VIPRewardSlot", "c1", 15, 2));
+    c.push_back(label("t1", 0, 34, 62, 12, 0x2f6a1c, "center", true));
+    return stillClip(std::move(c));
+}
+
+// 530 by 485: the VIP beginner board with three cells of 85 by 85.
+json vipBeginnerPopup() {
+    json c = json::array();
+    popupFace(530, 485, c);
+    c.push_back(label("t1", 30, 70, 470, 16, kTitleInk, "center", true));
+    c.push_back(text("t2", 30, 100, 470, 60, "", 14, kInk, "center"));
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        c.push_back(symbol("dvk.gameUI.DailyLoginRewardSlot", "c" + n, 80 + i * 135, 190));
+        c.push_back(label("r" + n, 80 + i * 135, 282, 85, 15, 0x2f6a1c, "center", true));
+    }
+    c.push_back(symbol("dvk.gameUI.DailyLoginClaimButton", "btn1", 205, 400));
+    return stillClip(std::move(c));
+}
+
 }  // namespace
 
 void addGiftBagBitmaps(AtlasPage& page, json& symbols) {
@@ -228,6 +272,11 @@ void addActivityArt(json& symbols) {
     symbols["dvk.gameUI.DailyLoginRowPanel"] = loginPanel();
     symbols["dvk.gameUI.DailyLoginClaimPanel"] = claimPanel();
     symbols["dvk.gameUI.DailyLoginRewardSlot"] = rewardSlot();
+    symbols["dvk.gameUI.VIPPrivilegePopup"] = vipPrivilegePopup();
+    symbols["dvk.gameUI.VIPRewardPanel"] = vipRewardPanel();
+    symbols["dvk.gameUI.VIPRewardSlot"] =
+        stillClip(json::array({roundRect(0, 0, 32, 32, 6, 0xfaf0d8, 1, 0xc0a070)}));
+    symbols["dvk.gameUI.VIPBeginnerPopup"] = vipBeginnerPopup();
     if (!symbols.contains("dvk.gameUI.ToolTip_OtherBuilding"))
         symbols["dvk.gameUI.ToolTip_OtherBuilding"] = otherBuildingTip();
 }

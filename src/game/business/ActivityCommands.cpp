@@ -47,6 +47,7 @@ void DailyLoginCommand::onSuccess(const Value& data) {
         DateUtil::sameCalendarDay(updated * 1000, DateUtil::getDatabaseMillisForRightNow()))
         services().hud().changeActivityIconSkin("dvk.gameUI.ActivityVIPR", "ActivityVIP");
     services().hud().refreshActivityIcon();
+    if (callback_) callback_(data);
 }
 
 void PromotionAPICommand::onSuccess(const Value& data) {

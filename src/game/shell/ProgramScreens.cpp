@@ -15,6 +15,7 @@
 #include "game/view/popup/activity/DailyLoginPopup.h"
 #include "game/view/popup/activity/DailyLoginReward.h"
 #include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/popup/vip/VipBoards.h"
 
 namespace dvk {
 
@@ -63,11 +64,11 @@ void ProgramScreens::openActivityRank() {
 }
 
 void ProgramScreens::openVipPrivilege() {
-    standIns_.open(S::VIP_PRIVILEGE, "openVipPrivilege");
+    VIPPrivilegePopup::open();
 }
 
 void ProgramScreens::openVipBeginner() {
-    standIns_.open(S::VIP_BEGINNER, "openVipBeginner");
+    VIPBeginnerPopup::open();
 }
 
 void ProgramScreens::openDailyLogin(std::int32_t loginday, bool hasActivity) {
@@ -98,6 +99,9 @@ void ProgramParts::connectScreens() {
     GiftBagPopup::reset();
     GiftBagPopup::setOpenPveMap([](std::optional<std::int32_t> island) {
         GuiController::getInstance().openPveMap(island);
+    });
+    VIPBeginnerPopup::setHideHudIcon([this](const std::string& name) {
+        if (auto icon = hud ? hud->getChildWithName(name) : nullptr) icon->setVisible(false);
     });
     popups.onCloseGiftBag = [] {
         auto bag = GiftBagPopup::instance();
