@@ -295,16 +295,48 @@ GameResult GameService::activityGiftBag(Context& c) {
     return r;
 }
 
+// "daily" pays DailyReward row 1 once per UTC day, "level" an
+// ActivityLevelReward row once when the level reaches it; the VIP acts are
+// refused, as the gateway's players are no VIPs.
 GameResult GameService::dailyLogin(Context& c) {
-    Value record =
-        store_.record(c.player.gameuid, "daily_record", Value::object({{"updatetime", 0}}));
-    std::int64_t last = static_cast<std::int64_t>(record["updatetime"].toNumber());
-    if (last / 86400 == c.now / 86400)
-        return GameResult::fail(kErrInvalidState, "Already received today");
-    record.set("updatetime", num(c.now));
-    store_.saveRecord(c.player.gameuid, "daily_record", record);
+    const std::string act = c.text("act");
+    Value record = store_.record(c.player.gameuid, "daily_record",
+                                 Value::object({{"updatetime", 0}, {"activity_reward", ""}}));
     GameResult r;
-    r.data = Value::object({{"daily_record", record}});
+    if (act == "vipdaily" || act == "vipbegginer")
+        return GameResult::fail(kErrInvalidState, "Not a VIP");
+    if (act == "daily") {
+        const std::int64_t last = static_cast<std::int64_t>(record["updatetime"].toNumber());
+        if (last > 0 && last / 86400 == c.now / 86400)
+            return GameResult::fail(kErrInvalidState, "Already received today");
+        const RuleRow* row = rules_.row("DailyReward", "1");
+        record.set("updatetime", num(c.now));
+        r.data.set("daily_reward",
+                   payItemEntries(c, row ? RuleData::attr(*row, "reward") : std::string()));
+    } else if (act == "level") {
+        const Value& id = c.p["rewardId"];
+        if (!id.isNumber() || static_cast<double>(c.integer("rewardId")) != id.toNumber())
+            return GameResult::fail(kErrBadRequest, "DailyLogin level needs a rewardId");
+        const RuleRow* row = rules_.row("ActivityLevelReward", numText(c.integer("rewardId")));
+        if (!row)
+            return GameResult::fail(kErrUnknownObject,
+                                    "No level reward " + numText(c.integer("rewardId")));
+        const std::int64_t level = ruleInt(RuleData::attr(*row, "level"), 0);
+        if (c.player.level < level)
+            return GameResult::fail(kErrInvalidState, "Level " + numText(level) + " not reached");
+        const std::string taken = record["activity_reward"].toString();
+        for (const std::string& entry : splitAt(taken, ','))
+            if (ruleInt(entry, -1) == level)
+                return GameResult::fail(kErrInvalidState,
+                                        "Level " + numText(level) + " received already");
+        record.set("activity_reward",
+                   taken.empty() ? numText(level) : taken + "," + numText(level));
+        r.data.set("reward", payItemEntries(c, RuleData::attr(*row, "reward")));
+    } else {
+        return GameResult::fail(kErrBadRequest, "Unknown act " + act);
+    }
+    store_.saveRecord(c.player.gameuid, "daily_record", record);
+    r.data.set("daily_record", record);
     return r;
 }
 

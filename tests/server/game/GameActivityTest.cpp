@@ -156,5 +156,49 @@ TEST_F(GameActivityTest, TheNewbieBagPaysOnceAfterItsMap) {
     EXPECT_EQ(load.data["activityids"][0]["activityid"].toInt32(), 100);
 }
 
+// "daily" once per UTC day, "level" once per row the level reaches (row 1
+// at level 5, row 2 at level 10), the VIP acts refused.
+TEST_F(GameActivityTest, DailyAndLevelRewardsPayOnceAndVipActsAreRefused) {
+    auto daily = [&](const char* act, Value id = Value(0)) {
+        return service->handle({uid, gameuid, "DailyLogin",
+                                Value::array({Value::object({{"act", act}, {"rewardId", id}})})});
+    };
+    const std::int64_t coin = player().coin;
+    auto r = daily("daily");
+    ASSERT_TRUE(r.ok) << r.errorMsg;
+    EXPECT_EQ(r.data["daily_record"]["updatetime"].toNumber(), static_cast<double>(now));
+    EXPECT_EQ(player().coin, coin + 50);
+    now += 11 * 3600;  // 23:00 the same UTC day
+    EXPECT_EQ(daily("daily").errorCode, kErrInvalidState);
+    now += 2 * 3600;
+    EXPECT_TRUE(daily("daily").ok);
+    EXPECT_EQ(player().coin, coin + 100);
+
+    PlayerRecord p = player();
+    p.level = 9;
+    store.savePlayer(p);
+    r = daily("level", 1);
+    ASSERT_TRUE(r.ok) << r.errorMsg;
+    EXPECT_EQ(r.data["daily_record"]["activity_reward"].toString(), "5");
+    EXPECT_EQ(player().coin, coin + 1100);
+    struct Refusal {
+        const char* act;
+        Value id;
+        int code;
+    };
+    for (const Refusal& f : {Refusal{"level", Value(1), kErrInvalidState},
+                             Refusal{"level", Value(2), kErrInvalidState},  // level 10
+                             Refusal{"level", Value(7), kErrUnknownObject},
+                             Refusal{"level", Value("x"), kErrBadRequest},
+                             Refusal{"level", Value(1.5), kErrBadRequest},
+                             Refusal{"vipdaily", Value(0), kErrInvalidState},
+                             Refusal{"vipbegginer", Value(0), kErrInvalidState},
+                             Refusal{"nothing", Value(0), kErrBadRequest}}) {
+        SCOPED_TRACE(std::string(f.act) + " " + f.id.toString());
+        EXPECT_EQ(daily(f.act, f.id).errorCode, f.code);
+    }
+    EXPECT_EQ(player().coin, coin + 1100);
+}
+
 }  // namespace
 }  // namespace dvk::gateway
