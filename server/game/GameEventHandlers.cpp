@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CampaignProgress.h"
 #include "GameContext.h"
 #include "runtime/Log.h"
 
@@ -154,29 +155,188 @@ GameResult GameService::activity(Context& c) {
     return r;
 }
 
+namespace {
+
+constexpr std::int64_t kLoginActivityDays = 5;
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+// The claim state of days 1 to 5 ("0" or "1") from "1:1,2:0".
+std::vector<std::string> loginStates(const std::string& step) {
+    std::vector<std::string> states(kLoginActivityDays, "0");
+    for (const std::string& entry : splitAt(step, ',')) {
+        const auto fields = splitAt(entry, ':');
+        if (fields.size() != 2 || fields[0].size() != 1) continue;
+        const int day = fields[0][0] - '0';
+        if (day >= 1 && day <= kLoginActivityDays) states[day - 1] = fields[1] == "0" ? "0" : "1";
+    }
+    return states;
+}
+
+std::string joinLoginStates(const std::vector<std::string>& states, std::int64_t loginday) {
+    std::string step;
+    for (std::int64_t day = 1; day <= std::min(loginday, kLoginActivityDays); ++day) {
+        if (!step.empty()) step += ",";
+        step += numText(day) + ":" + states[day - 1];
+    }
+    return step;
+}
+
+}  // namespace
+
+Value GameService::loginActivity(Context& c, bool advance) {
+    const std::int64_t today = c.now / 86400;
+    Value stored = store_.record(c.player.gameuid, "loginactivity", Value());
+    if (!stored.isObject()) {
+        stored = Value::object({{"loginday", 1}, {"step", "1:0"}, {"day", num(today)}});
+        store_.saveRecord(c.player.gameuid, "loginactivity", stored);
+    } else if (advance && stored["day"].toInt32() < today) {
+        const std::int64_t loginday =
+            std::min<std::int64_t>(stored["loginday"].toInt32() + 1, kLoginActivityDays);
+        stored.set("loginday", num(loginday));
+        stored.set("step", joinLoginStates(loginStates(stored["step"].toString()), loginday));
+        stored.set("day", num(today));
+        store_.saveRecord(c.player.gameuid, "loginactivity", stored);
+    }
+    return Value::object({{"loginday", stored["loginday"]}, {"step", stored["step"]}});
+}
+
+Value GameService::payItemEntries(Context& c, const std::string& entries) {
+    Value accountDelta = Value::object();
+    Value package = Value::array();
+    for (const std::string& entry : splitAt(entries, ',')) {
+        const auto fields = splitAt(entry, ':');
+        const std::int64_t count = fields.size() == 3 ? ruleInt(fields[2], 0) : 0;
+        if (fields.size() != 3 || fields[0] != "Item" || count <= 0 ||
+            !rules_.row("Item", fields[1])) {
+            log::error("gateway: reward entry \"" + entry + "\" is no item; not paid");
+            continue;
+        }
+        const std::string name = itemName(fields[1]);
+        credit(c, name, count);
+        if (resourceField(c.player, name) || name == "energy")
+            accountDelta.set(name, num(accountDelta[name].toInt32() + count));
+        else
+            package.push(Value::object({{"id", fields[1]}, {"count", num(count)}}));
+    }
+    return Value::object({{"Account", accountDelta}, {"Package", package}});
+}
+
 GameResult GameService::activityGiftBag(Context& c) {
     std::string act = c.text("act");
     GameResult r;
     Value record = store_.record(c.player.gameuid, "activity_" + act, Value::object());
     if (act == "loginactivity") {
-        r.data.set("loginactivity", Value::object({{"loginday", 1}, {"step", "1:1"}}));
-    } else if (act != "xinshoulibao") {
+        // Day `activityid` of the login activity: reached and not yet
+        // claimed, it pays that entry of gift row 1 once.
+        const Value& id = c.p["activityid"];
+        const std::int64_t day = id.isNumber() ? c.integer("activityid") : 0;
+        if (day < 1 || day > kLoginActivityDays || static_cast<double>(day) != id.toNumber())
+            return GameResult::fail(kErrBadRequest,
+                                    "ActivityGiftBag loginactivity needs a day from 1 to 5");
+        loginActivity(c, false);
+        Value activity = store_.record(c.player.gameuid, "loginactivity", Value::object());
+        std::vector<std::string> states = loginStates(activity["step"].toString());
+        if (day > activity["loginday"].toInt32())
+            return GameResult::fail(kErrInvalidState, "Day " + numText(day) + " not reached");
+        if (states[day - 1] != "0")
+            return GameResult::fail(kErrInvalidState, "Day " + numText(day) + " already received");
+        const RuleRow* row = rules_.row("ActivityGiftbag", "1");
+        const std::vector<std::string> gifts =
+            splitAt(row ? RuleData::attr(*row, "reward") : std::string(), ',');
+        if (static_cast<std::size_t>(day) > gifts.size())
+            return GameResult::fail(kErrUnknownObject, "No gift for day " + numText(day));
+        states[day - 1] = "1";
+        activity.set("step", joinLoginStates(states, activity["loginday"].toInt32()));
+        store_.saveRecord(c.player.gameuid, "loginactivity", activity);
+        r.data.set("reward", payItemEntries(c, gifts[day - 1]));
+        r.data.set("loginactivity",
+                   Value::object({{"loginday", activity["loginday"]}, {"step", activity["step"]}}));
+    } else if (act == "xinshoulibao") {
+        // The newbie bag: once, after its condition map is passed.
+        const Value& id = c.p["activityid"];
+        if (!id.isNumber() || c.integer("activityid") != 100 || id.toNumber() != 100)
+            return GameResult::fail(kErrBadRequest,
+                                    "ActivityGiftBag xinshoulibao needs activityid 100");
+        const RuleRow* row = rules_.row("ActivityGiftbag", "100");
+        if (!row) return GameResult::fail(kErrUnknownObject, "No newbie gift bag");
+        const std::int64_t condition = ruleInt(RuleData::attr(*row, "conditionid"), 0);
+        const Value progress =
+            CampaignProgress(rules_).normalised(store_.record(c.player.gameuid, "pve", Value()));
+        if (record["got"].toInt32() != 0)
+            return GameResult::fail(kErrInvalidState, "The newbie gift bag is received already");
+        if (progress["nowmapindex"].toInt32() <= condition)
+            return GameResult::fail(kErrInvalidState,
+                                    "Map " + numText(condition) + " is not passed yet");
+        std::string items;
+        for (const std::string& entry : splitAt(RuleData::attr(*row, "reward"), ','))
+            if (entry.rfind("Item:", 0) == 0) items += (items.empty() ? "" : ",") + entry;
+        r.data.set("reward", payItemEntries(c, items));
+        record = Value::object({{"got", 1}});
+        store_.saveRecord(c.player.gameuid, "activity_" + act, record);
+        Value ids = store_.record(c.player.gameuid, "activityids", Value::array());
+        if (!ids.isArray()) ids = Value::array();
+        ids.push(Value::object({{"activityid", 100}}));
+        store_.saveRecord(c.player.gameuid, "activityids", ids);
+    } else {
         return GameResult::fail(kErrBadRequest, "Unknown act " + act);
     }
     r.data.set("activity", record);
     return r;
 }
 
+// "daily" pays DailyReward row 1 once per UTC day, "level" an
+// ActivityLevelReward row once when the level reaches it; the VIP acts are
+// refused, as the gateway's players are no VIPs.
 GameResult GameService::dailyLogin(Context& c) {
-    Value record =
-        store_.record(c.player.gameuid, "daily_record", Value::object({{"updatetime", 0}}));
-    std::int64_t last = static_cast<std::int64_t>(record["updatetime"].toNumber());
-    if (last / 86400 == c.now / 86400)
-        return GameResult::fail(kErrInvalidState, "Already received today");
-    record.set("updatetime", num(c.now));
-    store_.saveRecord(c.player.gameuid, "daily_record", record);
+    const std::string act = c.text("act");
+    Value record = store_.record(c.player.gameuid, "daily_record",
+                                 Value::object({{"updatetime", 0}, {"activity_reward", ""}}));
     GameResult r;
-    r.data = Value::object({{"daily_record", record}});
+    if (act == "vipdaily" || act == "vipbegginer")
+        return GameResult::fail(kErrInvalidState, "Not a VIP");
+    if (act == "daily") {
+        const std::int64_t last = static_cast<std::int64_t>(record["updatetime"].toNumber());
+        if (last > 0 && last / 86400 == c.now / 86400)
+            return GameResult::fail(kErrInvalidState, "Already received today");
+        const RuleRow* row = rules_.row("DailyReward", "1");
+        record.set("updatetime", num(c.now));
+        r.data.set("daily_reward",
+                   payItemEntries(c, row ? RuleData::attr(*row, "reward") : std::string()));
+    } else if (act == "level") {
+        const Value& id = c.p["rewardId"];
+        if (!id.isNumber() || static_cast<double>(c.integer("rewardId")) != id.toNumber())
+            return GameResult::fail(kErrBadRequest, "DailyLogin level needs a rewardId");
+        const RuleRow* row = rules_.row("ActivityLevelReward", numText(c.integer("rewardId")));
+        if (!row)
+            return GameResult::fail(kErrUnknownObject,
+                                    "No level reward " + numText(c.integer("rewardId")));
+        const std::int64_t level = ruleInt(RuleData::attr(*row, "level"), 0);
+        if (c.player.level < level)
+            return GameResult::fail(kErrInvalidState, "Level " + numText(level) + " not reached");
+        const std::string taken = record["activity_reward"].toString();
+        for (const std::string& entry : splitAt(taken, ','))
+            if (ruleInt(entry, -1) == level)
+                return GameResult::fail(kErrInvalidState,
+                                        "Level " + numText(level) + " received already");
+        record.set("activity_reward",
+                   taken.empty() ? numText(level) : taken + "," + numText(level));
+        r.data.set("reward", payItemEntries(c, RuleData::attr(*row, "reward")));
+    } else {
+        return GameResult::fail(kErrBadRequest, "Unknown act " + act);
+    }
+    store_.saveRecord(c.player.gameuid, "daily_record", record);
+    r.data.set("daily_record", record);
     return r;
 }
 

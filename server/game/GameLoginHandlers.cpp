@@ -108,7 +108,7 @@ GameResult GameService::loadNecessary(Context& c) {
         {"equipment", store_.record(g, "equipment", Value::array())},
         {"userTechs", Value::object({{"activate", activate}})},
         {"activityids", store_.record(g, "activityids", Value::array())},
-        {"loginactivity", Value::object({{"loginday", 1}, {"step", "1:1"}})},
+        {"loginactivity", loginActivity(c, true)},
         {"unlockpets", store_.record(g, "unlockpets", Value(""))},
     });
     return r;

@@ -160,6 +160,11 @@ private:
     GameResult activity(Context& c);
     GameResult activityGiftBag(Context& c);
     GameResult dailyLogin(Context& c);
+    // The player's login activity, a day further on the first load of a new
+    // UTC day (`advance`), stored as {loginday, step, day}.
+    Value loginActivity(Context& c, bool advance);
+    // Pays "Item:id:count" entries; the reply's reward object of them.
+    Value payItemEntries(Context& c, const std::string& entries);
     GameResult promotion(Context& c);
     GameResult gamble(Context& c);
     GameResult horseRacing(Context& c);

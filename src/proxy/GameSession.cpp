@@ -49,6 +49,7 @@ GameSession::GameSession(const Value& p) {
         cacheBuster_ = param(p, "cache_buster");
         gateway = param(p, "gateway");
         environment_ = param(p, "environment");
+        openvip_ = param(p, "openvip");
         help_url = param(p, "help_url");
         updateUrl = param(p, "updateUrl");
         std::string lang = param(p, "language");

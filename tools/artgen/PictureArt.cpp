@@ -126,6 +126,12 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
     for (const char* language : {"en", "zh_CN", "zh_TW", "cn"})
         tile(std::filesystem::path("icon") / (std::string("unlockpet_") + language + ".png"),
              "New pet!", 0.9, 0.7, 0.15);
+    // The gift panel's pictures of coins and essence.
+    // The newbie bag's pet badge and its banner picture.
+    tile("icon/gongzhu.png", "pet", 0.9, 0.5, 0.6);
+    tile("icon/100_img.png", "Newbie", 0.85, 0.35, 0.3);
+    tile("gift/coin2.png", "coin", 0.95, 0.8, 0.2);
+    tile("gift/essence2.png", "essence", 0.6, 0.35, 0.85);
     // The quest givers' pictures of the speech dialog.
     tile("npcs/Quest_npc1.png", "npc1", 0.85, 0.6, 0.45);
     tile("npcs/Quest_npc2.png", "npc2", 0.45, 0.6, 0.85);

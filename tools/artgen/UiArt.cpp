@@ -6,6 +6,7 @@
 
 #include "ArenaArt.h"
 #include "RaidArt.h"
+#include "ActivityArt.h"
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "BattleResultArt.h"
@@ -153,6 +154,11 @@ bool writeUiArt(const std::string& dir) {
     addCampaignArt(s);
     addProduceArt(s);
     addSoldierNoticeArt(s);
+    addActivityArt(s);
+    AtlasPage activityPage("ui_1.png", 1024, 512);
+    addGiftBagBitmaps(activityPage, s);
+    if (!activityPage.write(dir)) return false;
+    doc["pages"].push_back(activityPage.entry());
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");

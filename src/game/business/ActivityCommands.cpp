@@ -1,7 +1,5 @@
 #include "game/business/ActivityCommands.h"
 
-#include <ctime>
-
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/GameUtils.h"
 #include "game/model/player/Player.h"
@@ -11,28 +9,20 @@
 
 namespace dvk {
 
-namespace {
-
-int dayOfMonth(double serverMs) {
-    std::time_t t = static_cast<std::time_t>(serverMs / 1000);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm.tm_mday;
-}
-
-}  // namespace
-
 void ActivityCommand::onSuccess(const Value& data) {
     GameObjectManager::getInstance().activityRecord.set(act_, data["activity"]);
     if (callback_) callback_(data);
 }
 
 void ActivityGiftBagCommand::onSuccess(const Value& data) {
-    if (act_ == "xinshoulibao" && data.has("reward")) {
-        GameUtils::addReward(data["reward"]);
-        services().hud().closeActive(id_);
+    if (act_ == "xinshoulibao") {
+        // The loading screen of the claim goes with every reply.
         services().root().hideMask();
-        services().popups().closeGiftBag();
+        if (data.has("reward")) {
+            GameUtils::addReward(data["reward"]);
+            services().hud().closeActive(id_);
+            services().popups().closeGiftBag();
+        }
     } else if (act_ == "loginactivity" && !data.isNullish()) {
         if (data.has("reward")) GameUtils::addReward(data["reward"]);
         if (Player* p = GameObjectManager::getInstance().activePlayer())
@@ -52,10 +42,12 @@ void DailyLoginCommand::onSuccess(const Value& data) {
     if (data.has("reward")) GameUtils::addReward(data["reward"]);
     GameSession* session = GameSession::activeSession();
     double updated = gom.dailyReward["updatetime"].toNumber();
+    // Claimed today: the whole date counts, not the day of the month alone.
     if (session && session->openvip() && updated > 0 &&
-        dayOfMonth(updated * 1000) == dayOfMonth(DateUtil::getDatabaseMillisForRightNow()))
+        DateUtil::sameCalendarDay(updated * 1000, DateUtil::getDatabaseMillisForRightNow()))
         services().hud().changeActivityIconSkin("dvk.gameUI.ActivityVIPR", "ActivityVIP");
     services().hud().refreshActivityIcon();
+    if (callback_) callback_(data);
 }
 
 void PromotionAPICommand::onSuccess(const Value& data) {

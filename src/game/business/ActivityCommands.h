@@ -49,12 +49,18 @@ private:
 class DailyLoginCommand : public AbstractSynchronousAmfCommand {
 public:
     static constexpr const char* WIRE = "DailyLogin";
-    explicit DailyLoginCommand(const std::string& act = "", int rewardId = 0)
+    // `callback` runs after a success reply has been applied.
+    explicit DailyLoginCommand(const std::string& act = "", int rewardId = 0,
+                               std::function<void(const Value&)> callback = {})
         : AbstractSynchronousAmfCommand(DVK_WIRE(WIRE),
-                                        Value::object({{"act", act}, {"rewardId", rewardId}})) {}
+                                        Value::object({{"act", act}, {"rewardId", rewardId}})),
+          callback_(std::move(callback)) {}
 
 protected:
     void onSuccess(const Value& data) override;
+
+private:
+    std::function<void(const Value&)> callback_;
 };
 
 class PromotionAPICommand : public AbstractSynchronousAmfCommand {

@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "game/control/gui/GuiController.h"
+#include "game/model/player/GameObjectManager.h"
 #include "game/services/GameServices.h"
 #include "game/shell/ProgramParts.h"
 #include "game/standins/StandInScreens.h"
 #include "game/view/popup/battle/ArenaPopup.h"
 #include "game/view/popup/CleanTimeQueuePopup.h"
+#include "game/view/gui/GUI.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/GiftBagPopup.h"
+#include "game/view/popup/PopupManager.h"
 #include "game/view/popup/StoragePopup.h"
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
@@ -16,6 +21,10 @@
 #include "game/view/popup/PopupPriorities.h"
 #include "game/view/popup/TrainingPopup.h"
 #include "game/view/popup/UnlockPetPopup.h"
+#include "game/view/popup/activity/DailyLoginPopup.h"
+#include "game/view/popup/activity/DailyLoginReward.h"
+#include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/popup/vip/VipBoards.h"
 
 namespace dvk {
 
@@ -34,7 +43,7 @@ void ProgramScreens::openArena() {
 }
 
 void ProgramScreens::openDailyReward() {
-    standIns_.open(S::DAILY_REWARD, "openDailyReward");
+    DailyLoginReward::open();
 }
 
 void ProgramScreens::openTraining() {
@@ -42,7 +51,7 @@ void ProgramScreens::openTraining() {
 }
 
 void ProgramScreens::openGiftBag(std::int32_t activityId) {
-    standIns_.open(S::GIFT_BAG, "activity " + std::to_string(activityId));
+    GiftBagPopup::open(activityId);
 }
 
 void ProgramScreens::showQuests(const std::string& npc) {
@@ -69,16 +78,15 @@ void ProgramScreens::openActivityRank() {
 }
 
 void ProgramScreens::openVipPrivilege() {
-    standIns_.open(S::VIP_PRIVILEGE, "openVipPrivilege");
+    VIPPrivilegePopup::open();
 }
 
 void ProgramScreens::openVipBeginner() {
-    standIns_.open(S::VIP_BEGINNER, "openVipBeginner");
+    VIPBeginnerPopup::open();
 }
 
 void ProgramScreens::openDailyLogin(std::int32_t loginday, bool hasActivity) {
-    standIns_.open(S::DAILY_LOGIN,
-                   "login day " + std::to_string(loginday) + (hasActivity ? ", activity" : ""));
+    DailyLoginPopup::open({loginday, hasActivity, GameObjectManager::getInstance().dailyReward});
 }
 
 void ProgramScreens::openGamble(bool exchange) {
@@ -103,6 +111,23 @@ std::optional<std::int32_t> ProgramScreens::takeLevelToCelebrate() {
 
 void ProgramParts::connectScreens() {
     services.setScreens(&guiScreens);
+    // The login gift panel's claim buttons are tutorial targets.
+    DailyLoginReward::reset();
+    DailyLoginReward::setPublish([this](const std::string& name, DisplayObjectPtr object) {
+        if (hud) hud->pushChildMapWithName(name, std::move(object));
+    });
+    // The newbie bag leads to its campaign map, and the claim's reply closes it.
+    GiftBagPopup::reset();
+    GiftBagPopup::setOpenPveMap([](std::optional<std::int32_t> island) {
+        GuiController::getInstance().openPveMap(island);
+    });
+    VIPBeginnerPopup::setHideHudIcon([this](const std::string& name) {
+        if (auto icon = hud ? hud->getChildWithName(name) : nullptr) icon->setVisible(false);
+    });
+    popups.onCloseGiftBag = [] {
+        auto bag = GiftBagPopup::instance();
+        if (bag && PopupManager::instance().holds(bag.get())) bag->close();
+    };
 }
 
 }  // namespace dvk

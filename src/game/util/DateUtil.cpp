@@ -23,6 +23,12 @@ bool localParts(double ms, std::tm& out) {
 
 }  // namespace
 
+std::int64_t DateUtil::calendarDay(double serverMillis) {
+    std::tm tm{};
+    if (!localParts(serverMillis, tm)) return 0;
+    return (tm.tm_year + 1900) * 10000LL + (tm.tm_mon + 1) * 100LL + tm.tm_mday;
+}
+
 Date DateUtil::localDate() {
     return Date{Runtime::nowMs()};
 }

@@ -4,6 +4,7 @@
 // times are milliseconds of server time in doubles; the wire carries whole
 // seconds, multiplied by 1000 where they are read.
 
+#include <cstdint>
 #include <string>
 
 #include "runtime/Value.h"
@@ -42,6 +43,17 @@ class DateUtil {
     static std::string convertMillisToDatabaseDateString(double deviceMillis);
     // "h:mm:ss" of a signed duration ("-1:00:00"); "--:--:--" for NaN.
     static std::string convertMillisToHHMMSS(double millis);
+
+    // The calendar date of a server time (milliseconds) in the device's time
+    // zone as one number, year * 10000 + month * 100 + day: the whole date
+    // counts, so the same day of another month is another day. 0 for a time
+    // that is not a number.
+    static std::int64_t calendarDay(double serverMillis);
+    // Whether two server times fall on the same calendar date there.
+    static bool sameCalendarDay(double aMillis, double bMillis) {
+        const std::int64_t a = calendarDay(aMillis);
+        return a != 0 && a == calendarDay(bMillis);
+    }
 
     // English month and weekday names of a date, in the device's time zone.
     static std::string getMonthName(Date date);

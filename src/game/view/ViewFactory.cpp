@@ -9,8 +9,17 @@
 namespace dvk {
 
 ViewFactory& ViewFactory::instance() {
-    static ViewFactory factory(TavroLoadService::getInstance());
-    return factory;
+    // The factory follows the program's load service: a program started
+    // after another one in the same process gets a factory over its own
+    // service, not over the first one's, which is gone.
+    static std::unique_ptr<ViewFactory> factory;
+    static const ITavroLoadService* over = nullptr;
+    TavroLoadService& loader = TavroLoadService::getInstance();
+    if (!factory || over != &loader) {
+        factory = std::make_unique<ViewFactory>(loader);
+        over = &loader;
+    }
+    return *factory;
 }
 
 ViewFactory::~ViewFactory() {

@@ -1,5 +1,8 @@
 // What the replies of the economy, event and battle commands change.
 
+#include <cstdlib>
+#include <ctime>
+
 #include "CommandTestSupport.h"
 #include "game/business/ActivityCommands.h"
 #include "game/business/BattleCommands.h"
@@ -64,6 +67,48 @@ TEST_F(EventReplyEffectsTest, DailyLoginAppliesBothRewardsAndRedrawsTheIcons) {
     EXPECT_EQ(GameObjectManager::getInstance().dailyReward["day"].toInt32(), 3);
     EXPECT_EQ(p.coin, 1011);
     EXPECT_EQ(redraws, 1);
+}
+
+// The VIP icon turns to its claimed look only when the last daily claim
+// falls on today's whole calendar date in the device's zone.
+TEST_F(EventReplyEffectsTest, TheDailyLoginVipIconComparesTheWholeDate) {
+    setenv("TZ", "XYZ-10", 1);
+    tzset();
+    GameSession::setActiveSession(std::make_shared<GameSession>(
+        Value::object({{"uid", "device-1"}, {"openvip", "open"}, {"language", "en"}})));
+    makePlayer();
+    auto localMs = [](int month, int day, int hour) {
+        std::tm tm{};
+        tm.tm_year = 2027 - 1900;
+        tm.tm_mon = month - 1;
+        tm.tm_mday = day;
+        tm.tm_hour = hour;
+        tm.tm_isdst = -1;
+        return static_cast<double>(std::mktime(&tm)) * 1000;
+    };
+    const double claimed = localMs(3, 3, 23) / 1000;
+    struct Case {
+        const char* when;
+        double now;
+        int skins;
+    };
+    for (const Case& c : {Case{"3 March", localMs(3, 3, 23) + 60000, 1},
+                          Case{"4 March", localMs(4, 4, 0) + 60000, 0},
+                          Case{"3 April", localMs(4, 3, 23), 0}}) {
+        SCOPED_TRACE(c.when);
+        int skins = 0;
+        ports.changeActivityIconSkin = [&](const std::string& skin, const std::string& icon) {
+            EXPECT_EQ(skin, "dvk.gameUI.ActivityVIPR");
+            EXPECT_EQ(icon, "ActivityVIP");
+            ++skins;
+        };
+        runtime.clock().setWall(c.now);
+        std::make_shared<DailyLoginCommand>("vipdaily")->execute();
+        proxy->replyLast(Value::object({{"daily_record", Value::object({{"updatetime", claimed}})}}));
+        EXPECT_EQ(skins, c.skins);
+    }
+    unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(EventReplyEffectsTest, TheRaceStateIsKept) {

@@ -42,6 +42,7 @@ struct RecordingPorts {
     Fn<void(const std::string&)> setHudState;
     Fn<void()> showPveTime, updatePveCover, refreshActivityIcon;
     Fn<void(int)> closeActive;
+    Fn<void(const std::string&, const std::string&)> changeActivityIconSkin;
     // Home-map control and the shown map.
     Fn<std::string()> controllerState;
     Fn<void()> goHome, setInvadeCursor, removeAllCursors;
@@ -161,6 +162,9 @@ private:
         void updatePveCover() override { call(p.updatePveCover); }
         void refreshActivityIcon() override { call(p.refreshActivityIcon); }
         void closeActive(std::int32_t id) override { call(p.closeActive, id); }
+        void changeActivityIconSkin(const std::string& skin, const std::string& icon) override {
+            call(p.changeActivityIconSkin, skin, icon);
+        }
     };
     struct Map : IHomeMapService {
         RecordingPorts& p;

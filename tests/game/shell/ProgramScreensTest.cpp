@@ -34,6 +34,7 @@
 #include "game/view/popup/StoragePopup.h"
 #include "game/view/popup/ExpansionPopup.h"
 #include "game/view/popup/TrainingPopup.h"
+#include "game/view/popup/activity/DailyLoginReward.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -67,6 +68,7 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<EquipmentStrengthenPopup*>(shown.get())) return "strengthening screen";
     if (dynamic_cast<ExpansionPopup*>(shown.get())) return "expansion offer";
     if (dynamic_cast<TrainingPopup*>(shown.get())) return "training ground";
+    if (dynamic_cast<DailyLoginReward*>(shown.get())) return "login gift";
     return shown ? "another popup" : "nothing";
 }
 
@@ -101,7 +103,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
             {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
             {"training", [&] { click(hud.trainIcon()); }, "training ground"},
-            {"daily reward", [&] { click(hud.pointsBox()); }, S::DAILY_REWARD},
+            {"daily reward", [&] { click(hud.pointsBox()); }, "login gift"},
             {"build", [&] { hud.onBuildBtnClick(); }, "build shop"},
             {"coins", [&] { hud.onBuyCurrencyClick("coin"); }, "prompt for 1000 coin"},
             {"energy", [&] { hud.onBuyEnergyClick(); }, "prompt for 1 energy"},

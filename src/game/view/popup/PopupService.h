@@ -40,6 +40,13 @@ public:
     using ExpansionOffer = std::function<void(int, GridPoint, std::function<void()>)>;
     void setExpansionOffer(ExpansionOffer offer) { expansionOffer_ = std::move(offer); }
 
+    // The reply that closes the newbie gift bag (its screen is made by the
+    // program, above this layer).
+    void closeGiftBag() override {
+        if (onCloseGiftBag) onCloseGiftBag();
+    }
+    std::function<void()> onCloseGiftBag;
+
     // The run's server-error popup, once made.
     const std::shared_ptr<ServerErrorPopup>& serverErrorPopup() const { return serverError_; }
 

@@ -12,6 +12,7 @@
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/util/AppConfig.h"
+#include "game/util/DateUtil.h"
 #include "game/util/GameLog.h"
 #include "game/util/MapConfig.h"
 
@@ -42,10 +43,7 @@ std::optional<std::int32_t> wholeNumber(const std::string& text) {
 // The calendar date of a server time in the device's zone as one number, so
 // the same day of the month in another month is another day.
 std::int64_t calendarDay(double seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return (tm.tm_year + 1900) * 10000LL + (tm.tm_mon + 1) * 100LL + tm.tm_mday;
+    return DateUtil::calendarDay(seconds * 1000);
 }
 
 std::string replaceSlot(std::string pattern, const std::string& key) {

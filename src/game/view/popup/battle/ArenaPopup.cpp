@@ -71,10 +71,7 @@ std::string countOf(const std::vector<std::string>& entries, std::size_t i) {
 // number: the whole date counts, so the same day of another month is
 // another day.
 std::int64_t calendarDay(double seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return (tm.tm_year + 1900) * 10000LL + (tm.tm_mon + 1) * 100LL + tm.tm_mday;
+    return DateUtil::calendarDay(seconds * 1000);
 }
 
 }  // namespace
