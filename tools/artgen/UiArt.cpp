@@ -6,6 +6,7 @@
 
 #include "ArenaArt.h"
 #include "RaidArt.h"
+#include "QuestArt.h"
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "BattleResultArt.h"
@@ -139,6 +140,7 @@ bool writeUiArt(const std::string& dir) {
     addBattleResultArt(s);
     addArenaArt(s);
     addRaidArt(s);
+    addQuestArt(s);
     addFormationArt(s);
     addEquipmentArt(s);
     addPreBattleFormationArt(s);

@@ -162,6 +162,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     services.setHelp(&tutorial);
     connectFormations();
     connectQuests();
+    connectQuestScreens();
     connectEquipment();
     services.setPetEquipment(&screens);
     connectScreens();
@@ -205,6 +206,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
 
 ProgramParts::~ProgramParts() {
     listeners_.dispose();
+    disconnectQuestScreens();
     // The skins on their way go before the loader does.
     skinLoads_.dispose();
     skinItems_.clear();

@@ -36,12 +36,20 @@ public:
                      std::function<void()> cancel, const std::string& okLabel,
                      const std::string& cancelLabel) override;
 
+    // The arena rank notice, which the program's quest wiring builds.
+    void queueArenaRankReward(const Value& userArenaReward) override {
+        if (arenaRankReward_) arenaRankReward_(userArenaReward);
+    }
+    void setArenaRankReward(std::function<void(const Value&)> queue) {
+        arenaRankReward_ = std::move(queue);
+    }
     // The run's server-error popup, once made.
     const std::shared_ptr<ServerErrorPopup>& serverErrorPopup() const { return serverError_; }
 
 private:
     std::shared_ptr<ServerErrorPopup> serverError_;
     std::function<void()> serverErrorAction_;
+    std::function<void(const Value&)> arenaRankReward_;
 };
 
 }  // namespace dvk
