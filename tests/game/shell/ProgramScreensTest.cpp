@@ -28,6 +28,8 @@
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/battle/ArenaPopup.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/QuestPopup.h"
+#include "game/view/dialog/DialogManager.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -53,7 +55,12 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<zhenfaPopup*>(shown.get())) return "formation editor";
     if (dynamic_cast<ArenaPopup*>(shown.get())) return "arena";
     if (dynamic_cast<EquipmentPopup*>(shown.get())) return "equipment screen";
-    return shown ? "another popup" : "nothing";
+    if (shown) return "another popup";
+    if (QuestPopup::built() && DialogManager::getInstance().holds(&QuestPopup::instance())) {
+        QuestPopup::instance().close();
+        return "quest screen";
+    }
+    return "nothing";
 }
 
 void click(const DisplayObjectPtr& control) {
@@ -72,6 +79,12 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
         Player* player = GameObjectManager::getInstance().activePlayer();
         ASSERT_TRUE(player);
         player->setLevel(1);
+        // One quest of the HUD's NPC on offer, so that its screen has a tab.
+        parts.quests.readQuests(
+            R"(<quests><quest id="10002" npcId="npc2" requireLevel="1"><task id="1" )"
+            R"(action="clean" complete="1"/></quest></quests>)",
+            "screens.xml");
+        parts.quests.start();
         player->coin = 0;
         using S = StandInScreens;
         struct Case {
@@ -83,7 +96,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             {"bag", [&] { hud.onBagBtnClick(); }, S::BAG},
             {"equipment", [&] { hud.onEquipmentBtnClick(); }, "equipment screen"},
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
-            {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
+            {"quests", [&] { click(hud.questIcon()); }, "quest screen"},
             {"training", [&] { click(hud.trainIcon()); }, S::TRAINING},
             {"daily reward", [&] { click(hud.pointsBox()); }, S::DAILY_REWARD},
             {"build", [&] { hud.onBuildBtnClick(); }, "shop list"},
