@@ -139,7 +139,7 @@ void QuestDialogPopup::reset() {
     auto dialog = std::move(slot());
     if (DialogManager::getInstance().holds(dialog.get()))
         DialogManager::getInstance().removeDialog(dialog);
-    dialog->dispose();
+    dialog->release();
 }
 
 void QuestDialogPopup::setCheckFinishedQuest(std::function<void()> check) {
@@ -360,7 +360,13 @@ void QuestDialogPopup::startTaskBattle(ITask& task) {
     if (host.enterBattleWorld) host.enterBattleWorld(option);
 }
 
+// The dialog queue disposes the dialog at each close; it is shown again
+// later, so everything stays. `reset` lets it go.
 void QuestDialogPopup::dispose() {
+    Dialog::dispose();
+}
+
+void QuestDialogPopup::release() {
     *alive_ = false;
     if (npcImage_) npcImage_->dispose();
     Dialog::dispose();

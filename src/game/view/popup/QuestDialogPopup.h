@@ -89,6 +89,8 @@ protected:
     void init() override;
 
 private:
+    void release();
+
     ClipPtr art_, accept_;
     std::shared_ptr<DisplayContainer> rowBox_, cellBox_;
     std::shared_ptr<Image> npcImage_;

@@ -72,7 +72,7 @@ void QuestPopup::reset() {
     auto screen = std::move(slot());
     if (DialogManager::getInstance().holds(screen.get()))
         DialogManager::getInstance().removeDialog(screen);
-    screen->dispose();
+    screen->release();
 }
 
 void QuestPopup::setManager(QuestManager* manager) {
@@ -383,7 +383,13 @@ void QuestPopup::close() {
     Dialog::close();
 }
 
+// The dialog queue disposes the screen at each close; it is shown again
+// later, so everything stays. `reset` lets it go.
 void QuestPopup::dispose() {
+    Dialog::dispose();
+}
+
+void QuestPopup::release() {
     *alive_ = false;
     links_.dispose();
     for (const auto& tab : tabs_) tab->dispose();

@@ -76,6 +76,7 @@ protected:
     void init() override;
 
 private:
+    void release();
     void onLink(const std::string& target);
     void flyRewards(const std::vector<QuestReword>& rewards, const std::string& questId);
     void handIn(Quest& quest);

@@ -206,7 +206,7 @@ TEST_F(QuestScreen, ASecondPressBeforeTheReplyClosesAndStartsTheHelp) {
     EXPECT_EQ(tabIds(), (std::vector<std::string>{"10005", "10020"}));
 }
 
-TEST_F(QuestScreen, AnOpenQuestsButtonClosesTheScreen) {
+TEST_F(QuestScreen, AnOpenQuestsButtonClosesTheScreenWhichOpensAgain) {
     begin();
     QuestPopup& screen = openScreen();
     ASSERT_EQ(screen.quest()->id(), "10002");
@@ -215,6 +215,16 @@ TEST_F(QuestScreen, AnOpenQuestsButtonClosesTheScreen) {
     frames(1);
     EXPECT_FALSE(screenShown());
     EXPECT_EQ(sentNamed("quest/Complete"), 0u);
+    // Shown again, the same screen answers as before.
+    QuestPopup& again = openScreen();
+    EXPECT_EQ(&again, &screen);
+    ASSERT_TRUE(screenShown());
+    EXPECT_EQ(tabIds(), (std::vector<std::string>{"10002", "10005"}));
+    click(again.questTabs()[1]);
+    EXPECT_EQ(again.quest()->id(), "10005");
+    click(again.art()->getChild<Clip>("CloseButton"));
+    frames(1);
+    EXPECT_FALSE(screenShown());
 }
 
 }  // namespace
