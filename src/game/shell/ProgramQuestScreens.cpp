@@ -5,6 +5,7 @@
 #include "game/GameRootView.h"
 #include "game/WorldSwitcher.h"
 #include "game/shell/ProgramParts.h"
+#include "game/util/AppConfig.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/ArenaRankRewardPopup.h"
 #include "game/view/popup/LevelUpPopup.h"
@@ -33,7 +34,12 @@ void ProgramParts::connectQuestScreens() {
     };
     quests.setBanner([](const Quest& quest) { QuestFinishedReword::open(quest); });
     quests.setQuestScreen([this](const std::string& npc) {
-        QuestPopup::instance().show(quests.showingQuestArray(), true, npc);
+        QuestPopup& screen = QuestPopup::instance();
+        screen.show(quests.showingQuestArray(), true, npc);
+        // The screen closes at once without a quest of the NPC; the click
+        // still answers.
+        if (screen.questTabs().empty())
+            services.messages().showMessage(AppConfig::text.getText("noQuestNow"), nullptr);
     });
     quests.setLevelRewards([](std::int32_t level) { LevelUpPopup::dealLevelUpReward(level); });
     quests.setLevelUpEffect([this](std::int32_t level) {
