@@ -219,6 +219,9 @@ void QuestDialogPopup::show(const std::vector<Quest*>& quests) {
         url.replace(dollar, 1, "Quest_" + first.npcId());
     if (!npcImage_) {
         npcImage_ = std::make_shared<Image>(url, 185, 285);
+        // The giver stands in the art's picture box (160 by 200) round the holder.
+        npcImage_->setScale(0.65);
+        npcImage_->setPosition(-46, -56);
     } else {
         npcImage_->reloadImage(url);
     }

@@ -1,10 +1,12 @@
 // The quest screens as a player sees them: the quest screen with a quest
-// of three tasks, the completion banner, the level-up effect and the arena notice.
+// of three tasks, the accept dialog, the completion banner, the level-up effect and the arena
+// notice.
 
 #include "QuestStage.h"
 #include "Screenshot.h"
 #include "game/view/popup/ArenaRankRewardPopup.h"
 #include "game/view/popup/LevelUpPopup.h"
+#include "game/view/popup/QuestDialogPopup.h"
 
 namespace dvk::test {
 namespace {
@@ -28,6 +30,16 @@ TEST_F(QuestPicture, TheQuestScreenWithThreeTaskLines) {
     frames(3);
     ASSERT_EQ(screen.quest()->id(), "10005");
     EXPECT_TRUE(testing::matchesScreenshot(stage, "quest/quest_screen", wholeStage()));
+}
+
+TEST_F(QuestPicture, TheAcceptDialogWithThreeTasks) {
+    begin();
+    player->setOre("ruby", 40);
+    QuestDialogPopup::instance().show({manager.getQuestById("10005")});
+    frames(3);
+    ASSERT_EQ(QuestDialogPopup::instance().rows().size(), 3u);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "quest/accept_dialog", wholeStage()));
+    QuestDialogPopup::reset();
 }
 
 TEST_F(QuestPicture, TheCompletionBanner) {

@@ -53,7 +53,8 @@ protected:
             "q10005_t1=Clear {gem2} and {gem2}\nq10005_t2=Collect {gem0}\nq10005_t3=Plant\n"
             "q10020_name=A battle\nq10020_speech=Fight!\nq10020_t1=Win a battle\n"
             "ch1_desc=Your island grows.\nruby=Ruby\ndiamond=Diamond\nagate=Agate\n"
-            "crystal=Crystal\ntopaz=Topaz\nserver_error=Server error\nerrorMsg=Message:\n");
+            "crystal=Crystal\ntopaz=Topaz\nnpc2=The governor\naccept=Accept\nserver_error=Server "
+            "error\nerrorMsg=Message:\n");
         MapConfig::getInstance().populate({{"assets_url", "/assets/"},
                                            {"shop_assets_url", "/assets/shop"},
                                            {"npc_assets_url", "/assets/npcs/$.png"},
