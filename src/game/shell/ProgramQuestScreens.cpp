@@ -41,9 +41,12 @@ void ProgramParts::connectQuestScreens() {
         if (screen.questTabs().empty())
             services.messages().showMessage(AppConfig::text.getText("noQuestNow"), nullptr);
     });
-    quests.setLevelRewards([](std::int32_t level) { LevelUpPopup::dealLevelUpReward(level); });
-    quests.setLevelUpEffect([this](std::int32_t level) {
-        auto effect = LevelUpPopup::getLevel(level);
+    // The gateway grants no level reward yet, so the running program plays
+    // the effect without granting one: the player stays as the gateway
+    // keeps him (LevelUpPopup::getLevel and dealLevelUpReward grant it once
+    // the gateway does).
+    quests.setLevelUpEffect([this](std::int32_t) {
+        auto effect = LevelUpPopup::playEffect();
         if (effect->playing() > 0 && !effect->parent())
             rootView->cursorContainer->addChildAt(effect, 0);
     });

@@ -51,6 +51,12 @@ std::shared_ptr<LevelUpPopup> LevelUpPopup::getLevel(std::int32_t level) {
     return effect;
 }
 
+std::shared_ptr<LevelUpPopup> LevelUpPopup::playEffect() {
+    const auto& effect = instance();
+    effect->play();
+    return effect;
+}
+
 void LevelUpPopup::play() {
     ClipPtr clip;
     try {

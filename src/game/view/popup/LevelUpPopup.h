@@ -24,6 +24,8 @@ public:
     // Starts the effect of the level and grants its reward; the caller adds
     // the effect to the top-most layer at index 0.
     static std::shared_ptr<LevelUpPopup> getLevel(std::int32_t level);
+    // The animation alone, for a level whose reward is granted elsewhere.
+    static std::shared_ptr<LevelUpPopup> playEffect();
     // Grants the level's reward: each "item:count" entry of its `Level` row
     // raises the player field its item's type names (an ore slot's ore); an
     // entry naming no item, or an item without a type, is skipped (logged).
