@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "ArenaReward.h"
 #include "GameContext.h"
 #include "SqlDatabase.h"
 
@@ -151,6 +152,13 @@ GameResult GameService::fightArena(Context& c) {
         std::swap(ladder[mine], ladder[theirs]);
     }
     saveLadder(store_, ladder);
+    // The first arena result earns the reward of the rank it leaves the
+    // player at; the next LoadNecessary hands it out.
+    if (!store_.record(c.player.gameuid, kArenaRewardRecord, Value()).isObject())
+        store_.saveRecord(
+            c.player.gameuid, kArenaRewardRecord,
+            arenaRewardFor(rules_,
+                           static_cast<std::int64_t>(placeOf(ladder, c.player.gameuid) + 1)));
     r.data.set("pvpInfo", info);
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "ArenaReward.h"
 #include "CampaignProgress.h"
 #include "GameContext.h"
 
@@ -111,6 +112,24 @@ GameResult GameService::loadNecessary(Context& c) {
         {"loginactivity", loginActivity(c, true)},
         {"unlockpets", store_.record(g, "unlockpets", Value(""))},
     });
+    // An unclaimed arena reward goes out once, already credited.
+    Value arena = store_.record(g, kArenaRewardRecord, Value());
+    if (arena.isObject() && arena["status"].toInt32() == 0) {
+        const std::string field = arena["field"].toString();
+        const std::int64_t count = static_cast<std::int64_t>(arena["count"].toNumber());
+        Value account = Value::object();
+        if (!field.empty() && count > 0) {
+            credit(c, field, count);
+            account.set(field, num(count));
+        }
+        arena.set("status", 1);
+        store_.saveRecord(g, kArenaRewardRecord, arena);
+        r.data.set("userArenaReward",
+                   Value::object({{"data", Value::object({{"rank", arena["rank"]},
+                                                          {"gameuid", numText(g)},
+                                                          {"status", 0}})},
+                                  {"reward_res", Value::object({{"Account", account}})}}));
+    }
     return r;
 }
 

@@ -135,6 +135,11 @@ bool writePictureArt(const std::string& dir, const std::string& databasePath) {
     // The quest givers' pictures of the speech dialog.
     tile("npcs/Quest_npc1.png", "npc1", 0.85, 0.6, 0.45);
     tile("npcs/Quest_npc2.png", "npc2", 0.45, 0.6, 0.85);
+    // The props' shop pictures (quest rewards of type Prop).
+    for (pugi::xpath_node n : doc.select_nodes("//Prop[@base_cache_key]")) {
+        const std::string key = n.node().attribute("base_cache_key").as_string();
+        tile(std::filesystem::path("shop/prop") / (key + ".png"), key, 0.5, 0.7, 0.4);
+    }
     // The raid levels' pictures ("raid_" and the level id).
     for (pugi::xpath_node n : doc.select_nodes("//RaidLevel[@id]")) {
         const std::string id = n.node().attribute("id").as_string();

@@ -7,6 +7,7 @@
 #include "ArenaArt.h"
 #include "RaidArt.h"
 #include "ActivityArt.h"
+#include "QuestArt.h"
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "BattleResultArt.h"
@@ -144,6 +145,7 @@ bool writeUiArt(const std::string& dir) {
     addBattleResultArt(s);
     addArenaArt(s);
     addRaidArt(s);
+    addQuestArt(s);
     addFormationArt(s);
     addEquipmentArt(s);
     addSmeltArt(s);
@@ -153,8 +155,8 @@ bool writeUiArt(const std::string& dir) {
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
     addProduceArt(s);
-    addSoldierNoticeArt(s);
     addActivityArt(s);
+    addSoldierNoticeArt(s);
     AtlasPage activityPage("ui_1.png", 1024, 512);
     addGiftBagBitmaps(activityPage, s);
     if (!activityPage.write(dir)) return false;

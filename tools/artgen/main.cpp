@@ -20,6 +20,7 @@
 #include "SoundArt.h"
 #include "TutorialArt.h"
 #include "UiArt.h"
+#include "QuestArt.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
         }
         if (argc == 3 && !dvk::artgen::writePictureArt(argv[1], argv[2])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the pictures into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeQuestPictures(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the quest pictures into %s\n", argv[1]);
             return 1;
         }
         if (!dvk::artgen::writeSoundArt(argv[1])) {

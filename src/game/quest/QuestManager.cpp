@@ -231,10 +231,13 @@ void QuestManager::onQuestUpdated(const Value& reply) {
     if (started_) refreshShowing();
 }
 
-bool QuestManager::dealFinisheQuest(const std::string& questId) {
+bool QuestManager::dealFinisheQuest(const std::string& questId, std::function<void()> onSuccess,
+                                    std::function<void()> onFailure) {
     Quest* quest = getQuestById(questId);
     if (!quest || !quest->isCompleted() || finished_.count(questId)) return false;
-    std::make_shared<QuestFinishedCommand>(Value(questId), nullptr)->execute();
+    auto command = std::make_shared<QuestFinishedCommand>(Value(questId), std::move(onSuccess));
+    if (onFailure) command->setAfterFailure(std::move(onFailure));
+    command->execute();
     return true;
 }
 
@@ -269,8 +272,17 @@ Quest* QuestManager::getQuestById(const std::string& id) const {
 }
 
 void QuestManager::showQuestDialog(const std::string& npcName) {
-    log::info(std::string(QUEST_DIALOG) + " (not built yet): " + npcName);
-    services().messages().showMessage(QUEST_DIALOG, nullptr);
+    if (questScreen_) questScreen_(npcName);
+    else log::error("quests: no quest screen to show the quests of " + npcName);
+}
+
+void QuestManager::showLevelUpEffect(std::int32_t level) {
+    if (levelUpEffect_) levelUpEffect_(level);
+}
+
+void QuestManager::grantSkippedLevels(std::int32_t from, std::int32_t level) {
+    if (!levelReward_) return;
+    for (std::int32_t l = from + 1; l < level; ++l) levelReward_(l);
 }
 
 }  // namespace dvk

@@ -54,18 +54,30 @@ public:
     bool isQuestComplete(const std::string& questId) const override;
     void showQuestDialog(const std::string& npcName) override;
 
-    static constexpr const char* QUEST_DIALOG = "Quest dialog";
-
     // Any quest of the file, or nullptr.
     Quest* getQuestById(const std::string& id) const;
     const std::vector<Quest*>& showingQuestArray() const { return showing_; }
     bool isFinished(const std::string& questId) const { return finished_.count(questId) > 0; }
-    // Sends quest/Complete for a quest whose tasks are all done.
-    bool dealFinisheQuest(const std::string& questId);
+    // Sends quest/Complete for a quest whose tasks are all done; the
+    // callbacks run after the success reply (after onQuestUpdated) or a fault.
+    bool dealFinisheQuest(const std::string& questId, std::function<void()> onSuccess = {},
+                          std::function<void()> onFailure = {});
     // Starts the help of the quest's first open task (`task_help_id`).
     void showHelp(const Quest& quest);
     // The completion banner; by default none is shown.
     void setBanner(Banner banner) { banner_ = std::move(banner); }
+    // The quest screen of an NPC and the level-up effect; by default none.
+    void setQuestScreen(std::function<void(const std::string& npcName)> screen) {
+        questScreen_ = std::move(screen);
+    }
+    void setLevelUpEffect(std::function<void(std::int32_t)> effect) {
+        levelUpEffect_ = std::move(effect);
+    }
+    void showLevelUpEffect(std::int32_t level) override;
+    void grantSkippedLevels(std::int32_t from, std::int32_t level) override;
+    void setLevelRewards(std::function<void(std::int32_t)> grant) {
+        levelReward_ = std::move(grant);
+    }
 
 private:
     void requestUserQuest();
@@ -79,6 +91,8 @@ private:
     std::vector<Quest*> showing_;
     bool started_ = false;
     Banner banner_;
+    std::function<void(const std::string&)> questScreen_;
+    std::function<void(std::int32_t)> levelUpEffect_, levelReward_;
     LoadItemPtr fileItem_;
     ListenerGroup fileListeners_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

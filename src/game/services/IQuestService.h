@@ -38,6 +38,9 @@ public:
     virtual void addLevelNeedQuest() {}
     // Plays the level-up effect of the level at the bottom of the cursor layer.
     virtual void showLevelUpEffect(std::int32_t /*level*/) {}
+    // A jump of several levels: grants the rewards of the levels after
+    // `from` and before `level` (the effect of `level` grants its own).
+    virtual void grantSkippedLevels(std::int32_t /*from*/, std::int32_t /*level*/) {}
     // The quest data of replies.
     virtual void dealQuests(const Value&) {}
     virtual void updateMetadataQuest(const Value&) {}

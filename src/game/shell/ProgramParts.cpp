@@ -163,6 +163,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectFormations();
     connectQuests();
     connectTutorialPointers();
+    connectQuestScreens();
     connectEquipment();
     services.setPetEquipment(&petEquipment);
     connectScreens();
@@ -207,6 +208,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
 
 ProgramParts::~ProgramParts() {
     listeners_.dispose();
+    disconnectQuestScreens();
     // The skins on their way go before the loader does.
     skinLoads_.dispose();
     skinItems_.clear();

@@ -23,7 +23,6 @@
 #include "game/quest/QuestManager.h"
 #include "game/standins/StandInScreens.h"
 #include "game/control/help/UserHelpController.h"
-#include "game/standins/StandInQuestBanner.h"
 #include "game/shell/ProgramShop.h"
 #include "game/view/popup/PopupService.h"
 #include "runtime/EventDispatcher.h"
@@ -110,6 +109,9 @@ public:
     void connectQuests();
     // The tutorial's pointers, mask and map glide (ProgramTutorialPointers.cpp).
     void connectTutorialPointers();
+    // The quest screens, the banner, the level-up effect and the arena notice.
+    void connectQuestScreens();
+    void disconnectQuestScreens();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.
@@ -138,7 +140,6 @@ public:
     ProgramHoverTipPort hoverTipPort;
     QuestManager quests;
     UserHelpController tutorial;
-    StandInQuestBanner questBanner;
     // The tutorial's NPC speech, made on first use and kept.
     std::shared_ptr<NpcDialogPopup> npcDialog;
     StandInScreens screens;

@@ -1,6 +1,6 @@
-// The quests and the tutorial engine: the banner of a finished quest, the
-// building views' construction steps, and what the tutorial's steps open
-// and lock: its NPC speech, the campaign map
+// The quests and the tutorial engine: the building views' construction
+// steps, and what the tutorial's steps open and lock: its NPC speech, the
+// campaign map
 // (through the HUD's controller), the equipment screen, a campaign battle at
 // once, a scripted battle, the soldier notice and the HUD buttons.
 #include "game/control/gui/GuiController.h"
@@ -26,7 +26,6 @@ void setMouse(const DisplayObjectPtr& element, bool on) {
 }  // namespace
 
 void ProgramParts::connectQuests() {
-    quests.setBanner([this](const Quest& quest) { questBanner.show(quest); });
     // A construction step that ends on a player building.
     BuildingViewLinks::getInstance().onBuildObject = [this](GameIsoPlayerBuilding& building) {
         const PlayerBuilding* record = building.playerBuilding();

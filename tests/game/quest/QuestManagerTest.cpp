@@ -4,6 +4,7 @@
 #include "game/quest/QuestManager.h"
 #include "game/quest/QuestManagerEvent.h"
 #include "game/quest/TaskActions.h"
+#include "runtime/Log.h"
 
 namespace dvk::test {
 namespace {
@@ -175,19 +176,23 @@ TEST_F(QuestManagerTest, ReplyMetadataUpdatesTheQuests) {
     EXPECT_FALSE(manager.inShowingQuest("10002"));
 }
 
-TEST_F(QuestManagerTest, TheQuestDialogNamesItselfInABox) {
-    std::vector<std::string> boxes;
-    struct Boxes : IMessageBoxService {
-        std::vector<std::string>* shown;
-        void showMessage(const std::string& t, std::function<void()>) override {
-            shown->push_back(t);
-        }
-    } box;
-    box.shown = &boxes;
-    services().setMessages(&box);
-    manager.showQuestDialog("npc2");
-    EXPECT_EQ(boxes, std::vector<std::string>{QuestManager::QUEST_DIALOG});
-    services().setMessages(nullptr);
+TEST_F(QuestManagerTest, TheQuestScreenTheLevelUpEffectAndSkippedLevelsGoToTheirHooks) {
+    std::vector<std::string> calls;
+    {
+        log::Capture quiet;
+        manager.showQuestDialog("npc2");  // no screen yet: logged only
+        manager.showLevelUpEffect(3);
+        manager.grantSkippedLevels(1, 4);
+    }
+    EXPECT_TRUE(calls.empty());
+    manager.setQuestScreen([&](const std::string& npc) { calls.push_back("screen " + npc); });
+    manager.setLevelUpEffect([&](std::int32_t l) { calls.push_back("effect " + std::to_string(l)); });
+    manager.setLevelRewards([&](std::int32_t l) { calls.push_back("reward " + std::to_string(l)); });
+    manager.showQuestDialog("npc1");
+    manager.grantSkippedLevels(1, 4);
+    manager.showLevelUpEffect(4);
+    manager.grantSkippedLevels(4, 5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"screen npc1", "reward 2", "reward 3", "effect 4"}));
 }
 
 }  // namespace

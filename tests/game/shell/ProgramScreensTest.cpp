@@ -35,6 +35,8 @@
 #include "game/view/popup/ExpansionPopup.h"
 #include "game/view/popup/TrainingPopup.h"
 #include "game/view/popup/activity/DailyLoginReward.h"
+#include "game/view/popup/QuestPopup.h"
+#include "game/view/dialog/DialogManager.h"
 #include "game/view/popup/battle/zhenfaPopup.h"
 #include "game/view/popup/battle/StartBattle.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -69,7 +71,12 @@ std::string answerTo(ProgramParts& parts, const std::function<void()>& act) {
     if (dynamic_cast<ExpansionPopup*>(shown.get())) return "expansion offer";
     if (dynamic_cast<TrainingPopup*>(shown.get())) return "training ground";
     if (dynamic_cast<DailyLoginReward*>(shown.get())) return "login gift";
-    return shown ? "another popup" : "nothing";
+    if (shown) return "another popup";
+    if (QuestPopup::built() && DialogManager::getInstance().holds(&QuestPopup::instance())) {
+        QuestPopup::instance().close();
+        return "quest screen";
+    }
+    return "nothing";
 }
 
 void click(const DisplayObjectPtr& control) {
@@ -88,6 +95,12 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
         Player* player = GameObjectManager::getInstance().activePlayer();
         ASSERT_TRUE(player);
         player->setLevel(1);
+        // One quest of the HUD's NPC on offer, so that its screen has a tab.
+        parts.quests.readQuests(
+            R"(<quests><quest id="10002" npcId="npc2" requireLevel="1"><task id="1" )"
+            R"(action="clean" complete="1"/></quest></quests>)",
+            "screens.xml");
+        parts.quests.start();
         player->coin = 0;
         using S = StandInScreens;
         struct Case {
@@ -101,7 +114,7 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             // The log-in brought time queue 1: the screen opens at once.
             {"strengthen", [&] { hud.onStrengthenBtnClick(); }, "strengthening screen"},
             {"formation", [&] { hud.onZhenFaBtnClick(); }, "formation editor"},
-            {"quests", [&] { click(hud.questIcon()); }, QuestManager::QUEST_DIALOG},
+            {"quests", [&] { click(hud.questIcon()); }, "quest screen"},
             {"training", [&] { click(hud.trainIcon()); }, "training ground"},
             {"daily reward", [&] { click(hud.pointsBox()); }, "login gift"},
             {"build", [&] { hud.onBuildBtnClick(); }, "build shop"},

@@ -116,6 +116,33 @@ TEST_F(GameArenaTest, AFightCountsItsEntryAndAWinSwapsTheRanks) {
     EXPECT_EQ(info(a)["userRank"]["rank"].toInt32(), 3);
 }
 
+TEST_F(GameArenaTest, TheFirstArenaResultsRewardComesOnceWithTheNextLoad) {
+    const std::string a = logIn("arena-a");
+    const std::string b = logIn("arena-b");
+    for (const auto& pet : store.objects(std::stoll(a), "pet"))
+        store.deleteObject(std::stoll(a), pet.dataid);
+    auto load = [&](const std::string& g) {
+        auto r = call(g, "LoadNecessary", Value::object());
+        EXPECT_TRUE(r.ok) << r.errorMsg;
+        return r.data;
+    };
+    EXPECT_FALSE(load(b).has("userArenaReward")) << "no arena result yet";
+    ASSERT_TRUE(fight(b, a).ok);
+    // b now stands second: the bracket up to rank 3 gives 30 points.
+    const std::int64_t points = player(b).points;
+    Value first = load(b);
+    ASSERT_TRUE(first.has("userArenaReward"));
+    const Value& reward = first["userArenaReward"];
+    EXPECT_EQ(reward["data"]["rank"].toInt32(), 2);
+    EXPECT_EQ(reward["data"]["gameuid"].toString(), b);
+    EXPECT_EQ(reward["data"]["status"].toInt32(), 0);
+    EXPECT_EQ(reward["reward_res"]["Account"]["points"].toInt32(), 30);
+    EXPECT_EQ(player(b).points, points + 30);
+    EXPECT_FALSE(load(b).has("userArenaReward")) << "handed out once";
+    EXPECT_EQ(player(b).points, points + 30);
+    EXPECT_FALSE(load(a).has("userArenaReward")) << "the defender fought no arena battle";
+}
+
 TEST_F(GameArenaTest, RefusalsChangeNothing) {
     std::vector<std::string> players;
     for (int i = 0; i < 6; ++i) players.push_back(logIn("arena-" + std::to_string(i)));

@@ -226,9 +226,11 @@ void Player::setUserLevelAndMaxEnergy(std::int32_t experience) {
     currentlyLevelExp_ = previous ? previous->levelupexp : row->levelupexp;
 
     if (!isActiveUser() || level_ >= row->id) return;
+    const std::int32_t before = level_;
     level_ = row->id;
     if (level_ == 1) return;
     GameServices& s = services();
+    if (before >= 1 && level_ - before > 1) s.quests().grantSkippedLevels(before, level_);
     if (s.hud().state() == IHudService::BATTLE) {
         s.petEquipment().addLevelUpAfterBattle(level_);
         return;

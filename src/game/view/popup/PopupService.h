@@ -47,6 +47,13 @@ public:
     }
     std::function<void()> onCloseGiftBag;
 
+    // The arena rank notice, which the program's quest wiring builds.
+    void queueArenaRankReward(const Value& userArenaReward) override {
+        if (arenaRankReward_) arenaRankReward_(userArenaReward);
+    }
+    void setArenaRankReward(std::function<void(const Value&)> queue) {
+        arenaRankReward_ = std::move(queue);
+    }
     // The run's server-error popup, once made.
     const std::shared_ptr<ServerErrorPopup>& serverErrorPopup() const { return serverError_; }
 
@@ -54,6 +61,7 @@ private:
     std::shared_ptr<ServerErrorPopup> serverError_;
     std::function<void()> serverErrorAction_;
     ExpansionOffer expansionOffer_;
+    std::function<void(const Value&)> arenaRankReward_;
 };
 
 }  // namespace dvk

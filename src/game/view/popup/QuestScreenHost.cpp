@@ -1,0 +1,10 @@
+#include "game/view/popup/QuestScreenHost.h"
+
+namespace dvk {
+
+QuestScreenHost& QuestScreenHost::get() {
+    static QuestScreenHost host;
+    return host;
+}
+
+}  // namespace dvk
