@@ -13,6 +13,7 @@
 #include "EffectArt.h"
 #include "EntityArt.h"
 #include "HarvestArt.h"
+#include "HorseRaceArt.h"
 #include "IconArt.h"
 #include "MapArt.h"
 #include "PictureArt.h"
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
         if (!dvk::artgen::writeUserHelpUI(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the tutorial library into %s\n",
                          argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeHorseRaceArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the horse race art into %s\n", argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {
