@@ -67,7 +67,7 @@ json horse(int n) {
     json c = json::array();
     c.push_back(symbol("dvk.horse.Ring", "selected", -6, 38));
     c.push_back(symbol("dvk.horse.Body" + std::to_string(n), "body", 0, 0));
-    c.push_back(text("", 20, 10, 24, 20, std::to_string(n), 13, 0xffffff, "center", true));
+    c.push_back(text("number", 20, 10, 24, 20, std::to_string(n), 13, 0xffffff, "center", true));
     return stillClip(std::move(c));
 }
 

@@ -52,8 +52,6 @@ HorseRacingPopup::HorseRacingPopup(Value data)
 
 void HorseRacingPopup::finishConstruction() {
     GeneralPopup::finishConstruction();
-    // The horses move inside the art, so it is drawn live, not from a cache.
-    _currentlyMC->setCacheAsBitmap(false);
     titleText().setText(txt("HorseRaceTitle"));
     std::weak_ptr<DisplayObject> self = ptr();
     for (int n = 1; n <= horserace::kHorses; ++n) {
@@ -66,7 +64,17 @@ void HorseRacingPopup::finishConstruction() {
             },
             AppConfig::text.getText("HorseRace4", n));
         horses_[i] = artChild<Clip>("m" + std::to_string(n));
-        artX_[i] = horses_[i]->x();
+        // The horses run above the art, which stays one cached picture while
+        // they move: a frame redraws only the strips they leave and enter.
+        const Point at{_currentlyMC->x() + horses_[i]->x(), _currentlyMC->y() + horses_[i]->y()};
+        _currentlyMC->removeChild(horses_[i].get());
+        horses_[i]->setPosition(at.x, at.y);
+        // Each part keeps its own cached picture: a new pose redraws the body
+        // alone, not the number's text.
+        for (const char* part : {"body", "number", "selected"})
+            if (auto p = horses_[i]->getChildByName(part)) p->setCacheAsBitmap(true);
+        addChild(horses_[i]);
+        artX_[i] = at.x;
         if (auto body = horses_[i]->getChild<Clip>("body")) body->gotoAndStop(1);
     }
     go_ = artChild<Clip>("bgo");
@@ -202,10 +210,10 @@ void HorseRacingPopup::placeHorses() {
         horses_[k]->setX(artX_[k] + (h.x - horserace::kInitX) / double(horserace::kUnit));
         auto body = horses_[k]->getChild<Clip>("body");
         if (!body) continue;
-        if (h.running)
-            body->gotoAndStop(2 + (track_.frames() / 3) % 3);  // the run, a step per 3 frames
-        else
-            body->gotoAndStop(1);
+        // The run shows a new pose every 3 frames; an unchanged pose keeps the
+        // horse's cached picture.
+        const int pose = h.running ? 2 + (track_.frames() / 3) % 3 : 1;
+        if (body->currentFrame() != pose) body->gotoAndStop(pose);
     }
 }
 
