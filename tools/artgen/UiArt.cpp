@@ -6,6 +6,7 @@
 
 #include "ArenaArt.h"
 #include "RaidArt.h"
+#include "QuestSidebarArt.h"
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "BattleResultArt.h"
@@ -142,6 +143,7 @@ bool writeUiArt(const std::string& dir) {
     addFormationArt(s);
     addEquipmentArt(s);
     addPreBattleFormationArt(s);
+    addQuestSidebarArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
     addSoldierNoticeArt(s);
