@@ -1,6 +1,9 @@
 #include "game/view/quest/QuestButton.h"
 
+#include "game/TavroReadyEvent.h"
 #include "game/quest/Quest.h"
+#include "game/util/MapConfig.h"
+#include "game/view/components/shared/Image.h"
 #include "runtime/tween/Tween.h"
 
 namespace dvk {
@@ -9,6 +12,7 @@ std::shared_ptr<QuestButton> QuestButton::create(Quest& quest, DisplayContainer&
                                                  int windowSize) {
     auto button = std::make_shared<QuestButton>(quest, index, windowSize);
     parent.addChildAt(button, 0);
+    button->loadIcon();
     return button;
 }
 
@@ -21,6 +25,20 @@ QuestButton::QuestButton(Quest& quest, int index, int windowSize)
     g.drawRoundRect(0, 0, MAXWIDTH, MAXHEIGHT, 14, 14);
     g.endFill();
     setButtonMode(true);
+}
+
+void QuestButton::loadIcon() {
+    icon_ = std::make_shared<Image>();
+    // Once loaded the picture is centred in the box and the button takes its
+    // slot at once; a picture that fails leaves the box empty where it is.
+    iconReady_ = icon_->listen(TavroReadyEvent::READY, [this](Event&) {
+        if (icon_->imageWidth() <= 0) return;
+        icon_->setPosition((MAXWIDTH - icon_->imageWidth()) / 2,
+                           (MAXHEIGHT - icon_->imageHeight()) / 2);
+        setIndex(index_, windowSize_, true);
+    });
+    addChild(icon_);
+    icon_->reloadImage(MapConfig::getInstance().getValue("quest_url") + quest_->icon() + ".png");
 }
 
 void QuestButton::setIndex(int index, int windowSize, bool now) {
@@ -55,6 +73,9 @@ void QuestButton::setIndex(int index, int windowSize, bool now) {
 
 void QuestButton::dispose() {
     Tween::killTweensOf(static_cast<const Tweenable*>(this));
+    iconReady_.dispose();
+    if (icon_) icon_->dispose();
+    icon_ = nullptr;
     if (auto* p = parent()) p->removeChild(this);
 }
 

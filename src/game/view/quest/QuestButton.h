@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "runtime/EventDispatcher.h"
 #include "runtime/display/DisplayContainer.h"
 
 namespace dvk {
 
+class Image;
 class Quest;
 
 class QuestButton : public Sprite {
@@ -29,12 +31,18 @@ public:
     // Moves to a slot: at once when `now`, else sliding.
     void setIndex(int index, int windowSize, bool now);
     void dispose();
+    // The icon's picture ("quest_url" + icon + ".png"), while it exists.
+    const std::shared_ptr<Image>& icon() const { return icon_; }
 
 private:
+    void loadIcon();
+
     Quest* quest_;
     std::string id_;
     int index_ = 0;
     int windowSize_ = 4;
+    std::shared_ptr<Image> icon_;
+    ListenerHandle iconReady_;
 };
 
 }  // namespace dvk

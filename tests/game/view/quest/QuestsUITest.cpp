@@ -9,7 +9,11 @@
 #include "Screenshot.h"
 #include "game/quest/Quest.h"
 #include "game/quest/QuestManagerEvent.h"
+#include "game/util/MapConfig.h"
+#include "game/view/components/shared/Image.h"
 #include "game/view/quest/QuestsUI.h"
+#include "net/loader/ITavroLoadService.h"
+#include "net/loader/LoadData.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MouseEvent.h"
@@ -29,9 +33,38 @@ constexpr const char* kQuests = R"(<quests>
  <quest id="6" name="q6" icon="f" visible="0" npcId="npc6" npcSpeech="hi"/>
 </quests>)";
 
+// Quest icons: "a.png" is a 40 by 30 picture, any other fails.
+class QuestIcons : public ITavroLoadService {
+public:
+    void initialize(std::shared_ptr<ITavroCacheManager>,
+                    std::shared_ptr<ITavroBandwidthProfiler>) override {}
+    ClassDefinition getClassDefinition(const std::string&) const override { return {}; }
+    ClassDefinition getDomainClassDefinition(const std::string&,
+                                             const std::string&) const override {
+        return {};
+    }
+    bool hasDomainClassDefinition(const std::string&, const std::string&) const override {
+        return false;
+    }
+    bool hasClassDefinition(const std::string&) const override { return false; }
+    void load(const LoadItemPtr& item) override {
+        urls.push_back(item->url());
+        if (item->url() == "/quests/a.png")
+            item->setData(LoadData::ofBitmap(
+                std::make_shared<Bitmap>(BitmapData::create(40, 30, 0xff20a040))));
+    }
+    void precache(const std::string&) override {}
+    std::shared_ptr<ITavroCacheManager> cacheManager() const override { return nullptr; }
+    std::shared_ptr<ITavroBandwidthProfiler> bandwidthProfiler() const override { return nullptr; }
+    std::string toString() const override { return "QuestIcons"; }
+    std::vector<std::string> urls;
+};
+
 class QuestsUITest : public ::testing::Test {
 protected:
     QuestsUITest() {
+        MapConfig::getInstance().populate({{"quest_url", "/quests/"}});
+        Image::setLoadService(&icons);
         SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
         doc.load_string(kQuests);
         for (auto node : doc.child("quests").children("quest"))
@@ -43,6 +76,9 @@ protected:
         stage.addChild(ui);
     }
     ~QuestsUITest() override {
+        ui->hideAllArrow();
+        for (const auto& b : ui->buttons()) b->dispose();
+        Image::setLoadService(nullptr);
         Tween::killAll();
         SymbolRegistry::global().clear();
     }
@@ -69,6 +105,7 @@ protected:
     }
 
     ScopedVirtualRuntime rt;
+    QuestIcons icons;
     Stage stage{300, 500};
     pugi::xml_document doc;
     std::vector<std::unique_ptr<Quest>> quests;
@@ -109,6 +146,19 @@ TEST_F(QuestsUITest, FiveButtonsScrollWithTheirButtons) {
     settle();
     EXPECT_EQ(ui->scrollPosition(), 0);
     EXPECT_TRUE(ui->buttons()[0]->visible());
+}
+
+TEST_F(QuestsUITest, IconsLoadFromTheQuestUrlAndSitCentred) {
+    addFive();
+    ASSERT_EQ(icons.urls.size(), 5u);
+    EXPECT_EQ(icons.urls[0], "/quests/a.png");
+    EXPECT_EQ(icons.urls[4], "/quests/e.png");
+    const auto& loaded = ui->buttons()[0]->icon();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(loaded->x(), 12.5);
+    EXPECT_DOUBLE_EQ(loaded->y(), 17.5);
+    EXPECT_EQ(ui->buttons()[1]->icon()->numChildren(), 0);  // failed: an empty box
 }
 
 TEST_F(QuestsUITest, ACompletionLeavesFourSlotsAndNoScrollButtons) {
