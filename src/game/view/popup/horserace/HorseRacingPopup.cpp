@@ -13,7 +13,9 @@
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/PopupPriorities.h"
 #include "game/view/popup/horserace/HorseRewardPopup.h"
+#include "game/view/tooltip/HoverTooltip.h"
 #include "runtime/display/DisplayEvents.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"
 
 namespace dvk {
@@ -93,6 +95,14 @@ void HorseRacingPopup::finishConstruction() {
         artChild<Clip>("l" + std::to_string(i))->gotoAndStop(i <= loginDay_ ? 1 : 2);
     // The redraw is not offered; its button stays hidden.
     if (auto change = _currentlyMC->getChild<Clip>("change")) change->setVisible(false);
+    auto strip = artChild<DisplayObject>("reward");
+    rewardOver_ = strip->listen(MouseEvent::ROLL_OVER, [](Event&) {
+        HoverTooltip& tip = HoverTooltip::getInstance();
+        tip.updateLabel(AppConfig::text.getText("HorseTicket"));
+        tip.show();
+    });
+    rewardOut_ =
+        strip->listen(MouseEvent::ROLL_OUT, [](Event&) { HoverTooltip::getInstance().hide(); });
     fillRewardCells();
     selectHorse(horserace::kDefaultHorse);
 }
@@ -135,6 +145,7 @@ void HorseRacingPopup::selectHorse(int n) {
         if (auto ring = horses_[i]->getChildByName("selected")) ring->setVisible(k == n);
         setEnabled(buttons_[i], k != n);
     }
+    HoverTooltip::getInstance().hide();
 }
 
 void HorseRacingPopup::showButtons(bool shown) {
@@ -260,6 +271,8 @@ void HorseRacingPopup::reset() {
 
 void HorseRacingPopup::dispose() {
     frame_.dispose();
+    rewardOver_.dispose();
+    rewardOut_.dispose();
     // The server granted the race's reward; a screen closed before the
     // finish applies it now rather than never.
     if (racing_) {

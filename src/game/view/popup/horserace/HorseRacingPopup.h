@@ -76,7 +76,7 @@ private:
     std::array<double, horserace::kHorses> artX_{};
     ClipPtr go_;
     std::vector<DisplayObjectPtr> cellIcons_;
-    ListenerHandle frame_;
+    ListenerHandle frame_, rewardOver_, rewardOut_;
 };
 
 }  // namespace dvk

@@ -13,6 +13,7 @@
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/horserace/HorseRacingPopup.h"
 #include "game/view/popup/horserace/HorseRewardPopup.h"
+#include "game/view/tooltip/HoverTooltip.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
@@ -33,7 +34,7 @@ protected:
             "HorseRaceTitle=Horse race\nHorseRace4=Horse {0}\nAHorseRace=Pick a horse and "
             "race.\nHorseRace6=Tickets:\nHorseRace7=Login days:\nHorseRace8=Rewards by rank\n"
             "HorseRace3=Buy {1} ticket for {0} gems?\nHorseRace1=Your horse came in {0}.\n"
-            "HorseRace2=OK\nreward=Reward\nclose=Close\n");
+            "HorseRace2=OK\nreward=Reward\nclose=Close\nHorseTicket=A ticket runs one race.\n");
         auto& art = SymbolRegistry::global();
         art.load(std::string(DVK_ART_DIR) + "/ui.json");
         art.load(std::string(DVK_ART_DIR) + "/icons.json");
@@ -110,6 +111,14 @@ TEST_F(HorseRacingPopupTest, OpeningShowsTicketsDaysRewardsAndSelectsHorseThree)
     EXPECT_EQ(text(p->art()->getChild<Clip>("reward1"), "count"), "1");
     EXPECT_EQ(text(p->art()->getChild<Clip>("reward2"), "count"), "500");
     EXPECT_EQ(text(p->art()->getChild<Clip>("reward4"), "count"), "100");
+    // The reward strip explains the ticket while the pointer is over it.
+    MouseEvent over(MouseEvent::ROLL_OVER, {});
+    p->art()->getChildByName("reward")->dispatchEvent(over);
+    EXPECT_EQ(HoverTooltip::getInstance().label().text(), "A ticket runs one race.");
+    EXPECT_TRUE(HoverTooltip::getInstance().visible());
+    MouseEvent out(MouseEvent::ROLL_OUT, {});
+    p->art()->getChildByName("reward")->dispatchEvent(out);
+    EXPECT_FALSE(HoverTooltip::getInstance().visible());
     p->selectHorse(1);
     EXPECT_TRUE(p->horseClip(1)->getChildByName("selected")->visible());
     EXPECT_FALSE(p->horseClip(3)->getChildByName("selected")->visible());
