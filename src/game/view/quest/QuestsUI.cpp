@@ -4,7 +4,9 @@
 
 #include "game/quest/Quest.h"
 #include "game/quest/QuestManagerEvent.h"
+#include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
+#include "game/view/tooltip/HoverTooltip.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/SymbolRegistry.h"
@@ -12,6 +14,15 @@
 namespace dvk {
 
 namespace {
+
+// The highlight glow of a hovered icon (yellow, as the map's highlight).
+GlowFilter highlight() {
+    GlowFilter g;
+    g.color = 0xFFFF00;
+    g.blurX = g.blurY = 6;
+    g.strength = 5;
+    return g;
+}
 
 void setButtonEnabled(const ClipPtr& button, bool on) {
     button->setMouseEnabled(on);
@@ -39,7 +50,19 @@ void QuestsUI::addNewQuestButton(Quest& quest) {
     auto button = QuestButton::create(quest, *this, static_cast<int>(buttons_.size()), WINDOW);
     buttons_.push_back(button);
     QuestButton* raw = button.get();
-    clicks_[raw] = button->listen(MouseEvent::CLICK, [this, raw](Event&) { onButtonClick(*raw); });
+    ListenerGroup& group = clicks_[raw];
+    group += button->listen(MouseEvent::CLICK, [this, raw](Event&) { onButtonClick(*raw); });
+    group += button->listen(MouseEvent::ROLL_OVER, [raw](Event&) {
+        raw->setFilters({highlight()});
+        if (raw->quest().name().empty()) return;
+        HoverTooltip& tip = HoverTooltip::getInstance();
+        tip.updateLabel(AppConfig::text.getText(raw->quest().name()), 150);
+        tip.show();
+    });
+    group += button->listen(MouseEvent::ROLL_OUT, [raw](Event&) {
+        raw->setFilters({});
+        HoverTooltip::getInstance().hide();
+    });
     scheduleLayout();
 }
 

@@ -69,7 +69,7 @@ private:
 
     Dialog dialog_;
     std::vector<std::shared_ptr<QuestButton>> buttons_;
-    std::map<const QuestButton*, ListenerHandle> clicks_;
+    std::map<const QuestButton*, ListenerGroup> clicks_;
     int scroll_ = 0;
     ClipPtr up_, down_;
     ListenerHandle completed_, frame_, upClick_, downClick_;

@@ -9,9 +9,11 @@
 #include "Screenshot.h"
 #include "game/quest/Quest.h"
 #include "game/quest/QuestManagerEvent.h"
+#include "game/util/AppConfig.h"
 #include "game/util/MapConfig.h"
 #include "game/view/components/shared/Image.h"
 #include "game/view/quest/QuestsUI.h"
+#include "game/view/tooltip/HoverTooltip.h"
 #include "net/loader/ITavroLoadService.h"
 #include "net/loader/LoadData.h"
 #include "runtime/Runtime.h"
@@ -214,6 +216,22 @@ TEST_F(QuestsUITest, ArrowsPointAtButtonsInTheWindowAndAreReused) {
     EXPECT_EQ(ui->questArrows.size(), 1u);
     EXPECT_EQ(ui->questArrows["2"], arrow);
     EXPECT_EQ(arrow->label()->text(), "Again");
+}
+
+TEST_F(QuestsUITest, HoverGlowsAndShowsTheQuestsName) {
+    AppConfig::text.populate("q1=Clear the field\n");
+    addFive();
+    auto& button = *ui->buttons()[0];
+    MouseEvent over(MouseEvent::ROLL_OVER, {});
+    button.dispatchEvent(over);
+    EXPECT_EQ(button.filters().size(), 1u);
+    EXPECT_EQ(HoverTooltip::getInstance().label().text(), "Clear the field");
+    EXPECT_TRUE(HoverTooltip::getInstance().visible());
+    MouseEvent out(MouseEvent::ROLL_OUT, {});
+    button.dispatchEvent(out);
+    EXPECT_TRUE(button.filters().empty());
+    EXPECT_FALSE(HoverTooltip::getInstance().visible());
+    AppConfig::text.populate("");
 }
 
 TEST_F(QuestsUITest, ShowFadesInAndHideEndsInvisible) {
