@@ -381,25 +381,114 @@ GameResult GameService::gamble(Context& c) {
     return r;
 }
 
+namespace {
+
+// The race rows' ids in ascending order.
+std::vector<std::string> horseRewardIds(const RuleData& rules) {
+    std::vector<std::string> ids;
+    for (const RuleRow* row : rules.rows("HorseRacingReward"))
+        ids.push_back(RuleData::attr(*row, "id"));
+    return ids;
+}
+
+// Four reward ids, one for each rank, starting at row `draw` of the rows
+// (round the list).
+std::string horseRewardIdText(const std::vector<std::string>& ids, std::int64_t draw) {
+    std::string out;
+    if (ids.empty()) return out;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (k) out += ",";
+        out += ids[static_cast<std::size_t>(draw + static_cast<std::int64_t>(k)) % ids.size()];
+    }
+    return out;
+}
+
+// A number whose eighth digit is `digit`: `base` with its hundreds digit
+// replaced (base has ten digits, as a time in seconds does).
+std::int64_t withEighthDigit(std::int64_t base, int digit) {
+    if (base < 1000000000) base = 1000000000;
+    return base - (base / 100 % 10) * 100 + digit * 100;
+}
+
+}  // namespace
+
 GameResult GameService::horseRacing(Context& c) {
     Value info = store_.record(c.player.gameuid, "horse_race",
                                Value::object({{"horse_tickets", 0}, {"reward_ids", ""}}));
+    const std::vector<std::string> ids = horseRewardIds(rules_);
+    std::int64_t races = info["races"].toInt32();
+    std::int64_t draws = info["draws"].toInt32();
+    if (info["reward_ids"].toString().empty()) info.set("reward_ids", horseRewardIdText(ids, draws));
     std::string act = c.text("act");
+    GameResult r;
+    Value reply = info;
     if (act == "buy") {
         if (c.player.points < 5) return GameResult::fail(kErrNotEnough, "Not enough points");
         c.player.points -= 5;
         info.set("horse_tickets", info["horse_tickets"].toInt32() + 1);
+        reply = info;
     } else if (act == "change") {
         if (c.player.points < 1) return GameResult::fail(kErrNotEnough, "Not enough points");
         c.player.points -= 1;
+        info.set("draws", static_cast<int>(++draws));
+        info.set("reward_ids", horseRewardIdText(ids, draws));
+        reply = info;
     } else if (act.empty() || act == "undefined") {
         if (info["horse_tickets"].toInt32() <= 0)
             return GameResult::fail(kErrNotEnough, "No ticket");
-        info.set("horse_tickets", info["horse_tickets"].toInt32() - 1);
+        if (ids.empty()) return GameResult::fail(kErrUnknownObject, "No race rewards");
+        // The documented draw: the player's n-th race (n from 0) finishes at
+        // rank (gameuid + n) mod 4 + 1 on speed table (gameuid + n) mod 6.
+        const std::int64_t seed = c.player.gameuid + races;
+        const int rank = static_cast<int>(seed % 4) + 1;
+        const int table = static_cast<int>(seed % 6);
+        std::vector<std::string> shown;
+        {
+            std::string text = info["reward_ids"].toString();
+            std::size_t from = 0;
+            for (std::size_t at; (at = text.find(',', from)) != std::string::npos; from = at + 1)
+                shown.push_back(text.substr(from, at - from));
+            shown.push_back(text.substr(from));
+        }
+        const std::string wonId = shown[std::min<std::size_t>(rank - 1, shown.size() - 1)];
+        std::string wonText = rules_.text("HorseRacingReward", wonId, "reward");
+        std::string type, item, count;
+        {
+            std::size_t a = wonText.find(':'), b = wonText.find(':', a + 1);
+            if (a != std::string::npos && b != std::string::npos) {
+                type = wonText.substr(0, a);
+                item = wonText.substr(a + 1, b - a - 1);
+                count = wonText.substr(b + 1);
+            }
+        }
+        std::int64_t amount = ruleInt(count, 0);
+        int tickets = info["horse_tickets"].toInt32() - 1;
+        Value reward = Value::object();
+        if (type == "HorseTicket") {
+            reward.set("user_horse_race", Value::object({{"horse_tickets", num(amount)}}));
+        } else if (amount > 0 && !item.empty()) {
+            credit(c, item, amount);
+            reward.set("Package", Value::array({Value::object({{"id", item}, {"count", num(amount)}})}));
+        }
+        Value need = Value::array();
+        for (int k = 1; k <= 4; ++k) need.push(num(withEighthDigit(10000000, k + 1)));
+        info.set("races", static_cast<int>(races + 1));
+        info.set("draws", static_cast<int>(++draws));
+        info.set("reward_ids", horseRewardIdText(ids, draws));
+        // The reply's tickets leave out the won one: the client adds the
+        // reward's tickets when its race ends.
+        info.set("horse_tickets", tickets);
+        reply = info.clone();
+        if (type == "HorseTicket") info.set("horse_tickets", num(tickets + amount));
+        r.data = Value::object({{"time", num(withEighthDigit(now(), rank + 4))},
+                                {"need_num", need},
+                                {"random", table},
+                                {"reward", reward}});
+    } else if (act != "get") {
+        return GameResult::fail(kErrBadRequest, "Unknown act " + act);
     }
     store_.saveRecord(c.player.gameuid, "horse_race", info);
-    GameResult r;
-    r.data = Value::object({{"user_horse_race", info}});
+    r.data.set("user_horse_race", reply);
     return r;
 }
 

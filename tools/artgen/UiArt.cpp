@@ -8,6 +8,7 @@
 #include "RaidArt.h"
 #include "ActivityArt.h"
 #include "QuestArt.h"
+#include "QuestSidebarArt.h"
 #include "AtlasPage.h"
 #include "BuildingClickArt.h"
 #include "BattleResultArt.h"
@@ -152,6 +153,7 @@ bool writeUiArt(const std::string& dir) {
     addTrainingArt(s);
     addPreBattleFormationArt(s);
     addShopArt(s);
+    addQuestSidebarArt(s);
     if (!writeFormationIcons(dir)) return false;
     addCampaignArt(s);
     addProduceArt(s);

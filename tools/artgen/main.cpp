@@ -14,6 +14,7 @@
 #include "SmeltArt.h"
 #include "EntityArt.h"
 #include "HarvestArt.h"
+#include "HorseRaceArt.h"
 #include "IconArt.h"
 #include "MapArt.h"
 #include "PictureArt.h"
@@ -94,6 +95,10 @@ int main(int argc, char** argv) {
         if (!dvk::artgen::writeComposeMovies(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the smelting movies into %s\n",
                          argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeHorseRaceArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the horse race art into %s\n", argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {
