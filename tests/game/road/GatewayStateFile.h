@@ -86,6 +86,14 @@ public:
         return out;
     }
     // The player's gear as the gateway stores it (JSON text).
+    // The login activity record (`loginday`, `step`) as stored JSON.
+    std::string loginActivity(std::int64_t gameuid) const {
+        std::string value;
+        query("SELECT value FROM records WHERE gameuid = ?1 AND name = 'loginactivity'",
+              std::to_string(gameuid),
+              [&](sqlite3_stmt* st) { value = text(st, 0); });
+        return value;
+    }
     std::string equipment(std::int64_t gameuid) const {
         std::string out;
         query("SELECT value FROM records WHERE gameuid = ?1 AND name = 'equipment'",

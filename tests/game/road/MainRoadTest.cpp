@@ -10,7 +10,8 @@
 // the neighbour is visited and home comes back. A campaign fight is won from
 // the HUD's campaign button through the region map and the pre-battle box,
 // the NPC neighbour is challenged in the arena, and a piece of gear is put on
-// a pet on the equipment screen. After each step the client
+// a pet on the equipment screen, and the login gift of day 1 is claimed.
+// After each step the client
 // agrees with the gateway's state file, and at the marked ones the screen
 // is compared with its stored picture.
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@
 #include "game/view/gui/shop/EquipmentPanel.h"
 #include "game/view/gui/shop/petIconPanel.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/activity/DailyLoginReward.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/gui/shop/ShopItemPanel.h"
 #include "game/view/gui/shop/ShopTabPanel.h"
@@ -1232,6 +1234,37 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             const auto open = gear.rfind('{', at), close = gear.find('}', at);
             const std::string piece = gear.substr(open, close - open + 1);
             EXPECT_NE(piece.find("\"petitemid\":\"940101\""), std::string::npos) << piece;
+            agreesWithGateway();
+        });
+
+    // K. The login gift: day 1 stands unclaimed since the log-in; the HUD's
+    // points box opens the gift panel and its day-1 button claims it, the
+    // reward held alike by both sides.
+    auto coinsBeforeGift = std::make_shared<int>(0);
+    road_.step(
+        "the HUD's points box opens the login gift", [&] { return idle(); },
+        [&] {
+            *coinsBeforeGift = player().coin;
+            pressObject(parts_->hud->pointsBox());
+            auto gift = DailyLoginReward::instance();
+            ASSERT_TRUE(gift && gift->stage()) << "the gift panel";
+            EXPECT_TRUE(gift->claimButton(1)) << "day 1 can be claimed";
+        });
+    road_.step(
+        "day 1's gift is claimed", [&] { return waited(300); },
+        [&] {
+            auto gift = DailyLoginReward::instance();
+            ASSERT_TRUE(gift && gift->claimButton(1));
+            shot("25_login_gift");
+            pressObject(gift->claimButton(1));
+            EXPECT_FALSE(gift->stage()) << "claiming closes the panel";
+        });
+    road_.step(
+        "the gift's reward agrees with the gateway", [&] { return idle(); },
+        [&] {
+            EXPECT_GT(player().coin, *coinsBeforeGift) << "day 1 pays coins";
+            const std::string kept = state_.loginActivity(state_.player(kUid)->gameuid);
+            EXPECT_NE(kept.find("1:1"), std::string::npos) << kept;
             agreesWithGateway();
         });
 
