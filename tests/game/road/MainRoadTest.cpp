@@ -9,11 +9,10 @@
 // garbage cleared in turn; orders queued when the map switches are dropped;
 // the neighbour is visited and home comes back. A campaign fight is won from
 // the HUD's campaign button through the region map and the pre-battle box,
-// the NPC neighbour is challenged in the arena, and a piece of gear is put on
-// a pet on the equipment screen, and the login gift of day 1 is claimed.
-// After each step the client
-// agrees with the gateway's state file, and at the marked ones the screen
-// is compared with its stored picture.
+// the NPC neighbour is challenged in the arena, a piece of gear is put on a
+// pet on the equipment screen, and the login gift of day 1 is claimed. After
+// each step the client agrees with the gateway's state file, and at the
+// marked ones the screen is compared with its stored picture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
