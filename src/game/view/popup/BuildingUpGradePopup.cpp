@@ -20,6 +20,7 @@
 #include "game/view/popup/PopupButtons.h"
 #include "game/view/popup/PopupManager.h"
 #include "runtime/display/TextField.h"
+#include "game/view/popup/ScreenKeeper.h"
 
 namespace dvk {
 
@@ -29,14 +30,7 @@ constexpr const char* kMainCity = "200001";
 constexpr std::uint32_t kPassed = 0x000000, kFailed = 0xff0000;
 constexpr int kPicture = 100, kSmallPicture = 56, kDigit = 20;
 
-struct UpgradeScreenKeeper : Singleton<UpgradeScreenKeeper> {
-    static constexpr const char* kClassName = "dvk::UpgradeScreenKeeper";
-    explicit UpgradeScreenKeeper(Guard g) : Singleton(g) {}
-    ~UpgradeScreenKeeper() {
-        if (screen) screen->dispose();
-    }
-    std::shared_ptr<BuildingUpGradePopup> screen;
-};
+using UpgradeScreenKeeper = ScreenKeeper<BuildingUpGradePopup>;
 
 std::string text(const std::string& key) {
     return AppConfig::text.getText(key);
@@ -73,9 +67,7 @@ std::string shopPicture(const Building& b) {
 }  // namespace
 
 std::shared_ptr<BuildingUpGradePopup> BuildingUpGradePopup::sharedInstance() {
-    auto& keeper = UpgradeScreenKeeper::getInstance();
-    if (!keeper.screen) keeper.screen = Popup::create<BuildingUpGradePopup>();
-    return keeper.screen;
+    return UpgradeScreenKeeper::shared();
 }
 
 BuildingUpGradePopup& BuildingUpGradePopup::instance() {

@@ -21,6 +21,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/display/TextField.h"
+#include "game/view/popup/ScreenKeeper.h"
 
 namespace dvk {
 
@@ -28,15 +29,7 @@ namespace {
 
 using equipmentrules::kSlots;
 
-struct EquipmentScreenKeeper : Singleton<EquipmentScreenKeeper> {
-    static constexpr const char* kClassName = "dvk::EquipmentScreenKeeper";
-    explicit EquipmentScreenKeeper(Guard g) : Singleton(g) {}
-    ~EquipmentScreenKeeper() {
-        if (screen) screen->dispose();
-    }
-    FormationScreenHost host;
-    std::shared_ptr<EquipmentPopup> screen;
-};
+using EquipmentScreenKeeper = ScreenKeeper<EquipmentPopup, FormationScreenHost>;
 
 std::string text(const std::string& key) {
     return AppConfig::text.getText(key);
@@ -53,9 +46,7 @@ void EquipmentPopup::setHost(const FormationScreenHost& host) {
 }
 
 std::shared_ptr<EquipmentPopup> EquipmentPopup::sharedInstance() {
-    auto& keeper = EquipmentScreenKeeper::getInstance();
-    if (!keeper.screen) keeper.screen = Popup::create<EquipmentPopup>();
-    return keeper.screen;
+    return EquipmentScreenKeeper::shared();
 }
 
 EquipmentPopup& EquipmentPopup::instance() {
@@ -63,7 +54,7 @@ EquipmentPopup& EquipmentPopup::instance() {
 }
 
 bool EquipmentPopup::hasInstance() {
-    return EquipmentScreenKeeper::hasInstance() && EquipmentScreenKeeper::getInstance().screen;
+    return EquipmentScreenKeeper::made();
 }
 
 void EquipmentPopup::open() {

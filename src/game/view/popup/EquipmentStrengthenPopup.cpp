@@ -30,20 +30,13 @@
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/display/TextField.h"
 #include "runtime/tween/Tween.h"
+#include "game/view/popup/ScreenKeeper.h"
 
 namespace dvk {
 
 namespace {
 
-struct StrengthenScreenKeeper : Singleton<StrengthenScreenKeeper> {
-    static constexpr const char* kClassName = "dvk::StrengthenScreenKeeper";
-    explicit StrengthenScreenKeeper(Guard g) : Singleton(g) {}
-    ~StrengthenScreenKeeper() {
-        if (screen) screen->dispose();
-    }
-    FormationScreenHost host;
-    std::shared_ptr<EquipmentStrengthenPopup> screen;
-};
+using StrengthenScreenKeeper = ScreenKeeper<EquipmentStrengthenPopup, FormationScreenHost>;
 
 std::string text(const std::string& key) {
     return AppConfig::text.getText(key);
@@ -79,9 +72,7 @@ void EquipmentStrengthenPopup::setHost(const FormationScreenHost& host) {
 }
 
 std::shared_ptr<EquipmentStrengthenPopup> EquipmentStrengthenPopup::sharedInstance() {
-    auto& keeper = StrengthenScreenKeeper::getInstance();
-    if (!keeper.screen) keeper.screen = Popup::create<EquipmentStrengthenPopup>();
-    return keeper.screen;
+    return StrengthenScreenKeeper::shared();
 }
 
 EquipmentStrengthenPopup& EquipmentStrengthenPopup::instance() {
@@ -89,7 +80,7 @@ EquipmentStrengthenPopup& EquipmentStrengthenPopup::instance() {
 }
 
 bool EquipmentStrengthenPopup::hasInstance() {
-    return StrengthenScreenKeeper::hasInstance() && StrengthenScreenKeeper::getInstance().screen;
+    return StrengthenScreenKeeper::made();
 }
 
 void EquipmentStrengthenPopup::queue() {

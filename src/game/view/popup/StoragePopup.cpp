@@ -18,19 +18,13 @@
 #include "game/view/tooltip/StoragePanelTip.h"
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/display/TextField.h"
+#include "game/view/popup/ScreenKeeper.h"
 
 namespace dvk {
 
 namespace {
 
-struct StorageScreenKeeper : Singleton<StorageScreenKeeper> {
-    static constexpr const char* kClassName = "dvk::StorageScreenKeeper";
-    explicit StorageScreenKeeper(Guard g) : Singleton(g) {}
-    ~StorageScreenKeeper() {
-        if (screen) screen->dispose();
-    }
-    std::shared_ptr<StoragePopup> screen;
-};
+using StorageScreenKeeper = ScreenKeeper<StoragePopup>;
 
 std::string text(const std::string& key) {
     return AppConfig::text.getText(key);
@@ -45,9 +39,7 @@ const char* const kLines[] = {"text", "t1", "t2", "t3", "t4", "t5", "t6", "sell"
 }  // namespace
 
 std::shared_ptr<StoragePopup> StoragePopup::sharedInstance() {
-    auto& keeper = StorageScreenKeeper::getInstance();
-    if (!keeper.screen) keeper.screen = Popup::create<StoragePopup>();
-    return keeper.screen;
+    return StorageScreenKeeper::shared();
 }
 
 StoragePopup& StoragePopup::instance() {
@@ -55,7 +47,7 @@ StoragePopup& StoragePopup::instance() {
 }
 
 bool StoragePopup::hasInstance() {
-    return StorageScreenKeeper::hasInstance() && StorageScreenKeeper::getInstance().screen;
+    return StorageScreenKeeper::made();
 }
 
 void StoragePopup::open() {

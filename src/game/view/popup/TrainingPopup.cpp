@@ -27,20 +27,13 @@
 #include "game/view/tooltip/BaseScrollingTextSprite.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MouseEvent.h"
+#include "game/view/popup/ScreenKeeper.h"
 
 namespace dvk {
 
 namespace {
 
-struct TrainingScreenKeeper : Singleton<TrainingScreenKeeper> {
-    static constexpr const char* kClassName = "dvk::TrainingScreenKeeper";
-    explicit TrainingScreenKeeper(Guard g) : Singleton(g) {}
-    ~TrainingScreenKeeper() {
-        if (screen) screen->dispose();
-    }
-    FormationScreenHost host;
-    std::shared_ptr<TrainingPopup> screen;
-};
+using TrainingScreenKeeper = ScreenKeeper<TrainingPopup, FormationScreenHost>;
 
 std::string say(const std::string& key) {
     return AppConfig::text.getText(key);
@@ -66,9 +59,7 @@ void TrainingPopup::setHost(const FormationScreenHost& host) {
 }
 
 std::shared_ptr<TrainingPopup> TrainingPopup::sharedInstance() {
-    auto& keeper = TrainingScreenKeeper::getInstance();
-    if (!keeper.screen) keeper.screen = Popup::create<TrainingPopup>();
-    return keeper.screen;
+    return TrainingScreenKeeper::shared();
 }
 
 TrainingPopup& TrainingPopup::instance() {
@@ -76,7 +67,7 @@ TrainingPopup& TrainingPopup::instance() {
 }
 
 bool TrainingPopup::hasInstance() {
-    return TrainingScreenKeeper::hasInstance() && TrainingScreenKeeper::getInstance().screen;
+    return TrainingScreenKeeper::made();
 }
 
 void TrainingPopup::open() {
