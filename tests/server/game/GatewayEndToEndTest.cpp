@@ -32,6 +32,7 @@
 #include "game/model/player/PlayerTimeQueue.h"
 #include "game/model/player/PlayerZhenFa.h"
 #include "game/util/DateUtil.h"
+#include "game/view/popup/CleanTimeQueuePopup.h"
 #include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/EquipmentStrengthenPopup.h"
 #include "game/view/popup/StorageRules.h"
@@ -666,6 +667,23 @@ TEST_F(GatewayEndToEndTest, AStrengtheningAndTwoSalesAgree) {
     screen.clickStrengthen();
     settle();
     EXPECT_EQ(proxy->names.size(), sent);
+
+    // The running cooldown cleared for points on the cooldown screen, which
+    // the strengthening screen's clear button opens: 60 s left are priced by
+    // queue 1's first bracket (2 points) on both sides.
+    const int pointsBefore = p.points;
+    int cleared = 0;
+    auto clearing = Popup::create<CleanTimeQueuePopup>(
+        PlayerTimeQueue::STRENGTHEN, CleanTimeQueuePopup::CLEANTIME, [&] { ++cleared; });
+    ASSERT_EQ(clearing->price(), 2);
+    clearing->pay();
+    settle();
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(p.points, pointsBefore - 2);
+    EXPECT_EQ(p.getPlayerTimeQueueById(PlayerTimeQueue::STRENGTHEN)->activatetime, 0);
+    expectAgreement(p);
+    clearing->dispose();
 
     // A piece and one unit of an item sold from the bag.
     auto& gom = GameObjectManager::getInstance();
