@@ -27,6 +27,7 @@
 #include "runtime/display/SymbolRegistry.h"
 #include "runtime/display/TextField.h"
 #include "runtime/tween/Tween.h"
+#include "game/view/popup/ScreenKeeper.h"
 
 namespace dvk {
 
@@ -43,15 +44,7 @@ std::string text(const std::string& key) {
     return AppConfig::text.getText(key);
 }
 
-struct PreBattleFormationKeeper : Singleton<PreBattleFormationKeeper> {
-    static constexpr const char* kClassName = "dvk::PreBattleFormationKeeper";
-    explicit PreBattleFormationKeeper(Guard g) : Singleton(g) {}
-    ~PreBattleFormationKeeper() {
-        if (popup) popup->dispose();
-    }
-    FormationScreenHost host;
-    std::shared_ptr<StartBattlePopupInfoPopup> popup;
-};
+using PreBattleFormationKeeper = ScreenKeeper<StartBattlePopupInfoPopup, FormationScreenHost>;
 
 std::string effectIconName(std::int32_t effect) {
     switch (effect) {
@@ -91,9 +84,7 @@ void StartBattlePopupInfoPopup::setHost(const FormationScreenHost& host) {
 }
 
 std::shared_ptr<StartBattlePopupInfoPopup> StartBattlePopupInfoPopup::sharedInstance() {
-    auto& keeper = PreBattleFormationKeeper::getInstance();
-    if (!keeper.popup) keeper.popup = Popup::create<StartBattlePopupInfoPopup>();
-    return keeper.popup;
+    return PreBattleFormationKeeper::shared();
 }
 
 StartBattlePopupInfoPopup& StartBattlePopupInfoPopup::instance() {
@@ -101,7 +92,7 @@ StartBattlePopupInfoPopup& StartBattlePopupInfoPopup::instance() {
 }
 
 bool StartBattlePopupInfoPopup::hasInstance() {
-    return PreBattleFormationKeeper::hasInstance() && PreBattleFormationKeeper::getInstance().popup;
+    return PreBattleFormationKeeper::made();
 }
 
 StartBattlePopupInfoPopup::StartBattlePopupInfoPopup()

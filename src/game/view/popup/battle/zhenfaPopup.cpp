@@ -21,6 +21,7 @@
 #include "game/view/gui/zhenfaPanel.h"
 #include "game/view/popup/PopupButtons.h"
 #include "runtime/display/TextField.h"
+#include "game/view/popup/ScreenKeeper.h"
 
 namespace dvk {
 
@@ -31,15 +32,7 @@ GameObjectManager& registry() {
 }
 
 // The run's editor and the host it was given.
-struct FormationEditorKeeper : Singleton<FormationEditorKeeper> {
-    static constexpr const char* kClassName = "dvk::FormationEditorKeeper";
-    explicit FormationEditorKeeper(Guard g) : Singleton(g) {}
-    ~FormationEditorKeeper() {
-        if (editor) editor->dispose();
-    }
-    FormationScreenHost host;
-    std::shared_ptr<zhenfaPopup> editor;
-};
+using FormationEditorKeeper = ScreenKeeper<zhenfaPopup, FormationScreenHost>;
 
 std::string text(const std::string& key) {
     return AppConfig::text.getText(key);
@@ -74,9 +67,7 @@ void zhenfaPopup::setHost(const FormationScreenHost& host) {
 }
 
 std::shared_ptr<zhenfaPopup> zhenfaPopup::sharedInstance() {
-    auto& keeper = FormationEditorKeeper::getInstance();
-    if (!keeper.editor) keeper.editor = Popup::create<zhenfaPopup>();
-    return keeper.editor;
+    return FormationEditorKeeper::shared();
 }
 
 zhenfaPopup& zhenfaPopup::instance() {
@@ -84,7 +75,7 @@ zhenfaPopup& zhenfaPopup::instance() {
 }
 
 bool zhenfaPopup::hasInstance() {
-    return FormationEditorKeeper::hasInstance() && FormationEditorKeeper::getInstance().editor;
+    return FormationEditorKeeper::made();
 }
 
 const FormationScreenHost& zhenfaPopup::screenHost() const {
