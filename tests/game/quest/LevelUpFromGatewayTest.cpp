@@ -3,7 +3,8 @@
 // database of this run ends levels 1 and 2 at 2 and 4 experience), the
 // program grants both levels' rewards and plays one level-up effect, and
 // the gateway pays the same rows, so that both sides keep the same coins,
-// experience and level.
+// experience and level. Beside it, the program's quest screens opening a
+// quest by themselves after a banner.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,13 +22,17 @@
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/Player.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/quest/Quest.h"
 #include "game/shell/DvkProgram.h"
 #include "game/shell/ProgramParts.h"
+#include "game/view/dialog/DialogManager.h"
 #include "game/view/iso/GameIsoStage.h"
 #include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "game/view/loot/LootManager.h"
 #include "game/view/popup/LevelUpPopup.h"
+#include "game/view/popup/QuestPopup.h"
+#include "game/view/popup/QuestScreenHost.h"
 #include "iso/Map.h"
 #include "proxy/SpecialGameServerProxy.h"
 #include "runtime/Runtime.h"
@@ -188,6 +193,37 @@ TEST_F(LevelUpFromGatewayTest, AHarvestPastTwoLevelsGrantsBothOnBothSidesWithOne
             EXPECT_EQ(kept->level, 3);
             EXPECT_EQ(kept->exp, player().exp);
             EXPECT_EQ(kept->coin, player().coin) << "the gateway paid the same rows";
+        });
+    run();
+}
+
+// The program's wiring of the quest screens' host: after the banner of a
+// quest without chapter, a quest that opens by itself opens its NPC's quest
+// screen; the HUD has no population display, so quest 10008's accept
+// points at nothing.
+TEST_F(LevelUpFromGatewayTest, AfterABannerAQuestThatOpensByItselfOpensItsScreen) {
+    ASSERT_GT(gateway_.port(), 0) << "dvk-gateway did not start";
+    road_.step(
+        "home with the farm quest offered",
+        [&] { return homeShown() && parts_->quests.inShowingQuest("10002"); },
+        [&] {
+            QuestScreenHost& host = QuestScreenHost::get();
+            ASSERT_TRUE(host.populationText);
+            EXPECT_FALSE(host.populationText());
+            Quest* farm = parts_->quests.getQuestById("10002");
+            ASSERT_TRUE(farm);
+            EXPECT_FALSE(farm->autoOpen) << "offered from the start";
+            ASSERT_TRUE(host.checkAuto);
+            host.checkAuto();
+            EXPECT_FALSE(QuestPopup::built() &&
+                         DialogManager::getInstance().holds(&QuestPopup::instance()));
+            farm->autoOpen = true;  // as for a quest offered later
+            host.checkAuto();
+            ASSERT_TRUE(QuestPopup::built());
+            EXPECT_TRUE(DialogManager::getInstance().holds(&QuestPopup::instance()));
+            ASSERT_TRUE(QuestPopup::instance().quest());
+            EXPECT_EQ(QuestPopup::instance().quest()->id(), "10002");
+            EXPECT_FALSE(farm->autoOpen) << "it opens once";
         });
     run();
 }
