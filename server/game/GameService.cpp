@@ -309,6 +309,7 @@ Value GameService::account(const PlayerRecord& p) const {
                           {"essence", num(p.essence)},
                           {"points", num(p.points)},
                           {"exp", num(p.exp)},
+                          {"level", num(p.level)},
                           {"population", num(p.population)},
                           {"populationmax", num(p.populationmax)},
                           {"socialxpbad", num(p.socialxpbad)},

@@ -3,8 +3,9 @@
 // database of this run ends levels 1 and 2 at 2 and 4 experience), the
 // program grants both levels' rewards and plays one level-up effect, and
 // the gateway pays the same rows, so that both sides keep the same coins,
-// experience and level. Beside it, the program's quest screens opening a
-// quest by themselves after a banner.
+// experience and level; a level the client learns from a load is taken as
+// paid. Beside it, the program's quest screens opening a quest by
+// themselves after a banner.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -193,6 +194,20 @@ TEST_F(LevelUpFromGatewayTest, AHarvestPastTwoLevelsGrantsBothOnBothSidesWithOne
             EXPECT_EQ(kept->level, 3);
             EXPECT_EQ(kept->exp, player().exp);
             EXPECT_EQ(kept->coin, player().coin) << "the gateway paid the same rows";
+            // Raised in the gateway's state, as an operator would, then loaded.
+            state_.setExperience(kUid, 1600, 6);
+            parts_->controller.goHome();
+        });
+    road_.step(
+        "a level learned from a load is taken as paid",
+        [&] { return homeShown() && player().level() == 6; },
+        [&] {
+            const auto kept = state_.player(kUid);
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(player().exp, 1600);
+            EXPECT_EQ(kept->coin, player().coin) << "no level reward on the client alone";
+            EXPECT_EQ(kept->points, player().points);
+            EXPECT_EQ(kept->essence, player().essence);
         });
     run();
 }
