@@ -68,7 +68,7 @@ void ProgramParts::connectQuestScreens() {
             rootView->cursorContainer->addChildAt(effect, 0);
     });
     LevelUpPopup::setCentre([this] {
-        return rootView->globalToLocal({stage.stageWidth() / 2, stage.stageHeight() / 2});
+        return rootView->globalToLocal({stage.stageWidth() / 2.0, stage.stageHeight() / 2.0});
     });
     popups.setArenaRankReward([](const Value& reward) { ArenaRankRewardPopup::queue(reward); });
 }
