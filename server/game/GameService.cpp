@@ -153,7 +153,9 @@ GameResult GameService::handle(const GameRequest& request) {
         if (!r.ok) return r;  // the transaction rolls back
         if (c.hasPlayer && request.updateQuest.isArray()) applyUpdateQuest(c);
         if (c.hasPlayer) {
-            c.player.level = std::max(c.player.level, levelOf(c.player.exp));
+            const PlayerRecord before = c.player;
+            raiseLevel(c);
+            if (!r.account.isUndefined() && !(before == c.player)) r.account = account(c.player);
             // a command that changed nothing writes nothing, so it may run as a reader
             auto stored = store_.player(c.player.gameuid);
             if (!stored || !(*stored == c.player)) store_.savePlayer(c.player);
@@ -307,6 +309,7 @@ Value GameService::account(const PlayerRecord& p) const {
                           {"essence", num(p.essence)},
                           {"points", num(p.points)},
                           {"exp", num(p.exp)},
+                          {"level", num(p.level)},
                           {"population", num(p.population)},
                           {"populationmax", num(p.populationmax)},
                           {"socialxpbad", num(p.socialxpbad)},

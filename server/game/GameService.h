@@ -179,6 +179,10 @@ private:
     GameResult fightByCash(Context& c);
     GameResult updateZhenFa(Context& c);
 
+    // Lifts the kept level to the experience's, paying the `Level` row
+    // reward of each level passed (GameLevelRewards.cpp).
+    void raiseLevel(Context& c);
+    void payLevelReward(Context& c, std::int64_t level);
     // Shared rules.
     Value playerObject(const PlayerRecord& p);
     Value account(const PlayerRecord& p) const;

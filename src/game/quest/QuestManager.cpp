@@ -95,6 +95,7 @@ void QuestManager::readQuests(std::string_view questXml, std::string_view source
     file_ = readQuestFile(questXml, source);
     byId_.clear();
     showing_.clear();
+    listed_ = false;
     for (const auto& quest : file_->quests) byId_[quest->id()] = quest.get();
 }
 
@@ -144,8 +145,44 @@ void QuestManager::refreshShowing() {
     for (Quest* q : now)
         if (std::find(showing_.begin(), showing_.end(), q) == showing_.end()) added.push_back(q);
     showing_ = std::move(now);
-    for (Quest* q : added)
+    const bool later = listed_;
+    listed_ = true;
+    for (Quest* q : added) {
+        if (later) q->autoOpen = true;
         events().dispatchEvent(QuestManagerEvent(QuestManagerEvent::NEW_QUEST_AVAILABLE, q));
+    }
+    initHelpIcon();
+}
+
+void QuestManager::checkFinishedQuest() {
+    if (started_)
+        refreshShowing();
+    else
+        initHelpIcon();
+}
+
+void QuestManager::initHelpIcon() {
+    if (!helpIcon_) return;
+    const Quest* ready = nullptr;
+    for (const Quest* q : showing_)
+        if (q->npcId() == "npc2" && q->isCompleted()) {
+            ready = q;
+            break;
+        }
+    if (helpIconQuest_ == ready) return;
+    helpIconQuest_ = ready;
+    helpIcon_(ready);
+}
+
+void QuestManager::checkAuto() {
+    if (!started_ || services().help().inHelpingForNewUser()) return;
+    for (Quest* q : showing_) {
+        if (!q->autoOpen) continue;
+        q->autoOpen = false;
+        if (noQuest(q->npcId())) continue;
+        showQuestDialog(q->npcId());
+        return;
+    }
 }
 
 void QuestManager::start() {
@@ -173,6 +210,7 @@ Value QuestManager::updateQuestsTasks(const std::string& action, const std::stri
                                         {QuestRecords::PROGRESS, next}}));
         }
     }
+    if (records.size() > 0) initHelpIcon();
     if (report) {
         for (std::size_t i = 0; i < records.size(); ++i) {
             const Value& r = records[i];
@@ -211,6 +249,7 @@ void QuestManager::updateMetadataQuest(const Value& progress) {
         ITask* task = quest ? quest->getTaskById(r[QuestRecords::TASK_ID].toString()) : nullptr;
         if (task) task->setIs_complete(r[QuestRecords::PROGRESS].toInt32());
     }
+    initHelpIcon();
 }
 
 void QuestManager::onQuestUpdated(const Value& reply) {

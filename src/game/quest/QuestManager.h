@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -79,6 +80,28 @@ public:
         levelReward_ = std::move(grant);
     }
 
+    // Written by the quest screen: false when its class is set up, true
+    // while it counts a task line. Nothing reads it.
+    void setCheckingFinishedQuest(bool checking) { checkingFinishedQuest_ = checking; }
+    bool isCheckingFinishedQuest() const { return checkingFinishedQuest_; }
+    // Lists the offered quests again (their tasks may have been counted
+    // anew) and brings the help icon in line.
+    void checkFinishedQuest();
+    // The help icon: the hook hears the first offered quest of the HUD's
+    // NPC ("npc2") that is done and waits to be handed in, or nullptr; it
+    // is told only when that changes.
+    void initHelpIcon();
+    void setHelpIcon(std::function<void(const Quest* ready)> icon) {
+        helpIcon_ = std::move(icon);
+        helpIconQuest_.reset();
+        initHelpIcon();
+    }
+    // After the banner of a quest without chapter: a quest offered since
+    // the first listing (marked `autoOpen`) opens its NPC's quest screen,
+    // the first in the offered order, once; nothing while the new-player
+    // tutorial runs.
+    void checkAuto();
+
 private:
     void requestUserQuest();
     void applyRecords(const Value& records);
@@ -90,6 +113,11 @@ private:
     std::set<std::string> finished_;
     std::vector<Quest*> showing_;
     bool started_ = false;
+    // Quests offered after the first listing open by themselves.
+    bool listed_ = false;
+    bool checkingFinishedQuest_ = false;
+    std::optional<const Quest*> helpIconQuest_;
+    std::function<void(const Quest*)> helpIcon_;
     Banner banner_;
     std::function<void(const std::string&)> questScreen_;
     std::function<void(std::int32_t)> levelUpEffect_, levelReward_;

@@ -14,7 +14,7 @@ constexpr const char* kQuests = R"(<quests>
   <task id="1" action="AddBuilding" itemId="220001" complete="1" task_help_id="101"/>
   <reward type="Item" id="100001" count="500"/><needQuest id="0"/><nextQuest id="10020"/>
  </quest>
- <quest id="10020" requireLevel="2">
+ <quest id="10020" requireLevel="2" npcId="npc1">
   <task id="1" action="CompleteMapBattle" itemId="1010101" complete="1"/>
   <needQuest id="10002"/>
  </quest>
@@ -193,6 +193,79 @@ TEST_F(QuestManagerTest, TheQuestScreenTheLevelUpEffectAndSkippedLevelsGoToTheir
     manager.showLevelUpEffect(4);
     manager.grantSkippedLevels(4, 5);
     EXPECT_EQ(calls, (std::vector<std::string>{"screen npc1", "reward 2", "reward 3", "effect 4"}));
+}
+
+// The new-player tutorial, running or not.
+struct TutorialPort : IUserHelpService {
+    bool inHelpingForNewUser() const override { return running; }
+    bool running = false;
+};
+
+// After a banner, a quest offered since the first listing opens its NPC's
+// screen once; the quests offered at the start, a quest of no NPC and the
+// time of the new-player tutorial open nothing.
+TEST_F(QuestManagerTest, CheckAutoOpensAQuestOfferedSinceTheFirstListingOnce) {
+    TutorialPort tutorial;
+    context.setHelp(&tutorial);
+    std::vector<std::string> screens;
+    manager.setQuestScreen([&](const std::string& npc) { screens.push_back(npc); });
+    player->setLevel(2);
+    begin();
+    manager.checkAuto();
+    EXPECT_TRUE(screens.empty()) << "the first listing opens nothing";
+    EXPECT_FALSE(manager.getQuestById("10002")->autoOpen);
+
+    manager.updateQuestsTasks(TaskActions::ADD_BUILDING, "220001", false, 1, false);
+    ASSERT_TRUE(manager.dealFinisheQuest("10002"));
+    proxy->replyLast(Value::object({{"questId", "10002"}}));
+    ASSERT_TRUE(manager.inShowingQuest("10020"));
+    EXPECT_TRUE(manager.getQuestById("10020")->autoOpen);
+    tutorial.running = true;
+    manager.checkAuto();
+    EXPECT_TRUE(screens.empty()) << "not during the new-player tutorial";
+    tutorial.running = false;
+    manager.checkAuto();
+    EXPECT_EQ(screens, std::vector<std::string>{"npc1"});
+    EXPECT_FALSE(manager.getQuestById("10020")->autoOpen);
+    manager.checkAuto();
+    EXPECT_EQ(screens.size(), 1u) << "once";
+
+    // A quest the level opens later, of no NPC: marked, then passed over.
+    player->setLevel(9);
+    manager.addLevelNeedQuest();
+    ASSERT_TRUE(manager.inShowingQuest("10030"));
+    manager.checkAuto();
+    EXPECT_EQ(screens.size(), 1u);
+    EXPECT_FALSE(manager.getQuestById("10030")->autoOpen);
+    context.setHelp(nullptr);
+}
+
+// The help icon hears the first offered quest of npc2 that waits to be
+// handed in, only when that changes: on its setting, on a report that
+// completes it, on a finished-quest check after a count behind the
+// manager's back, and when the quest closes.
+TEST_F(QuestManagerTest, TheHelpIconFollowsTheQuestWaitingToBeHandedIn) {
+    player->setLevel(2);
+    begin();
+    std::vector<std::string> told;
+    manager.setHelpIcon([&](const Quest* q) { told.push_back(q ? q->id() : "none"); });
+    EXPECT_EQ(told, std::vector<std::string>{"none"});
+    manager.updateQuestsTasks(TaskActions::CLEAN, "600001", false, 1, false);
+    EXPECT_EQ(told.size(), 1u) << "10010 is not done, and of no npc2";
+    manager.updateQuestsTasks(TaskActions::ADD_BUILDING, "220001", false, 1, false);
+    EXPECT_EQ(told, (std::vector<std::string>{"none", "10002"}));
+    manager.initHelpIcon();
+    EXPECT_EQ(told.size(), 2u) << "nothing changed";
+    manager.getQuestById("10002")->getTaskById("1")->setIs_complete(0);
+    manager.checkFinishedQuest();
+    EXPECT_EQ(told, (std::vector<std::string>{"none", "10002", "none"}));
+    manager.getQuestById("10002")->getTaskById("1")->setIs_complete(1);
+    manager.initHelpIcon();  // as the quest screen's redraw does
+    ASSERT_TRUE(manager.dealFinisheQuest("10002"));
+    proxy->replyLast(Value::object({{"questId", "10002"}}));
+    EXPECT_EQ(told, (std::vector<std::string>{"none", "10002", "none", "10002", "none"}))
+        << "handed in, the quest leaves the offered list";
+    manager.setHelpIcon({});
 }
 
 }  // namespace

@@ -66,6 +66,15 @@ protected:
         o.exp = exp;
         store->insertObject(o);
     }
+    // The coins the Level rows above `from` up to `to` reward.
+    std::int64_t levelCoins(std::int64_t from, std::int64_t to) const {
+        std::int64_t coins = 0;
+        for (std::int64_t level = from + 1; level <= to; ++level)
+            if (const RuleRow* row = rules.row("Level", std::to_string(level)))
+                for (const auto& [item, count] : rewardPairs(RuleData::attr(*row, "reward")))
+                    if (item == "100001") coins += count;
+        return coins;
+    }
     void setExp(const std::string& kind, std::int64_t exp, const std::string& g = "") {
         for (auto pet : store->objects(id(g), "pet"))
             if (pet.itemid == kind) {
@@ -264,10 +273,12 @@ TEST_F(GameBattleTest, EveryCampaignMapEndsAtItsOutcome) {
             total.counterBlows += played.counterBlows;
             total.formationSkills += played.formationSkills;
             total.heals += played.heals;
-            // What the reply pays is what the state gained.
+            // What the reply pays is what the state gained, beside the
+            // coins of the levels its experience passed.
             const PlayerRecord after = player();
             const Value& reward = r.data["regularReward"];
-            EXPECT_EQ(after.coin - before.coin, reward["coin"].toInt32());
+            EXPECT_EQ(after.coin - before.coin,
+                      reward["coin"].toInt32() + levelCoins(before.level, after.level));
             EXPECT_EQ(after.socialxpbad - before.socialxpbad,
                       r.data["battleReward"]["Account"]["socialxpbad"].toInt32());
             EXPECT_EQ(reward["coin"].toInt32() > 0, won);

@@ -151,7 +151,10 @@ TEST_F(GameEconomyPricesTest, HostileRequestsNeverRaisePointsOrCoins) {
          "pet/Training", fixed(Value::object({{"act", "moreslot"}})), kErrNotEnough},
         {"a rush at its price per rush taken",
          [](GameEconomyPricesTest& t) {
-             t.update([](PlayerRecord& p) { p.exp = 100000; });
+             t.update([](PlayerRecord& p) {
+                 p.exp = 100000;
+                 p.level = 10;  // kept with the experience, as an operator would
+             });
              t.addPet("910101");
              t.coolDown(3, 0, 2);
          },
@@ -198,7 +201,10 @@ TEST_F(GameEconomyPricesTest, HostileRequestsNeverRaisePointsOrCoins) {
         {"a tech past its last level",
          [](GameEconomyPricesTest& t) {
              t.store.saveRecord(t.id(), "tech", Value::object({{"3", 3}}));
-             t.update([](PlayerRecord& p) { p.exp = 100000; });
+             t.update([](PlayerRecord& p) {
+                 p.exp = 100000;
+                 p.level = 10;  // kept with the experience, as an operator would
+             });
          },
          "user/Tech", fixed(Value::object({{"techid", "3"}})), kErrInvalidState},
         {"a tech above the player's level", none, "user/Tech",
@@ -299,7 +305,10 @@ TEST_F(GameEconomyPricesTest, HonestPurchasesPayTheClientsPrices) {
         << "once";
 
     // A tech level at its coin price; the main city's level gates the next.
-    update([](PlayerRecord& p) { p.exp = 100000; });
+    update([](PlayerRecord& p) {
+        p.exp = 100000;
+        p.level = 10;  // kept with the experience, as an operator would
+    });
     ASSERT_TRUE(call("user/Tech", Value::object({{"techid", "3"}})).ok);
     EXPECT_EQ(player().coin, 4850 - 600);
     EXPECT_EQ(call("user/Tech", Value::object({{"techid", "3"}})).errorCode, kErrInvalidState)

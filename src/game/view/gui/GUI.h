@@ -29,6 +29,7 @@ namespace dvk {
 
 class HBox;
 class Player;
+class QuestsUI;
 class VBox;
 class TextField;
 
@@ -203,6 +204,8 @@ public:
     DisplayObjectPtr petListBar() const { return nullptr; }
     DisplayObjectPtr zoomInButton() const { return nullptr; }
     DisplayObjectPtr zoomOutButton() const { return nullptr; }
+    DisplayObjectPtr populationText() const { return nullptr; }
+    std::shared_ptr<QuestsUI> questsUI() const { return nullptr; }
 
     // True while the pointer is over the HUD.
     bool isOverUI() const { return overUI_; }

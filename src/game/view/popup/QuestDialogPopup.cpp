@@ -22,7 +22,9 @@
 #include "game/view/popup/QuestScreenHost.h"
 #include "game/view/popup/QuestTaskText.h"
 #include "game/view/popup/reword/QuestRewardListItem.h"
+#include "game/view/tooltip/ArrowTooltip.h"
 #include "runtime/Log.h"
+#include "runtime/Runtime.h"
 #include "runtime/display/TextField.h"
 
 namespace dvk {
@@ -289,9 +291,7 @@ void QuestDialogPopup::accept() {
     Quest& quest = *kept_[static_cast<std::size_t>(index_)];
     QuestScreenHost& host = QuestScreenHost::get();
     if (quest.id() == "10008") {
-        // The HUD has no population display to point at: no arrow.
-        DisplayObjectPtr population = host.populationText ? host.populationText() : nullptr;
-        if (!population) log::info("quest 10008: no population display to point at");
+        pointAtPopulation();
         return;
     }
     if (quest.isCompleted())
@@ -317,6 +317,29 @@ void QuestDialogPopup::accept() {
                        "\" names no building and step");
     }
     if (checkSlot()) checkSlot()();
+}
+
+void QuestDialogPopup::pointAtPopulation() {
+    QuestScreenHost& host = QuestScreenHost::get();
+    DisplayObjectPtr population = host.populationText ? host.populationText() : nullptr;
+    DisplayContainer* layer = host.tooltipLayer ? host.tooltipLayer() : nullptr;
+    if (!population || !layer) {
+        log::info("quest 10008: no population display to point at");
+        return;
+    }
+    if (populationArrow_) populationArrow_->dispose();
+    // The arrow's tip on the top centre of the display, pointing down at it.
+    populationArrow_ = ArrowTooltip::create();
+    const Rect box = population->getBounds(nullptr);
+    const Point tip = layer->globalToLocal({box.x + box.width / 2, box.y});
+    populationArrow_->setPosition(tip.x, tip.y);
+    layer->addChild(populationArrow_);
+    populationArrow_->show(ARROW_FADE_SECONDS, 0, ARROW_SHOWN_MS);
+    // Gone once faded out again, so that it bounces no longer than it shows.
+    std::weak_ptr<ArrowTooltip> arrow = populationArrow_;
+    arrowEnd_ = Runtime::scheduler().timeout(ARROW_SHOWN_MS + ARROW_FADE_SECONDS * 1000, [arrow] {
+        if (auto a = arrow.lock()) a->dispose();
+    });
 }
 
 void QuestDialogPopup::startTaskBattle(ITask& task) {
@@ -371,6 +394,8 @@ void QuestDialogPopup::dispose() {
 
 void QuestDialogPopup::release() {
     *alive_ = false;
+    arrowEnd_.dispose();
+    if (populationArrow_) populationArrow_->dispose();
     if (npcImage_) npcImage_->dispose();
     Dialog::dispose();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The quest accept dialog: the giver's picture, name and speech, one row per
 // task with its progress, the rewards and an accept button. Accepting
-// closes it and runs the quest's accept action: "10008" points at the HUD's
-// population display, "10002" only reports a complete quest's tasks again,
-// "10013" opens the social invite dialog; any other quest puts the building
+// closes it and runs the quest's accept action: "10008" points an arrow at
+// the HUD's population display for two seconds (none without one), "10002"
+// only reports a complete quest's tasks again, "10013" opens the social
+// invite dialog; any other quest puts the building
 // its `npcAction` names ("getbuilding") into placement, then the quest
 // manager checks for finished quests. A task row's link starts the battle
 // of its task, once the map's energy can be paid; a map on no island starts
@@ -16,10 +17,12 @@
 
 #include "game/view/dialog/Dialog.h"
 #include "runtime/EventDispatcher.h"
+#include "runtime/Scheduler.h"
 #include "runtime/display/Clip.h"
 
 namespace dvk {
 
+class ArrowTooltip;
 class ITask;
 class Image;
 class Quest;
@@ -54,6 +57,9 @@ class QuestDialogPopup : public Dialog {
 public:
     static constexpr const char* ART = "dvk.gameUI.QuestDialogPopup2";
     static constexpr std::size_t KEPT = 5;
+    // Quest 10008's arrow: its fade-in and how long it shows.
+    static constexpr double ARROW_FADE_SECONDS = 0.3;
+    static constexpr int ARROW_SHOWN_MS = 2000;
 
     static QuestDialogPopup& instance();
     static bool built();
@@ -90,6 +96,8 @@ protected:
 
 private:
     void release();
+    // Quest 10008's accept: the arrow over the HUD's population display.
+    void pointAtPopulation();
 
     ClipPtr art_, accept_;
     std::shared_ptr<DisplayContainer> rowBox_, cellBox_;
@@ -99,6 +107,8 @@ private:
     bool showing_ = false;
     std::vector<std::shared_ptr<QuestTaskListItem>> rows_, pool_;
     std::vector<std::shared_ptr<QuestRewardListItem>> cells_;
+    std::shared_ptr<ArrowTooltip> populationArrow_;
+    TimerHandle arrowEnd_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -77,6 +77,7 @@ void QuestPopup::reset() {
 
 void QuestPopup::setManager(QuestManager* manager) {
     managerSlot() = manager;
+    if (manager) manager->setCheckingFinishedQuest(false);
 }
 
 QuestPopup::QuestPopup() : Dialog(DialogManager::CENTER) {}
@@ -194,6 +195,7 @@ void QuestPopup::show(const std::vector<Quest*>& quests, bool showPop, const std
     }
     if (tabs_.empty()) {
         updateUI(nullptr);
+        if (QuestManager* manager = managerSlot()) manager->initHelpIcon();
         close();
         return;
     }
@@ -283,10 +285,12 @@ void QuestPopup::updateUI(Quest* quest) {
             label->setText(AppConfig::text.getText(quest->isCompleted() ? "finished" : "close"));
             label->setMouseEnabled(false);
         }
+    if (QuestManager* manager = managerSlot()) manager->initHelpIcon();
 }
 
 std::string QuestPopup::getTaskInfo(ITask& task) {
     std::string text = questtext::explain(task);
+    if (QuestManager* manager = managerSlot()) manager->setCheckingFinishedQuest(true);
     const bool wasComplete = task.isCompleted();
     const std::int32_t count = questtext::ownedCount(task);
     // A count of 0 says nothing (the data may not be there yet): the progress stands.
@@ -350,7 +354,10 @@ void QuestPopup::handIn(Quest& quest) {
             // The banner has granted the rewards; their icons fly while still shown.
             flyRewards(rewards, id);
             quest_ = nullptr;
-            if (QuestManager* m = managerSlot()) show(m->showingQuestArray(), true, npc);
+            if (QuestManager* m = managerSlot()) {
+                m->checkFinishedQuest();
+                show(m->showingQuestArray(), true, npc);
+            }
         },
         [this, alive, id] {
             if (alive.expired()) return;

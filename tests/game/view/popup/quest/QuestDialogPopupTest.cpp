@@ -1,5 +1,6 @@
 // The quest accept dialog: the five quests it keeps, its pooled task rows
-// and their counts and links, the accept actions of 10008, 10002 and 10013
+// and their counts and links, the accept actions of 10008 (with and
+// without a population display), 10002 and 10013
 // and of a "getbuilding" quest, and a task link's battle, which first asks
 // for the map's energy and starts nothing for a map on no island.
 
@@ -10,6 +11,8 @@
 #include "game/model/player/PlayerPVEStatus.h"
 #include "game/view/popup/QuestDialogPopup.h"
 #include "game/view/popup/reword/QuestRewardListItem.h"
+#include "game/view/tooltip/ArrowTooltip.h"
+#include "runtime/display/TextField.h"
 
 namespace dvk::test {
 namespace {
@@ -144,6 +147,55 @@ TEST_F(QuestDialog, AcceptRunsTheQuestsAction) {
         EXPECT_EQ(finishedChecks, c.checks);
         EXPECT_EQ(placed, c.placed);
     }
+}
+
+// Quest 10008 with a population display on the HUD: a bouncing arrow with
+// its tip on the display's top centre, in the tooltip layer, faded in over
+// 0.3 s and hidden after 2 s, then gone; a second accept replaces it.
+TEST_F(QuestDialog, Quest10008PointsAnArrowAtThePopulationForTwoSeconds) {
+    auto tooltips = std::make_shared<Sprite>();
+    root->addChild(tooltips);
+    auto population = std::make_shared<TextField>();
+    population->setWidth(80);
+    population->setHeight(20);
+    population->setPosition(300, 40);
+    root->addChild(population);
+    QuestScreenHost& host = QuestScreenHost::get();
+    host.populationText = [&]() -> DisplayObjectPtr { return population; };
+    host.tooltipLayer = [&]() -> DisplayContainer* { return tooltips.get(); };
+    auto arrows = [&] {
+        std::vector<std::shared_ptr<ArrowTooltip>> out;
+        for (int i = 0; i < tooltips->numChildren(); ++i)
+            if (auto a = std::dynamic_pointer_cast<ArrowTooltip>(tooltips->getChildAt(i)))
+                out.push_back(a);
+        return out;
+    };
+    const std::string done = "<task id=\"1\" action=\"clean\" complete=\"1\" is_complete=\"1\"/>";
+    QuestDialogPopup::instance().show(read(q("10008", done)));
+    recorder.lines.clear();
+    QuestDialogPopup::instance().accept();
+    EXPECT_TRUE(reports().empty()) << "a complete 10008 reports nothing";
+    EXPECT_EQ(finishedChecks, 0);
+    ASSERT_EQ(arrows().size(), 1u);
+    auto arrow = arrows().front();
+    // The display's top centre (root units), the layer sharing the root's scale.
+    EXPECT_DOUBLE_EQ(arrow->x(), 340);
+    EXPECT_DOUBLE_EQ(arrow->y(), 40);
+    EXPECT_EQ(arrow->autoHideTime(), QuestDialogPopup::ARROW_SHOWN_MS);
+    frames(12);  // 360 ms
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_DOUBLE_EQ(arrow->alpha(), 1) << "faded in";
+    frames(60);  // 2160 ms: hiding
+    EXPECT_LT(arrow->alpha(), 1);
+    frames(10);  // 2460 ms
+    EXPECT_TRUE(arrows().empty()) << "gone after its fade-out";
+    EXPECT_TRUE(arrow->disposed());
+
+    QuestDialogPopup::instance().show(read(q("10008")));
+    QuestDialogPopup::instance().accept();
+    QuestDialogPopup::instance().show(read(q("10008")));
+    QuestDialogPopup::instance().accept();
+    EXPECT_EQ(arrows().size(), 1u) << "one arrow at a time";
 }
 
 TEST_F(QuestDialog, TheInviteDialogReportsAnInvitedFriend) {

@@ -86,6 +86,33 @@ TEST_F(QuestScreen, AnNpcWithoutQuestsClosesTheScreenAtOnce) {
     EXPECT_FALSE(screenShown());
 }
 
+// The class's set-up clears the manager's checking mark and a counted task
+// line sets it; every redraw, and the close of an NPC without quests, brings
+// the help icon in line with counts made behind the manager's back.
+TEST_F(QuestScreen, TheScreenWritesTheCheckingMarkAndRedrawsTheHelpIcon) {
+    begin();
+    manager.setCheckingFinishedQuest(true);
+    QuestPopup::setManager(&manager);
+    EXPECT_FALSE(manager.isCheckingFinishedQuest());
+    std::vector<std::string> told;
+    manager.setHelpIcon([&](const Quest* q) { told.push_back(q ? q->id() : "none"); });
+    // Done without the manager hearing of it, as a line's count does.
+    manager.getQuestById("10002")->getTaskById("1")->setIs_complete(1);
+    openScreen("npc1");
+    EXPECT_FALSE(screenShown());
+    EXPECT_FALSE(manager.isCheckingFinishedQuest()) << "no task line was counted";
+    EXPECT_EQ(told, (std::vector<std::string>{"none", "10002"}));
+    manager.getQuestById("10002")->getTaskById("1")->setIs_complete(0);
+    QuestPopup& screen = openScreen("npc2");
+    ASSERT_TRUE(screenShown());
+    EXPECT_TRUE(manager.isCheckingFinishedQuest());
+    EXPECT_EQ(told, (std::vector<std::string>{"none", "10002", "none"}));
+    manager.getQuestById("10002")->getTaskById("1")->setIs_complete(1);
+    screen.updateUI(manager.getQuestById("10002"));
+    EXPECT_EQ(told.back(), "10002") << "a tab's redraw";
+    manager.setHelpIcon({});
+}
+
 TEST_F(QuestScreen, TaskLinesNameTheOresCountWhatIsOwnedAndLinkTheirHelp) {
     begin();
     player->setOre("ruby", 40);
