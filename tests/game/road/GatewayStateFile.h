@@ -159,6 +159,13 @@ public:
             [&](sqlite3_stmt* st) { out.emplace(sqlite3_column_int64(st, 0), text(st, 1)); });
         return out;
     }
+    // The tutorial step the gateway keeps for the player; none without a row.
+    std::optional<std::int64_t> tutorialStep(const std::string& uid) const {
+        std::optional<std::int64_t> out;
+        query("SELECT tutorial_stepid FROM players WHERE uid = ?1", uid,
+              [&](sqlite3_stmt* st) { out = sqlite3_column_int64(st, 0); });
+        return out;
+    }
     // Writes the player's experience and level, as an operator would
     // between two sessions.
     void setExperience(const std::string& uid, std::int64_t exp, std::int64_t level) const {
