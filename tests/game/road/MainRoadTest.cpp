@@ -138,8 +138,8 @@ protected:
           // A new player: the gateway saves him at the step that starts the
           // tutorial.
           gateway_({"--assets", (root_ / "assets").string() + ":" + DVK_ART_DIR, "--clock",
-                    "requests", "--state", (root_ / "state.sqlite").string(),
-                    "--new-player-step", "90100"}),
+                    "requests", "--state", (root_ / "state.sqlite").string(), "--new-player-step",
+                    "90100"}),
           state_((root_ / "state.sqlite").string()) {}
     ~MainRoadTest() override {
         std::error_code ec;
@@ -574,11 +574,11 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             ASSERT_TRUE(speechShown());
             EXPECT_EQ(parts_->npcDialog->speechField()->htmlText(),
                       AppConfig::text.getText("tut901_02"));
+            agreesWithGateway();
             press({512, 300});
         });
     road_.step(
-        "the masked pointer stands on the build button",
-        [this] { return atStep(90102) && idle(); },
+        "the masked pointer stands on the build button", [this] { return atStep(90102) && idle(); },
         [&] {
             EXPECT_FALSE(speechShown()) << "the speech went";
             const DisplayObjectPtr build = parts_->hud->buildButton();
@@ -619,6 +619,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         "in the farm's tab only the farm's cell buys",
         [this] { return atStep(90103) && cellOf("Farm") && cellOf("House") && waited(300); },
         [&] {
+            agreesWithGateway();
             const int coins = player().coin;
             pressObject(cellOf("House")->body());
             EXPECT_TRUE(shopScreen()) << "the house's cell does not buy";
@@ -658,11 +659,16 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(battle().battleType(), BattleWorldOption::TUTORIAL_BATTLE1);
             EXPECT_FALSE(skipShown()) << "no skip in a scripted battle";
             EXPECT_EQ(naming_.count("battle/PVE"), 0) << "no battle command";
+            EXPECT_EQ(savedStep(), 90105);
+            agreesWithGateway();
             shot("01e_tutorial_battle_one");
         });
     road_.step(
         "battle 1 ends with the enemy's fall", [&] { return !battle().resultInfo().empty(); },
-        [&] { EXPECT_EQ(battle().resultInfo(), "win"); });
+        [&] {
+            EXPECT_EQ(battle().resultInfo(), "win");
+            agreesWithGateway();
+        });
     road_.step(
         "home again with the last speech",
         [&] {
@@ -1613,9 +1619,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] { runtime_.clock().setWall(runtime_.clock().nowMs() + 3600 * 1000.0 + 60000); });
     road_.step(
         "the ready training is finished",
-        [&] {
-            return trainingScreen() && !trainingScreen()->racingShown() && waited(300);
-        },
+        [&] { return trainingScreen() && !trainingScreen()->racingShown() && waited(300); },
         [&] {
             auto label = statusButton()->getChild<TextField>("ButtonText");
             ASSERT_TRUE(label);
