@@ -1598,6 +1598,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             *trainedExp = trainedPet()->exp;
             *trainingCoins = player().coin;
             EXPECT_EQ(player().points, *slotPoints) << "the first slot costs no points";
+            EXPECT_EQ(state_.trainingSlots(kUid), 1) << "the gateway opened the slot";
             agreesWithGateway();
             shot("26_training_ground_with_the_equipped_pet");
             pressObject(screen.startButton());
@@ -1611,6 +1612,9 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             EXPECT_EQ(trainedPet()->pet_status, 1) << "the pet trains";
             EXPECT_TRUE(screen.racingShown());
             EXPECT_EQ(player().coin, *trainingCoins - 100) << "row 1's coins";
+            const std::string running = state_.trainings(state_.player(kUid)->gameuid);
+            EXPECT_NE(running.find("\"training_id\":1"), std::string::npos)
+                << "the gateway trains the pet for the first duration: " << running;
             agreesWithGateway();
             shot("27_training_running");
         });
@@ -1633,6 +1637,9 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] {
             EXPECT_EQ(trainedPet()->pet_status, 0);
             EXPECT_GT(trainedPet()->exp, *trainedExp) << "the training's experience";
+            const std::string running = state_.trainings(state_.player(kUid)->gameuid);
+            EXPECT_EQ(running.find("training_id"), std::string::npos)
+                << "the gateway's training ended: " << running;
             agreesWithGateway();
             shot("28_training_finished");
             pressObject(trainingScreen()->closeButton());
