@@ -159,6 +159,28 @@ public:
             [&](sqlite3_stmt* st) { out.emplace(sqlite3_column_int64(st, 0), text(st, 1)); });
         return out;
     }
+    // The tutorial step the gateway keeps for the player; none without a row.
+    std::optional<std::int64_t> tutorialStep(const std::string& uid) const {
+        std::optional<std::int64_t> out;
+        query("SELECT tutorial_stepid FROM players WHERE uid = ?1", uid,
+              [&](sqlite3_stmt* st) { out = sqlite3_column_int64(st, 0); });
+        return out;
+    }
+    // The player's open training slots.
+    std::optional<std::int64_t> trainingSlots(const std::string& uid) const {
+        std::optional<std::int64_t> out;
+        query("SELECT reserve1 FROM players WHERE uid = ?1", uid,
+              [&](sqlite3_stmt* st) { out = sqlite3_column_int64(st, 0); });
+        return out;
+    }
+    // The trainings under way as stored JSON, keyed by the pets' ids ("" when
+    // none has been started).
+    std::string trainings(std::int64_t gameuid) const {
+        std::string value;
+        query("SELECT value FROM records WHERE gameuid = ?1 AND name = 'training'",
+              std::to_string(gameuid), [&](sqlite3_stmt* st) { value = text(st, 0); });
+        return value;
+    }
     // Writes the player's experience and level, as an operator would
     // between two sessions.
     void setExperience(const std::string& uid, std::int64_t exp, std::int64_t level) const {

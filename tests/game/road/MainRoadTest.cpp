@@ -1,16 +1,23 @@
 // The main road of a new player, through the running program against its
 // gateway on a virtual clock, by pointer presses on the stage: the island
-// shows; a house bought through the build button and the shop is dragged
-// onto open land, confirmed and built in three steps; a farm bought the same
-// way is started through its action bar and production screen, and the farm
+// shows with the tutorial's first speech; its pages are clicked through, the
+// masked pointer's build button opens the shop, in which only the farm's
+// cell buys; the farm is placed and its first step built, battle 1 plays
+// from its script and home comes back with the last speech, the gateway
+// keeping the step past the tutorial, and the farm's last two steps are
+// built. A house bought through the build button and the shop is dragged
+// onto open land, confirmed and built in three steps; a second farm bought
+// the same way is started through its action bar and production screen, and the farm
 // quest is offered and done on both sides; the clock
 // moves on, the plates say "harvest", both are harvested (the house starts
 // again, the farm's drops fly to their bars); a block is bought and its
 // garbage cleared in turn; orders queued when the map switches are dropped;
 // the neighbour is visited and home comes back. A campaign fight is won from
 // the HUD's campaign button through the region map and the pre-battle box,
-// the NPC neighbour is challenged in the arena, a piece of gear is put on a
-// pet on the equipment screen, and the login gift of day 1 is claimed. After
+// the NPC neighbour is challenged in the arena, the farm quest is handed in
+// from the quest icon's screen with its banner, a piece of gear is put on a
+// pet on the equipment screen, the login gift of day 1 is claimed, and the
+// pet wearing it is trained on the training ground past its ready time. After
 // each step the client agrees with the gateway's state file, and at the
 // marked ones the screen is compared with its stored picture.
 #include <gtest/gtest.h>
@@ -33,6 +40,7 @@
 #include "Screenshot.h"
 #include "game/Game.h"
 #include "game/control/GameController.h"
+#include "game/control/help/UserHelpController.h"
 #include "game/control/area/AreaController.h"
 #include "game/control/area/AvatarController.h"
 #include "game/control/area/PlacingMapObjectController.h"
@@ -51,10 +59,13 @@
 #include "game/util/AppConfig.h"
 #include "game/view/battle/BattleWorld.h"
 #include "game/view/context/IsoBuildingProgressBar.h"
+#include "game/view/dialog/DialogManager.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/gui/shop/EquipmentPanel.h"
 #include "game/view/gui/shop/petIconPanel.h"
+#include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/NpcDialogPopup.h"
 #include "game/view/popup/activity/DailyLoginReward.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/gui/shop/ShopItemPanel.h"
@@ -74,9 +85,15 @@
 #include "game/view/popup/pvemap/PVEMapPopup.h"
 #include "game/view/popup/pvemap/PveMapPopupManager.h"
 #include "game/view/popup/ShopPopup.h"
+#include "game/view/popup/TrainingPopup.h"
+#include "game/view/gui/shop/TrainingPanel.h"
+#include "game/view/gui/shop/TrainingSlotPanel.h"
 #include "game/view/popup/ExpansionPopup.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/ProducePopup.h"
+#include "game/view/popup/QuestPopup.h"
+#include "game/view/popup/reword/QuestFinishedReword.h"
+#include "game/view/tooltip/ArrowTooltip.h"
 #include "game/view/tooltip/BitmapTextFactory.h"
 #include "game/view/tooltip/BuildingClickTips.h"
 #include "game/view/tooltip/ShopBuildingConfirmTip.h"
@@ -118,11 +135,11 @@ protected:
 
     MainRoadTest()
         : root_(test::freshProgramRoot("dvk-road")),
-          // The player has the new-player tutorial behind him: his saved
-          // step is past its last step.
+          // A new player: the gateway saves him at the step that starts the
+          // tutorial.
           gateway_({"--assets", (root_ / "assets").string() + ":" + DVK_ART_DIR, "--clock",
-                    "requests", "--state", (root_ / "state.sqlite").string(),
-                    "--new-player-step", "90107"}),
+                    "requests", "--state", (root_ / "state.sqlite").string(), "--new-player-step",
+                    "90100"}),
           state_((root_ / "state.sqlite").string()) {}
     ~MainRoadTest() override {
         std::error_code ec;
@@ -292,7 +309,8 @@ protected:
         return view && view->hasSkin();
     }
     // The placed object follows the pointer onto a free spot; yes buys it.
-    std::shared_ptr<GameIsoPlayerBuilding> dragOntoOpenLandAndConfirm() {
+    std::shared_ptr<GameIsoPlayerBuilding> dragOntoOpenLandAndConfirm(
+        const std::string& shotBeforeYes = "") {
         auto* placing = dynamic_cast<PlacingMapObjectController*>(area().currentController());
         EXPECT_TRUE(placing);
         if (!placing) return nullptr;
@@ -307,7 +325,7 @@ protected:
         EXPECT_EQ(view->gridPoint(), *spot);
         EXPECT_TRUE(placing->okToPlace());
         EXPECT_EQ(naming_.count("building/Buy"), bought_) << "a new object waits for yes";
-        if (!bought_) shot("02_house_on_open_land_with_yes_and_no");
+        if (!shotBeforeYes.empty()) shot(shotBeforeYes);
         pressObject(ShopBuildingConfirmTip::getInstance().yesButton());
         ++bought_;
         EXPECT_EQ(naming_.count("building/Buy"), bought_);
@@ -330,9 +348,9 @@ protected:
     // Each construction step of a bought building: its click, the bar's
     // end, Build and the step's reward.
     void buildSteps(const std::string& what, std::shared_ptr<GameIsoPlayerBuilding>& view,
-                    const std::vector<int>& rewards, int energyEach) {
+                    const std::vector<int>& rewards, int energyEach, int firstStep = 1) {
         for (std::size_t i = 0; i < rewards.size(); ++i) {
-            const int step = static_cast<int>(i) + 1;
+            const int step = static_cast<int>(i) + firstStep;
             auto before = std::make_shared<std::pair<int, int>>();
             road_.step(
                 what + " construction step " + std::to_string(step) + " starts on a click",
@@ -378,6 +396,25 @@ protected:
         waitFrom_ = -1;
         return true;
     }
+
+    // --- the tutorial
+    UserHelpController& tutorial() { return parts_->tutorial; }
+    bool atStep(std::int32_t id) { return tutorial().currentStepId() == id; }
+    bool speechShown() {
+        return parts_->npcDialog && DialogManager::getInstance().holds(parts_->npcDialog.get()) &&
+               parts_->npcDialog->stage();
+    }
+    // True when a press at the point reaches the object or a child of it.
+    bool reaches(Point at, const DisplayObject* what) {
+        for (DisplayObject* d = parts_->stage.objectUnder(at); d; d = d->parent())
+            if (d == what) return true;
+        return false;
+    }
+    static Point centre(const DisplayObject& o) {
+        const Rect b = o.getBounds(nullptr);
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+    std::int64_t savedStep() { return state_.tutorialStep(kUid).value_or(-1); }
 
     // --- the gateway's side
     // The client's player and map as the gateway keeps them.
@@ -493,7 +530,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
     ASSERT_GT(gateway_.port(), 0) << "dvk-gateway did not start";
     // Every file the road asks for is there.
     log::Capture lines;
-    std::shared_ptr<GameIsoPlayerBuilding> house, farm;
+    std::shared_ptr<GameIsoPlayerBuilding> house, farm, tutorialFarm;
     std::string ownUid;
     auto population = std::make_shared<int>(0);
 
@@ -516,8 +553,149 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             for (const auto& b : player().buildings())
                 EXPECT_EQ(map().buildingMap().count(b->dataid()), 1u) << "keyed by server id";
             agreesWithGateway();
+            EXPECT_EQ(savedStep(), 90101) << "the first step is saved on the gateway";
+            ASSERT_TRUE(atStep(90101)) << "a new player starts the tutorial";
+            ASSERT_TRUE(speechShown()) << "the speech of 90101";
+            EXPECT_EQ(parts_->npcDialog->speechField()->htmlText(),
+                      AppConfig::text.getText("tut901_01"));
             shot("01_island");
         });
+
+    // A2. The tutorial as a new player plays it: the two pages of the first
+    // speech; the masked pointer on the build button; the shop in which only
+    // the farm's cell buys; the farm placed and its first step built;
+    // battle 1 played from its script; home with the last speech, after which
+    // the gateway keeps the step past the tutorial.
+    road_.step(
+        "a click turns the speech's page", [this] { return waited(300); },
+        [&] {
+            press({512, 300});
+            ASSERT_TRUE(atStep(90101)) << "the second page is the same step";
+            ASSERT_TRUE(speechShown());
+            EXPECT_EQ(parts_->npcDialog->speechField()->htmlText(),
+                      AppConfig::text.getText("tut901_02"));
+            agreesWithGateway();
+            press({512, 300});
+        });
+    road_.step(
+        "the masked pointer stands on the build button", [this] { return atStep(90102) && idle(); },
+        [&] {
+            EXPECT_FALSE(speechShown()) << "the speech went";
+            const DisplayObjectPtr build = parts_->hud->buildButton();
+            ASSERT_TRUE(build);
+            ASSERT_EQ(tutorial().overlays().pointers.size(), 1u);
+            const Rect b = build->getBounds(nullptr);
+            const Point tip = tutorial().overlays().pointers[0]->localToGlobal({0, 0});
+            EXPECT_NEAR(tip.x, b.x + b.width / 2, 0.5);
+            EXPECT_NEAR(tip.y, b.y, 0.5);
+            const DisplayObjectPtr& mask = tutorial().overlays().mask;
+            ASSERT_TRUE(mask && mask->stage()) << "the mask";
+            EXPECT_TRUE(reaches(centre(*build), build.get()));
+            EXPECT_TRUE(reaches({512, 300}, mask.get())) << "the island takes no click";
+            EXPECT_TRUE(reaches(centre(*parts_->hud->bagButton()), mask.get()))
+                << "nor the bag button";
+            EXPECT_EQ(savedStep(), 90102);
+            agreesWithGateway();
+            shot("01b_masked_pointer_on_the_build_button");
+            press(centre(*build));
+            ASSERT_TRUE(shopScreen()) << "the build button opens the shop";
+        });
+    // Step 90103 draws no pointer (its cursor is drawn by no action): with
+    // several tabs the shop opens on its tab grid, and the farm's tab shows
+    // the cells, of which only the farm's buys while the step is current.
+    road_.step(
+        "the shop opens on its tabs during step 90103",
+        [this] { return tabOf("Farm") && waited(300); },
+        [&] {
+            EXPECT_EQ(ShopPopup::tabDeep(), 1);
+            EXPECT_TRUE(tutorial().overlays().pointers.empty()) << "the pointer left the button";
+            EXPECT_EQ(savedStep(), 90103);
+            agreesWithGateway();
+            shot("01c_shop_tabs_during_the_tutorial");
+            pressObject(tabOf("Farm")->body());
+            EXPECT_EQ(ShopPopup::tabDeep(), 2);
+        });
+    road_.step(
+        "in the farm's tab only the farm's cell buys",
+        [this] { return atStep(90103) && cellOf("Farm") && cellOf("House") && waited(300); },
+        [&] {
+            agreesWithGateway();
+            const int coins = player().coin;
+            pressObject(cellOf("House")->body());
+            EXPECT_TRUE(shopScreen()) << "the house's cell does not buy";
+            EXPECT_FALSE(area().isPlacingMapObject());
+            EXPECT_EQ(player().coin, coins);
+            pressObject(cellOf("Farm")->body());
+            buildingToPlacement();
+        });
+    road_.step(
+        "the tutorial's farm is dragged onto open land and bought",
+        [this] { return carriedHasArt(); },
+        [&] {
+            tutorialFarm = dragOntoOpenLandAndConfirm();
+            ASSERT_TRUE(tutorialFarm);
+        });
+    // Buying closed the shop, which stopped the help; placing the farm the
+    // stopped step names shows the step after it, whose construction moves
+    // the tutorial on.
+    road_.step(
+        "the placed farm shows step 90104, which waits for its construction",
+        [&] { return idle() && record(tutorialFarm).dataid() > 0 && atStep(90104); },
+        [&] {
+            EXPECT_EQ(record(tutorialFarm).state(), PlayerBuilding::CONSTRUCTING);
+            EXPECT_EQ(savedStep(), 90104);
+            agreesWithGateway();
+            shot("01d_tutorial_farm_placed");
+            clickBuilding(*tutorialFarm);
+            ASSERT_TRUE(tutorialFarm->inWorkOrder()) << "the click queues the BUILD order";
+        });
+    road_.step(
+        "the farm's first step ends and battle 1 plays from its script",
+        [&] {
+            return atStep(90105) && battle().view() && battle().view()->stage() &&
+                   battle().isReady() && waited(1500);
+        },
+        [&] {
+            EXPECT_EQ(battle().battleType(), BattleWorldOption::TUTORIAL_BATTLE1);
+            EXPECT_FALSE(skipShown()) << "no skip in a scripted battle";
+            EXPECT_EQ(naming_.count("battle/PVE"), 0) << "no battle command";
+            EXPECT_EQ(savedStep(), 90105);
+            agreesWithGateway();
+            shot("01e_tutorial_battle_one");
+        });
+    road_.step(
+        "battle 1 ends with the enemy's fall", [&] { return !battle().resultInfo().empty(); },
+        [&] {
+            EXPECT_EQ(battle().resultInfo(), "win");
+            agreesWithGateway();
+        });
+    road_.step(
+        "home again with the last speech",
+        [&] {
+            return atStep(90106) && controller().state() == GameController::HOME &&
+                   shownAndSettled(ownUid) && speechShown() && waited(600);
+        },
+        [&] {
+            EXPECT_EQ(parts_->npcDialog->speechField()->htmlText(),
+                      AppConfig::text.getText("tut901_03"));
+            EXPECT_FALSE(PopupManager::instance().currentPopup()) << "no result box";
+            EXPECT_EQ(record(tutorialFarm).construct_step(), 1) << "the first step is built";
+            EXPECT_EQ(savedStep(), 90107) << "the step past the tutorial";
+            agreesWithGateway();
+            shot("01f_last_speech_of_the_tutorial");
+            press({512, 300});
+        });
+    road_.step(
+        "the tutorial is over and the gateway keeps its end",
+        [&] { return !speechShown() && idle(); },
+        [&] {
+            EXPECT_FALSE(tutorial().inHelpingForNewUser());
+            EXPECT_FALSE(tutorial().currentStepId());
+            EXPECT_TRUE(tutorial().overlays().pointers.empty());
+            EXPECT_EQ(savedStep(), 90107);
+            agreesWithGateway();
+        });
+    buildSteps("the tutorial farm's", tutorialFarm, {5, 5}, 1, 2);
 
     // B. A house from the shop, dragged onto open land and bought.
     shopSteps("the house", "House", [this] { buildingToPlacement(); });
@@ -526,7 +704,7 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
         [&] {
             const int coins = player().coin;
             *population = player().population;
-            house = dragOntoOpenLandAndConfirm();
+            house = dragOntoOpenLandAndConfirm("02_house_on_open_land_with_yes_and_no");
             ASSERT_TRUE(house);
             EXPECT_EQ(player().coin, coins - 80) << "paid at once";
         });
@@ -1155,6 +1333,99 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             shot("23_home_after_the_arena");
         });
 
+    // I2. The farm quest, done since step D, handed in from the quest icon's
+    // screen: its banner grants the rewards once, the gateway grants the
+    // same, and the next quest (level 2 and above) is offered.
+    auto beforeQuest = std::make_shared<std::pair<int, int>>();
+    road_.step(
+        "the quest icon opens the quest screen on the farm quest", [&] { return idle(); },
+        [&] {
+            ASSERT_TRUE(parts_->hud->questIcon() && parts_->hud->questIcon()->stage());
+            pressObject(parts_->hud->questIcon());
+            ASSERT_TRUE(QuestPopup::built());
+        });
+    road_.step(
+        "the quest screen shows the complete farm quest",
+        [&] {
+            return QuestPopup::built() && QuestPopup::instance().stage() &&
+                   QuestPopup::instance().quest() && waited(600);
+        },
+        [&] {
+            QuestPopup& screen = QuestPopup::instance();
+            EXPECT_EQ(screen.quest()->id(), "10002");
+            // The task line links its help in place of "{0}" and shows the count.
+            auto line = screen.field("ConditionText_1");
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->htmlText(),
+                      "<a href=\"event:showHelp?101\">Build a farm</a> <b>1/1</b>");
+            EXPECT_EQ(line->text(), "Build a farm 1/1");
+            EXPECT_EQ(line->linkAt({4, line->textHeight() / 2}), "showHelp?101");
+            EXPECT_EQ(screen.rewardCount(1), "500");
+            EXPECT_EQ(screen.rewardCount(2), "50");
+            shot("23b_quest_screen_with_the_farm_quest");
+            *beforeQuest = {player().coin, player().essence};
+            pressObject(screen.okButton());
+            EXPECT_EQ(naming_.count("quest/Complete"), 1) << "the hand-in goes to the gateway";
+            EXPECT_EQ(player().coin, beforeQuest->first) << "nothing granted before the reply";
+        });
+    // The success reply shows the banner and the screen again with the
+    // quests left: the follow-up. The screen, on the dialog layer, covers
+    // the banner until its close button takes it away.
+    std::shared_ptr<QuestFinishedReword> banner;
+    road_.step(
+        "the reply grants the rewards once and the screen offers the next quest",
+        [&] {
+            banner = shownPopup<QuestFinishedReword>();
+            return banner && idle() && QuestPopup::instance().stage() &&
+                   QuestPopup::instance().quest() &&
+                   QuestPopup::instance().quest()->id() != "10002";
+        },
+        [&] {
+            EXPECT_EQ(banner->questId(), "10002");
+            EXPECT_EQ(banner->cells().size(), 2u) << "one cell per reward";
+            EXPECT_EQ(player().coin, beforeQuest->first + 500);
+            EXPECT_EQ(player().essence, beforeQuest->second + 50);
+            QuestPopup& screen = QuestPopup::instance();
+            EXPECT_EQ(screen.quest()->id(), "10020") << "the follow-up is offered";
+            EXPECT_EQ(screen.questTabs().size(), 1u) << "the farm quest has gone";
+            QuestManager& quests = parts().quests;
+            EXPECT_TRUE(quests.isFinished("10002"));
+            EXPECT_FALSE(quests.inShowingQuest("10002"));
+            EXPECT_TRUE(quests.inShowingQuest("10020"));
+            std::string kept = state_.quests(state_.player(kUid)->gameuid);
+            kept.erase(std::remove(kept.begin(), kept.end(), ' '), kept.end());
+            EXPECT_NE(kept.find("\"10002\":{\"questId\":\"10002\",\"finished\":1"),
+                      std::string::npos)
+                << kept;
+            agreesWithGateway();
+            shot("23c_quest_screen_offering_the_next_quest");
+            pressObject(screen.okButton());
+            EXPECT_FALSE(screen.stage()) << "an unfinished quest's button closes the screen";
+        });
+    road_.step(
+        "the banner shows with the rewards' cells",
+        [&] { return banner && banner->stage() && !banner->closed(); },
+        [&] { shot("23d_farm_quest_banner"); });
+    road_.step(
+        "the banner closes by itself, the rewards granted once",
+        [&] { return banner && banner->closed() && idle(); },
+        [&] {
+            EXPECT_FALSE(banner->stage());
+            EXPECT_EQ(player().coin, beforeQuest->first + 500) << "granted once";
+            EXPECT_EQ(player().essence, beforeQuest->second + 50);
+            agreesWithGateway();
+            banner.reset();
+        });
+    road_.step(
+        "the quest's chapter text shows after the banner and its OK closes it",
+        [&] { return shownPopup<ConfirmPopup>() && waited(300); },
+        [&] {
+            auto chapter = shownPopup<ConfirmPopup>();
+            EXPECT_EQ(chapter->info(), AppConfig::text.getText("ch1_desc"));
+            pressObject(chapter->okButton());
+            EXPECT_FALSE(shownPopup<ConfirmPopup>());
+        });
+
     // J. The equipment screen: the HUD's button opens it, the armour 812001
     // (it fits every corps) is dragged onto pet 940101, the screen closes,
     // and one "switchover" leaves the wearer in the gateway's state.
@@ -1265,6 +1536,113 @@ TEST_F(MainRoadTest, FromTheIslandThroughBuildingHarvestAndLandToTheNeighbourAnd
             const std::string kept = state_.loginActivity(state_.player(kUid)->gameuid);
             EXPECT_NE(kept.find("1:1"), std::string::npos) << kept;
             agreesWithGateway();
+        });
+
+    // L. The training ground: the HUD's training icon opens it, the pet that
+    // wears the armour trains for the first duration, the clock moves past
+    // its ready time and the training is finished, the pet's experience
+    // agreeing on both sides.
+    auto trainedExp = std::make_shared<int>(0);
+    auto trainingCoins = std::make_shared<int>(0);
+    const auto trainingScreen = [] {
+        return TrainingPopup::hasInstance() && TrainingPopup::instance().stage()
+                   ? &TrainingPopup::instance()
+                   : nullptr;
+    };
+    const auto trainedPet = [this] { return player().getPlayerPetById("940101"); };
+    const auto statusButton = [trainingScreen] {
+        return trainingScreen()->panel("TrainingStatus")->getChild<Clip>("b1");
+    };
+    road_.step(
+        "the HUD's training icon opens the training ground", [&] { return idle(); },
+        [&] {
+            ASSERT_TRUE(parts_->hud->trainIcon() && parts_->hud->trainIcon()->stage());
+            pressObject(parts_->hud->trainIcon());
+        });
+    // A new player has no open slot: the slot row's first cell sells one.
+    auto slotPoints = std::make_shared<int>(0);
+    road_.step(
+        "the slot row's unlock button buys the first slot",
+        [&] { return trainingScreen() && idle() && waited(600); },
+        [&] {
+            TrainingPopup& screen = *trainingScreen();
+            EXPECT_EQ(player().reserve1, 0) << "no open slot";
+            TrainingSlotPanel* first = nullptr;
+            for (const auto& c : screen.slotList()->panelItems)
+                if (auto* t = dynamic_cast<TrainingSlotPanel*>(c.get()); t && t->buttonShown())
+                    first = first ? first : t;
+            ASSERT_TRUE(first) << "the slot for sale";
+            *slotPoints = player().points;
+            pressObject(first->clip()->getChild<Clip>("b"));
+            EXPECT_EQ(player().reserve1, 1);
+            EXPECT_EQ(naming_.count("pet/Training"), 1) << "moreslot";
+        });
+    road_.step(
+        "the equipped pet is picked and trained for the first duration",
+        [&] { return trainingScreen() && idle() && waited(300); },
+        [&] {
+            TrainingPopup& screen = *trainingScreen();
+            TrainingPanel* cell = nullptr;
+            for (const auto& c : screen.petList()->panelItems)
+                if (auto* t = dynamic_cast<TrainingPanel*>(c.get());
+                    t && t->pet() && t->pet()->itemid() == "940101" && t->body()->stage())
+                    cell = t;
+            ASSERT_TRUE(cell) << "the equipped pet's cell";
+            pressObject(cell->body());
+            ASSERT_TRUE(screen.selectedPet);
+            EXPECT_EQ(screen.selectedPet->itemid(), "940101");
+            ASSERT_TRUE(screen.durationsShown());
+            pressObject(screen.panel("trainingTime")->getChild<Clip>("b1"));
+            EXPECT_EQ(screen.selectedId(), 1);
+            EXPECT_TRUE(screen.startEnabled()) << "the pet's level is below the player's";
+            *trainedExp = trainedPet()->exp;
+            *trainingCoins = player().coin;
+            EXPECT_EQ(player().points, *slotPoints) << "the first slot costs no points";
+            EXPECT_EQ(state_.trainingSlots(kUid), 1) << "the gateway opened the slot";
+            agreesWithGateway();
+            shot("26_training_ground_with_the_equipped_pet");
+            pressObject(screen.startButton());
+            EXPECT_EQ(naming_.count("pet/Training"), 2);
+        });
+    road_.step(
+        "the training runs with its countdown",
+        [&] { return trainingScreen() && trainingScreen()->statusShown() && idle(); },
+        [&] {
+            TrainingPopup& screen = *trainingScreen();
+            EXPECT_EQ(trainedPet()->pet_status, 1) << "the pet trains";
+            EXPECT_TRUE(screen.racingShown());
+            EXPECT_EQ(player().coin, *trainingCoins - 100) << "row 1's coins";
+            const std::string running = state_.trainings(state_.player(kUid)->gameuid);
+            EXPECT_NE(running.find("\"training_id\":1"), std::string::npos)
+                << "the gateway trains the pet for the first duration: " << running;
+            agreesWithGateway();
+            shot("27_training_running");
+        });
+    road_.step(
+        "the clock moves past the ready time", [] { return true; },
+        [&] { runtime_.clock().setWall(runtime_.clock().nowMs() + 3600 * 1000.0 + 60000); });
+    road_.step(
+        "the ready training is finished",
+        [&] { return trainingScreen() && !trainingScreen()->racingShown() && waited(300); },
+        [&] {
+            auto label = statusButton()->getChild<TextField>("ButtonText");
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->text(), AppConfig::text.getText("training_finish"));
+            pressObject(statusButton());
+            EXPECT_EQ(naming_.count("pet/Training"), 3);
+        });
+    road_.step(
+        "the finished pet has its experience on both sides",
+        [&] { return trainingScreen() && trainingScreen()->durationsShown() && idle(); },
+        [&] {
+            EXPECT_EQ(trainedPet()->pet_status, 0);
+            EXPECT_GT(trainedPet()->exp, *trainedExp) << "the training's experience";
+            const std::string running = state_.trainings(state_.player(kUid)->gameuid);
+            EXPECT_EQ(running.find("training_id"), std::string::npos)
+                << "the gateway's training ended: " << running;
+            agreesWithGateway();
+            shot("28_training_finished");
+            pressObject(trainingScreen()->closeButton());
         });
 
     DvkProgram program;

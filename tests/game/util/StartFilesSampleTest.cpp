@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "game/util/AppConfig.h"
@@ -81,6 +82,27 @@ TEST_F(StartFilesSampleTest, TextsHoldEveryKeyTheFoundationReads) {
     }
     EXPECT_EQ(AppConfig::text.getText("220002_tips"), "wood can be used to construct a building.");
     EXPECT_EQ(AppConfig::text.getText("accountNotice", "Coins", 5), "Coins increase 5");
+}
+
+// The quest screen appends "<b>" and the count to a task's text and puts
+// the task's help link target in place of its "{0}": the English texts
+// leave a space before the count and hold "{0}" only as a link's target.
+TEST_F(StartFilesSampleTest, QuestTaskTextsLinkTheirHelpAndLeaveRoomForTheCount) {
+    const std::string quests = readAsset("quest/quest.xml");
+    const std::regex explain("explain=\"([^\"]+)\"");
+    int tasks = 0;
+    for (auto it = std::sregex_iterator(quests.begin(), quests.end(), explain);
+         it != std::sregex_iterator(); ++it, ++tasks) {
+        const std::string key = (*it)[1];
+        ASSERT_TRUE(AppConfig::text.hasKey(key)) << key;
+        const std::string text = AppConfig::text.getText(key);
+        ASSERT_FALSE(text.empty()) << key;
+        EXPECT_EQ(text.back(), ' ') << key << ": \"" << text << "\"";
+        const auto at = text.find("{0}");
+        if (at != std::string::npos)
+            EXPECT_EQ(text.find("<a href=\"{0}\">"), at - 9) << key << ": \"" << text << "\"";
+    }
+    EXPECT_GE(tasks, 3);
 }
 
 TEST(StartFilesSampleLanguagesTest, EveryTextFileParses) {
