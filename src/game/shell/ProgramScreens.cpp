@@ -23,6 +23,7 @@
 #include "game/view/popup/PopupPriorities.h"
 #include "game/view/popup/TrainingPopup.h"
 #include "game/view/popup/UnlockPetPopup.h"
+#include "game/view/popup/activity/ActivityRankPopup.h"
 #include "game/view/popup/activity/DailyLoginPopup.h"
 #include "game/view/popup/activity/DailyLoginReward.h"
 #include "game/view/popup/battle/ArenaPopup.h"
@@ -84,7 +85,7 @@ void ProgramScreens::openHorseRace() {
 }
 
 void ProgramScreens::openActivityRank() {
-    standIns_.open(S::ACTIVITY_RANK, "openActivityRank");
+    ActivityRankPopup::open();
 }
 
 void ProgramScreens::openVipPrivilege() {
