@@ -44,14 +44,14 @@ void ViewFactory::init(const std::string& url, std::function<void(bool)> done) {
         forget(raw);
         if (done) done(true);
     });
-    entry->hooks += item->listen(TavroLoadErrorEvent::LOAD_ERROR, [this, raw, cleaned,
-                                                                   done](Event&) {
-        LoadItemPtr failed = raw->item;
-        log::error("ViewFactory: the library " + cleaned + " did not load");
-        dispatchEvent(Event(VIEWFACTORY_FAILED));
-        forget(raw);
-        if (done) done(false);
-    });
+    entry->hooks +=
+        item->listen(TavroLoadErrorEvent::LOAD_ERROR, [this, raw, cleaned, done](Event&) {
+            LoadItemPtr failed = raw->item;
+            log::error("ViewFactory: the library " + cleaned + " did not load");
+            dispatchEvent(Event(VIEWFACTORY_FAILED));
+            forget(raw);
+            if (done) done(false);
+        });
     pending_.push_back(std::move(entry));
     loader_.load(item);
 }

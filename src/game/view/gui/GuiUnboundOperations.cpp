@@ -96,7 +96,8 @@ void GUI::onHorseRaceClick() {
     // A player with login days, or a sequencer that has no race entry to
     // run, gets the screen at once.
     Player* p = GameObjectManager::getInstance().activePlayer();
-    if ((p && p->loginday > 0) || !ActivityManager::instance().doAction(ActivityManager::HORSE_RACE))
+    if ((p && p->loginday > 0) ||
+        !ActivityManager::instance().doAction(ActivityManager::HORSE_RACE))
         screens().openHorseRace();
     if (step) services().help().stopHelp();
 }
