@@ -4,7 +4,7 @@
 // the gateway, a ticket is
 // bought for 5 points, a race runs on the program's frame clock to the
 // gateway's rank, and the result box (library "horse_race") closes back to
-// a new choice.
+// a new choice. An activity screen whose library does not load closes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,8 @@
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/ConfirmPopup.h"
 #include "game/view/popup/PopupManager.h"
+#include "game/view/popup/PopupPriorities.h"
+#include "game/view/popup/activity/ActivityBasePopup.h"
 #include "game/view/popup/horserace/HorseRacingPopup.h"
 #include "game/view/popup/horserace/HorseRewardPopup.h"
 #include "runtime/Runtime.h"
@@ -39,6 +41,18 @@ std::shared_ptr<T> shown() {
     return open.empty() ? nullptr : std::dynamic_pointer_cast<T>(open.back());
 }
 
+// An activity screen whose library the gateway does not have.
+class MissingLibraryPopup : public ActivityBasePopup {
+    friend class Popup;
+
+public:
+    int constructed = 0;
+
+protected:
+    MissingLibraryPopup() : ActivityBasePopup(300, 200, "no_such_library", "dvk.gameUI.NoSuch") {}
+    void construct() override { ++constructed; }
+};
+
 int tickets() {
     return GameObjectManager::getInstance().horseRaceInfo["horse_tickets"].toInt32();
 }
@@ -50,6 +64,7 @@ TEST(ProgramActivities, TheHudsRaceEntryOpensTheRaceWithItsArtFromTheGateway) {
     ProgramParts* running = nullptr;
     std::shared_ptr<HorseRacingPopup> race;
     int pointsBefore = 0;
+    std::shared_ptr<MissingLibraryPopup> missing;
     program.onStartupComplete = [&](ProgramParts& parts) {
         running = &parts;
         // The start-up started the sequencer with nothing listed.
@@ -127,6 +142,17 @@ TEST(ProgramActivities, TheHudsRaceEntryOpensTheRaceWithItsArtFromTheGateway) {
                    [&] {
                        EXPECT_EQ(race->selectedHorse(), 3);
                        EXPECT_EQ(shown<HorseRacingPopup>(), race);
+                       // A library that does not load closes its screen.
+                       missing = Popup::create<MissingLibraryPopup>();
+                       PopupManager::instance().addPopup(missing, true, {},
+                                                         PopupPriorities::IMMEDIATE);
+                       EXPECT_TRUE(PopupManager::instance().holds(missing.get()));
+                   });
+        steps.then([&] { return !PopupManager::instance().holds(missing.get()); },
+                   [&] {
+                       EXPECT_FALSE(missing->built());
+                       EXPECT_EQ(missing->constructed, 0);
+                       EXPECT_EQ(shown<HorseRacingPopup>(), race) << "the race screen stays";
                        Runtime::loop().quit(DvkProgram::EXIT_OK);
                    });
         steps.start();
@@ -137,6 +163,7 @@ TEST(ProgramActivities, TheHudsRaceEntryOpensTheRaceWithItsArtFromTheGateway) {
     EXPECT_EQ(status, DvkProgram::EXIT_OK);
     EXPECT_TRUE(steps.finished()) << "stopped before step " << steps.reached();
     race.reset();
+    missing.reset();
     fs::remove_all(root);
 }
 
