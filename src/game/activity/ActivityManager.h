@@ -47,7 +47,8 @@ public:
 
     void setScreens(Screens screens) { screens_ = std::move(screens); }
 
-    // Appends an entry; `register` of one of the named routines below.
+    // Appends an entry with its own routine, or one of the named routines
+    // below by its name (an unknown name is logged and not listed).
     void addEntry(std::string actName, std::function<void()> startFunction);
     void addActivity(const std::string& actName);
 

@@ -47,8 +47,8 @@ public:
     }
     std::function<void()> onCloseGiftBag;
 
-    // The activity sequencer's finish reports (the sequencer is made by the
-    // program, above this layer).
+    // The activity sequencer's finish reports (the program connects the
+    // sequencer, whose library builds on the popups').
     void finishActivity(const std::string& activity) override {
         if (onFinishActivity) onFinishActivity(activity);
     }
