@@ -14,7 +14,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-noto-cjk xvfb xauth
   clang libclang-rt-dev
 
 )

@@ -225,6 +225,33 @@ json vipBeginnerPopup() {
     return stillClip(std::move(c));
 }
 
+// 711 by 590: the promotion welcome screen. A gift chest under the title,
+// the points won on a gem plate ("moneyPanel" with "pointsText" over it)
+// and the reward button below.
+json promotionPopup() {
+    json c = json::array();
+    popupFace(711, 590, c);
+    c.push_back(roundRect(180, 90, 351, 260, 24, 0xfff6dc, 2, 0xb08a50));
+    c.push_back(gradientRoundRect(265, 190, 180, 120, 14, 0xd0643a, 0x8a2a10, 3, 0x4a1406));
+    c.push_back(gradientRoundRect(255, 160, 200, 44, 12, 0xe07a4a, 0xa03a1a, 3, 0x4a1406));
+    c.push_back(roundRect(343, 160, 24, 150, 4, 0xf0c040, 1, 0x8a6a10));
+    c.push_back(circle(355, 150, 22, 0xf0c040, 2, 0x8a6a10));
+    c.push_back(symbol("dvk.gameUI.PromotionMoneyPanel", "moneyPanel", 245, 380));
+    c.push_back(label("pointsText", 305, 392, 150, 22, 0xffffff, "left", true));
+    c.push_back(symbol("dvk.gameUI.DailyLoginClaimButton", "RewardBtn", 295, 480));
+    return stillClip(std::move(c));
+}
+
+// 220 by 56: the gem plate behind the points won.
+json promotionMoneyPanel() {
+    json c = json::array();
+    c.push_back(gradientRoundRect(0, 0, 220, 56, 28, 0x6a4ab0, 0x34206a, 2, 0x1a1040));
+    c.push_back(polygon(json::array({json::array({22, 28}), json::array({36, 12}),
+                                     json::array({50, 28}), json::array({36, 46})}),
+                        0x8adcff, 2, 0x2a6a9a));
+    return stillClip(std::move(c));
+}
+
 }  // namespace
 
 void addGiftBagBitmaps(AtlasPage& page, json& symbols) {
@@ -277,6 +304,8 @@ void addActivityArt(json& symbols) {
     symbols["dvk.gameUI.VIPRewardSlot"] =
         stillClip(json::array({roundRect(0, 0, 32, 32, 6, 0xfaf0d8, 1, 0xc0a070)}));
     symbols["dvk.gameUI.VIPBeginnerPopup"] = vipBeginnerPopup();
+    symbols["dvk.gameUI.PromotionPopup"] = promotionPopup();
+    symbols["dvk.gameUI.PromotionMoneyPanel"] = promotionMoneyPanel();
     if (!symbols.contains("dvk.gameUI.ToolTip_OtherBuilding"))
         symbols["dvk.gameUI.ToolTip_OtherBuilding"] = otherBuildingTip();
 }

@@ -15,6 +15,7 @@
 #include "EntityArt.h"
 #include "HarvestArt.h"
 #include "HorseRaceArt.h"
+#include "ActivityRankArt.h"
 #include "IconArt.h"
 #include "MapArt.h"
 #include "PictureArt.h"
@@ -99,6 +100,11 @@ int main(int argc, char** argv) {
         }
         if (!dvk::artgen::writeHorseRaceArt(argv[1])) {
             std::fprintf(stderr, "dvk_artgen: cannot write the horse race art into %s\n", argv[1]);
+            return 1;
+        }
+        if (!dvk::artgen::writeActivityRankArt(argv[1])) {
+            std::fprintf(stderr, "dvk_artgen: cannot write the ranking notice art into %s\n",
+                         argv[1]);
             return 1;
         }
     } catch (const std::exception& e) {

@@ -200,6 +200,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectMapInput();
     connectEffectKit();
     connectCampaign(setup.width, setup.height);
+    connectActivities();
 
     // The shell loads the start files and hands them to the root.
     shell =

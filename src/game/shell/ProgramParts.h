@@ -111,6 +111,8 @@ public:
     void connectTutorialPointers();
     // The quest screens, the banner, the level-up effect and the arena notice.
     void connectQuestScreens();
+    // The activity sequencer and its screens.
+    void connectActivities();
     void disconnectQuestScreens();
 
     // First: the run's single instances live in it, and it outlives the

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "game/business/GambleCommand.h"
 #include "game/control/gui/GuiController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/services/GameServices.h"
 #include "game/shell/ProgramParts.h"
 #include "game/standins/StandInScreens.h"
 #include "game/view/popup/battle/ArenaPopup.h"
+#include "game/view/popup/horserace/HorseRacingPopup.h"
 #include "game/view/popup/CleanTimeQueuePopup.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/EquipmentPopup.h"
@@ -21,6 +23,7 @@
 #include "game/view/popup/PopupPriorities.h"
 #include "game/view/popup/TrainingPopup.h"
 #include "game/view/popup/UnlockPetPopup.h"
+#include "game/view/popup/activity/ActivityRankPopup.h"
 #include "game/view/popup/activity/DailyLoginPopup.h"
 #include "game/view/popup/activity/DailyLoginReward.h"
 #include "game/view/popup/battle/ArenaPopup.h"
@@ -69,12 +72,20 @@ void ProgramScreens::openCleanTimeQueue(std::int32_t queueId, const std::string&
     }
 }
 
+// The race screen shows the tickets and rewards of the race state the server
+// sent last; a run that has not read it yet (the sequencer's "get" did not
+// run) asks for it first. The screen's art comes from its library at the
+// gateway.
 void ProgramScreens::openHorseRace() {
-    standIns_.open(S::HORSE_RACE, "openHorseRace");
+    if (GameObjectManager::getInstance().horseRaceInfo.has("reward_ids"))
+        return HorseRacingPopup::open();
+    std::make_shared<HorseRacingCommand>("get", [](const Value& reply) {
+        HorseRacingPopup::open(reply);
+    })->execute();
 }
 
 void ProgramScreens::openActivityRank() {
-    standIns_.open(S::ACTIVITY_RANK, "openActivityRank");
+    ActivityRankPopup::open();
 }
 
 void ProgramScreens::openVipPrivilege() {

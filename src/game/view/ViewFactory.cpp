@@ -26,7 +26,7 @@ ViewFactory::~ViewFactory() {
     pending_.clear();
 }
 
-void ViewFactory::init(const std::string& url) {
+void ViewFactory::init(const std::string& url, std::function<void(bool)> done) {
     std::string cleaned = url;
     if (auto cr = cleaned.find('\r'); cr != std::string::npos) cleaned.erase(cr, 1);
     auto item = std::make_shared<TavroLoadSwf>(cleaned, LIBRARY_PRIORITY);
@@ -37,18 +37,21 @@ void ViewFactory::init(const std::string& url) {
     auto entry = std::make_unique<Pending>();
     Pending* raw = entry.get();
     entry->item = item;
-    entry->hooks += item->listen(TavroLoadEvent::LOAD_COMPLETE, [this, raw](Event&) {
-        LoadItemPtr done = raw->item;
+    entry->hooks += item->listen(TavroLoadEvent::LOAD_COMPLETE, [this, raw, done](Event&) {
+        LoadItemPtr finished = raw->item;
         dispatchEvent(Event(VIEWFACTORY_INITED));
-        loaded_ = done;
+        loaded_ = finished;
         forget(raw);
+        if (done) done(true);
     });
-    entry->hooks += item->listen(TavroLoadErrorEvent::LOAD_ERROR, [this, raw, cleaned](Event&) {
-        LoadItemPtr failed = raw->item;
-        log::error("ViewFactory: the library " + cleaned + " did not load");
-        dispatchEvent(Event(VIEWFACTORY_FAILED));
-        forget(raw);
-    });
+    entry->hooks +=
+        item->listen(TavroLoadErrorEvent::LOAD_ERROR, [this, raw, cleaned, done](Event&) {
+            LoadItemPtr failed = raw->item;
+            log::error("ViewFactory: the library " + cleaned + " did not load");
+            dispatchEvent(Event(VIEWFACTORY_FAILED));
+            forget(raw);
+            if (done) done(false);
+        });
     pending_.push_back(std::move(entry));
     loader_.load(item);
 }

@@ -5,6 +5,7 @@
 // the loader keeps no cache. init() loads one extra library into the class
 // space and says how it went; each call loads and tells on its own.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,8 @@ public:
     explicit ViewFactory(ITavroLoadService& loader) : loader_(loader) {}
     ~ViewFactory() override;
 
-    void init(const std::string& url);
+    // `done` (optional) hears how this one load went, after the event.
+    void init(const std::string& url, std::function<void(bool loaded)> done = nullptr);
     ClassDefinition getViewClass(const std::string& name) const;
     DisplayObjectPtr getViewInstance(const std::string& name) const;
 

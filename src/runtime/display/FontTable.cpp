@@ -31,6 +31,18 @@ std::map<std::string, SystemFont>& table() {
         {"courier new", {"DejaVu Sans Mono", false}},
         {"courier", {"DejaVu Sans Mono", false}},
         {"_typewriter", {"DejaVu Sans Mono", false}},
+        // The Chinese families of the texts; the sans families above fall
+        // back to the same font for the characters they lack.
+        {"simsun", {"Noto Serif CJK SC", false}},
+        {"宋体", {"Noto Serif CJK SC", false}},
+        {"nsimsun", {"Noto Serif CJK SC", false}},
+        {"simhei", {"Noto Sans CJK SC", false}},
+        {"黑体", {"Noto Sans CJK SC", false}},
+        {"microsoft yahei", {"Noto Sans CJK SC", false}},
+        {"微软雅黑", {"Noto Sans CJK SC", false}},
+        {"pmingliu", {"Noto Serif CJK TC", false}},
+        {"新細明體", {"Noto Serif CJK TC", false}},
+        {"microsoft jhenghei", {"Noto Sans CJK TC", false}},
     };
     return t;
 }

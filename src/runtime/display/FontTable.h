@@ -1,7 +1,9 @@
 #pragma once
 // The one table from the game's font families onto the system's fonts
-// (DejaVu, found through fontconfig). Names match without case; unknown
-// families fall back to the sans family.
+// (DejaVu, and Noto CJK for the Chinese families, found through
+// fontconfig, which also supplies the CJK characters a DejaVu family
+// lacks). Names match without case; unknown families fall back to the sans
+// family.
 
 #include <string>
 #include <string_view>

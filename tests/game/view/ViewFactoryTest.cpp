@@ -74,6 +74,23 @@ TEST_F(ViewFactoryTest, InitLoadsALibraryOutsideTheCacheAndSaysHowItWent) {
     EXPECT_EQ(factory.loader(), loader.items[0]);
 }
 
+TEST_F(ViewFactoryTest, EachInitHearsHowItsOwnLoadWent) {
+    test::FakeLoadService loader;
+    ViewFactory factory(loader);
+    std::vector<std::string> heard;
+    factory.init("/assets/a.anim", [&](bool ok) { heard.push_back(ok ? "a loaded" : "a failed"); });
+    factory.init("/assets/b.anim", [&](bool ok) { heard.push_back(ok ? "b loaded" : "b failed"); });
+    factory.init("/assets/c.anim");
+    ASSERT_EQ(loader.items.size(), 3u);
+    // The second ends first: only its own caller hears of it.
+    test::FakeLoadService::fail(loader.items[1]);
+    EXPECT_EQ(heard, std::vector<std::string>{"b failed"});
+    loader.items[2]->setData(LoadData::ofText("x"));
+    loader.items[0]->setData(LoadData::ofText("x"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"b failed", "a loaded"}));
+    EXPECT_EQ(factory.pendingCount(), 0u);
+}
+
 // A load service that holds its items only weakly, as one that has handed
 // them to a transfer may: the factory itself keeps what it asked for.
 struct WeakLoadService : test::FakeLoadService {

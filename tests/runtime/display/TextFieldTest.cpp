@@ -159,6 +159,10 @@ TEST(TextField, FontTableMapsGameFamilies) {
     EXPECT_TRUE(FontTable::lookup("Futura Bold").bold);
     EXPECT_EQ(FontTable::lookup("times new roman").family, "DejaVu Serif");
     EXPECT_EQ(FontTable::lookup("NoSuchFont").family, "DejaVu Sans");
+    // The Chinese families draw with the CJK fonts.
+    EXPECT_EQ(FontTable::lookup("SimSun").family, "Noto Serif CJK SC");
+    EXPECT_EQ(FontTable::lookup("微软雅黑").family, "Noto Sans CJK SC");
+    EXPECT_EQ(FontTable::lookup("PMingLiU").family, "Noto Serif CJK TC");
     FontTable::map("MyTitle", {"DejaVu Sans Mono", false});
     EXPECT_EQ(FontTable::lookup("mytitle").family, "DejaVu Sans Mono");
     // A monospace mapping changes the metrics: 'i' as wide as 'W'.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 
+#include "game/activity/ActivityManager.h"
 #include "game/business/GambleCommand.h"
 #include "game/control/gui/GuiController.h"
 #include "game/model/player/GameObjectManager.h"
@@ -92,8 +93,12 @@ void GUI::onGiftsClick() {
 void GUI::onHorseRaceClick() {
     const auto step = services().help().currentStepId();
     if (step && std::to_string(*step).rfind("901", 0) == 0) return;
-    // No activity manager takes the race over, so the screen opens.
-    screens().openHorseRace();
+    // A player with login days, or a sequencer that has no race entry to
+    // run, gets the screen at once.
+    Player* p = GameObjectManager::getInstance().activePlayer();
+    if ((p && p->loginday > 0) ||
+        !ActivityManager::instance().doAction(ActivityManager::HORSE_RACE))
+        screens().openHorseRace();
     if (step) services().help().stopHelp();
 }
 

@@ -42,10 +42,22 @@ GeneralPopup::GeneralPopup(Art art, double w, double h, const std::string& class
       useCloseBtn_(useCloseBtn),
       isBitmap_(isBitmap) {}
 
+GeneralPopup::GeneralPopup(double w, double h, const std::string& className, LaterArt,
+                           bool useCloseBtn)
+    : GeneralPopup(Art{}, w, h, className, false, useCloseBtn, false) {}
+
 void GeneralPopup::finishConstruction() {
     Popup::finishConstruction();
     setUseDefaultBackground(useDefaultBg_);
-    if (isBitmap_) return;
+    if (isBitmap_ || !_currentlyMC) return;
+    addChild(_currentlyMC);
+    if (useCloseBtn_) registerCloseBtn();
+}
+
+void GeneralPopup::attachArt(ClipPtr clip) {
+    _currentlyMC = std::move(clip);
+    _currentlyMC->gotoAndStop(1);
+    _currentlyMC->setCacheAsBitmap(true);
     addChild(_currentlyMC);
     if (useCloseBtn_) registerCloseBtn();
 }

@@ -33,7 +33,15 @@ protected:
     // A width or height of 0 or less means the art's own.
     GeneralPopup(double w, double h, const std::string& className, bool useDefaultBg = false,
                  bool useCloseBtn = true, bool isBitmap = false);
+    // Art that comes later (a library still loading): nothing is shown until
+    // attachArt gives the clip.
+    struct LaterArt {};
+    GeneralPopup(double w, double h, const std::string& className, LaterArt,
+                 bool useCloseBtn = true);
     void finishConstruction() override;
+    // Puts the art in as the constructor would have (first frame, cached,
+    // its close button registered).
+    void attachArt(ClipPtr clip);
 
     // A transparent area over the bitmap that answers clicks.
     void addBitmapClick(const Bitmap& bitmap, std::function<void()> onClick);

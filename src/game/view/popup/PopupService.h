@@ -47,6 +47,18 @@ public:
     }
     std::function<void()> onCloseGiftBag;
 
+    // The activity sequencer's finish reports (the program connects the
+    // sequencer, whose library builds on the popups').
+    void finishActivity(const std::string& activity) override {
+        if (onFinishActivity) onFinishActivity(activity);
+    }
+    std::function<void(const std::string&)> onFinishActivity;
+    // The promotion welcome screen of a granted reward.
+    void queuePromotion(const Value& res) override {
+        if (onQueuePromotion) onQueuePromotion(res);
+    }
+    std::function<void(const Value&)> onQueuePromotion;
+
     // The arena rank notice, which the program's quest wiring builds.
     void queueArenaRankReward(const Value& userArenaReward) override {
         if (arenaRankReward_) arenaRankReward_(userArenaReward);

@@ -47,13 +47,12 @@ void HorseRacingPopup::open(const Value& data) {
 }
 
 HorseRacingPopup::HorseRacingPopup(Value data)
-    : GeneralPopup(WIDTH, HEIGHT, ART), data_(std::move(data)) {
+    : ActivityBasePopup(WIDTH, HEIGHT, LIBRARY, ART), data_(std::move(data)) {
     const Player* player = GameObjectManager::getInstance().activePlayer();
     loginDay_ = data_.has("loginday") ? data_["loginday"].toInt32() : player ? player->loginday : 0;
 }
 
-void HorseRacingPopup::finishConstruction() {
-    GeneralPopup::finishConstruction();
+void HorseRacingPopup::construct() {
     titleText().setText(txt("HorseRaceTitle"));
     std::weak_ptr<DisplayObject> self = ptr();
     for (int n = 1; n <= horserace::kHorses; ++n) {
@@ -108,7 +107,7 @@ void HorseRacingPopup::finishConstruction() {
 }
 
 std::string HorseRacingPopup::countText() const {
-    auto count = _currentlyMC->getChild<TextField>("count");
+    auto count = _currentlyMC ? _currentlyMC->getChild<TextField>("count") : nullptr;
     return count ? count->text() : "";
 }
 
@@ -138,7 +137,7 @@ void HorseRacingPopup::fillRewardCells() {
 }
 
 void HorseRacingPopup::selectHorse(int n) {
-    if (n < 1 || n > horserace::kHorses) return;
+    if (!built() || n < 1 || n > horserace::kHorses) return;
     selected_ = n;
     for (int k = 1; k <= horserace::kHorses; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
@@ -154,12 +153,12 @@ void HorseRacingPopup::showButtons(bool shown) {
 }
 
 void HorseRacingPopup::onStart() {
-    if (racing_) return;
+    if (!built() || racing_) return;
     if (tickets() < 1) {
         if (services().analytics().snsId() == "qq_pengyou") {
             ConfirmRequest box;
             box.message = "您的马票不够";
-            services().popups().showConfirm(std::move(box));
+            services().popups().showConfirm(std::move(box), true, IPopupService::IMMEDIATE);
             return;
         }
         ConfirmRequest ask;
@@ -168,7 +167,8 @@ void HorseRacingPopup::onStart() {
         ask.onOk = [this, self] {
             if (auto keep = self.lock()) buyTicket();
         };
-        services().popups().showConfirm(std::move(ask));
+        // Over the race screen, not queued behind it.
+        services().popups().showConfirm(std::move(ask), true, IPopupService::IMMEDIATE);
         return;
     }
     showButtons(false);
@@ -202,6 +202,7 @@ void HorseRacingPopup::buyTicket() {
 }
 
 void HorseRacingPopup::onRaceReply(const Value& reply) {
+    if (!built()) return;
     rank_ = horserace::playerRankOf(reply["time"]);
     const horserace::OtherRanks others = horserace::otherRanksOf(reply["need_num"], rank_);
     reward_ = reply["reward"];
@@ -262,6 +263,7 @@ void HorseRacingPopup::applyKeptReward() {
 }
 
 void HorseRacingPopup::reset() {
+    if (!built()) return;
     track_.reset();
     placeHorses();
     fillRewardCells();
@@ -279,7 +281,7 @@ void HorseRacingPopup::dispose() {
         racing_ = false;
         applyKeptReward();
     }
-    GeneralPopup::dispose();
+    ActivityBasePopup::dispose();
 }
 
 }  // namespace dvk

@@ -12,14 +12,14 @@
 #include <memory>
 #include <string>
 
-#include "game/view/popup/GeneralPopup.h"
+#include "game/view/popup/activity/ActivityBasePopup.h"
 #include "game/view/popup/horserace/HorseRaceTrack.h"
 #include "runtime/EventDispatcher.h"
 #include "runtime/Value.h"
 
 namespace dvk {
 
-class HorseRacingPopup : public GeneralPopup {
+class HorseRacingPopup : public ActivityBasePopup {
     friend class Popup;
 
 public:
@@ -53,7 +53,7 @@ public:
 
 protected:
     explicit HorseRacingPopup(Value data);
-    void finishConstruction() override;
+    void construct() override;
 
 private:
     void fillRewardCells();

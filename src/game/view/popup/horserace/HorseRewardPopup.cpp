@@ -46,7 +46,7 @@ DisplayObjectPtr fillHorseRewardCell(const ClipPtr& cell, const std::string& rew
 }
 
 HorseRewardPopup::HorseRewardPopup(std::function<void()> callback, int rank, std::string ids)
-    : GeneralPopup(WIDTH, HEIGHT, ART),
+    : ActivityBasePopup(WIDTH, HEIGHT, LIBRARY, ART),
       callback_(std::move(callback)),
       rank_(rank),
       ids_(std::move(ids)) {
@@ -56,8 +56,7 @@ HorseRewardPopup::HorseRewardPopup(std::function<void()> callback, int rank, std
     rewardId_ = list[static_cast<std::size_t>(std::clamp(rank_ - 1, 0, last))];
 }
 
-void HorseRewardPopup::finishConstruction() {
-    GeneralPopup::finishConstruction();
+void HorseRewardPopup::construct() {
     titleText().setText(AppConfig::text.getText("reward"));
     ok_ = artChild<Clip>("ok");
     std::weak_ptr<DisplayObject> self = ptr();

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "game/view/popup/GeneralPopup.h"
+#include "game/view/popup/activity/ActivityBasePopup.h"
 
 namespace dvk {
 
-class HorseRewardPopup : public GeneralPopup {
+class HorseRewardPopup : public ActivityBasePopup {
     friend class Popup;
 
 public:
@@ -25,7 +25,7 @@ public:
 
 protected:
     HorseRewardPopup(std::function<void()> callback, int rank, std::string ids);
-    void finishConstruction() override;
+    void construct() override;
     void clickToClose() override;
 
 private:

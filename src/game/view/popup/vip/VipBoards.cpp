@@ -90,10 +90,9 @@ void VIPPrivilegePopup::open() {
     openBoard<VIPPrivilegePopup>("VIP privilege board");
 }
 
-VIPPrivilegePopup::VIPPrivilegePopup() : GeneralPopup(0, 0, ART) {}
+VIPPrivilegePopup::VIPPrivilegePopup() : ActivityBasePopup(WIDTH, HEIGHT, LIBRARY, ART) {}
 
-void VIPPrivilegePopup::finishConstruction() {
-    GeneralPopup::finishConstruction();
+void VIPPrivilegePopup::construct() {
     button_ = artChild<Clip>("btn3");
     titleText().setText(txt("viptoop19"));
     setText(_currentlyMC, "desText", txt("viptoop3"));
@@ -142,6 +141,7 @@ void VIPPrivilegePopup::finishConstruction() {
 }
 
 void VIPPrivilegePopup::claim() {
+    if (!built()) return;
     onClickClose();
     if (!vipboards::isVip()) return;
     std::make_shared<DailyLoginCommand>("vipdaily", 0, confirmClaim)->execute();
@@ -157,10 +157,9 @@ void VIPBeginnerPopup::open() {
     openBoard<VIPBeginnerPopup>("VIP beginner board");
 }
 
-VIPBeginnerPopup::VIPBeginnerPopup() : GeneralPopup(0, 0, ART) {}
+VIPBeginnerPopup::VIPBeginnerPopup() : ActivityBasePopup(WIDTH, HEIGHT, LIBRARY, ART) {}
 
-void VIPBeginnerPopup::finishConstruction() {
-    GeneralPopup::finishConstruction();
+void VIPBeginnerPopup::construct() {
     button_ = artChild<Clip>("btn1");
     std::weak_ptr<DisplayObject> self = ptr();
     GameSkinButtonManager::getInstance().registerButton(
@@ -203,6 +202,7 @@ void VIPBeginnerPopup::finishConstruction() {
 }
 
 void VIPBeginnerPopup::claim() {
+    if (!built()) return;
     onClickClose();
     if (!vipboards::isVip()) return;
     std::make_shared<DailyLoginCommand>("vipbegginer", 0, [](const Value& reply) {

@@ -6,13 +6,16 @@
 // board with its button. A claim closes the board and sends the act; the
 // confirming message (and, for the beginner bag, the icon's removal) waits
 // for the success reply, so a refused claim never reads as a success.
+// Both are activity screens of the library "vip" without a symbol of their
+// own: they build the library's symbol named after their class, which the
+// main UI art also carries, so they open at once.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/view/popup/GeneralPopup.h"
+#include "game/view/popup/activity/ActivityBasePopup.h"
 #include "runtime/Value.h"
 
 namespace dvk {
@@ -28,11 +31,13 @@ std::string entryName(const std::string& entry);
 bool isVip();
 }  // namespace vipboards
 
-class VIPPrivilegePopup : public GeneralPopup {
+class VIPPrivilegePopup : public ActivityBasePopup {
     friend class Popup;
 
 public:
     static constexpr const char* ART = "dvk.gameUI.VIPPrivilegePopup";
+    static constexpr const char* LIBRARY = "vip";
+    static constexpr double WIDTH = 530, HEIGHT = 485;
     static constexpr std::int32_t YEARLY_BAG = 99;
     static void open();
     void claim();
@@ -41,18 +46,20 @@ public:
 
 protected:
     VIPPrivilegePopup();
-    void finishConstruction() override;
+    void construct() override;
 
 private:
     ClipPtr button_;
     std::vector<std::shared_ptr<VipRewardPanel>> panels_;
 };
 
-class VIPBeginnerPopup : public GeneralPopup {
+class VIPBeginnerPopup : public ActivityBasePopup {
     friend class Popup;
 
 public:
     static constexpr const char* ART = "dvk.gameUI.VIPBeginnerPopup";
+    static constexpr const char* LIBRARY = "vip";
+    static constexpr double WIDTH = 530, HEIGHT = 485;
     static constexpr std::int32_t BEGINNER_BAG = 100;
     static constexpr double ICON_SIDE = 85;
     // Hides the HUD's icon registered under a name (set by the program).
@@ -63,7 +70,7 @@ public:
 
 protected:
     VIPBeginnerPopup();
-    void finishConstruction() override;
+    void construct() override;
 
 private:
     ClipPtr button_;
