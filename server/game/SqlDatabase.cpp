@@ -11,6 +11,9 @@ SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : db_(db) {
         throw SqlError(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
 }
 
+SqlStatement::SqlStatement(sqlite3* db, sqlite3_stmt* prepared, SqlDatabase* checkedBy)
+    : db_(db), stmt_(prepared), checkedBy_(checkedBy) {}
+
 SqlStatement::SqlStatement(SqlDatabase& db, const std::string& sql)
     : db_(db.handle()), owner_(&db) {
     stmt_ = db.takeStatement(sql, sql_);
@@ -71,10 +74,15 @@ SqlStatement& SqlStatement::bindAll(const std::vector<SqlValue>& values) {
 }
 
 bool SqlStatement::step() {
+    SqlDatabase* checker = owner_ ? owner_ : checkedBy_;
+    if (checker && checker->queryOnly_ && !sqlite3_stmt_readonly(stmt_)) {
+        checker->writeRefused_ = true;
+        throw SqlError("SQL step failed: a write while the database is read only");
+    }
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    if (rc == SQLITE_READONLY && owner_ && owner_->queryOnly_) owner_->writeRefused_ = true;
+    if (rc == SQLITE_READONLY && checker && checker->queryOnly_) checker->writeRefused_ = true;
     throw SqlError(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
 }
 
@@ -114,14 +122,38 @@ SqlDatabase::~SqlDatabase() {
     sqlite3_close(db_);
 }
 
+// Checked by the statements themselves rather than by SQLite's query_only
+// flag: changing a flag expires every prepared statement of the connection,
+// so each use of a kept statement would compile it again.
 void SqlDatabase::setQueryOnly(bool on) {
     if (on == queryOnly_) return;
-    SqlStatement(*this, on ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0").step();
     queryOnly_ = on;
     writeRefused_ = false;
 }
 
+void SqlDatabase::runKept(const char* sql) {
+    SqlStatement st(*this, sql);
+    while (st.step()) {
+    }
+}
+
 void SqlDatabase::exec(const std::string& sql) {
+    if (queryOnly_) {
+        // statement by statement, so that a write is refused before it runs
+        const char* rest = sql.c_str();
+        while (rest && *rest) {
+            sqlite3_stmt* stmt = nullptr;
+            const char* tail = nullptr;
+            if (sqlite3_prepare_v2(db_, rest, -1, &stmt, &tail) != SQLITE_OK)
+                throw SqlError(std::string("SQL failed: ") + sqlite3_errmsg(db_));
+            rest = tail;
+            if (!stmt) continue;  // blanks or a comment
+            SqlStatement owned(db_, stmt, this);
+            while (owned.step()) {
+            }
+        }
+        return;
+    }
     char* err = nullptr;
     int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
     if (rc == SQLITE_READONLY && queryOnly_) writeRefused_ = true;
@@ -159,20 +191,26 @@ std::int64_t SqlDatabase::lastInsertId() const {
 
 SqlTransaction::SqlTransaction(SqlDatabase& db, Kind kind)
     : db_(db), nested_(sqlite3_get_autocommit(db.handle()) == 0) {
-    db_.exec(nested_ ? "SAVEPOINT step" : kind == Kind::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
+    // kept statements: a command's two transaction statements are compiled once
+    db_.runKept(nested_ ? "SAVEPOINT step" : kind == Kind::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
 }
 
 SqlTransaction::~SqlTransaction() {
     if (done_) return;
     try {
-        db_.exec(nested_ ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK");
+        if (nested_) {
+            db_.runKept("ROLLBACK TO step");
+            db_.runKept("RELEASE step");
+        } else {
+            db_.runKept("ROLLBACK");
+        }
     } catch (const SqlError& e) {
         log::error(e.what());
     }
 }
 
 void SqlTransaction::commit() {
-    db_.exec(nested_ ? "RELEASE step" : "COMMIT");
+    db_.runKept(nested_ ? "RELEASE step" : "COMMIT");
     done_ = true;
 }
 

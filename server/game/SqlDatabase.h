@@ -31,6 +31,9 @@ class SqlStatement {
 public:
     SqlStatement(sqlite3* db, const std::string& sql);
     SqlStatement(SqlDatabase& db, const std::string& sql);
+    // Takes a statement prepared elsewhere, finalized with this one; while
+    // `checkedBy` is read only, a write is refused.
+    SqlStatement(sqlite3* db, sqlite3_stmt* prepared, SqlDatabase* checkedBy);
     ~SqlStatement();
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
@@ -49,6 +52,7 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     SqlDatabase* owner_ = nullptr;  // takes the statement back
+    SqlDatabase* checkedBy_ = nullptr;
     const std::string* sql_ = nullptr;
 };
 
@@ -64,6 +68,8 @@ public:
     SqlDatabase& operator=(const SqlDatabase&) = delete;
 
     void exec(const std::string& sql);  // fixed SQL only (schema, transactions)
+    // Runs one fixed statement, kept for its next use.
+    void runKept(const char* sql);
     // Runs a statement with bound values; returns the number of changed rows.
     int run(const std::string& sql, const std::vector<SqlValue>& values = {});
     std::int64_t lastInsertId() const;
