@@ -112,6 +112,8 @@ public:
     // The quest screens, the banner, the level-up effect and the arena notice.
     void connectQuestScreens();
     void disconnectQuestScreens();
+    // The gamble screen and its exchange (ProgramGamble.cpp).
+    void connectGamble();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.

@@ -47,6 +47,16 @@ public:
     }
     std::function<void()> onCloseGiftBag;
 
+    // The gamble screens' redraws after a draw or an exchange (the screens
+    // are made by the program, above this layer).
+    void updataGamble() override {
+        if (onUpdataGamble) onUpdataGamble();
+    }
+    void initGambleExchange() override {
+        if (onInitGambleExchange) onInitGambleExchange();
+    }
+    std::function<void()> onUpdataGamble, onInitGambleExchange;
+
     // The arena rank notice, which the program's quest wiring builds.
     void queueArenaRankReward(const Value& userArenaReward) override {
         if (arenaRankReward_) arenaRankReward_(userArenaReward);
