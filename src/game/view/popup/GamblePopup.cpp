@@ -93,8 +93,13 @@ void GamblePopup::finishConstruction() {
                 if (auto keep = self.lock()) draw(id);
             },
             "");
+        // Dark ink with a light rim reads over the pale panel and the token.
         auto gain = TextFieldFactory::getInstance().create(GameFontsEN().titleFontFamily(), 20,
-                                                           0xfff0a0, "center", 0, 0);
+                                                           0xb02a08, "center", 0, 0);
+        TextFormat bold = gain->format();
+        bold.bold = true;
+        gain->setFormat(bold);
+        TextFieldFactory::outlineText(*gain, 0xfff6dc);
         gain->setBoxSize(buttons_[index(id)]->width() + 120, 30);
         gain->setMouseEnabled(false);
         gain->setVisible(false);
@@ -163,8 +168,11 @@ void GamblePopup::showGain(int gambleId, std::int32_t gained) {
     Tween::killTweensOf(gain.get());
     gain->setText(text("sell_coin") + " " + std::to_string(gained) + " " +
                   text("gamble_" + std::to_string(gambleId)));
-    gain->setPosition(buttons_[i]->x() + (buttons_[i]->width() - gain->width()) / 2,
-                      PopupManager::instance().stageHeight() / 5);
+    // One fifth down the stage (the popup layer's units), in the screen's own.
+    double y = PopupManager::instance().stageHeight() / 5;
+    if (const DisplayContainer* layer = parent())
+        y = gain->parent()->globalToLocal(layer->localToGlobal({0, y})).y;
+    gain->setPosition(buttons_[i]->x() + (buttons_[i]->width() - gain->width()) / 2, y);
     gain->setAlpha(0.4);
     gain->setVisible(true);
     std::weak_ptr<GamblePopup> self = std::static_pointer_cast<GamblePopup>(shared_from_this());

@@ -178,7 +178,11 @@ TEST_F(Gamble, AGainRisesAsAMessageOnlyFromASeenCount) {
         if (c.message) {
             EXPECT_EQ(gain->text(), "Coins 2 gold tokens");
             EXPECT_EQ(screen.countText(1), "x3") << "the count waits for the message";
-            EXPECT_DOUBLE_EQ(gain->y(), PopupManager::instance().stageHeight() / 5);
+            // It starts one fifth down the stage and moves to the count.
+            EXPECT_NEAR(
+                gain->localToGlobal({0, 0}).y,
+                screen.parent()->localToGlobal({0, PopupManager::instance().stageHeight() / 5}).y,
+                0.5);
             frames(40);  // past the second of the move
             EXPECT_FALSE(gain->visible());
         }
@@ -338,6 +342,12 @@ TEST_F(Gamble, ThePictures) {
     openGamble();
     frames(3);
     EXPECT_TRUE(testing::matchesScreenshot(stage, "gamble/gamble_screen", o));
+    // Halfway through the gain's rise.
+    entry(1).reward_num += 2;
+    GamblePopup::instance()->updataGamble();
+    frames(16);
+    EXPECT_TRUE(testing::matchesScreenshot(stage, "gamble/gamble_gain", o));
+    frames(30);
     player->assignGambleExchange(Value::array(
         {offer(1, "981101", "1:10"), offer(2, "982101", "2:10"), offer(3, "985101", "2:20")}));
     own("985101");
