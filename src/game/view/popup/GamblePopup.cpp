@@ -1,5 +1,7 @@
 #include "game/view/popup/GamblePopup.h"
 
+#include <algorithm>
+
 #include "game/GameFontsEN.h"
 #include "game/business/GambleCommand.h"
 #include "game/model/Gamble.h"
@@ -122,7 +124,9 @@ bool GamblePopup::usable(int gambleId) const {
 
 std::optional<std::int32_t> GamblePopup::price(int gambleId) const {
     if (!usable(gambleId)) return std::nullopt;
-    return rows_[index(gambleId)]->playPrice(activePlayer()->getPlayerGambleById(gambleId)->times);
+    // A negative multiplier (a damaged reply) prices the draw at nothing, never below.
+    return std::max<std::int32_t>(
+        0, rows_[index(gambleId)]->playPrice(activePlayer()->getPlayerGambleById(gambleId)->times));
 }
 
 bool GamblePopup::drawEnabled(int gambleId) const {

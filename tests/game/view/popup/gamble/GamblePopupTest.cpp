@@ -97,6 +97,7 @@ TEST_F(Gamble, ThePriceIsTheMultiplierTimesTheCostCappedAndGuardsTheDraw) {
         {"one point short of the cap", 15, 19, "x20", false},
         {"short of the plain price", 3, 5, "x6", false},
         {"a product past 32 bits stays capped", 2000000000, 20, "x20", true},
+        {"a negative multiplier prices nothing", -3, 0, "x0", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
