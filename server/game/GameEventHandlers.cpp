@@ -1,6 +1,7 @@
 // Quests, events, the chance games, friend help and the tutorial step.
 
 #include <algorithm>
+#include <optional>
 
 #include "CampaignProgress.h"
 #include "GameContext.h"
@@ -346,6 +347,39 @@ GameResult GameService::promotion(Context&) {
     return r;
 }
 
+namespace {
+
+// A parameter that must be a whole number: nullopt for anything else.
+std::optional<std::int64_t> wholeNumber(const Value& v) {
+    if (!v.isNumber()) return std::nullopt;
+    const double d = v.toNumber();
+    if (!(d >= -2147483648.0 && d <= 2147483647.0) ||
+        d != static_cast<double>(static_cast<std::int64_t>(d)))
+        return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
+
+constexpr std::int64_t kInt32Max = 2147483647;
+
+}  // namespace
+
+// The exchange offers as the client reads them: every `GambleExchange` row
+// in id order, `status` 1 once the player owns the offered pet.
+Value GameService::gambleOffers(Context& c) {
+    Value offers = Value::array();
+    for (const RuleRow* row : rules_.rows("GambleExchange")) {
+        const std::string exchange = RuleData::attr(*row, "exchange");
+        const auto fields = splitAt(exchange, ':');
+        const bool owned =
+            fields.size() == 2 && store_.firstPetOfKind(c.player.gameuid, fields[1]).has_value();
+        offers.push(Value::object({{"id", num(RuleData::attrInt(*row, "id"))},
+                                   {"status", owned ? 1 : 0},
+                                   {"exchange", exchange},
+                                   {"cost", RuleData::attr(*row, "cost")}}));
+    }
+    return offers;
+}
+
 GameResult GameService::gamble(Context& c) {
     std::string act = c.text("act");
     Value gambles = store_.record(c.player.gameuid, "gamble", Value::array());
@@ -353,28 +387,71 @@ GameResult GameService::gamble(Context& c) {
     if (act == "getgamble") {
         r.data = Value::object({{"gamble", gambles}});
     } else if (act == "getexchage") {
-        r.data = Value::object({{"gamble", gambles}, {"gambleexchange", Value::array()}});
+        r.data = Value::object({{"gamble", gambles}, {"gambleexchange", gambleOffers(c)}});
     } else if (act == "gamble") {
+        // One draw of one gamble: `gambleids` holds exactly its id.
         const Value& ids = c.p["gambleids"];
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            std::string id = ids[i].toString();
-            for (std::size_t k = 0; k < gambles.size(); ++k) {
-                Value g = gambles[k];
-                if (g["gambleid"].toString() != id) continue;
-                std::int64_t times = g["times"].toInt32();
-                std::int64_t price = rules_.integer("Gamble", id, "cash_cost", 1) * times;
-                if (c.player.points < price)
-                    return GameResult::fail(kErrNotEnough, "Not enough points");
-                c.player.points -= price;
-                // The gateway's draw: one token per play, the price doubling.
-                g.set("reward_num", g["reward_num"].toInt32() + 1);
-                g.set("times", static_cast<int>(times * 2));
-            }
-        }
+        const auto id = ids.isArray() && ids.size() == 1 ? wholeNumber(ids[0]) : std::nullopt;
+        if (!id) return GameResult::fail(kErrBadRequest, "GambleGame gamble needs one gamble id");
+        const RuleRow* row = rules_.row("GambleGame", numText(*id));
+        std::size_t at = gambles.size();
+        for (std::size_t k = 0; k < gambles.size(); ++k)
+            if (gambles[k]["gambleid"].toString() == numText(*id)) at = k;
+        if (!row || at == gambles.size())
+            return GameResult::fail(kErrUnknownObject, "Unknown gamble " + numText(*id));
+        Value g = gambles[at];  // shared: changing it changes the list
+        const std::int64_t times = std::clamp<std::int64_t>(g["times"].toInt32(), 0, kInt32Max);
+        const std::int64_t price =
+            std::min(times * std::max<long long>(0, RuleData::attrInt(*row, "cash_cost")),
+                     std::max<long long>(0, RuleData::attrInt(*row, "max_cost")));
+        if (c.player.points < price) return GameResult::fail(kErrNotEnough, "Not enough points");
+        c.player.points -= price;
+        // The gateway's draw: the player's n-th draw (n = times) wins two
+        // tokens when (gameuid + n) mod 100 is below the row's `chance`,
+        // else one; the multiplier then counts one more.
+        const std::int64_t won =
+            (c.player.gameuid + times) % 100 < RuleData::attrInt(*row, "chance") ? 2 : 1;
+        g.set("reward_num",
+              num(std::min<std::int64_t>(std::max<std::int64_t>(0, g["reward_num"].toInt32()) + won,
+                                         kInt32Max)));
+        g.set("times", num(std::min(times + 1, kInt32Max)));
         store_.saveRecord(c.player.gameuid, "gamble", gambles);
         r.data = Value::object({{"gamble", gambles}, {"points", num(c.player.points)}});
     } else if (act == "exchange") {
-        return GameResult::fail(kErrUnknownObject, "Unknown exchange offer");
+        const auto id = wholeNumber(c.p["gambleexchangeid"]);
+        if (!id) return GameResult::fail(kErrBadRequest, "GambleGame exchange needs an offer id");
+        const RuleRow* row = rules_.row("GambleExchange", numText(*id));
+        if (!row)
+            return GameResult::fail(kErrUnknownObject, "Unknown exchange offer " + numText(*id));
+        const auto offered = splitAt(RuleData::attr(*row, "exchange"), ':');
+        const auto cost = splitAt(RuleData::attr(*row, "cost"), ':');
+        const std::int64_t count = cost.size() == 2 ? ruleInt(cost[1], -1) : -1;
+        std::size_t at = gambles.size();
+        for (std::size_t k = 0; k < gambles.size(); ++k)
+            if (cost.size() == 2 && gambles[k]["gambleid"].toString() == cost[0]) at = k;
+        if (offered.size() != 2 || offered[0] != "Pet" || !rules_.row("Pet", offered[1]) ||
+            count < 0 || at == gambles.size())
+            return GameResult::fail(kErrUnknownObject, "Exchange offer " + numText(*id) +
+                                                           " names no pet or token kind");
+        if (store_.firstPetOfKind(c.player.gameuid, offered[1]))
+            return GameResult::fail(kErrInvalidState, "Pet " + offered[1] + " received already");
+        Value g = gambles[at];  // shared: changing it changes the list
+        const std::int64_t held = g["reward_num"].toInt32();
+        if (held < count) return GameResult::fail(kErrNotEnough, "Not enough tokens");
+        g.set("reward_num", num(held - count));
+        store_.saveRecord(c.player.gameuid, "gamble", gambles);
+        ObjectRecord o;
+        o.gameuid = c.player.gameuid;
+        o.kind = "pet";
+        o.itemid = offered[1];
+        o.updatetime = c.now;
+        const std::int64_t dataid = store_.insertObject(o);
+        r.data = Value::object(
+            {{"gamble", gambles},
+             {"reward",
+              Value::object({{"Pet", Value::array({Value::object(
+                                         {{"dataid", num(dataid)}, {"itemid", o.itemid}})})}})},
+             {"gambleexchange", gambleOffers(c)}});
     } else {
         return GameResult::fail(kErrBadRequest, "Unknown act " + act);
     }

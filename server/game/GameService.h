@@ -167,6 +167,7 @@ private:
     Value payItemEntries(Context& c, const std::string& entries);
     GameResult promotion(Context& c);
     GameResult gamble(Context& c);
+    Value gambleOffers(Context& c);
     GameResult horseRacing(Context& c);
     GameResult help(Context& c);
     GameResult tutorial(Context& c);

@@ -7,6 +7,7 @@
 #include "ArenaArt.h"
 #include "RaidArt.h"
 #include "ActivityArt.h"
+#include "GambleArt.h"
 #include "QuestArt.h"
 #include "QuestSidebarArt.h"
 #include "AtlasPage.h"
@@ -158,6 +159,7 @@ bool writeUiArt(const std::string& dir) {
     addCampaignArt(s);
     addProduceArt(s);
     addActivityArt(s);
+    addGambleArt(s);
     addSoldierNoticeArt(s);
     AtlasPage activityPage("ui_1.png", 1024, 512);
     addGiftBagBitmaps(activityPage, s);

@@ -167,6 +167,7 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     connectEquipment();
     services.setPetEquipment(&petEquipment);
     connectScreens();
+    connectGamble();
     services.setSound(&sound);
     services.setLoader(&loader);
     services.setBattle(battleWorld.get());

@@ -114,6 +114,8 @@ public:
     // The activity sequencer and its screens.
     void connectActivities();
     void disconnectQuestScreens();
+    // The gamble screen and its exchange (ProgramGamble.cpp).
+    void connectGamble();
 
     // First: the run's single instances live in it, and it outlives the
     // parts below that reach them.

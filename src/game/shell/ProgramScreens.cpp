@@ -13,6 +13,8 @@
 #include "game/view/popup/CleanTimeQueuePopup.h"
 #include "game/view/gui/GUI.h"
 #include "game/view/popup/EquipmentPopup.h"
+#include "game/view/popup/GambleExchangePopup.h"
+#include "game/view/popup/GamblePopup.h"
 #include "game/view/popup/GiftBagPopup.h"
 #include "game/view/popup/PopupManager.h"
 #include "game/view/popup/StoragePopup.h"
@@ -101,7 +103,7 @@ void ProgramScreens::openDailyLogin(std::int32_t loginday, bool hasActivity) {
 }
 
 void ProgramScreens::openGamble(bool exchange) {
-    standIns_.open(exchange ? S::GAMBLE_EXCHANGE : S::GAMBLE, "openGamble");
+    exchange ? GambleExchangePopup::open() : GamblePopup::open();
 }
 
 std::optional<std::string> ProgramScreens::takeUnlockedPet() {

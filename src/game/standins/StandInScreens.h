@@ -27,8 +27,6 @@ public:
     static constexpr const char* VIP_PRIVILEGE = "VIP privilege screen";
     static constexpr const char* VIP_BEGINNER = "VIP beginner screen";
     static constexpr const char* DAILY_LOGIN = "Daily login screen";
-    static constexpr const char* GAMBLE = "Gamble screen";
-    static constexpr const char* GAMBLE_EXCHANGE = "Gamble exchange screen";
     // The map's screens.
     static constexpr const char* RAID = "Raid screen";
 

@@ -167,7 +167,10 @@ TEST_F(GameServiceTest, AGambleChargesItsPriceAndCountsTheDraw) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.data["points"].toInt32(), player().points);
     EXPECT_LT(player().points, 100);
-    EXPECT_EQ(r.data["gamble"][0]["reward_num"].toInt32(), 1);
+    // The first draw (multiplier 1) wins two tokens when (gameuid + 1) mod 100 < 50.
+    EXPECT_EQ(r.data["gamble"][0]["reward_num"].toInt32(),
+              (player().gameuid + 1) % 100 < 50 ? 2 : 1);
+    EXPECT_EQ(player().points, 100 - 2);
     auto read = call("GambleGame", Value::object({{"act", "getexchage"}}));
     EXPECT_EQ(read.data["gamble"][0]["times"].toInt32(), 2);
     EXPECT_TRUE(read.data["gambleexchange"].isArray());

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -35,6 +36,8 @@
 #include "game/view/popup/CleanTimeQueuePopup.h"
 #include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/EquipmentStrengthenPopup.h"
+#include "game/view/popup/GambleExchangePopup.h"
+#include "game/view/popup/GamblePopup.h"
 #include "game/view/popup/StorageRules.h"
 #include "runtime/display/SymbolRegistry.h"
 #include "proxy/DeploymentSettings.h"
@@ -762,6 +765,67 @@ TEST_F(GatewayEndToEndTest, ThePetSwitchAndTheCloseEachSendOneSwitchover) {
     EXPECT_TRUE(popups.empty());
     expectAgreement(p);
     screen.dispose();
+}
+
+}  // namespace
+}  // namespace dvk::test
+
+namespace dvk::test {
+namespace {
+
+// The gamble screen against the gateway: five draws of gamble 1 (prices 2
+// to 10) and the first offer traded for its pet; the points, the tokens and
+// the pets agree on both sides after each step.
+TEST_F(GatewayEndToEndTest, DrawsAndAnExchangeAgree) {
+    SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+    Player& p = startUp();
+    ports->updataGamble = [] { GamblePopup::instance()->updataGamble(); };
+    ports->initGambleExchange = [] { GambleExchangePopup::instance()->initPetInfo(); };
+    ASSERT_EQ(p.gambleexchange().size(), 3u) << "the start-up reads the offers";
+    auto serverTokens = [this](int gambleId) {
+        gateway::GameStore store(statePath);
+        Value list = store.record(serverPlayer().gameuid, "gamble", Value::array());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]["gambleid"].toInt32() == gambleId) return list[i]["reward_num"].toInt32();
+        return -1;
+    };
+    auto gamble = GamblePopup::instance();
+    ASSERT_TRUE(gamble);
+    gamble->updataGamble();
+    for (int draw = 1; draw <= 5; ++draw) {
+        SCOPED_TRACE(draw);
+        ASSERT_EQ(gamble->price(1), 2 * draw);
+        const int points = p.points;
+        gamble->draw(1);
+        EXPECT_FALSE(gamble->drawEnabled(1));
+        settle();
+        EXPECT_TRUE(gamble->drawEnabled(1));
+        EXPECT_EQ(p.points, points - 2 * draw);
+        EXPECT_EQ(p.getPlayerGambleById(1)->reward_num, serverTokens(1));
+        expectAgreement(p);
+    }
+    const int tokens = p.getPlayerGambleById(1)->reward_num;
+    ASSERT_GE(tokens, 10) << "five draws pay at least one token each, and two below the chance";
+
+    auto exchange = GambleExchangePopup::instance();
+    ASSERT_TRUE(exchange);
+    exchange->initPetInfo();
+    ASSERT_TRUE(exchange->exchangeEnabled(1));
+    exchange->exchange(1);
+    EXPECT_TRUE(exchange->waitingForReply());
+    settle();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_FALSE(exchange->waitingForReply());
+    EXPECT_FALSE(exchange->exchangeEnabled(1));
+    EXPECT_TRUE(exchange->offers()[0].received);
+    EXPECT_EQ(p.getPlayerGambleById(1)->reward_num, tokens - 10);
+    EXPECT_EQ(serverTokens(1), tokens - 10);
+    gateway::GameStore store(statePath);
+    EXPECT_TRUE(store.firstPetOfKind(serverPlayer().gameuid, "981101").has_value());
+    const auto pets = std::count_if(p.pets().begin(), p.pets().end(),
+                                    [](const auto& pet) { return pet->itemid() == "981101"; });
+    EXPECT_EQ(pets, 1);
+    expectAgreement(p);
 }
 
 }  // namespace

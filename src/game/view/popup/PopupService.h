@@ -58,6 +58,15 @@ public:
         if (onQueuePromotion) onQueuePromotion(res);
     }
     std::function<void(const Value&)> onQueuePromotion;
+    // The gamble screens' redraws after a draw or an exchange (the screens
+    // are made by the program, above this layer).
+    void updataGamble() override {
+        if (onUpdataGamble) onUpdataGamble();
+    }
+    void initGambleExchange() override {
+        if (onInitGambleExchange) onInitGambleExchange();
+    }
+    std::function<void()> onUpdataGamble, onInitGambleExchange;
 
     // The arena rank notice, which the program's quest wiring builds.
     void queueArenaRankReward(const Value& userArenaReward) override {
