@@ -230,8 +230,8 @@ TEST_F(BlockCoverTest, ATutorialStepOfAnotherKindBlocksPointingAndClicks) {
 
 // The same rows with the step held by the real step engine.
 TEST_F(BlockCoverTest, TheRealStepEnginesKindDecidesPointingAndClicks) {
-    dvk::testing::RealTutorial real(
-        {{77701, "build", "building:220001"}, {77702, "expansion", "expansion"}});
+    dvk::testing::RealTutorial real({{77701, "build", "building:220001"},
+                                     {77702, "expansion", "expansion"}});
     struct Case {
         const char* what;
         std::int32_t step;  // 0: none

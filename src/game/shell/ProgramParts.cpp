@@ -93,9 +93,6 @@ ProgramParts::ProgramParts(const ProgramSetup& setup)
     hudHost.reapplyZoom = [this] {
         if (CameraController* c = homeMap.camera()) c->setZoom();
     };
-    hudHost.postFeed = [this](const std::string& feed) {
-        if (game) game->postGameFeed(feed);
-    };
     hud = std::make_shared<GUI>(hudHost);
     rootView->hudContainer->addChild(hud);
 

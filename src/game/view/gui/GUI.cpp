@@ -15,7 +15,6 @@
 #include "game/view/components/ui/GameSkinButtonManager.h"
 #include "game/view/components/ui/HBox.h"
 #include "game/view/components/ui/VBox.h"
-#include "game/view/gui/GuiFriendListBar.h"
 #include "proxy/GameSession.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/MouseEvent.h"
@@ -23,13 +22,6 @@
 #include "runtime/display/TextField.h"
 
 namespace dvk {
-
-namespace {
-
-// Below the activity row at the top right.
-constexpr double kFriendBarTop = 190;
-
-}  // namespace
 
 GUI::GUI(HudHost host) : host_(std::move(host)) {
     listeners_ += listen(display_event::ADDED_TO_STAGE, [this](Event&) {
@@ -143,21 +135,7 @@ void GUI::startUp() {
 
     buildGroups();
     fitToScreen();
-    addFriendBar();
     started_ = true;
-}
-
-// Slid in at the right edge, only its tab showing, below the activity row.
-void GUI::addFriendBar() {
-    FriendBarLinks links;
-    links.registerNamed = [this](const std::string& name, const DisplayObjectPtr& object) {
-        pushChildMapWithName(name, object);
-    };
-    links.postFeed = host_.postFeed;
-    friendBar_ = GuiFriendListBar::create(std::move(links));
-    friendBar_->setStageWidth(host_.stageWidth);
-    friendBar_->setPosition(host_.stageWidth - GuiFriendListBar::buttonWidth, kFriendBarTop);
-    addChild(friendBar_);
 }
 
 void GUI::addVipBadge() {
@@ -288,8 +266,6 @@ void GUI::showQueuedAfterBattle() {
 void GUI::relayout() {
     if (state_ != BATTLE) showQueuedAfterBattle();
     if (!started_) return;
-    // Friends are visited from the island and from a friend's map.
-    if (friendBar_) friendBar_->setVisible(state_ == DEFAULT || state_ == NEIGHBOR);
     const int level = [] {
         Player* p = GameObjectManager::getInstance().activePlayer();
         return p ? p->level() : 0;

@@ -27,8 +27,6 @@
 
 namespace dvk {
 
-class GuiFriendListBar;
-
 class HBox;
 class Player;
 class VBox;
@@ -195,14 +193,13 @@ public:
     DisplayObjectPtr bagBadge() const { return bagBadge_; }
     DisplayObjectPtr giftBagIcon() const { return giftBag_; }
     DisplayObjectPtr vipBadge() const { return vipBadge_; }
-    // The friend bar at the right edge (its art's children may be missing).
-    const std::shared_ptr<GuiFriendListBar>& friendListBar() const { return friendBar_; }
     std::shared_ptr<TextField> pveTimeText() const { return pveTimeText_; }
     const GuiSetCurrency* coinCounter() const { return coinCounter_.get(); }
     // Elements the art does not provide.
     DisplayObjectPtr woodBar() const { return nullptr; }
     DisplayObjectPtr oreBar() const { return nullptr; }
     DisplayObjectPtr bonusBar() const { return nullptr; }
+    DisplayObjectPtr friendListBar() const { return nullptr; }
     DisplayObjectPtr petListBar() const { return nullptr; }
     DisplayObjectPtr zoomInButton() const { return nullptr; }
     DisplayObjectPtr zoomOutButton() const { return nullptr; }
@@ -229,7 +226,6 @@ private:
     std::shared_ptr<TextField> pveTimeText_;
     std::shared_ptr<HBox> topRow_, bottomRow_, activityRow_;
     std::shared_ptr<VBox> rightColumn_;
-    std::shared_ptr<GuiFriendListBar> friendBar_;
     ClipFrameTween expFill_, energyFill_;
     std::map<std::string, DisplayObjectPtr> registry_;
 
@@ -266,7 +262,6 @@ private:
     void registerControls();
     void buildGroups();
     void addVipBadge();
-    void addFriendBar();
     void fitToScreen();
     void placeBottomRow();
     void placeRightColumn();

@@ -51,8 +51,6 @@ struct HudHost {
     std::function<bool()> fullScreen;
     std::function<void(bool)> setFullScreen;
     std::function<void()> reapplyZoom;
-    // Game.postGameFeed: the friend bar's invitation.
-    std::function<void(const std::string& feedId)> postFeed;
 };
 
 }  // namespace dvk

@@ -138,8 +138,8 @@ TEST_F(CameraTest, TheTutorialAndTheHudHoldTheView) {
 // holds the view, not a step of another help.
 TEST_F(CameraTest, TheNewPlayersTutorialHoldsTheViewThroughTheRealStepEngine) {
     camera.gates.inHelpingForNewUser = nullptr;
-    testing::RealTutorial tutorial(
-        {{90101, "onclick", "ui_main_button_pve"}, {90102, "onclick", "ui_main_button_build"}});
+    testing::RealTutorial tutorial({{90101, "onclick", "ui_main_button_pve"},
+                                    {90102, "onclick", "ui_main_button_build"}});
     struct Case {
         const char* name;
         std::function<void()> arrange;

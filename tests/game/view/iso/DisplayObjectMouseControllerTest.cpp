@@ -207,8 +207,8 @@ TEST_F(PickingTest, TheTutorialTargetDecides) {
 TEST_F(PickingTest, TheRealStepEnginesTargetDecides) {
     auto pointed = building(14, 10, 1, 30, 30);
     auto other = building(10, 10, 1, 30, 30);
-    testing::RealTutorial tutorial(
-        {{77701, "onclick", "building:1", "1"}, {77702, "onclick", "building:1", "0"}});
+    testing::RealTutorial tutorial({{77701, "onclick", "building:1", "1"},
+                                    {77702, "onclick", "building:1", "0"}});
     struct Case {
         const char* name;
         std::int32_t step;  // 0: none
