@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "RealTutorial.h"
 #include "Screenshot.h"
 #include "game/services/GameServices.h"
 #include "iso/ILandCoverMap.h"
@@ -225,6 +226,41 @@ TEST_F(BlockCoverTest, ATutorialStepOfAnotherKindBlocksPointingAndClicks) {
     stage.injectMouseUp(p.x, p.y);
     EXPECT_EQ(tutorial.stops, 1);
     EXPECT_EQ(root.offers.size(), 2u);
+}
+
+// The same rows with the step held by the real step engine.
+TEST_F(BlockCoverTest, TheRealStepEnginesKindDecidesPointingAndClicks) {
+    dvk::testing::RealTutorial real({{77701, "build", "building:220001"},
+                                     {77702, "expansion", "expansion"}});
+    struct Case {
+        const char* what;
+        std::int32_t step;  // 0: none
+        int status;         // the cover's look under the pointer
+        bool opens;
+        std::optional<std::int32_t> after;
+    };
+    const std::vector<Case> cases = {
+        {"a step of another kind: no info, no offer", 77701, 0, false, 77701},
+        {"an expansion step: the help stops, the offer opens", 77702, 1, true, std::nullopt},
+        {"no step: the offer", 0, 1, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        real.engine.stop();
+        real.at(c.step);
+        root.offers.clear();
+        stage.injectMouseMove(1, 1);
+        const Point p = centre();
+        press(p);
+        EXPECT_EQ(cover->status(), c.status);
+        stage.injectMouseUp(p.x, p.y);
+        EXPECT_EQ(root.offers.size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(real.step(), c.after);
+        // A blocked release keeps the press; the next free one ends it.
+        real.engine.stop();
+        stage.injectMouseUp(p.x, p.y);
+    }
+    EXPECT_EQ(real.engine.oldStepId(), 77702) << "the expansion step was the one stopped";
 }
 
 TEST_F(BlockCoverTest, AReleaseOverAMapEntityIsIgnored) {

@@ -63,36 +63,43 @@ std::int32_t intOf(std::string_view text) {
     return fieldconv::textToInt(text, out) ? out : 0;
 }
 
+// A name against a literal: the length known here lets the compiler compare
+// in place rather than call out for every attribute and child.
+template <std::size_t N>
+bool named(std::string_view name, const char (&literal)[N]) {
+    return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
+}
+
 }  // namespace
 
 void Quest::readAttribute(std::string_view name, std::string_view value) {
     // Told apart by length first: most names are then compared once.
     switch (name.size()) {
         case 2:
-            if (name == "id") id_ = value;
+            if (named(name, "id")) id_ = value;
             break;
         case 4:
-            if (name == "name")
+            if (named(name, "name"))
                 name_ = value;
-            else if (name == "icon")
+            else if (named(name, "icon"))
                 icon_ = value;
-            else if (name == "tips")
+            else if (named(name, "tips"))
                 tips_ = value;
             break;
         case 5:
-            if (name == "npcId") npcId_ = value;
+            if (named(name, "npcId")) npcId_ = value;
             break;
         case 7:
-            if (name == "visible") visible_ = value == "1";
+            if (named(name, "visible")) visible_ = value == "1";
             break;
         case 9:
-            if (name == "npcAction")
+            if (named(name, "npcAction"))
                 npcAction_ = value;
-            else if (name == "npcSpeech")
+            else if (named(name, "npcSpeech"))
                 npcSpeech_ = value;
             break;
         case 12:
-            if (name == "requireLevel") requireLevel_ = intOf(value);
+            if (named(name, "requireLevel")) requireLevel_ = intOf(value);
             break;
         default:
             break;
@@ -148,21 +155,21 @@ Quest::Quest(const QuestXml& file, const QuestXml::QuestElement& element) {
     bool needRead = false, nextRead = false;
     for (const QuestXml::Element& child : file.childrenOf(element)) {
         const std::span<const XmlAttribute> attributes = file.attributesOf(child);
-        if (child.name == "task") {
+        if (named(child.name, "task")) {
             auto made = std::make_unique<BaseTask>();
             made->qid_ = id_;  // before the attributes: a task's own `qid` wins
             applyAttributes(*made, attributes);
             tasks_.push_back(std::move(made));
-        } else if (child.name == "reward") {
+        } else if (named(child.name, "reward")) {
             if (rewards_.empty()) rewards_.reserve(2);  // quests mostly pay twice
             applyAttributes(rewards_.emplace_back(), attributes);
-        } else if (child.name == "chapter" && !chapter_) {
+        } else if (named(child.name, "chapter") && !chapter_) {
             chapter_ = std::make_unique<Chapter>();
             applyAttributes(*chapter_, attributes);
-        } else if (child.name == "needQuest" && !needRead) {
+        } else if (named(child.name, "needQuest") && !needRead) {
             needQuestId_ = attributeValue(attributes, "id");
             needRead = true;
-        } else if (child.name == "nextQuest" && !nextRead) {
+        } else if (named(child.name, "nextQuest") && !nextRead) {
             nextQuestId_ = attributeValue(attributes, "id");
             nextRead = true;
         }

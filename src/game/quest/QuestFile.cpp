@@ -21,27 +21,39 @@ bool isTaskAction(std::string_view action) {
 
 namespace {
 
+// Each kept quest's place under its id; the key is a view of the id of the
+// quest kept there.
+using PlaceOf = std::unordered_map<std::string_view, std::size_t>;
+
 // A quest's tasks whose action is no task action are logged; then the quest
 // is kept, a later quest of an id replacing the earlier in its place.
 void keep(QuestFile& file, std::unique_ptr<Quest> quest, const std::string& where,
-          std::unordered_map<std::string, std::size_t>& placeOf) {
+          PlaceOf& placeOf) {
     for (const auto& task : quest->tasks())
         if (!isTaskAction(task->action()))
             log::error(where + ": <quest id=\"" + quest->id() + "\"> <task id=\"" + task->id() +
                        "\"> attribute action \"" + task->action() +
                        "\" is no task action; the task never advances");
-    auto [at, added] = placeOf.try_emplace(quest->id(), file.quests.size());
-    if (added)
+    const auto at = placeOf.find(quest->id());
+    if (at == placeOf.end()) {
+        placeOf.emplace(quest->id(), file.quests.size());
         file.quests.push_back(std::move(quest));
-    else
-        file.quests[at->second] = std::move(quest);
+        return;
+    }
+    // The key viewed the id of the quest about to go.
+    const std::size_t place = at->second;
+    placeOf.erase(at);
+    file.quests[place] = std::move(quest);
+    placeOf.emplace(file.quests[place]->id(), place);
 }
 
 // The plain file in one pass; false (nothing kept) when it is not plain.
 bool readPlain(QuestFile& file, std::string_view text, const std::string& where) {
     QuestXml plain;
     if (!plain.read(text)) return false;
-    std::unordered_map<std::string, std::size_t> placeOf;
+    PlaceOf placeOf;
+    placeOf.reserve(plain.quests().size());
+    file.quests.reserve(plain.quests().size());
     for (const QuestXml::QuestElement& element : plain.quests()) {
         auto quest = std::make_unique<Quest>(plain, element);
         if (quest->id().empty()) {
@@ -73,7 +85,7 @@ std::unique_ptr<QuestFile> readQuestFile(std::string_view text, std::string_view
     if (root && std::strcmp(root.name(), "quests") != 0)
         log::error(where + ": the root element is <" + std::string(root.name()) +
                    ">, not <quests>; its quest children are read");
-    std::unordered_map<std::string, std::size_t> placeOf;
+    PlaceOf placeOf;
     for (pugi::xml_node element = root.child("quest"); element;
          element = element.next_sibling("quest")) {
         auto quest = std::make_unique<Quest>(element);

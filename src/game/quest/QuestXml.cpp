@@ -43,8 +43,10 @@ const char* skipSpace(const char* p, const char* end) {
     return p;
 }
 
-bool startsWith(const char* p, const char* end, std::string_view s) {
-    return static_cast<std::size_t>(end - p) >= s.size() && std::memcmp(p, s.data(), s.size()) == 0;
+// Against a literal: its length known here, the compare is made in place.
+template <std::size_t N>
+bool startsWith(const char* p, const char* end, const char (&s)[N]) {
+    return static_cast<std::size_t>(end - p) >= N - 1 && std::memcmp(p, s, N - 1) == 0;
 }
 
 // White space and comments; false on a comment that does not end.
@@ -113,15 +115,15 @@ bool decodeEntity(std::string_view entity, std::string& out) {
 bool QuestXml::value(const char*& p, const char* end, std::string_view& out) {
     const char quote = *p++;
     const char* from = p;
-    const void* close = std::memchr(p, quote, static_cast<std::size_t>(end - p));
-    if (!close) return false;
-    p = static_cast<const char*>(close);
+    // One pass to the closing quote: values are short, and a library search
+    // for the quote would cost a call and a second pass for the specials.
     bool plain = true;
-    for (const char* q = from; q < p; ++q)
-        if (is(*q, kValueSpecial)) {
-            if (*q == '<') return false;
+    for (; p < end && *p != quote; ++p)
+        if (is(*p, kValueSpecial)) {
+            if (*p == '<') return false;
             plain = false;
         }
+    if (p >= end) return false;
     if (plain) {
         out = std::string_view(from, static_cast<std::size_t>(p - from));
         ++p;

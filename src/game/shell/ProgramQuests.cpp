@@ -1,14 +1,11 @@
-// The quests and the tutorial engine: the building views' construction
-// steps, and what the tutorial's steps open and lock: its NPC speech, the
-// campaign map
-// (through the HUD's controller), the equipment screen, a campaign battle at
-// once, a scripted battle, the soldier notice and the HUD buttons.
+// The quests and the tutorial engine: what the tutorial's steps open and
+// lock: its NPC speech, the campaign map (through the HUD's controller),
+// the equipment screen, a campaign battle at once, a scripted battle, the
+// soldier notice and the HUD buttons.
 #include "game/control/gui/GuiController.h"
 #include "game/shell/ProgramParts.h"
 #include "game/view/dialog/DialogManager.h"
 #include "game/view/gui/GUI.h"
-#include "game/view/iso/map/BuildingViewLinks.h"
-#include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/popup/NpcDialogPopup.h"
 #include "game/view/popup/PopupArtError.h"
 #include "game/view/popup/PopupManager.h"
@@ -26,11 +23,6 @@ void setMouse(const DisplayObjectPtr& element, bool on) {
 }  // namespace
 
 void ProgramParts::connectQuests() {
-    // A construction step that ends on a player building.
-    BuildingViewLinks::getInstance().onBuildObject = [this](GameIsoPlayerBuilding& building) {
-        const PlayerBuilding* record = building.playerBuilding();
-        tutorial.onBuildObject(building, record ? record->itemid() : std::string());
-    };
     UserHelpHost& host = tutorial.host();
     host.showDialog = [this](const std::string& panel, const std::string& speech) {
         if (!npcDialog) npcDialog = Dialog::create<NpcDialogPopup>();

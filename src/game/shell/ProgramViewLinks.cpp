@@ -223,8 +223,6 @@ void ProgramParts::connectActionBar(double width, double height) {
     host.registerNamed = [this](const std::string& name, const DisplayObjectPtr& object) {
         hud->pushChildMapWithName(name, object);
     };
-    host.inTutorial = [] { return dvk::services().help().inHelpingForNewUser(); };
-    host.tutorialNextStep = [] { dvk::services().help().doNextStep(); };
     host.harvest = [](IClickTipsBuilding& b) {
         if (auto view = viewOf(b)) view->harvest();
     };

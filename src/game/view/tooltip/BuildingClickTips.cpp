@@ -9,6 +9,7 @@
 #include "game/model/SpeedUp.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
 #include "game/util/DateUtil.h"
 #include "game/util/GameLog.h"
@@ -145,8 +146,7 @@ void BuildingClickTips::show(const std::shared_ptr<IClickTipsBuilding>& building
     view_->setPosition(host_.stageWidth / 2, host_.stageHeight - h / 3);
     view_->setVisible(true);
     Tween::to(*view_, kSlideInSecs, TweenVars().to("y", y).onComplete([this] { slideEnded(); }));
-    const bool tutorial = host_.inTutorial && host_.inTutorial();
-    if (!tutorial && host_.startMove) host_.startMove(*building);
+    if (!services().help().inHelpingForNewUser() && host_.startMove) host_.startMove(*building);
 }
 
 void BuildingClickTips::showState(PlayerBuilding& record) {
@@ -266,8 +266,10 @@ void BuildingClickTips::stopCountdown() {
 }
 
 void BuildingClickTips::slideEnded() {
-    if (host_.inTutorial && host_.inTutorial()) {
-        if (host_.tutorialNextStep) host_.tutorialNextStep();
+    // The new player's step moves on instead of a click elsewhere closing
+    // the bar.
+    if (services().help().inHelpingForNewUser()) {
+        services().help().doNextStep();
         return;
     }
     if (host_.stage)
@@ -275,7 +277,7 @@ void BuildingClickTips::slideEnded() {
 }
 
 void BuildingClickTips::onStageClick() {
-    if (host_.inTutorial && host_.inTutorial()) return;
+    if (services().help().inHelpingForNewUser()) return;
     if (!sameBuilding_) {
         sameBuilding_ = true;
         return;

@@ -47,8 +47,6 @@ struct BuildingClickTipsHost {
     std::function<double()> bottomRowHeight;
     // The HUD's registry of named elements.
     std::function<void(const std::string&, const DisplayObjectPtr&)> registerNamed;
-    std::function<bool()> inTutorial;
-    std::function<void()> tutorialNextStep;
     std::function<void(IClickTipsBuilding&)> harvest;
     std::function<void(BuildingScreen, IClickTipsBuilding&)> openScreen;
     std::function<void(IClickTipsBuilding&)> startMove;

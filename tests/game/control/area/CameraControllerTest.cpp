@@ -3,6 +3,7 @@
 // the enabling rule follows the area state and the popups.
 #include <gtest/gtest.h>
 
+#include "RealTutorial.h"
 #include "game/control/area/CameraController.h"
 #include "iso/IsoStage.h"
 #include "iso/IsoStageEvent.h"
@@ -131,6 +132,34 @@ TEST_F(CameraTest, TheTutorialAndTheHudHoldTheView) {
     EXPECT_FALSE(camera.isDragging());
     EXPECT_EQ(mainX(), 0);
     stage.injectMouseUp(560, 400);
+}
+
+// The same hold through the real step engine: only the new-player mode
+// holds the view, not a step of another help.
+TEST_F(CameraTest, TheNewPlayersTutorialHoldsTheViewThroughTheRealStepEngine) {
+    camera.gates.inHelpingForNewUser = nullptr;
+    testing::RealTutorial tutorial({{90101, "onclick", "ui_main_button_pve"},
+                                    {90102, "onclick", "ui_main_button_build"}});
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool pans;
+    };
+    const std::vector<Case> cases = {
+        {"the new player's first step", [&] { tutorial.startNewPlayer(); }, false},
+        {"the new player's next step", [&] { tutorial.engine.doNextStep(); }, false},
+        {"after the tutorial stopped", [&] { tutorial.engine.stop(); }, true},
+        {"a step of another help", [&] { tutorial.at(90102); }, true},
+        {"no tutorial", [&] { tutorial.reset(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        iso->centerOnPt({0, 256, 0}, false);
+        const double before = mainX();
+        drag({500, 400}, {560, 400});
+        EXPECT_EQ(mainX() != before, c.pans);
+    }
 }
 
 TEST_F(CameraTest, TheEnablingRuleFollowsTheStateAndThePopups) {

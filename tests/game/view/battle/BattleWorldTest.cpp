@@ -8,6 +8,7 @@
 #include <array>
 
 #include "BattleWorldHarness.h"
+#include "RealTutorial.h"
 #include "game/model/PVEBattleMap.h"
 #include "game/model/battle/BattleOptionStarters.h"
 #include "game/model/battle/BattleReply.h"
@@ -182,6 +183,38 @@ TEST(BattleWorldScene, ARecordWithoutFormationsTakesTheDefaultOneAndIsKept) {
     h.world->dispose();
     EXPECT_TRUE(h.world->battleWorldMapOptions()) << "disposing keeps the record";
     EXPECT_FALSE(h.world->battleBackObject());
+}
+
+// The guide over the new player's second campaign map, by the real step
+// engine's new-player mode.
+TEST(BattleWorldScene, TheGuideJoinsTheNewPlayersSecondMapThroughTheRealStepEngine) {
+    struct Case {
+        const char* what;
+        bool newPlayer;
+        const char* map;
+        bool guide;
+    };
+    const Case cases[] = {
+        {"the new player on map 1010102", true, "1010102", true},
+        {"the new player on another map", true, "1010101", false},
+        {"after the tutorial, on map 1010102", false, "1010102", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleWorldHarness h;
+        testing::RealTutorial tutorial({{90101, "onclick", "ui_main_button_pve"}});
+        if (c.newPlayer) tutorial.startNewPlayer();
+        ASSERT_EQ(tutorial.engine.inHelpingForNewUser(), c.newPlayer);
+        h.world->init(*battleoptions::pve(c.map, false));
+        DisplayObjectPtr guide = h.world->mainContainerSprite().getChildByName("princessHelpMC");
+        EXPECT_EQ(guide != nullptr, c.guide);
+        if (guide) {
+            EXPECT_EQ(guide->x(), 700);
+            EXPECT_EQ(guide->y(), 320);
+        }
+        h.world->dispose();
+        EXPECT_FALSE(h.world->mainContainerSprite().getChildByName("princessHelpMC"));
+    }
 }
 
 TEST(BattleWorldScene, TypesWithoutPlaybackAreRefusedAndTheTutorialPlaysItsScript) {

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "RealTutorial.h"
 #include "game/control/cursor/CursorController.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/services/GameServices.h"
@@ -199,6 +200,41 @@ TEST_F(PickingTest, TheTutorialTargetDecides) {
     auto tall = building(12, 12, 1, 40, 150);
     click(tileCentre(10, 11));
     EXPECT_EQ(tall->clicks, 0);
+}
+
+// The same rule with the step and its target held by the real step
+// engine: a finished construction makes its building the target.
+TEST_F(PickingTest, TheRealStepEnginesTargetDecides) {
+    auto pointed = building(14, 10, 1, 30, 30);
+    auto other = building(10, 10, 1, 30, 30);
+    testing::RealTutorial tutorial({{77701, "onclick", "building:1", "1"},
+                                    {77702, "onclick", "building:1", "0"}});
+    struct Case {
+        const char* name;
+        std::int32_t step;  // 0: none
+        bool targeted;
+        int otherClicks;
+    };
+    const Case cases[] = {
+        {"an enforced step pointing at a building", 77701, true, 0},
+        {"a free step pointing at a building", 77702, true, 1},
+        {"an enforced step pointing at nothing", 77701, false, 1},
+        {"no step", 0, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorial.engine.stop();
+        tutorial.at(c.step);
+        if (c.targeted) tutorial.engine.onBuildObject(*pointed, "");
+        ASSERT_EQ(tutorial.engine.currentStepTarget(), c.targeted ? pointed.get() : nullptr);
+        other->clicks = pointed->clicks = 0;
+        click(tileCentre(10, 10));
+        EXPECT_EQ(other->clicks, c.otherClicks);
+        click(tileCentre(14, 10));
+        EXPECT_EQ(pointed->clicks, 1);
+        // A building named by no build step leaves the step where it is.
+        EXPECT_EQ(tutorial.step(), c.step ? std::optional<std::int32_t>(c.step) : std::nullopt);
+    }
 }
 
 TEST_F(PickingTest, PopupsPlacingAndTheGateClickNothing) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../../../sound/FakeLoadService.h"
+#include "RealTutorial.h"
 #include "Screenshot.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/PlayerBuilding.h"
@@ -41,7 +42,6 @@ struct ActionBar : ::testing::Test {
     Stage stage{1024, 768};
     SpritePtr hud = std::make_shared<Sprite>();
     std::vector<std::string> calls;
-    bool tutorial = false;
     BuildingClickTips* tips = nullptr;
 
     void SetUp() override {
@@ -84,8 +84,6 @@ struct ActionBar : ::testing::Test {
         host.registerNamed = [this](const std::string& n, const DisplayObjectPtr&) {
             calls.push_back("register " + n);
         };
-        host.inTutorial = [this] { return tutorial; };
-        host.tutorialNextStep = [this] { calls.push_back("next step"); };
         host.harvest = [this](IClickTipsBuilding&) { calls.push_back("harvest"); };
         host.openScreen = [this](BuildingScreen s, IClickTipsBuilding&) {
             calls.push_back("screen " + std::to_string(static_cast<int>(s)));
@@ -227,12 +225,42 @@ TEST_F(ActionBar, TheClickOutRuleAbsorbsTheSwitchingClickAndClosesOnTheSameBuild
     EXPECT_FALSE(tips->view()->visible());
 }
 
+// Against the real step engine: the new player's step moves on when the
+// bar has slid in, and no move starts; a step of another help leaves the
+// bar as it is outside the tutorial.
 TEST_F(ActionBar, DuringTheTutorialTheSlideAdvancesTheStepAndNoMoveStarts) {
-    tutorial = true;
-    tips->show(building("229901", 1, "0"));
-    until(150);
-    EXPECT_EQ(calls, std::vector<std::string>{"next step"});
-    EXPECT_FALSE(tips->listeningForClickOut());
+    testing::RealTutorial tutorial({{90101, "onclick", "building:229901"},
+                                    {90102, "onclick", "collect_b"},
+                                    {90103, "onclick", "ui_main_button_build"}});
+    struct Case {
+        const char* what;
+        bool newPlayer;
+        std::optional<std::int32_t> after;
+        std::vector<std::string> calls;
+        bool closesOnAClickOut;
+    };
+    const std::vector<Case> cases = {
+        {"the new player's step", true, 90102, {}, false},
+        {"a step of another help", false, 90101, {"move"}, true},
+    };
+    int dataid = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.newPlayer) {
+            tutorial.startNewPlayer();
+        } else {
+            tutorial.reset();
+            tutorial.at(90101);
+        }
+        calls.clear();
+        tips->show(building("229901", ++dataid, "0"));
+        until(150);
+        EXPECT_EQ(tutorial.step(), c.after);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(tips->listeningForClickOut(), c.closesOnAClickOut);
+        tips->hide();
+        until(300);
+    }
 }
 
 TEST_F(ActionBar, ButtonsHideTheBarAndOpenTheirScreens) {

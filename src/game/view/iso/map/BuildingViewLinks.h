@@ -61,8 +61,6 @@ public:
     std::function<void(const std::string& id)> removeCursor;
     // Marks the building as the entity under the pointer.
     std::function<void(GameIsoPlayerBuilding&)> markUnderPointer;
-    // The tutorial hears of a finished construction step.
-    std::function<void(GameIsoPlayerBuilding&)> onBuildObject;
     // The production choice the cursor holds, if any.
     std::function<std::optional<ProduceChoice>()> produceChoice;
     // Fetches the library of the view's skin when it is not there and skins

@@ -211,7 +211,8 @@ void GameIsoPlayerBuilding::constructionJob(AvartarWorkOrder& order) {
 }
 
 void GameIsoPlayerBuilding::constructionStepEnd(const AvartarWorkOrderPtr& order) {
-    if (auto& tutorial = BuildingViewLinks::getInstance().onBuildObject) tutorial(*this);
+    // The tutorial hears of every finished construction step.
+    services().help().onBuildObject(*this, bound_ ? bound_->itemid() : std::string());
     if (order) AvatarController::getInstance().goToFinishedCurrentOrderAndDoNextOrder(*order);
     if (disposed_ || !bound_) return;
     std::shared_ptr<PlayerBuilding> r = bound_;

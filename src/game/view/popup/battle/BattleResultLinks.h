@@ -1,8 +1,8 @@
 #pragma once
 // What the battle's popups reach beyond the ports: the HUD's PVE time check,
-// its arena button and its registry of named elements, the tutorial's
-// arrows and the campaign's direct start. The program sets them once; a
-// link left empty does nothing, and the time check then allows a battle.
+// its arena button, its registry of named elements and the campaign's
+// direct start. The program sets them once; a link left empty does nothing,
+// and the time check then allows a battle.
 
 #include <functional>
 #include <string>
@@ -18,9 +18,6 @@ struct BattleResultLinks {
     std::function<void()> askArena;
     // Registers an element for the tutorial under a name.
     std::function<void(const std::string&, const DisplayObjectPtr&)> registerNamed;
-    // The tutorial's arrow at a registered element, or on an element.
-    std::function<void(const std::string&)> pointTutorialAt;
-    std::function<void(const DisplayObjectPtr&)> tutorialArrowOn;
     // Starts a campaign map without the pre-battle popup (the checks run).
     std::function<void(const std::string& mapId, bool replay)> startPveAtOnce;
 };

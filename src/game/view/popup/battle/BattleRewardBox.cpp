@@ -21,6 +21,7 @@
 #include "game/view/popup/battle/BattleResultLinks.h"
 #include "game/view/popup/battle/BattleRewardPayment.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/DisplayContainer.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/tween/Tween.h"
 
@@ -77,6 +78,20 @@ void BattleRewardBox::finishConstruction() {
         showResult();
 }
 
+void BattleRewardBox::activate() {
+    GeneralPopup::activate();
+    if (!pointWhenShown_) return;
+    pointWhenShown_ = false;
+    if (inTutorial()) pointInsideClose();
+}
+
+// Inside the button, so that the pointer moves with the page.
+void BattleRewardBox::pointInsideClose() {
+    auto button = std::dynamic_pointer_cast<DisplayContainer>(b2_);
+    DisplayObjectPtr label = button && button->numChildren() > 0 ? button->getChildAt(0) : b2_;
+    services().help().showhelpCursorInSelf(label, "1");
+}
+
 TextField& BattleRewardBox::text(const std::string& name) const {
     return *artChild<TextField>(name);
 }
@@ -114,8 +129,7 @@ void BattleRewardBox::dropChest() {
                   chestLanded_ = true;
                   chest_->setButtonMode(true);
                   chest_->setUseHandCursor(true);
-                  if (inTutorial() && battleResultLinks().pointTutorialAt)
-                      battleResultLinks().pointTutorialAt(CHEST_NAME);
+                  if (inTutorial()) services().help().getCursorTarget(CHEST_NAME, true);
               }));
 }
 
@@ -197,7 +211,11 @@ void BattleRewardBox::showResult() {
     const BattleResultLinks& links = battleResultLinks();
     if (inTutorial()) {
         b1_->setVisible(false);
-        if (links.tutorialArrowOn) links.tutorialArrowOn(b2_);
+        // The page is made before the queue shows it: the pointer waits.
+        if (stage())
+            pointInsideClose();
+        else
+            pointWhenShown_ = true;
     } else {
         b1_->setVisible(true);
         GameSkinButtonManager::getInstance().enabledButton(

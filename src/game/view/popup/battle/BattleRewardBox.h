@@ -54,6 +54,8 @@ public:
     void battleAgain();
     void onClickClose() override;
     void dispose() override;
+    // On screen: the tutorial's pointer inside "b2" when the page asked for it.
+    void activate() override;
 
 protected:
     BattleRewardBox();
@@ -62,6 +64,7 @@ protected:
 private:
     void dropChest();
     void showResult();
+    void pointInsideClose();
     void payOnce();
     void layOutExperience(bool oneColumn);
     void leaveBattle();
@@ -77,6 +80,7 @@ private:
 
     bool resultShown_ = false, paid_ = false, chestOpened_ = false, chestLanded_ = false;
     bool leaving_ = false;
+    bool pointWhenShown_ = false;
     struct Shown {
         std::int32_t player = 0, pets = 0;
     } shown_;

@@ -241,10 +241,11 @@ void StartBattle::queue() {
 }
 
 void StartBattle::startFight() {
+    // By the step shown last, which a stopped help keeps.
     IUserHelpService& help = services().help();
-    const std::optional<std::int32_t> step = help.currentStepId();
-    if (step && (*step == STEP_STOP_1 || *step == STEP_STOP_2)) help.stopHelp();
-    if (step && *step >= STEP_CHECK_FORMATION) {
+    const std::int32_t step = help.stepIdNum();
+    if (step == STEP_STOP_1 || step == STEP_STOP_2) help.stopHelp();
+    if (step >= STEP_CHECK_FORMATION) {
         std::weak_ptr<DisplayObject> self = ptr();
         GameObjectManager::getInstance().checkZhenfaPosition([this, self] {
             if (auto keep = self.lock()) startFightGo();

@@ -125,17 +125,20 @@ void StartBattlePopupInfoPopup::mapClicked() {
 
 void StartBattlePopupInfoPopup::infoClicked() {
     IUserHelpService& help = services().help();
-    const auto step = help.currentStepId();
-    if (step && *step == kInfoIgnoredStep) return;
+    if (help.stepIdNum() == kInfoIgnoredStep) return;
     if (info2_->visible()) {
         mapButton_->gotoAndStop(2);
         infoButton_->gotoAndStop(1);
         autoQiYongZhenFa();
         changeToMapInfoUI();
     }
-    // The arrow to "startBattleBtn" is the tutorial's own, published below.
-    if (step && *step == kInfoRepeatStep) help.setCurrentStep(kInfoRepeatStep);
-    if (step && *step == kInfoBeforeStartStep) help.setCurrentStep(kInfoStartStep);
+    // Back on the battle info, the step points at the start button
+    // (published below).
+    const auto step = help.currentStepId();
+    if (step && (*step == kInfoRepeatStep || *step == kInfoBeforeStartStep)) {
+        help.setCurrentStep(*step == kInfoRepeatStep ? kInfoRepeatStep : kInfoStartStep);
+        help.getCursorTarget("startBattleBtn", true);
+    }
 }
 
 void StartBattlePopupInfoPopup::changeToMapInfoUI() {
@@ -287,10 +290,11 @@ void StartBattlePopupInfoPopup::showItemReward(const std::string& equipment) {
 // --- the fight --------------------------------------------------------------------
 
 void StartBattlePopupInfoPopup::startFight() {
+    // By the step shown last, which a stopped help keeps.
     IUserHelpService& help = services().help();
-    const auto step = help.currentStepId();
-    if (step && (*step == kStopStep1 || *step == kStopStep2)) help.stopHelp();
-    if (step && *step >= kCheckFormationStep) {
+    const std::int32_t step = help.stepIdNum();
+    if (step == kStopStep1 || step == kStopStep2) help.stopHelp();
+    if (step >= kCheckFormationStep) {
         std::weak_ptr<DisplayObject> alive = ptr();
         registry().checkZhenfaPosition([this, alive] {
             if (auto keep = alive.lock()) startFightGo();

@@ -35,6 +35,9 @@ namespace {
 
 constexpr std::int32_t kPlaceSoldierStep = 90114;
 constexpr std::int32_t kAfterPlaceStep = 90115;
+constexpr std::int32_t kChooseFormationStep = 90117;
+// The shop's step, shown last when its pet purchase opened this screen.
+constexpr std::int32_t kShopStep = 90104;
 
 GameObjectManager& registry() {
     return GameObjectManager::getInstance();
@@ -381,11 +384,17 @@ void StartBattlePopupInfoPopup::choicePage(int delta) {
 }
 
 void StartBattlePopupInfoPopup::choiceClicked(std::int32_t formationId) {
-    auto step = services().help().currentStepId();
-    if (step && ((std::to_string(*step).find("901") != std::string::npos && *step <= 90110) ||
-                 *step == kAfterPlaceStep))
-        return;
+    if (tutorialBefore90111() || tutorialStep(kAfterPlaceStep)) return;
+    // The pets the tutorial had placed, before the choice lays them out anew.
+    const bool placed = placedTutorialCells() >= 2;
     changePrePet(formationId, false);
+    // With the pets placed, the step points at the battle-info button.
+    auto& help = services().help();
+    const auto step = help.currentStepId();
+    if (step && *step == kChooseFormationStep && placed) {
+        help.setCurrentStep(kChooseFormationStep + 1);
+        help.getCursorTarget("changeZhenFaInfo", true, "2");
+    }
 }
 
 // --- the formation info ---------------------------------------------------------
@@ -606,16 +615,26 @@ void StartBattlePopupInfoPopup::autoQiYongZhenFa() {
 
 // --- the buttons ----------------------------------------------------------------
 
+// The step shown last, kept after the help stopped.
 bool StartBattlePopupInfoPopup::tutorialStep(std::int32_t step) const {
-    auto now = services().help().currentStepId();
-    return now && *now == step;
+    return services().help().stepIdNum() == step;
 }
 
-void StartBattlePopupInfoPopup::checkTutorialPlaceSoldierOver() {
+// The new-player tutorial up to its step 90110, as the last step shown.
+bool StartBattlePopupInfoPopup::tutorialBefore90111() const {
+    const std::int32_t step = services().help().stepIdNum();
+    return std::to_string(step).find("901") != std::string::npos && step <= 90110;
+}
+
+int StartBattlePopupInfoPopup::placedTutorialCells() const {
     int filled = 0;
     for (int cell : {0, 4, 8})
         if (cells_[static_cast<std::size_t>(cell)]->playerPet()) ++filled;
-    if (filled >= 2) services().help().doNextStep();
+    return filled;
+}
+
+void StartBattlePopupInfoPopup::checkTutorialPlaceSoldierOver() {
+    if (placedTutorialCells() >= 2) services().help().showStepHelp(kAfterPlaceStep);
 }
 
 void StartBattlePopupInfoPopup::fade(const std::string& name, const std::string& key) {
@@ -665,8 +684,7 @@ void StartBattlePopupInfoPopup::slectZhenfa() {
 }
 
 void StartBattlePopupInfoPopup::upGrade() {
-    auto step = services().help().currentStepId();
-    if (step && std::to_string(*step).find("901") != std::string::npos && *step <= 90110) return;
+    if (tutorialBefore90111()) return;
     formationactions::Options options;
     options.busyScreen = false;
     std::weak_ptr<DisplayObject> alive = ptr();
@@ -694,6 +712,7 @@ void StartBattlePopupInfoPopup::activate() {
         return;
     }
     if (help.currentStepId()) help.doNextStep();
+    if (help.stepIdNum() == kShopStep) help.showStepHelp(kShopStep + 1);
 }
 
 // The demonstration of a drag: the popup takes no mouse input until the
@@ -726,7 +745,10 @@ void StartBattlePopupInfoPopup::clickToClose() {
     const bool stopTutorial = tutorialStep(kAfterPlaceStep);
     if (_mode == 1 && _returnflag != 2) PveMapPopupManager::getInstance().showCurrentlyPopup();
     onClickClose();
-    if (stopTutorial) services().help().stopHelp();
+    if (stopTutorial) {
+        services().help().stopHelp();
+        services().help().showStepHelp(kAfterPlaceStep + 1);
+    }
 }
 
 void StartBattlePopupInfoPopup::dispose() {

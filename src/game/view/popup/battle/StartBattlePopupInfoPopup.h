@@ -198,6 +198,9 @@ private:
     bool rectHolds(const DisplayObject& box, Point p) const;
     std::int32_t shownLevel() const;
     bool tutorialStep(std::int32_t step) const;
+    bool tutorialBefore90111() const;
+    // How many of the player cells 0, 4 and 8 hold a pet.
+    int placedTutorialCells() const;
 
     FormationScreenHost host_;
     int _mode = 1;

@@ -119,6 +119,15 @@ struct RecordingHelp : IUserHelpService {
     bool tutorial = false;
     bool inHelpingForNewUser() const override { return tutorial; }
     void doNextStep() override { r->note("tutorial next step"); }
+    void getCursorTarget(const std::string& name, bool, const std::string&, const std::string&, int,
+                         int) override {
+        r->note("arrow at " + name);
+    }
+    // The pointer drawn inside the control holding the target.
+    void showhelpCursorInSelf(const DisplayObjectPtr& target, const std::string&) override {
+        const DisplayContainer* holder = target ? target->parent() : nullptr;
+        r->note(std::string("arrow on ") + (holder ? holder->name() : "none"));
+    }
 };
 
 struct RecordingScreens : IGuiScreens {
@@ -228,10 +237,6 @@ protected:
         links.registerNamed = [this](const std::string& name, const DisplayObjectPtr& o) {
             calls.note("registered " + name);
             named = o;
-        };
-        links.pointTutorialAt = [this](const std::string& name) { calls.note("arrow at " + name); };
-        links.tutorialArrowOn = [this](const DisplayObjectPtr& o) {
-            calls.note(std::string("arrow on ") + (o ? o->name() : "none"));
         };
         links.startPveAtOnce = [this](const std::string& map, bool replay) {
             calls.note("startPve " + map + (replay ? " replay" : ""));

@@ -6,6 +6,7 @@
 // back its idle status on the way out.
 
 #include "FormationEditorStage.h"
+#include "RealTutorial.h"
 #include "game/view/popup/battle/StartBattlePopupInfoPopup.h"
 
 namespace dvk::test {
@@ -263,6 +264,40 @@ TEST_F(FormationEditor, TheTutorialGoesOnAtTheHooksAndHoldsTheScreenDuringItsDra
     EXPECT_EQ(PopupManager::instance().currentPopup(), nullptr);
     EXPECT_EQ(acts(), std::vector<std::string>{"updatepetinfo 1 930102,0,0,0,920101,0,0,0,0"});
     context.setHelp(nullptr);
+}
+
+// The same hooks with the real step engine leading a new player: each hook
+// moves the running step on by one, and the demonstration's state is the
+// engine's.
+TEST_F(FormationEditor, TheNewPlayersStepsMoveOnThroughTheRealStepEngine) {
+    testing::RealTutorial tutorial({{90101, "onclick", "ui_main_button_map"},
+                                    {90102, "onclick", "zhenfa"},
+                                    {90103, "onclick", "zhenfa"},
+                                    {90104, "onclick", "zhenfa"},
+                                    {90105, "onclick", "ui_main_button_build"}});
+    tutorial.startNewPlayer();
+    player->points = 50;
+    open();
+    EXPECT_EQ(tutorial.step(), std::optional<std::int32_t>(90102)) << "coming on screen";
+    tutorial.engine.setHelpState(1);  // the drag demonstration waits
+    editor().close();
+    editor().upGrade();
+    EXPECT_EQ(PopupManager::instance().currentPopup().get(), &editor());
+    // Only the tutorial's own saves went out (they carry no formation act).
+    for (const std::string& act : acts()) EXPECT_EQ(act, "undefined undefined");
+    EXPECT_EQ(tutorial.step(), std::optional<std::int32_t>(90102));
+    drag(centre(*listEntry("930102")->hitArea()), cellCentre(0));
+    EXPECT_EQ(tutorial.engine.helpState(), 0);
+    EXPECT_EQ(tutorial.step(), std::optional<std::int32_t>(90103)) << "the first placement";
+    editor().close();
+    EXPECT_EQ(tutorial.step(), std::optional<std::int32_t>(90104)) << "closing";
+    EXPECT_EQ(PopupManager::instance().currentPopup(), nullptr);
+    // Outside the tutorial the screen moves no step.
+    tutorial.reset();
+    tutorial.at(90101);
+    open();
+    editor().close();
+    EXPECT_EQ(tutorial.step(), std::optional<std::int32_t>(90101));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the sample database with more formations or other unlock levels.
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -30,8 +31,9 @@ protected:
         screens.root = root.get();
         screens.cursorLayer = cursorLayer.get();
         screens.stageWidth = stage.stageWidth();
-        screens.publish = [this](const std::string& name, DisplayObjectPtr) {
+        screens.publish = [this](const std::string& name, DisplayObjectPtr object) {
             published.push_back(name);
+            registry[name] = std::move(object);
         };
         StartBattlePopupInfoPopup::setHost(screens);
     }
@@ -39,6 +41,9 @@ protected:
         BitmapTextFactory::destroyInstance();
         FormationEditorStage::TearDown();
     }
+
+    // The HUD's registry as the published controls fill it.
+    std::map<std::string, DisplayObjectPtr> registry;
 
     StartBattlePopupInfoPopup& popup() { return StartBattlePopupInfoPopup::instance(); }
     StartBattlePopupInfoPopup& openPopup() {

@@ -6,6 +6,7 @@
 // the enable button.
 
 #include "PreBattleFormationStage.h"
+#include "RealTutorial.h"
 #include "runtime/Log.h"
 
 namespace dvk::test {
@@ -320,10 +321,13 @@ TEST_F(PreBattleFormationHooks, ARefusedUpgradeOrEnablingIsGivenBack) {
 TEST_F(PreBattleFormationHooks, TheTutorialStepsHoldOrMoveThePopup) {
     struct Tutorial : IUserHelpService {
         std::optional<std::int32_t> currentStepId() const override { return step; }
+        std::int32_t stepIdNum() const override { return step.value_or(0); }
         void doNextStep() override { ++next; }
         void stopHelp() override { ++stopped; }
+        void showStepHelp(std::int32_t id) override { shown.push_back(id); }
         std::optional<std::int32_t> step;
         int next = 0, stopped = 0;
+        std::vector<std::int32_t> shown;
     } tutorial;
     context.setHelp(&tutorial);
     struct Case {
@@ -331,14 +335,17 @@ TEST_F(PreBattleFormationHooks, TheTutorialStepsHoldOrMoveThePopup) {
         int nextOnOpening;  // the placement test passes: cells 0 and 4 hold pets
         bool closes, upgrades, choiceAnswers;
         int stopsAtClosing;
-    } cases[] = {{90114, 1, false, true, true, 0},
-                 {90115, 1, true, true, false, 1},
-                 {90105, 1, true, false, false, 0},
-                 {90120, 1, true, true, true, 0}};
+        std::vector<std::int32_t> shown;  // at opening and closing
+    } cases[] = {{90114, 0, false, true, true, 0, {90115}},
+                 {90115, 1, true, true, false, 1, {90116}},
+                 {90104, 1, true, false, false, 0, {90105}},
+                 {90105, 1, true, false, false, 0, {}},
+                 {90120, 1, true, true, true, 0, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         tutorial.step = c.step;
         tutorial.next = tutorial.stopped = 0;
+        tutorial.shown.clear();
         player->setLevel(7);
         player->coin = 100000;
         player->points = 1000;
@@ -359,6 +366,7 @@ TEST_F(PreBattleFormationHooks, TheTutorialStepsHoldOrMoveThePopup) {
         closePopup();
         EXPECT_EQ(p.parent() == nullptr, c.closes);
         EXPECT_EQ(tutorial.stopped, c.stopsAtClosing);
+        EXPECT_EQ(tutorial.shown, c.shown);
         if (!c.closes) {
             tutorial.step.reset();
             closePopup();
@@ -366,6 +374,66 @@ TEST_F(PreBattleFormationHooks, TheTutorialStepsHoldOrMoveThePopup) {
         player->zhenfa.asArray()[0].set("level", 1);
     }
     context.setHelp(nullptr);
+}
+
+// The step-id rows with the real step engine, as the tutorial runs them:
+// the shop's step stopped by the shop's closing goes on when the popup
+// comes up; at 90114 the demonstration ends in the placing check, which
+// shows 90115; closing at 90115 stops the help and shows 90116.
+TEST_F(PreBattleFormationHooks, TheTutorialRunsThroughThePopupWithTheRealStepEngine) {
+    testing::RealTutorial tutorial({{90104, "onclick", "shopitem:910101"},
+                                    {90105, "onclick", "startBattleBtn"},
+                                    {90114, "onclick", "UserTutorialHelpPlaceSoldier"},
+                                    {90115, "onclick", "closeBtn"},
+                                    {90116, "onclick", "ui_main_button_pve"}});
+    player->setLevel(7);
+    // The shop's closing stopped its step.
+    tutorial.at(90104);
+    tutorial.engine.stop();
+    auto& p = openPopup();
+    EXPECT_EQ(tutorial.step(), std::optional<std::int32_t>(90105));
+    tutorial.engine.stop();
+    closePopup();
+    EXPECT_EQ(p.parent(), nullptr);
+
+    tutorial.at(90114);
+    openPopup();
+    EXPECT_FALSE(p.mouseChildren()) << "the demonstration plays";
+    frames(15);
+    EXPECT_TRUE(p.mouseChildren());
+    EXPECT_EQ(tutorial.step(), std::optional<std::int32_t>(90115)) << "cells 0 and 4 hold pets";
+    closePopup();
+    EXPECT_EQ(p.parent(), nullptr);
+    EXPECT_EQ(tutorial.engine.oldStepId(), 90115);
+    EXPECT_EQ(tutorial.step(), std::optional<std::int32_t>(90116));
+}
+
+// Choosing a formation at 90117 with the pets placed makes 90118 current
+// and points at the battle-info button through the registry.
+TEST_F(PreBattleFormationHooks, ChoosingAFormationAt90117PointsAtTheInfoButton) {
+    testing::RealTutorial tutorial({{90117, "onclick", "zhenfa"},
+                                    {90118, "onclick", "changeZhenFaInfo"},
+                                    {90119, "onclick", "startBattleBtn"}});
+    auto tips = std::make_shared<Sprite>();
+    stage.addChild(tips);
+    HelpPointerHost& pointers = tutorial.engine.pointerHost();
+    pointers.tooltipLayer = [&tips] { return tips.get(); };
+    pointers.registryElement = [this](const std::string& name) -> DisplayObjectPtr {
+        auto it = registry.find(name);
+        return it == registry.end() ? nullptr : it->second;
+    };
+    player->setLevel(7);
+    tutorial.at(90117);
+    auto& p = openPopup();
+    ASSERT_EQ(tutorial.step(), std::optional<std::int32_t>(90118)) << "coming on screen";
+    tutorial.at(90117);
+    click(*p.mapgridDictionay()[1]->skin());
+    EXPECT_EQ(p.tempMapid(), 2);
+    EXPECT_EQ(tutorial.step(), std::optional<std::int32_t>(90118));
+    EXPECT_EQ(tutorial.engine.overlays().pointers.size(), 1u);
+    EXPECT_EQ(tips->numChildren(), 1);
+    tutorial.engine.stop();
+    closePopup();
 }
 
 }  // namespace

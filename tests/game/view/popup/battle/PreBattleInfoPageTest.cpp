@@ -131,9 +131,15 @@ TEST_F(PreBattleInfoPage, OtherBattlesPutTheEnemiesOnFormationOnesCellsAndLeaveT
 TEST_F(PreBattleInfoPage, ThePageButtonsSwitchPagesAndTheInfoButtonWaitsAtStep90115) {
     struct Tutorial : IUserHelpService {
         std::optional<std::int32_t> currentStepId() const override { return step; }
+        std::int32_t stepIdNum() const override { return step.value_or(0); }
         void setCurrentStep(std::int32_t s) override { made.push_back(s); }
+        void getCursorTarget(const std::string& name, bool, const std::string&, const std::string&,
+                             int, int) override {
+            pointed.push_back(name);
+        }
         std::optional<std::int32_t> step;
         std::vector<std::int32_t> made;
+        std::vector<std::string> pointed;
     } tutorial;
     context.setHelp(&tutorial);
     auto& p = showBattle(campaign("1010101"));
@@ -156,10 +162,13 @@ TEST_F(PreBattleInfoPage, ThePageButtonsSwitchPagesAndTheInfoButtonWaitsAtStep90
         SCOPED_TRACE(c.step.value_or(0));
         tutorial.step = c.step;
         tutorial.made.clear();
+        tutorial.pointed.clear();
         click(*formation);
         click(*info);
         EXPECT_EQ(p.page1()->visible(), c.shows);
         EXPECT_EQ(tutorial.made, c.made);
+        EXPECT_EQ(tutorial.pointed, c.made.empty() ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{"startBattleBtn"});
         if (c.shows) {
             EXPECT_EQ(info->currentFrame(), 1);
         }

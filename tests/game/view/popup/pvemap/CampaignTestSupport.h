@@ -39,6 +39,7 @@ struct TutorialQuests : IUserHelpService {
     int nextSteps = 0, stops = 0;
     bool inHelpingForNewUser() const override { return helping; }
     std::optional<std::int32_t> currentStepId() const override { return step; }
+    std::int32_t stepIdNum() const override { return step.value_or(0); }
     void doNextStep() override { ++nextSteps; }
     void stopHelp() override { ++stops; }
 };

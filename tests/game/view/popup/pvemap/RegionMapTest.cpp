@@ -1,6 +1,7 @@
 // The region maps and their manager, driven by synthetic pointer events.
 
 #include "CampaignTestSupport.h"
+#include "RealTutorial.h"
 #include "game/model/Island.h"
 #include "game/model/PveWorldMap.h"
 #include "game/view/popup/pvemap/IslandUI.h"
@@ -320,6 +321,47 @@ TEST_F(RegionMap, TheOldOneRegionScreenBuildsNoIslandsAndLeadsHome) {
     screen.next();
     screen.exitPVEMapScreen();
     EXPECT_EQ(home, 1);
+}
+
+// The same rows with the step held by the real step engine: the new
+// player's island click moves the tutorial on instead of fighting, and the
+// previous and next maps stay shut; a step of another help leaves both as
+// they are.
+TEST_F(RegionMap, TheNewPlayersTutorialThroughTheRealStepEngine) {
+    placePlayer(2000002, 1010202);
+    testing::RealTutorial tutorial(
+        {{90101, "onclick", "senlin"}, {90102, "onclick", "ui_main_button_build"}});
+    PVEMapPopup& forest = show("senlin");
+    const struct {
+        const char* what;
+        bool newPlayer;
+        std::vector<std::pair<std::string, bool>> started;
+        std::optional<std::int32_t> after;
+        const PVEMapPopup* afterNext;
+    } cases[] = {
+        {"the new player's tutorial", true, {}, 90102, &forest},
+        {"a step of another help", false, {{"1010202", false}}, 90101, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.newPlayer) {
+            tutorial.startNewPlayer();
+        } else {
+            tutorial.reset();
+            tutorial.at(90101);
+        }
+        PVEMapPopup& m = show("senlin");
+        started.clear();
+        clickAt(centreOf(*m.islandUI("2000002")->mc()));
+        EXPECT_EQ(started, c.started);
+        EXPECT_EQ(tutorial.step(), c.after);
+        m.onNext();
+        if (c.afterNext) {
+            EXPECT_EQ(manager().currentlyPopup(), c.afterNext);
+        } else {
+            EXPECT_NE(manager().currentlyPopup(), &forest);
+        }
+    }
 }
 
 }  // namespace
