@@ -314,6 +314,8 @@ void ShopItemPanel::layOut() {
     }
     addChild(body_);
     const Target target = targetOf(offer);
+    // The picture waits in the load cache for the next opening too.
+    if (host().preloadPicture) host().preloadPicture(pictureUrl(offer));
 
     costText_ = TextFieldFactory::getInstance().create(GameFontsEN().textFontFamily(), 18, 0x000000,
                                                        "center", WIDTH);
