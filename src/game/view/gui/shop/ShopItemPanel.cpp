@@ -1,5 +1,6 @@
 #include "game/view/gui/shop/ShopItemPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/GameFontsEN.h"
@@ -297,6 +298,21 @@ void ShopItemPanel::clear() {
     clickable_ = darkened_ = exchangeClick_ = false;
 }
 
+// A lock text may need up to three lines: smaller, wrapped and resting on
+// the cell's bottom edge, so it never runs out of the cell.
+void ShopItemPanel::showLock(const std::string& lock) {
+    TextFormat f = costText_->format();
+    f.size = 14;
+    costText_->setFormat(f);
+    costText_->setMultiline(true);
+    costText_->setWordWrap(true);
+    costText_->setBoxSize(WIDTH - 8, 52);
+    costText_->setText(lock);
+    const double height = std::min(52.0, costText_->textHeight() + 4);
+    costText_->setBoxSize(WIDTH - 8, height);
+    costText_->setPosition(4, HEIGHT - 6 - height);
+}
+
 void ShopItemPanel::layOut() {
     clear();
     offer_ = offerOf(data_);
@@ -327,7 +343,7 @@ void ShopItemPanel::layOut() {
     const std::string lock = isLock(offer);
     if (offer.v_cost > 0) {
         if (!lock.empty()) {
-            costText_->setText(lock);
+            showLock(lock);
         } else {
             showPrice("socialxpbad", offer.v_cost, 0x000000);
             const std::int32_t reached =
@@ -338,7 +354,7 @@ void ShopItemPanel::layOut() {
     } else if (!lock.empty()) {
         darkened_ = true;
         body_->setColorTransform(GameViewUtils::darkerTransform());
-        costText_->setText(lock);
+        showLock(lock);
     } else {
         body_->setColorTransform(GameViewUtils::clearTransform());
         const bool pet = offer.type() == ShopItem::PET;
