@@ -378,6 +378,8 @@ void ShopItemPanel::layOut() {
     picture_->setPosition((WIDTH - kPicture) / 2, 30);
     picture_->setMouseEnabled(false);
     body_->addChild(picture_);
+    // A lock text of several lines reaches up to the picture: keep it on top.
+    if (darkened_ || (offer.v_cost > 0 && !lock.empty())) body_->addChild(costText_);
 
     nameText_ = TextFieldFactory::getInstance().create(GameFontsEN().titleFontFamily(), 20,
                                                        0x000000, "center", WIDTH * 0.8);
