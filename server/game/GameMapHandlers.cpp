@@ -260,7 +260,10 @@ GameResult GameService::produce(Context& c) {
                                 "The building does not make product " + productId);
     if (!pet && o->product_id != "0" && !o->product_id.empty())
         return GameResult::fail(kErrInvalidState, "Building is busy");
+    // What the client's cost list takes: essence, coins, points and energy,
+    // never wood.
     Price price = priceOf(*product);
+    price.wood = 0;
     price.points = std::max<std::int64_t>(0, RuleData::attrInt(*product, "cash_cost"));
     if (!affordable(c.player, price))
         return GameResult::fail(kErrNotEnough, "Not enough resources");
@@ -375,7 +378,16 @@ GameResult GameService::move(Context& c) {
 }
 
 GameResult GameService::movePet(Context& c) {
-    auto o = store_.firstPetOfKind(c.player.gameuid, c.text("itemid"));
+    // Pets are named by kind: a pet of the kind not on the map yet (one just
+    // recruited or bought) is the one placed, else the first of the kind.
+    const std::string kind = c.text("itemid");
+    std::optional<ObjectRecord> o;
+    for (const auto& pet : store_.objects(c.player.gameuid, "pet"))
+        if (pet.itemid == kind && pet.iso_x < 0) {
+            o = pet;
+            break;
+        }
+    if (!o) o = store_.firstPetOfKind(c.player.gameuid, kind);
     if (!o) return GameResult::fail(kErrUnknownObject, "Unknown pet");
     if (auto refused = footprintRefusal(c.player.gameuid, "pet", o->itemid, c.integer("iso_x"),
                                         c.integer("iso_y"), o->dataid))

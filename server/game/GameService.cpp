@@ -220,6 +220,9 @@ void GameService::addEnergy(PlayerRecord& p, std::int64_t amount) const {
     }
 }
 
+// The five ores a player may hold, by the names the client's fields use.
+const char* const GameService::kOreNames[5] = {"diamond", "agate", "crystal", "topaz", "ruby"};
+
 std::int64_t* GameService::resourceField(PlayerRecord& p, const std::string& name) const {
     if (name == "coin") return &p.coin;
     if (name == "wood") return &p.wood;
@@ -245,6 +248,15 @@ void GameService::credit(Context& c, const std::string& name, std::int64_t amoun
     }
     if (std::int64_t* f = resourceField(c.player, name)) {
         *f += amount;
+        return;
+    }
+    // An ore, kept by name in a record of its own; never below 0.
+    for (const char* ore : kOreNames) {
+        if (name != ore) continue;
+        Value ores = store_.record(c.player.gameuid, "ores", Value::object());
+        if (!ores.isObject()) ores = Value::object();
+        ores.set(ore, num(std::max<std::int64_t>(0, ores[ore].toInt32() + amount)));
+        store_.saveRecord(c.player.gameuid, "ores", ores);
         return;
     }
     // Anything else is a bag item, by id or by name.
@@ -359,6 +371,10 @@ Value GameService::playerObject(const PlayerRecord& p) {
         {"selfore", p.selfore},
         {"updatetime", num(now())},
     });
+    // The ores the player holds, as player fields of their own names.
+    const Value ores = store_.record(p.gameuid, "ores", Value::object());
+    for (const char* ore : kOreNames)
+        if (ores[ore].toInt32() > 0) v.set(ore, ores[ore].toInt32());
     Value userMap = Value::array();
     for (const auto& [x, y] : store_.blocks(p.gameuid))
         userMap.push(
@@ -374,6 +390,12 @@ Value GameService::playerObject(const PlayerRecord& p) {
         Value list = Value::array();
         for (const auto& o : store_.objects(p.gameuid, kind)) {
             Value entry = objectWire(o);
+            // An office building carries its hired staff, so a reload shows them.
+            if (o.kind == "building") {
+                const Value office =
+                    store_.record(p.gameuid, "office_" + numText(o.dataid), Value::array());
+                if (office.isArray() && office.size() > 0) entry.set("office", office);
+            }
             const Value& training = trainings[numText(o.dataid)];
             if (o.kind == "pet" && training.isObject()) {
                 entry.set("pet_status", 1);

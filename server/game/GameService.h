@@ -189,6 +189,7 @@ private:
     Value account(const PlayerRecord& p) const;
     bool spendEnergy(PlayerRecord& p, std::int64_t cost) const;
     void addEnergy(PlayerRecord& p, std::int64_t amount) const;
+    static const char* const kOreNames[5];
     std::int64_t* resourceField(PlayerRecord& p, const std::string& name) const;
     // Adds (or, negative, takes) a resource by name; energy and bag items too.
     void credit(Context& c, const std::string& name, std::int64_t amount);

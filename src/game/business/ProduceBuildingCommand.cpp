@@ -49,15 +49,16 @@ void ProduceBuildingCommand::onSuccess(const Value&) {
     if (product_.itemtype == "pet") {
         auto pet = std::make_shared<PlayerPet>();
         pet->setItemid(product_.map_item_id);
-        pet->setIso_x(-1);
-        pet->setIso_y(-1);
-        MapObjectRefPtr petView = services().map().createPetView(pet);
         int width = 1, length = 1;
         if (const Pet* rec = pet->pet()) mapcmd::parseGrid(rec->grid, width, length);
-        if (petView) petView->setFootprint(width, length);
+        // The recruit stands on a free tile before its view is made: the view
+        // takes its place from the record, one off the map cannot be picked
+        // up, and the gateway refuses a tile off the land.
         GridPoint tile = services().map().idleGridPoint(width, length);
-        pet->setGridX(tile.x);
-        pet->setGridY(tile.y);
+        pet->setIso_x(tile.x);
+        pet->setIso_y(tile.y);
+        MapObjectRefPtr petView = services().map().createPetView(pet);
+        if (petView) petView->setFootprint(width, length);
         GameObjectManager::getInstance().addUserPet(pet);
         if (petView) {
             services().map().addObject(petView);

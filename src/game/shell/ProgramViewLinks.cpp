@@ -201,6 +201,9 @@ void ProgramParts::connectShop() {
     host.registerNamed = [this](const std::string& name, const DisplayObjectPtr& object) {
         if (hud) hud->pushChildMapWithName(name, object);
     };
+    host.preloadPicture = [this](const std::string& url) {
+        programSound.preloader().addFile({url, "picture"});
+    };
     ShopItemPanel::setHost(std::move(host));
     services.setShop(&shop);
     // A pet bought in the shop is made after the map was laid out.

@@ -274,7 +274,10 @@ TEST_F(ReplyEffectsTest, APetProductPutsTheRecruitOnTheMap) {
     barracks->setDataid(13);
     auto& s = ports;
     std::vector<MapObjectRefPtr> added;
-    s.createPetView = [](std::shared_ptr<PlayerPet> pet) {
+    // A map view takes its tile from the record when it is made.
+    std::string madeAt;
+    s.createPetView = [&madeAt](std::shared_ptr<PlayerPet> pet) {
+        madeAt = std::to_string(pet->iso_x()) + "," + std::to_string(pet->iso_y());
         return viewOf(MapObjectRef::Kind::Pet, pet);
     };
     s.idleGridPoint = [](int, int) { return GridPoint(7, 8); };
@@ -292,9 +295,13 @@ TEST_F(ReplyEffectsTest, APetProductPutsTheRecruitOnTheMap) {
     ASSERT_EQ(p.pets().size(), 1u);
     EXPECT_EQ(p.pets()[0]->itemid(), "910101");
     EXPECT_EQ(p.pets()[0]->iso_x(), 7);
+    EXPECT_EQ(madeAt, "7,8") << "the view is made on the free tile, not off the map";
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(placing, 1);
     EXPECT_EQ(proxy->names().back(), "pet/Move");
+    const Value move = proxy->command(proxy->sent.size() - 1)->params()[0];
+    EXPECT_EQ(move["iso_x"].toInt32(), 7);
+    EXPECT_EQ(move["iso_y"].toInt32(), 8);
     EXPECT_NE(std::find(log.begin(), log.end(), "hideLoading"), log.end());
 }
 

@@ -336,6 +336,24 @@ TEST_F(GameEconomyPricesTest, HonestPurchasesPayTheClientsPrices) {
 }
 
 // A visit shows the friend as the client reads him, but never his log-in id.
+// An ore bought for points (the missing-resource prompt's ore rows) is
+// credited by its name and loads with the player as a field of that name.
+TEST_F(GameEconomyPricesTest, AnOreBoughtForPointsIsCreditedAndLoadsWithThePlayer) {
+    logIn("ores");
+    ASSERT_TRUE(call("BuySouceByCash", source("ruby", 3, "100030")).ok);
+    EXPECT_EQ(player().points, 100 - 2) << "3 at 0.5, rounded up";
+    ASSERT_TRUE(call("BuySouceByCash", source("ruby", 2, "100030")).ok);
+    ASSERT_TRUE(call("BuySouceByCash", source("diamond", 1, "100033")).ok);
+    EXPECT_EQ(player().points, 98 - 1 - 1);
+    const Value ores = store.record(id(), "ores", Value::object());
+    EXPECT_EQ(ores["ruby"].toInt32(), 5);
+    EXPECT_EQ(ores["diamond"].toInt32(), 1);
+    const Value game = call("LoadGame", Value::object()).data;
+    EXPECT_EQ(game["ruby"].toInt32(), 5);
+    EXPECT_EQ(game["diamond"].toInt32(), 1);
+    EXPECT_FALSE(game.has("topaz")) << "an ore never held is not sent";
+}
+
 TEST_F(GameEconomyPricesTest, AVisitHandsOutNoLogInId) {
     logIn("device-of-anna");
     const std::string anna = gameuid;

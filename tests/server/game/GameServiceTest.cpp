@@ -295,7 +295,7 @@ TEST_F(GameServiceTest, BuyingThenRemovingNeverMakesCoins) {
         EXPECT_GE(player().coin, rich.coin - RuleData::attrInt(*row, "coin_cost"));
         ++tried;
     }
-    EXPECT_EQ(tried, 9 + 7 + 8) << "every building, prop and pet of the shop";
+    EXPECT_EQ(tried, 11 + 7 + 8) << "every building, prop and pet of the shop";
 }
 
 TEST(GameRefundTest, AnObjectThatCostNoCoinsPaysNoneBack) {

@@ -15,11 +15,13 @@
 #include "game/business/BattleCommands.h"
 #include "game/business/BuildBuildingCommand.h"
 #include "game/business/BuyBuildingCommand.h"
+#include "game/business/BuyPetByCashCommand.h"
 #include "game/business/BuyPetCommand.h"
 #include "game/business/BuySouceByCashCommand.h"
 #include "game/business/FormationActions.h"
 #include "game/business/HarvestBuildingCommand.h"
 #include "game/business/LoadGameCommand.h"
+#include "game/business/MovePetCommand.h"
 #include "game/business/ProduceBuildingCommand.h"
 #include "game/business/UpdateEquipmentCommand.h"
 #include "game/control/GameController.h"
@@ -30,18 +32,26 @@
 #include "game/model/player/PlayerEquipment.h"
 #include "game/model/player/PlayerGamble.h"
 #include "game/model/player/PlayerPVEStatus.h"
+#include "game/model/player/PlayerTech.h"
 #include "game/model/player/PlayerTimeQueue.h"
 #include "game/model/player/PlayerZhenFa.h"
 #include "game/util/DateUtil.h"
+#include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/popup/CleanTimeQueuePopup.h"
 #include "game/view/popup/EquipmentPopup.h"
 #include "game/view/popup/EquipmentStrengthenPopup.h"
 #include "game/view/popup/GambleExchangePopup.h"
 #include "game/view/popup/GamblePopup.h"
+#include "game/view/popup/GovernmentStaffPopup.h"
+#include "game/view/popup/PopupManager.h"
+#include "game/view/popup/ProducePopup.h"
 #include "game/view/popup/StorageRules.h"
-#include "runtime/display/SymbolRegistry.h"
+#include "game/view/popup/TechPanel.h"
+#include "game/view/popup/TechPopup.h"
 #include "proxy/DeploymentSettings.h"
 #include "proxy/SpecialGameServerProxy.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/SymbolRegistry.h"
 #include "runtime/net/CurlHttpTransport.h"
 
 namespace dvk::test {
@@ -826,6 +836,302 @@ TEST_F(GatewayEndToEndTest, DrawsAndAnExchangeAgree) {
                                     [](const auto& pet) { return pet->itemid() == "981101"; });
     EXPECT_EQ(pets, 1);
     expectAgreement(p);
+}
+
+// The building screens against the gateway from a seeded state: what a new
+// player reaches only after hours of play (a finished barracks with
+// unlocked pets, level 10 for the techs, an office one step before its last)
+// is written into the gateway's state file between two runs of the client,
+// which then loads the seeded player as any player.
+class GatewaySeededTest : public GatewayEndToEndTest {
+protected:
+    void SetUp() override {
+        GatewayEndToEndTest::SetUp();
+        SymbolRegistry::global().load(std::string(DVK_ART_DIR) + "/ui.json");
+        popupLayer = std::make_shared<Sprite>();
+        stage.addChild(popupLayer);
+        attachPopups();
+    }
+    // The popup queue is one per client run: each run shows on the stage.
+    void attachPopups() {
+        PopupHost host;
+        host.layer = popupLayer;
+        host.stage = &stage;
+        PopupManager::instance().attach(host);
+    }
+    void TearDown() override {
+        PopupManager::instance().closeAll();
+        GatewayEndToEndTest::TearDown();
+    }
+
+    // A new player's first start, then `change` on the gateway's record of
+    // him, then the client's start again; returns the seeded player.
+    Player& seeded(const std::function<void(gateway::GameStore&, gateway::PlayerRecord&)>& change) {
+        startUp();
+        {
+            gateway::GameStore store(statePath);
+            gateway::PlayerRecord record = *store.playerByUid(session->userId());
+            change(store, record);
+            store.savePlayer(record);
+        }
+        startClient("device-e2e");
+        attachPopups();
+        return startUp();
+    }
+    static std::int64_t addBuilding(gateway::GameStore& store, std::int64_t gameuid,
+                                    const std::string& itemid, int x, int y, int step) {
+        gateway::ObjectRecord o;
+        o.gameuid = gameuid;
+        o.kind = "building";
+        o.itemid = itemid;
+        o.iso_x = x;
+        o.iso_y = y;
+        o.construct_step = step;
+        return store.insertObject(o);
+    }
+    std::shared_ptr<PlayerBuilding> clientBuilding(Player& p, const std::string& itemid) {
+        for (const auto& b : p.buildings())
+            if (b->itemid() == itemid) return b;
+        return nullptr;
+    }
+    // "kind@x,y" of every pet, sorted, on either side.
+    static std::string petPlaces(std::vector<std::string> places) {
+        std::sort(places.begin(), places.end());
+        std::string out;
+        for (const auto& p : places) out += p + " ";
+        return out;
+    }
+    std::string clientPets(const Player& p) {
+        std::vector<std::string> places;
+        for (const auto& pet : p.pets())
+            places.push_back(pet->itemid() + "@" + std::to_string(pet->gridX()) + "," +
+                             std::to_string(pet->gridY()));
+        return petPlaces(places);
+    }
+    std::string serverPets() {
+        gateway::GameStore store(statePath);
+        std::vector<std::string> places;
+        for (const auto& o : store.objects(serverPlayer().gameuid, "pet"))
+            places.push_back(o.itemid + "@" + std::to_string(o.iso_x) + "," +
+                             std::to_string(o.iso_y));
+        return petPlaces(places);
+    }
+
+    // Turns of the loop and frames of the stage, which lay out the grids.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Runtime::loop().turn();
+            stage.tick();
+        }
+    }
+
+    Stage stage;
+    SpritePtr popupLayer;
+};
+
+TEST_F(GatewaySeededTest, APetRecruitedInTheBarracksIsPlacedOnBothSides) {
+    Player& p = seeded([](gateway::GameStore& store, gateway::PlayerRecord& r) {
+        addBuilding(store, r.gameuid, "230004", 0, 11, 3);
+        store.saveRecord(r.gameuid, "unlockpets", Value("910101,920101"));
+        r.coin += 500;
+        r.wood += 50;
+    });
+    auto barracks = clientBuilding(p, "230004");
+    ASSERT_TRUE(barracks);
+    ASSERT_TRUE(barracks->isConstructionComplete());
+    ports->idleGridPoint = [](int, int) { return GridPoint{15, 14}; };
+    ports->createPetView = [](std::shared_ptr<PlayerPet> pet) {
+        return viewOf(MapObjectRef::Kind::Pet, std::move(pet));
+    };
+    const std::size_t petsBefore = p.pets().size();
+    ASSERT_EQ(p.unlockpets.toString(), "910101,920101");
+    auto screen = ProducePopup::open(viewOf(MapObjectRef::Kind::Building, barracks));
+    ASSERT_TRUE(screen);
+    frames(2);
+    ASSERT_TRUE(screen->stage()) << "shown";
+    ASSERT_TRUE(screen->selectedProduct());
+    EXPECT_EQ(screen->selectedProduct()->map_item_id, "920101") << "the first pet not owned";
+    ASSERT_TRUE(screen->recruitEnabled());
+    screen->recruit();
+    settle();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(proxy->names.back(), "pet/Move");
+    ASSERT_EQ(p.pets().size(), petsBefore + 1);
+    EXPECT_NE(clientPets(p).find("920101@15,14"), std::string::npos);
+    EXPECT_EQ(clientPets(p), serverPets());
+    expectAgreement(p);
+    screen->dispose();
+}
+
+// A pet bought in the shop of a kind the player already has: the one placed
+// on the gateway is the new one, not the first of its kind.
+TEST_F(GatewaySeededTest, ASecondPetOfAKindIsPlacedWhereTheClientPutsIt) {
+    Player& p = startUp();
+    ASSERT_NE(clientPets(p).find("910101@"), std::string::npos);
+    auto pet = std::make_shared<PlayerPet>();
+    pet->setItemid("910101");
+    pet->setGridX(15);
+    pet->setGridY(14);
+    auto view = viewOf(MapObjectRef::Kind::Pet, pet);
+    auto& gom = GameObjectManager::getInstance();
+    gom.updatePlayerMulit(gom.getModifyValue(ResourceChange{{"points", -4}}));
+    // As the shop does: the bought pet joins the player, then is put down.
+    std::make_shared<BuyPetByCashCommand>(
+        "700201",
+        [&p](const Value& reply, MapObjectRefPtr placed) {
+            placed->record().setDataid(reply["dataid"].toInt32());
+            p.pets().push_back(std::dynamic_pointer_cast<PlayerPet>(placed->recordPtr()));
+            std::make_shared<MovePetCommand>(placed)->execute();
+        },
+        view)
+        ->execute();
+    settle();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(clientPets(p), serverPets());
+    EXPECT_NE(serverPets().find("910101@15,14"), std::string::npos);
+    expectAgreement(p);
+}
+
+TEST_F(GatewaySeededTest, ATechLearnedAgrees) {
+    Player& p = seeded([](gateway::GameStore& store, gateway::PlayerRecord& r) {
+        addBuilding(store, r.gameuid, "230009", 0, 11, 3);
+        r.exp = 6600;  // the first of level 10, which the level follows
+        r.level = 10;
+        r.coin = 2000;
+    });
+    ASSERT_EQ(p.level(), 10);
+    auto screen = Popup::create<TechPopup>();
+    const TechPanel* learnt = nullptr;
+    for (const auto& cell : screen->cells())
+        if (cell->tech() && cell->tech()->unlock_level == 10 && cell->buttonEnabled()) {
+            cell->press();
+            learnt = cell.get();
+            break;
+        }
+    ASSERT_TRUE(learnt) << "a tech of level 10 to learn";
+    settle();
+    EXPECT_TRUE(popups.empty());
+    const std::int32_t id = learnt->tech()->id;
+    std::int32_t clientLevel = 0;
+    for (const auto& t : p.tech())
+        if (t->id == id) clientLevel = t->level;
+    EXPECT_EQ(clientLevel, 1);
+    {
+        gateway::GameStore store(statePath);
+        Value techs = store.record(serverPlayer().gameuid, "tech", Value::object());
+        EXPECT_EQ(techs[std::to_string(id)].toInt32(), 1);
+    }
+    EXPECT_LT(p.coin, 2000);
+    expectAgreement(p);
+    screen->dispose();
+}
+
+TEST_F(GatewaySeededTest, FiveClerksHiredFinishTheOfficeAndOutliveAReload) {
+    Player& p = seeded([](gateway::GameStore& store, gateway::PlayerRecord& r) {
+        addBuilding(store, r.gameuid, "201001", 0, 11, 3);
+        r.points = 30;
+    });
+    auto office = clientBuilding(p, "201001");
+    ASSERT_TRUE(office);
+    ASSERT_EQ(office->construct_step(), 3);
+    // The office's own map view, which grants the last step's experience
+    // and population when the reply arrives.
+    auto view = std::make_shared<GameIsoPlayerBuilding>(office);
+    view->initialize();
+    auto screen = GovernmentStaffPopup::open(view);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->cells().size(), 5u);
+    for (const auto& cell : screen->cells()) cell->press();
+    settle();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(p.points, 5);
+    expectAgreement(p);
+    ASSERT_TRUE(screen->allFilled());
+    screen->pressMainButton();
+    settle();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(office->construct_step(), 4);
+    EXPECT_EQ(p.populationmax, serverPlayer().populationmax);
+    {
+        gateway::GameStore store(statePath);
+        auto o = store.object(serverPlayer().gameuid, office->dataid());
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->construct_step, 4);
+        EXPECT_EQ(o->product_id, office->product_id());
+        EXPECT_EQ(
+            store.record(serverPlayer().gameuid, "office_" + std::to_string(o->dataid)).size(), 5u);
+    }
+    expectAgreement(p);
+    // The next start shows the five clerks the gateway keeps.
+    startClient("device-e2e");
+    Player& again = startUp();
+    auto reloaded = clientBuilding(again, "201001");
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->construct_step(), 4);
+    ASSERT_TRUE(reloaded->office.isArray());
+    EXPECT_EQ(reloaded->office.size(), 5u);
+    expectAgreement(again);
+}
+
+// Strengthening until queue 1 is full: a player of level 10 whose queue
+// already runs 3480 s of its 3600; two attempts of 60 s fill it on both
+// sides, and the client then sends no third.
+TEST_F(GatewaySeededTest, StrengtheningFillsQueueOneOnBothSides) {
+    Player& p = seeded([](gateway::GameStore& store, gateway::PlayerRecord& r) {
+        r.exp = 6600;
+        r.level = 10;
+        r.coin = 1000;
+        gateway::TimeQueueRecord q = store.timeQueue(r.gameuid, 1);
+        q.typeid_ = 1;
+        q.activatetime = 3480;
+        q.updatetime = static_cast<std::int64_t>(std::time(nullptr));
+        store.saveTimeQueue(r.gameuid, q);
+    });
+    ports->strengthenIsSuccess = [](bool ok) {
+        EquipmentStrengthenPopup::instance().isSuccess(ok);
+    };
+    ports->strengthenUpdatetime = [] { EquipmentStrengthenPopup::instance().updatetime(); };
+    auto serverQueue = [this] {
+        gateway::GameStore store(statePath);
+        return store.timeQueue(serverPlayer().gameuid, 1).activatetime;
+    };
+    auto serverLevel = [this](const std::string& itemid) {
+        gateway::GameStore store(statePath);
+        Value list = store.record(serverPlayer().gameuid, "equipment", Value::array());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]["itemid"].toString() == itemid) return list[i]["strengthen"].toInt32();
+        return -1;
+    };
+    const PlayerTimeQueue* queue = p.getPlayerTimeQueueById(PlayerTimeQueue::STRENGTHEN);
+    ASSERT_TRUE(queue);
+    EXPECT_EQ(queue->activatetime, 3480);
+    auto& screen = EquipmentStrengthenPopup::instance();
+    screen.changeTab();
+    std::shared_ptr<PlayerEquipment> sword;
+    for (const auto& piece : p.equipment())
+        if (piece->itemid == "811001") sword = piece;
+    ASSERT_TRUE(sword);
+    screen.setIdAndAdd(sword->dataid);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ASSERT_TRUE(screen.canStrengthen()) << "attempt " << attempt;
+        screen.clickStrengthen();
+        settle();
+        EXPECT_TRUE(popups.empty());
+        queue = p.getPlayerTimeQueueById(PlayerTimeQueue::STRENGTHEN);
+        EXPECT_EQ(queue->activatetime, 3480 + 60 * attempt);
+        EXPECT_EQ(queue->activatetime, serverQueue());
+        EXPECT_EQ(sword->strengthen, attempt) << "row 1 never fails";
+        EXPECT_EQ(serverLevel("811001"), sword->strengthen);
+        expectAgreement(p);
+    }
+    EXPECT_TRUE(screen.queueFull()) << "3600 s: queue 1 is full";
+    const auto sent = proxy->names.size();
+    screen.clickStrengthen();
+    settle();
+    EXPECT_EQ(proxy->names.size(), sent) << "a full queue sends nothing";
+    EXPECT_EQ(p.coin, 800);
+    expectAgreement(p);
+    screen.dispose();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/model/Building.h"
 #include "game/model/player/GameObjectManager.h"
 #include "game/model/player/PlayerBuilding.h"
+#include "game/services/GameServices.h"
 #include "game/util/AppConfig.h"
 #include "game/util/GameLog.h"
 #include "game/util/MapConfig.h"
@@ -51,8 +52,12 @@ GovernmentStaffPopup::GovernmentStaffPopup(MapObjectRefPtr view,
 void GovernmentStaffPopup::init() {
     _currentlyMC->setCacheAsBitmap(false);
     const Building& building = *record_->building();
-    artChild<TextField>("Text_government")
-        ->setText(AppConfig::text.getText("govermentPopupDes", text(building.name)));
+    // Two lines fit the box; one cut the sentence off.
+    if (auto description = artChild<TextField>("Text_government")) {
+        description->setMultiline(true);
+        description->setWordWrap(true);
+        description->setText(AppConfig::text.getText("govermentPopupDes", text(building.name)));
+    }
     picture_ = std::make_shared<Image>(MapConfig::getInstance().getValue("shop_assets_url") +
                                            "/building/" + building.base_cache_key + ".png",
                                        kPicture, kPicture);
@@ -131,6 +136,7 @@ void GovernmentStaffPopup::pressMainButton() {
             // Game requests go to a social network this build does not have.
             GameLog::print("office staff screen: help request 800059 for building ",
                            record_->dataid());
+            services().messages().showMessage(AppConfig::text.getText("requestNotOffered"), {});
             return;
         case MainButton::Finish:
             finish();
@@ -145,6 +151,8 @@ void GovernmentStaffPopup::finish() {
     auto* view = dynamic_cast<GameIsoPlayerBuilding*>(view_.get());
     if (view) {
         view->setConstruct_step(record_->construct_step() + 1);
+        // The finished look, as a construction step's end fetches it.
+        view->fetchSkinIfMissing();
     } else {
         record_->setConstruct_step(record_->construct_step() + 1);
     }

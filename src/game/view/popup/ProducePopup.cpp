@@ -223,6 +223,14 @@ void ProducePopup::recruit() {
     }
 }
 
+void ProducePopup::activate() {
+    // The tutorial points up at the recruit button, clicks masked to it; an
+    // industry screen has none, and the tutorial stops as for any target
+    // it cannot find.
+    auto& help = services().help();
+    if (help.inHelpingForNewUser()) help.showhelpCursor(recruit_, "1", true);
+}
+
 void ProducePopup::close() {
     if (closed_) return;
     closed_ = true;

@@ -62,6 +62,7 @@ public:
 protected:
     ProducePopup(MapObjectRefPtr building, const Building& record);
     void init() override;
+    void activate() override;
 
 private:
     void setText(const std::string& child, const std::string& text);

@@ -22,6 +22,8 @@ struct ShopHost {
     std::function<bool(const std::string& itemId)> homeMapHasBuilding;
     // The HUD's registry of named elements (the tutorial's targets).
     std::function<void(const std::string&, DisplayObjectPtr)> registerNamed;
+    // Queues a picture with the background preloader.
+    std::function<void(const std::string& url)> preloadPicture;
 };
 
 }  // namespace dvk

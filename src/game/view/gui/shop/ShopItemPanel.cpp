@@ -1,5 +1,6 @@
 #include "game/view/gui/shop/ShopItemPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/GameFontsEN.h"
@@ -297,6 +298,21 @@ void ShopItemPanel::clear() {
     clickable_ = darkened_ = exchangeClick_ = false;
 }
 
+// A lock text may need up to three lines: smaller, wrapped and resting on
+// the cell's bottom edge, so it never runs out of the cell.
+void ShopItemPanel::showLock(const std::string& lock) {
+    TextFormat f = costText_->format();
+    f.size = 14;
+    costText_->setFormat(f);
+    costText_->setMultiline(true);
+    costText_->setWordWrap(true);
+    costText_->setBoxSize(WIDTH - 8, 52);
+    costText_->setText(lock);
+    const double height = std::min(52.0, costText_->textHeight() + 4);
+    costText_->setBoxSize(WIDTH - 8, height);
+    costText_->setPosition(4, HEIGHT - 6 - height);
+}
+
 void ShopItemPanel::layOut() {
     clear();
     offer_ = offerOf(data_);
@@ -314,6 +330,8 @@ void ShopItemPanel::layOut() {
     }
     addChild(body_);
     const Target target = targetOf(offer);
+    // The picture waits in the load cache for the next opening too.
+    if (host().preloadPicture) host().preloadPicture(pictureUrl(offer));
 
     costText_ = TextFieldFactory::getInstance().create(GameFontsEN().textFontFamily(), 18, 0x000000,
                                                        "center", WIDTH);
@@ -325,7 +343,7 @@ void ShopItemPanel::layOut() {
     const std::string lock = isLock(offer);
     if (offer.v_cost > 0) {
         if (!lock.empty()) {
-            costText_->setText(lock);
+            showLock(lock);
         } else {
             showPrice("socialxpbad", offer.v_cost, 0x000000);
             const std::int32_t reached =
@@ -336,7 +354,7 @@ void ShopItemPanel::layOut() {
     } else if (!lock.empty()) {
         darkened_ = true;
         body_->setColorTransform(GameViewUtils::darkerTransform());
-        costText_->setText(lock);
+        showLock(lock);
     } else {
         body_->setColorTransform(GameViewUtils::clearTransform());
         const bool pet = offer.type() == ShopItem::PET;
@@ -360,6 +378,8 @@ void ShopItemPanel::layOut() {
     picture_->setPosition((WIDTH - kPicture) / 2, 30);
     picture_->setMouseEnabled(false);
     body_->addChild(picture_);
+    // A lock text of several lines reaches up to the picture: keep it on top.
+    if (darkened_ || (offer.v_cost > 0 && !lock.empty())) body_->addChild(costText_);
 
     nameText_ = TextFieldFactory::getInstance().create(GameFontsEN().titleFontFamily(), 20,
                                                        0x000000, "center", WIDTH * 0.8);

@@ -73,6 +73,7 @@ protected:
 private:
     void clear();
     void showPrice(const std::string& iconType, int amount, std::uint32_t colour);
+    void showLock(const std::string& lock);
     void registerForTutorial();
     void buyPet();
     // False when nothing was bought (the shop stays).

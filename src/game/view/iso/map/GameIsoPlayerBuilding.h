@@ -170,6 +170,8 @@ public:
     // The view as a work-order target and a map object (shared with itself).
     std::shared_ptr<IWorkOrderTarget> asWorkTarget();
     MapObjectRefPtr asMapObject();
+    // A new look whose library is not there yet is fetched (the links).
+    void fetchSkinIfMissing();
 
 protected:
     void removeModelFromPlayer(int dataid) override;
@@ -178,8 +180,6 @@ protected:
 
 private:
     void onSkinReady();
-    // A new look whose library is not there yet is fetched (the links).
-    void fetchSkinIfMissing();
     void onStateChange(const std::string& oldState);
     void refreshState();
     void listenToRecord();

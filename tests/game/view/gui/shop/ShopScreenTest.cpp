@@ -21,7 +21,7 @@ TEST_F(ShopScreen, TabListsFollowSellIndexAsNumbersAndEqualOnesByOfferId) {
     const auto lists = ShopPopup::buildTabLists();
     EXPECT_EQ(idsOf(lists[0]),
               (std::vector<std::string>{"700001", "700002", "700003", "700004", "700005", "700006",
-                                        "700007", "700008", "700009"}));
+                                        "700007", "700008", "700009", "700010", "700011"}));
     EXPECT_EQ(idsOf(lists[4]), (std::vector<std::string>{"700401", "700402", "700403", "790002",
                                                          "790001", "790003", "790004"}));
     // The offer in tab 9 is in none.
@@ -111,6 +111,58 @@ TEST_F(ShopScreen, DuringTheFarmStepOnlyTheFarmBuys) {
     EXPECT_EQ(placed, std::vector<std::string>{"building 700002 at 5,6"});
     EXPECT_FALSE(help.step) << "the purchase closes the shop, which stops the step";
     EXPECT_EQ(help.calls.back(), "stop");
+}
+
+// The smelter and the training ground are sold after the market, from
+// level 4, and hand themselves to placement as every building does.
+TEST_F(ShopScreen, TheSmelterAndTheTrainingGroundBuyAndGoToPlacement) {
+    player->setLevel(4);
+    player->coin = 2000;
+    player->wood = 200;
+    player->essence = 50;
+    player->points = 30;
+    const std::pair<const char*, const char*> offers[] = {{"700010", "230012"},
+                                                          {"700011", "230013"}};
+    for (const auto& [offer, building] : offers) {
+        openShop();
+        showTab(1);
+        ShopPopup::instance()->itemGrid()->changePageIndex(1);  // the second page
+        frames(2);
+        auto* cell = offerCell(offer);
+        ASSERT_TRUE(cell && cell->visible()) << offer;
+        EXPECT_EQ(cell->offer()->item_id, std::stoi(building));
+        EXPECT_FALSE(cell->darkened()) << offer;
+        EXPECT_TRUE(cell->clickable()) << offer;
+        placed.clear();
+        click(*cell->body());
+        EXPECT_EQ(placed, std::vector<std::string>{"building " + std::string(offer) + " at 5,6"});
+        frames(2);
+    }
+    player->setLevel(3);
+    openShop();
+    showTab(1);
+    ShopPopup::instance()->itemGrid()->changePageIndex(1);
+    frames(2);
+    auto* locked = offerCell("700010");
+    ASSERT_TRUE(locked);
+    EXPECT_FALSE(locked->clickable()) << "locked below level 4";
+}
+
+// Each offer cell queues its picture with the background preloader as it
+// lays out, at the address the cell shows.
+TEST_F(ShopScreen, OfferCellsQueueTheirPicturesWithThePreloader) {
+    openShop();
+    preloaded.clear();
+    showTab(3);
+    std::vector<std::string> expected;
+    for (const auto& c : ShopPopup::instance()->itemGrid()->panelItems)
+        if (auto* cell = dynamic_cast<ShopItemPanel*>(c.get()); cell && cell->offer())
+            expected.push_back(ShopItemPanel::pictureUrl(*cell->offer()));
+    ASSERT_FALSE(expected.empty());
+    for (const auto& url : expected)
+        EXPECT_NE(std::find(preloaded.begin(), preloaded.end(), url), preloaded.end()) << url;
+    EXPECT_NE(std::find(preloaded.begin(), preloaded.end(), "/assets/icon/pet/p910101.png"),
+              preloaded.end());
 }
 
 TEST_F(ShopScreen, CellsShowLocksAndPricesInTheirColours) {

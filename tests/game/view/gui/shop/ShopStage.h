@@ -146,6 +146,7 @@ protected:
         shop.registerNamed = [this](const std::string& name, DisplayObjectPtr) {
             named.push_back(name);
         };
+        shop.preloadPicture = [this](const std::string& url) { preloaded.push_back(url); };
         ShopItemPanel::setHost(shop);
         ports.idleGridPoint = [](int, int) { return GridPoint(5, 6); };
         ports.createPetView = [this](std::shared_ptr<PlayerPet> pet) {
@@ -242,7 +243,7 @@ public:
     ArtPictures pictures;
     RecordedBoxes boxes;
     ScriptedHelp help;
-    std::vector<std::string> placed, named;
+    std::vector<std::string> placed, named, preloaded;
     std::string onMap;
     std::shared_ptr<TestView> petView;
     Player* player = nullptr;

@@ -4,6 +4,7 @@
 
 #include "StrengthenScreenStage.h"
 #include "game/model/Strengthen.h"
+#include "game/services/IUserHelpService.h"
 #include "game/view/popup/StrengthenRules.h"
 
 namespace dvk::test {
@@ -262,6 +263,31 @@ TEST_F(StrengthenScreen, TheTutorialCountsResultsAndMovesOnAtTheFifth) {
         EXPECT_EQ(cursorLayer->numChildren(), std::min(i + 1, 4)) << "rising texts";
     }
     EXPECT_EQ(s.strenIndex(), 5);
+}
+
+// The bag cell's hook: a piece selected at step 90109 shows step 90110's
+// help; at any other step the selection shows no help.
+TEST_F(StrengthenScreen, SelectingAPieceAtStep90109ShowsStep90110) {
+    struct Help : IUserHelpService {
+        std::int32_t step = 0;
+        std::vector<std::int32_t> shown;
+        std::int32_t stepIdNum() const override { return step; }
+        void showStepHelp(std::int32_t id) override { shown.push_back(id); }
+    } help;
+    context.setHelp(&help);
+    addPiece(1, "811001");
+    openStrengthen();
+    const struct {
+        std::int32_t step;
+        std::vector<std::int32_t> shown;
+    } cases[] = {{90108, {}}, {90109, {90110}}, {90110, {}}, {0, {}}};
+    for (const auto& c : cases) {
+        help.step = c.step;
+        help.shown.clear();
+        clickCell(1);
+        EXPECT_EQ(help.shown, c.shown) << "at step " << c.step;
+    }
+    context.setHelp(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // and finishing; and the background panel's sizes by office count.
 
 #include "ProduceScreenStage.h"
+#include "game/view/iso/map/BuildingViewLinks.h"
+#include "game/view/iso/map/GameIsoPlayerBuilding.h"
 #include "game/view/popup/GovermentDynamicBg.h"
 #include "game/view/popup/GovernmentStaffPopup.h"
 
@@ -92,6 +94,21 @@ TEST_F(OfficeStaff, TooFewPointsHireNobody) {
     EXPECT_TRUE(b->office.isNullish() || b->office.size() == 0);
 }
 
+// Asking friends is not offered here: the press says so and sends nothing;
+// the description wraps within its box instead of running out of it.
+TEST_F(OfficeStaff, AskingFriendsSaysItIsNotOfferedAndTheDescriptionWraps) {
+    auto b = office(*this);
+    auto s = GovernmentStaffPopup::open(viewOf(MapObjectRef::Kind::Building, b));
+    ASSERT_EQ(s->mainButton(), Main::AskFriends);
+    boxes.shown.clear();
+    s->pressMainButton();
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"requestNotOffered"});
+    EXPECT_TRUE(sent().empty());
+    auto description = s->art()->getChild<TextField>("Text_government");
+    ASSERT_TRUE(description);
+    EXPECT_TRUE(description->wordWrap());
+}
+
 TEST_F(OfficeStaff, TheFinishButtonEndsTheConstructionAndStartsTheFirstProduct) {
     auto b = office(*this);
     Value full = Value::array();
@@ -113,6 +130,28 @@ TEST_F(OfficeStaff, TheFinishButtonEndsTheConstructionAndStartsTheFirstProduct) 
     auto again = GovernmentStaffPopup::open(viewOf(MapObjectRef::Kind::Building, b));
     EXPECT_EQ(again->mainButton(), Main::Hidden);
     EXPECT_EQ(again->childText("TitleText"), "Office");
+}
+
+// Finished from the screen, the office's map view fetches its finished look
+// (it showed none until the next start).
+TEST_F(OfficeStaff, FinishingOnTheMapFetchesTheFinishedLook) {
+    auto b = office(*this);
+    Value full = Value::array();
+    for (int i = 0; i < 5; ++i)
+        full.push(Value::object({{"fgameuid", "npcgovernment"}, {"jobindex", i}}));
+    b->office = full;
+    auto view = std::make_shared<GameIsoPlayerBuilding>(b);
+    view->initialize();
+    std::vector<int> fetchedAtStep;
+    auto& links = BuildingViewLinks::getInstance();
+    auto keep = links.loadSkin;
+    links.loadSkin = [&](GameIsoPlayerBuilding&) { fetchedAtStep.push_back(b->construct_step()); };
+    auto s = GovernmentStaffPopup::open(view);
+    fetchedAtStep.clear();
+    s->pressMainButton();
+    links.loadSkin = keep;
+    EXPECT_EQ(fetchedAtStep, std::vector<int>{4});
+    EXPECT_EQ(b->construct_step(), 4);
 }
 
 TEST(OfficeBackground, TheSizeFollowsTheOfficeCount) {

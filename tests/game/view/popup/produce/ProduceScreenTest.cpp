@@ -4,6 +4,7 @@
 // recruiting, and the buildings that have no such screen.
 
 #include "ProduceScreenStage.h"
+#include "game/services/IUserHelpService.h"
 
 namespace dvk::test {
 namespace {
@@ -213,6 +214,42 @@ TEST_F(ProduceScreen, ABuildingOfAnotherTypeOpensNothing) {
     EXPECT_FALSE(open(building("210001")));  // a house
     EXPECT_FALSE(ProducePopup::open(nullptr));
     EXPECT_EQ(PopupManager::instance().currentPopup(), nullptr);
+}
+
+// Shown during the new-player tutorial, the recruit screen has the arrow of
+// kind "1" put on its recruit button with the mask; an industry screen has
+// no recruit button, so the pointer gets no target (and the tutorial stops
+// there); outside the tutorial nothing points.
+TEST_F(ProduceScreen, TheTutorialPointsAtTheRecruitButton) {
+    struct Help : IUserHelpService {
+        bool running = true;
+        std::vector<std::string> pointers;
+        bool inHelpingForNewUser() const override { return running; }
+        void showhelpCursor(const std::shared_ptr<DisplayObject>& target, const std::string& kind,
+                            bool withMask) override {
+            pointers.push_back((target ? target->name() : std::string("none")) + " " + kind +
+                               (withMask ? " masked" : ""));
+        }
+    } help;
+    context.setHelp(&help);
+    player->unlockpets = Value("910101");
+    auto barracks = open(building("230004"));
+    ASSERT_TRUE(barracks && barracks->recruitButton());
+    ASSERT_EQ(help.pointers.size(), 1u);
+    EXPECT_EQ(help.pointers[0], barracks->recruitButton()->name() + " 1 masked");
+    barracks->close();
+    frames(2);
+    help.pointers.clear();
+    auto works = open(building("229001"));
+    ASSERT_TRUE(works);
+    EXPECT_EQ(help.pointers, std::vector<std::string>{"none 1 masked"});
+    works->close();
+    frames(2);
+    help.running = false;
+    help.pointers.clear();
+    open(building("230004"));
+    EXPECT_TRUE(help.pointers.empty());
+    context.setHelp(nullptr);
 }
 
 }  // namespace
