@@ -10,6 +10,7 @@ void SkinRenderList::add(IsoStaticEntity* e) {
 
 void SkinRenderList::remove(IsoStaticEntity* e) {
     entities_.erase(std::remove(entities_.begin(), entities_.end(), e), entities_.end());
+    ++removals_;
 }
 
 bool SkinRenderList::contains(const IsoStaticEntity* e) const {

@@ -19,11 +19,18 @@ public:
     void add(IsoStaticEntity* e);
     void remove(IsoStaticEntity* e);
     bool contains(const IsoStaticEntity* e) const;
-    void clear() { entities_.clear(); }
+    void clear() {
+        entities_.clear();
+        ++removals_;
+    }
     const std::vector<IsoStaticEntity*>& entities() const { return entities_; }
+    // Bumped by every removal: a walk over a copy of the list asks
+    // contains() only once an entity left during it.
+    unsigned long removals() const { return removals_; }
 
 private:
     std::vector<IsoStaticEntity*> entities_;
+    unsigned long removals_ = 0;
 };
 
 }  // namespace dvk::iso

@@ -51,9 +51,11 @@ void IsoMapObjectSkinRenderManager::onFrame() {
     if (held()) return;
     ++rendered_;
     // An entity may leave the list while others advance.
-    std::vector<iso::IsoStaticEntity*> entities = iso::SkinRenderList::getInstance().entities();
+    const auto& list = iso::SkinRenderList::getInstance();
+    std::vector<iso::IsoStaticEntity*> entities = list.entities();
+    const unsigned long removals = list.removals();
     for (iso::IsoStaticEntity* e : entities) {
-        if (!iso::SkinRenderList::getInstance().contains(e)) continue;
+        if (list.removals() != removals && !list.contains(e)) continue;
         if (e->isInViewableArea()) e->renderClip();
     }
 }
