@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "../MemoryStore.h"
 #include "game/activity/ActivityManager.h"
 #include "game/model/player/Player.h"
 #include "so/GameShareObjectStorage.h"
@@ -20,27 +21,6 @@
 
 namespace dvk::test {
 namespace {
-
-// A local store in memory.
-class MemoryStore : public IShareObjectManager {
-public:
-    bool add(std::string_view key, const Value& value) override {
-        values[std::string(key)] = value;
-        return true;
-    }
-    bool clearKey(std::string_view key) override { return values.erase(std::string(key)) > 0; }
-    bool clear() override {
-        values.clear();
-        return true;
-    }
-    Value get(std::string_view key) override {
-        auto it = values.find(std::string(key));
-        return it == values.end() ? Value() : it->second;
-    }
-    bool saveBitmapData(const StoredBitmap&, std::string_view) override { return false; }
-    std::optional<StoredBitmap> getBtimapData(std::string_view) override { return std::nullopt; }
-    std::map<std::string, Value> values;
-};
 
 constexpr double kDayMs = 86400000;
 
