@@ -99,8 +99,9 @@ TEST_F(StartFilesSampleTest, QuestTaskTextsLinkTheirHelpAndLeaveRoomForTheCount)
         ASSERT_FALSE(text.empty()) << key;
         EXPECT_EQ(text.back(), ' ') << key << ": \"" << text << "\"";
         const auto at = text.find("{0}");
-        if (at != std::string::npos)
+        if (at != std::string::npos) {
             EXPECT_EQ(text.find("<a href=\"{0}\">"), at - 9) << key << ": \"" << text << "\"";
+        }
     }
     EXPECT_GE(tasks, 3);
 }

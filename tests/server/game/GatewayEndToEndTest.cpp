@@ -710,8 +710,9 @@ TEST_F(GatewayEndToEndTest, AStrengtheningAndTwoSalesAgree) {
     const auto list = storagerules::bagList(p);
     ASSERT_EQ(list.size(), 3u);
     for (const auto& entry : list)
-        if (entry.item_id == "812001" || entry.item_id == "100100")
+        if (entry.item_id == "812001" || entry.item_id == "100100") {
             EXPECT_TRUE(storagerules::sell(entry, 1)) << entry.item_id;
+        }
     settle();
     EXPECT_TRUE(popups.empty());
     EXPECT_EQ(serverGear(), "811001:1 ");

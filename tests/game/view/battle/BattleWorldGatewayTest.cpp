@@ -57,8 +57,9 @@ TEST(BattleWorldGateway, EachScriptEndsAtTheGatewaysOutcomeAndHealth) {
                       static_cast<double>(std::max<std::int64_t>(after->health, 0)))
                 << "cell " << cell;
         }
-        if (c.formationSkill)
+        if (c.formationSkill) {
             EXPECT_GE(h.find(c.formationSkill == 2 ? "word P1 attackUp" : "word P1 defenceUp"), 0);
+        }
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(PreBattleFormation, ThePetListPagesByEightKinds) {
         EXPECT_EQ(p.partText("pageInfo"), c.page1);
         EXPECT_FALSE(enabled("pre_button"));
         EXPECT_EQ(enabled("next_button"), c.page2 != nullptr);
-        if (c.noIdle) EXPECT_TRUE(listed().empty());
+        if (c.noIdle) { EXPECT_TRUE(listed().empty()); }
         if (c.page2) {
             EXPECT_EQ(listed().size(), 8u);
             click(*p.page2()->getChildByName("next_button"));

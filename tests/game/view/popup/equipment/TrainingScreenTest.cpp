@@ -148,7 +148,7 @@ TEST_F(TrainingScreen, BreakBeforeTheReadyTimeAndFinishFromIt) {
         EXPECT_TRUE(ground.statusShown());
         EXPECT_FALSE(ground.durationsShown());
         EXPECT_EQ(ground.racingShown(), c.racing);
-        if (!c.racing) EXPECT_EQ(ground.text("t2", "TrainingStatus"), "00:00:00");
+        if (!c.racing) { EXPECT_EQ(ground.text("t2", "TrainingStatus"), "00:00:00"); }
         ground.stopOrFinish();
         EXPECT_EQ(lastParams("pet/Training")["act"].toString(), c.act);
         proxy->replyLast(Value::object({{"pet", Value::object({{"pet_status", 0}})}}));
