@@ -73,6 +73,11 @@ void GameObjectManager::refreshActivePlayer(const Value& object) {
             if (!Player::fields().apply(*activePlayer_, key, value, FillSource::Server))
                 FieldTable<Player>::logSkipped(key, FillSource::Server, Player::kClassName);
         }
+        // A refresh that carries the level with the experience (the reply
+        // metadata of a load) leaves no level-up for the HUD to run, so the
+        // level's bounds (next level's experience, energy cap) follow here.
+        if (object.has("exp") && object.has("level"))
+            activePlayer_->setUserLevelAndMaxEnergy(activePlayer_->exp);
     }
     sendUpdate();
 }

@@ -81,6 +81,21 @@ TEST_F(GameObjectManagerTest, RefreshWritesScalarsButNeverAppendsLists) {
     EXPECT_EQ(events_, (std::vector<std::string>{"UPDATE", "UPDATE"}));
 }
 
+// A load's metadata that names the level with the experience moves the
+// level's bounds with it; experience alone leaves the level-up (and its
+// bounds) to the HUD's bar.
+TEST_F(GameObjectManagerTest, ARefreshNamingTheLevelMovesItsBounds) {
+    registry().refreshActivePlayer(Value::object({{"exp", 40}, {"level", 3}}));
+    EXPECT_EQ(player_->level(), 3);
+    EXPECT_EQ(player_->nextLevelExp(), 60);
+    EXPECT_EQ(player_->currentlyLevelExp(), 30);
+    EXPECT_EQ(player_->maxEnergy(), 25);
+
+    registry().refreshActivePlayer(Value::object({{"exp", 70}}));
+    EXPECT_EQ(player_->level(), 3);
+    EXPECT_EQ(player_->nextLevelExp(), 60);
+}
+
 TEST_F(GameObjectManagerTest, PlayerTableKeepsTheFirstPlayerFiled) {
     auto a = std::make_shared<Player>();
     a->gameuid = "5";
