@@ -194,6 +194,9 @@ TEST_F(LevelUpFromGatewayTest, AHarvestPastTwoLevelsGrantsBothOnBothSidesWithOne
             EXPECT_EQ(kept->level, 3);
             EXPECT_EQ(kept->exp, player().exp);
             EXPECT_EQ(kept->coin, player().coin) << "the gateway paid the same rows";
+            EXPECT_NE(state_.ores(kept->gameuid).find("\"ruby\":" + std::to_string(player().ruby())),
+                      std::string::npos)
+                << "the gateway paid the ore too: " << state_.ores(kept->gameuid);
             // Raised in the gateway's state, as an operator would, then loaded.
             state_.setExperience(kUid, 1600, 6);
             parts_->controller.goHome();

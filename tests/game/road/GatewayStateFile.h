@@ -181,6 +181,13 @@ public:
               std::to_string(gameuid), [&](sqlite3_stmt* st) { value = text(st, 0); });
         return value;
     }
+    // The ores held as stored JSON, by name ("" before the first).
+    std::string ores(std::int64_t gameuid) const {
+        std::string value;
+        query("SELECT value FROM records WHERE gameuid = ?1 AND name = 'ores'",
+              std::to_string(gameuid), [&](sqlite3_stmt* st) { value = text(st, 0); });
+        return value;
+    }
     // Writes the player's experience and level, as an operator would
     // between two sessions.
     void setExperience(const std::string& uid, std::int64_t exp, std::int64_t level) const {
