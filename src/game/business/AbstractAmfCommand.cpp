@@ -46,6 +46,11 @@ void AbstractAmfCommand::reportQuest(const std::string& action, const std::strin
     services().quests().updateQuestsTasks(action, item, false, count, true);
 }
 
+void AbstractAmfCommand::reportAndPushQuest(const std::string& action, const std::string& item,
+                                            std::int32_t count) {
+    updateQuestPush(services().quests().updateQuestsTasks(action, item, false, count, true));
+}
+
 void AbstractAmfCommand::setParam(const std::string& key, Value v) {
     if (params_.size() == 0) params_.push(Value::object());
     params_[0].asObject().set(key, std::move(v));

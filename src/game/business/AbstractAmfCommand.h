@@ -60,6 +60,10 @@ protected:
     // Reports progress that the quest manager sends itself (records dropped).
     static void reportQuest(const std::string& action, const std::string& item = "",
                             std::int32_t count = 1);
+    // Both: the manager sends the progress itself and the records also ride
+    // with this command.
+    void reportAndPushQuest(const std::string& action, const std::string& item = "",
+                            std::int32_t count = 1);
     void setParam(const std::string& key, Value v);
 
 private:

@@ -17,7 +17,7 @@ UpdateEquipmentCommand::UpdateEquipmentCommand(const std::string& act, const Val
                                          {"cost", cost}})),
       act_(act) {
     if (act == STRENGtHEN)
-        reportQuest(TaskActions::QIANGHUAZHUANBEI, id.isNullish() ? "" : id.toString(), 1);
+        reportAndPushQuest(TaskActions::QIANGHUAZHUANBEI, id.isNullish() ? "" : id.toString(), 1);
 }
 
 void UpdateEquipmentCommand::onSuccess(const Value& data) {

@@ -138,8 +138,8 @@ protected:
                                      std::int32_t count, bool report) {
             quests.push_back(action + "|" + item + "|" + std::to_string(count) +
                              (report ? "|report" : ""));
-            return report ? Value()
-                          : Value::array({Value::object({{"action", action}, {"count", count}})});
+            // The manager answers its records whether it sends them itself or not.
+            return Value::array({Value::object({{"action", action}, {"count", count}})});
         };
     }
     void TearDown() override {

@@ -138,9 +138,11 @@ TEST_F(EventReplyEffectsTest, TimeQueuesOfTrainingAndGear) {
     s.strengthenUpdatetime = [&] { calls.push_back("updatetime"); };
     s.strengthenIsSuccess = [&](bool ok) { calls.push_back(ok ? "success" : "failure"); };
     s.showStrengthenPopup = [&] { calls.push_back("popup"); };
-    std::make_shared<UpdateEquipmentCommand>("strengthen", Value::array(), Value::array(),
-                                             Value("9"))
-        ->execute();
+    auto strengthen = std::make_shared<UpdateEquipmentCommand>("strengthen", Value::array(),
+                                                               Value::array(), Value("9"));
+    EXPECT_EQ(strengthen->updateQuest().size(), 1u)
+        << "the strengthening's record is sent by the manager and rides with the command too";
+    strengthen->execute();
     EXPECT_EQ(quests.back(), "QiangHuaZhuanBei|9|1|report");
     proxy->replyLast(Value::object({{"usertimequeueone", queue(1, 2)}, {"suc", "1"}}));
     EXPECT_EQ(p.getPlayerTimeQueueById(1)->times, 2);

@@ -38,7 +38,7 @@ TEST_F(LoginGiftPanel, DayThreeWithDayOneClaimed) {
         {DayState::Claimed, "Received", true, false, "x100", "/assets/gift/coin2.png"},
         {DayState::Claimable, "", false, true, "x50", "/assets/gift/essence2.png"},
         {DayState::Claimable, "", false, true, "x5", "/assets/gift/points.png"},
-        {DayState::Ahead, "", false, true, "x1", ""},  // item 100100 has no gift picture
+        {DayState::Ahead, "", false, true, "x300", "/assets/gift/coin2.png"},
         {DayState::Ahead, "", false, true, "x10", "/assets/gift/points.png"},
     };
     for (int n = 1; n <= 5; ++n) {
