@@ -11,6 +11,7 @@
 #include "game/model/player/PlayerGamble.h"
 #include "game/model/player/PlayerGambleExchange.h"
 #include "game/model/player/PlayerPVEStatus.h"
+#include "game/model/player/PlayerPet.h"
 #include "game/model/player/PlayerTech.h"
 #include "so/GameShareObjectStorage.h"
 #include "so/SharedObjectManager.h"
@@ -102,6 +103,27 @@ TEST_F(OwnedRecordsTest, UndeployedBuildingsAndTechUpgrades) {
     EXPECT_EQ(p.updateTech(2, true)->level, 1);
     EXPECT_EQ(p.updateTech(2)->level, 2);
     EXPECT_EQ(p.tech().size(), 1u);
+}
+
+TEST_F(OwnedRecordsTest, APetUpdateCopiesEveryFieldOntoTheFirstPetOfItsKind) {
+    Player p;
+    applyProperties(
+        p, Value::object({{"pets", Value::array({Value::object({{"itemid", "910101"}, {"exp", 5}}),
+                                                 Value::object({{"itemid", "910101"}, {"exp", 6}}),
+                                                 Value::object({{"itemid", "920101"}})})}}));
+    ASSERT_EQ(p.pets().size(), 3u);
+    p.updatePet("910101",
+                Value::object({{"exp", 40}, {"pet_status", 1}, {"training_time", 1700000000},
+                               {"reserve1", 2}}));
+    const PlayerPet& first = *p.pets()[0];
+    EXPECT_EQ(first.exp, 40);
+    EXPECT_EQ(first.pet_status, 1);
+    EXPECT_EQ(first.training_time, 1700000000);
+    EXPECT_EQ(first.reserve1, 2);
+    EXPECT_EQ(p.pets()[1]->exp, 6) << "only the first pet of the kind";
+    EXPECT_EQ(p.pets()[2]->pet_status, 0);
+    p.updatePet("999999", Value::object({{"exp", 1}}));  // no such pet: nothing changes
+    EXPECT_EQ(first.exp, 40);
 }
 
 TEST_F(OwnedRecordsTest, AnUnusableLocalStoreLeavesThePlayersOwnCounters) {
