@@ -231,20 +231,8 @@ bool GameObjectManager::isInUnlockList(const Value& itemId) const {
 
 // --- Counters -------------------------------------------------------------------
 
-std::string GameObjectManager::packageObjKey() const {
-    std::string key = PACKAGE_OBJ_KEY;
-    if (activePlayer_ && !activePlayer_->gameuid.empty()) key += ":" + activePlayer_->gameuid;
-    return key;
-}
-
-std::string GameObjectManager::unreleasePetCountKey() const {
-    std::string key = UNRELEASE_PET_COUNT_KEY;
-    if (activePlayer_ && !activePlayer_->gameuid.empty()) key += ":" + activePlayer_->gameuid;
-    return key;
-}
-
 Value GameObjectManager::getPlayerPackageObj() {
-    Value stored = storedValue(packageObjKey());
+    Value stored = storedValue(PACKAGE_OBJ_KEY);
     if (stored.isObject() && stored["total"].toInt32() > 0) return stored;
     if (activePlayer_) return activePlayer_->packageObj;
     return Value::object({{"item", 0}, {"equipment", 0}, {"pet", 0}, {"total", 0}});
@@ -259,13 +247,13 @@ void GameObjectManager::updatePlayerPackageObj(std::string_view type, std::int32
         std::int32_t total = inForce["total"].toInt32() + change;
         own.set(type, counter < 0 ? 0 : counter);
         own.set("total", total < 0 ? 0 : total);
-        storeValue(packageObjKey(), own);
+        storeValue(PACKAGE_OBJ_KEY, own);
     }
     sendUpdate();
 }
 
 std::int32_t GameObjectManager::getPlayerUnreleasePetCount() {
-    std::int32_t stored = storedValue(unreleasePetCountKey()).toInt32();
+    std::int32_t stored = storedValue(UNRELEASE_PET_COUNT_KEY).toInt32();
     if (stored > 0) return stored;
     return activePlayer_ ? activePlayer_->unreleasePetCount : 0;
 }
@@ -273,7 +261,7 @@ std::int32_t GameObjectManager::getPlayerUnreleasePetCount() {
 void GameObjectManager::updatePlayerUnreleasePetCount(std::int32_t change) {
     std::int32_t count = getPlayerUnreleasePetCount() + change;
     if (activePlayer_) activePlayer_->unreleasePetCount = count;
-    storeValue(unreleasePetCountKey(), count);
+    storeValue(UNRELEASE_PET_COUNT_KEY, count);
     sendUpdate();
 }
 

@@ -35,7 +35,8 @@ class GameObjectManager : public GameDatabase,
                           public Singleton<GameObjectManager, SingletonFailure::Plain> {
 public:
     static constexpr const char* kClassName = "dvk::GameObjectManager";
-    // Local store keys.
+    // Local store keys; the store belongs to the device, so one player's
+    // counters are read by whoever plays next on it.
     static constexpr const char* PACKAGE_OBJ_KEY = "playerPackageObj";
     static constexpr const char* UNRELEASE_PET_COUNT_KEY = "playerUnreleasePetCount";
     static constexpr const char* QQ_PENGYOU = "qq_pengyou";
@@ -93,10 +94,6 @@ public:
     void updatePlayerPackageObj(std::string_view type, std::int32_t change);
     std::int32_t getPlayerUnreleasePetCount();
     void updatePlayerUnreleasePetCount(std::int32_t change);
-    // The store keys of the counters; the active player's gameuid is part of
-    // them, so two players on one device keep their own.
-    std::string packageObjKey() const;
-    std::string unreleasePetCountKey() const;
 
     // --- Owned pets and gear ----------------------------------------------
     void addUserPet(std::shared_ptr<PlayerPet> pet);

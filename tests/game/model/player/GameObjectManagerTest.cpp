@@ -192,12 +192,16 @@ TEST_F(GameObjectManagerTest, CountersSurviveARestartOfTheLocalStore) {
     EXPECT_EQ(counters["total"].toInt32(), 2);
     EXPECT_EQ(registry().getPlayerUnreleasePetCount(), 3);
 
-    // Another player on the same device keeps its own counters.
+    // The store belongs to the device: the counters are kept under their
+    // plain keys, and another player on it reads them too.
+    EXPECT_EQ(GameShareObjectStorage::getInstance().get("playerPackageObj")["equipment"].toInt32(),
+              2);
+    EXPECT_EQ(GameShareObjectStorage::getInstance().get("playerUnreleasePetCount").toInt32(), 3);
     auto other = std::make_shared<Player>();
     other->gameuid = "888";
     registry().setActivePlayer(other);
-    EXPECT_EQ(registry().getPlayerPackageObj()["total"].toInt32(), 0);
-    EXPECT_EQ(registry().getPlayerUnreleasePetCount(), 0);
+    EXPECT_EQ(registry().getPlayerPackageObj()["total"].toInt32(), 2);
+    EXPECT_EQ(registry().getPlayerUnreleasePetCount(), 3);
 }
 
 TEST_F(GameObjectManagerTest, ResettingTheCountersNeverGoesBelowZero) {
