@@ -112,9 +112,10 @@ TEST_F(OwnedRecordsTest, APetUpdateCopiesEveryFieldOntoTheFirstPetOfItsKind) {
                                                  Value::object({{"itemid", "910101"}, {"exp", 6}}),
                                                  Value::object({{"itemid", "920101"}})})}}));
     ASSERT_EQ(p.pets().size(), 3u);
-    p.updatePet("910101",
-                Value::object({{"exp", 40}, {"pet_status", 1}, {"training_time", 1700000000},
-                               {"reserve1", 2}}));
+    p.updatePet(
+        "910101",
+        Value::object(
+            {{"exp", 40}, {"pet_status", 1}, {"training_time", 1700000000}, {"reserve1", 2}}));
     const PlayerPet& first = *p.pets()[0];
     EXPECT_EQ(first.exp, 40);
     EXPECT_EQ(first.pet_status, 1);
