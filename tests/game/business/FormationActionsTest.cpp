@@ -171,7 +171,7 @@ TEST_F(FormationActionsTest, AnEmptyListIsNeverSavedNorEnabled) {
 TEST_F(FormationActionsTest, SavingStoresTheListAndShowsTheBusyScreenUntilTheReply) {
     bool followed = false;
     EXPECT_EQ(formationactions::save(5, cells("0,0,0,0,910101,0,0,0,0"),
-                                     {true, [&] { followed = true; }}),
+                                     {true, [&] { followed = true; }, {}}),
               Result::Sent);
     EXPECT_EQ(record(5).status, 0);
     EXPECT_EQ(record(5).level, 1);

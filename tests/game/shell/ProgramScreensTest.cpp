@@ -102,7 +102,6 @@ TEST(ProgramScreens, EveryHudControlAndTheBackKeyGiveAVisibleAnswer) {
             "screens.xml");
         parts.quests.start();
         player->coin = 0;
-        using S = StandInScreens;
         struct Case {
             const char* control;
             std::function<void()> act;

@@ -29,8 +29,10 @@ void wearTwoAndFillTheBag(EquipmentScreenStage& t) {
     t.addPiece(2, "812001", "910101", 1, 0);
     int id = 10;
     for (const char* item :
-         {"813001", "814001", "812001", "811001", "813001", "814001", "812001", "813001", "814001"})
-        t.addPiece(id++, item, "0", 1 + id % 5);
+         {"813001", "814001", "812001", "811001", "813001", "814001", "812001", "813001", "814001"}) {
+        t.addPiece(id, item, "0", 1 + id % 5);
+        ++id;
+    }
 }
 
 TEST_F(EquipmentPicture, APetWearingTwoPiecesWithTheBagsPagePoints) {
