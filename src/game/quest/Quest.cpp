@@ -125,7 +125,7 @@ Quest::Quest(const pugi::xml_node& element) : element_(element) {
             applyAttributes(made, child);
             rewards_.push_back(std::move(made));
         } else if (name == "chapter" && !chapter_) {
-            chapter_ = std::make_unique<Chapter>();
+            chapter_.emplace();
             applyAttributes(*chapter_, child);
         } else if (name == "needQuest" && !needRead) {
             needQuestId_ = child.attribute("id").value();
@@ -164,7 +164,7 @@ Quest::Quest(const QuestXml& file, const QuestXml::QuestElement& element) {
             if (rewards_.empty()) rewards_.reserve(2);  // quests mostly pay twice
             applyAttributes(rewards_.emplace_back(), attributes);
         } else if (named(child.name, "chapter") && !chapter_) {
-            chapter_ = std::make_unique<Chapter>();
+            chapter_.emplace();
             applyAttributes(*chapter_, attributes);
         } else if (named(child.name, "needQuest") && !needRead) {
             needQuestId_ = attributeValue(attributes, "id");

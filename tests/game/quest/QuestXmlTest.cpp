@@ -119,11 +119,11 @@ TEST(QuestXmlTest, TheFileOfAnotherShapeIsStillReadWhole) {
         "<quest id=\"2\"/></quests>",
         "mixed.xml");
     ASSERT_EQ(file->quests.size(), 2u);
-    EXPECT_EQ(file->quests[0]->tasks().size(), 1u);
-    EXPECT_TRUE(file->quests[0]->element()) << "the general parser's quests keep their element";
+    EXPECT_EQ(file->quests[0].tasks().size(), 1u);
+    EXPECT_TRUE(file->quests[0].element()) << "the general parser's quests keep their element";
     auto plain = readQuestFile("<quests><quest id=\"1\"/></quests>", "plain.xml");
     ASSERT_EQ(plain->quests.size(), 1u);
-    EXPECT_FALSE(plain->quests[0]->element());
+    EXPECT_FALSE(plain->quests[0].element());
 }
 
 }  // namespace
