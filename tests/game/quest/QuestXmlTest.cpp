@@ -25,7 +25,7 @@ std::string describe(const Quest& q) {
         out << "\n task " << t->id() << "|" << t->action() << "|" << t->itemId() << "|"
             << t->complete() << "|" << t->is_complete() << "|" << t->explain() << "|" << t->icon()
             << "|" << t->task_help_id() << "|" << t->itemType() << "|" << t->cash_cost() << "|"
-            << t->qid();
+            << t->time_limit() << "|" << t->time_cost() << "|" << t->time_plus() << "|" << t->qid();
     for (const auto& r : q.rewards())
         out << "\n reward " << r.type << "|" << r.id << "|" << r.count;
     if (const Chapter* c = q.chapter())
@@ -71,6 +71,10 @@ TEST(QuestXmlTest, ThePlainShapeReadsAsTheGeneralParserReadsIt) {
             <chapter title="a"/><chapter title="b"/><needQuest id="1"/><needQuest id="9"/>
             <other x="1"/><task id="1" action="clean" qid="77" unknown="u"/></quest>
             <quest id="2" name="again"/></quests>)"},
+        {"numbers short, long, signed, spaced, cut and junk",
+         R"(<quests><quest id="1" requireLevel="-3"><task id="1" action="clean" complete="-12"
+            task_help_id="1234567890" cash_cost=" 7 " time_limit="3.9" time_cost="junk"
+            time_plus=""/><reward type="Item" id="99999999999" count="-0"/></quest></quests>)"},
         {"an empty root", "<quests/>"},
         {"an empty quest list", "<quests></quests >"},
     };
