@@ -69,6 +69,15 @@ Step stepOf(const T& sample, std::string_view name) {
     return step;
 }
 
+// The calling thread's instance of a fill's working state, looked up once
+// per fill: inlined, the compiler would ask the loader for the thread's
+// variable again at each use in a shared library.
+template <class State>
+[[gnu::noinline]] State& threadState() {
+    thread_local State state;
+    return state;
+}
+
 // Whether two attribute names are the same, compared in place by
 // overlapping words: names are short, and a call to the library's compare
 // would cost more than the compare itself.
@@ -113,10 +122,7 @@ void applyAttributes(T& target, std::span<const XmlAttribute> attributes,
     };
     // A kind has a few dozen names; beyond this many, names are not kept.
     constexpr std::size_t kMostMet = 256;
-    thread_local Plan threadPlan;
-    // Looked up once: in a shared library each use of a thread's variable
-    // would ask the loader for it again.
-    Plan& plan = threadPlan;
+    Plan& plan = scannedfill::threadState<Plan>();
     if (plan.steps.size() < attributes.size()) {
         plan.at.resize(attributes.size());
         plan.steps.resize(attributes.size());
