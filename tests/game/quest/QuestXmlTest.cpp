@@ -75,6 +75,10 @@ TEST(QuestXmlTest, ThePlainShapeReadsAsTheGeneralParserReadsIt) {
          R"(<quests><quest id="1" requireLevel="-3"><task id="1" action="clean" complete="-12"
             task_help_id="1234567890" cash_cost=" 7 " time_limit="3.9" time_cost="junk"
             time_plus=""/><reward type="Item" id="99999999999" count="-0"/></quest></quests>)"},
+        {"names of every name character, short and past sixteen bytes",
+         R"(<quests><quest id="1" a.b-c:d_e0123456789="x" ABCDEFGHIJKLMNOPQRSTUVWXYZ_long="y"
+            name0123456789ab="z" tips="t"><task id="1" action="clean" x-y.z:w_0123456789abcdef="1"/>
+            </quest></quests>)"},
         {"an empty root", "<quests/>"},
         {"an empty quest list", "<quests></quests >"},
     };
@@ -99,6 +103,12 @@ TEST(QuestXmlTest, EveryOtherShapeOrFaultIsLeftToTheGeneralParser) {
         {"a bare ampersand", "<quests><quest id=\"1\" name=\"a & b\"/></quests>"},
         {"a '<' in a value", "<quests><quest id=\"1\" name=\"a<b\"/></quests>"},
         {"an unquoted value", "<quests><quest id=1/></quests>"},
+        {"a name with a character no name has", "<quests><quest id=\"1\" na@me=\"x\"/></quests>"},
+        {"a name with a byte past ASCII",
+         "<quests><quest id=\"1\" n\xC3\xA9"
+         "e=\"x\"/></quests>"},
+        {"a long name broken by a character no name has",
+         "<quests><quest id=\"1\" abcdefghijklmnopqrstu%vwxyz=\"x\"/></quests>"},
         {"attributes without space", "<quests><quest id=\"1\"name=\"n\"/></quests>"},
         {"an unclosed quest", "<quests><quest id=\"1\"></quests>"},
         {"a mismatched end", "<quests><quest id=\"1\"></quests></quest>"},
