@@ -115,33 +115,45 @@ bool decodeEntity(std::string_view entity, std::string& out) {
     return true;
 }
 
-// The end of the plain run of a value from `s`: the first `quote`, '<',
-// '&', tab or line break, or the end of the text. Sixteen bytes are looked
-// at together where the text has them; most values end in the first block.
-const char* plainRun(const char* s, const char* end, char quote) {
+// Where the plain run of a value from `s` ends: at the first `quote`, '<',
+// '&', tab or line break, or at the end of the text; `closed` when at the
+// quote, the value then being plain.
+struct Run {
+    const char* end;
+    bool closed;
+};
+
+// Sixteen bytes are looked at together where the text has them; most values
+// end in the first block. Whether the run ends at the quote is read off the
+// masks: reading the byte back would make the branch wait on a load.
+Run plainRun(const char* s, const char* end, char quote) {
 #if defined(__SSE2__)
     const __m128i quotes = _mm_set1_epi8(quote);
     const __m128i amps = _mm_set1_epi8('&');
     const __m128i lts = _mm_set1_epi8('<');
-    const __m128i controls = _mm_set1_epi8(0x1F);
+    const __m128i tabs = _mm_set1_epi8('\t');
+    const __m128i feeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
     while (end - s >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-        const __m128i stop = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(v, quotes), _mm_cmpeq_epi8(v, amps)),
-            _mm_or_si128(_mm_cmpeq_epi8(v, lts), _mm_cmpeq_epi8(_mm_min_epu8(v, controls), v)));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(stop));
-        // Other control bytes are plain characters.
-        while (mask != 0) {
-            const char* at = s + std::countr_zero(mask);
-            if (*at == quote || is(*at, kValueSpecial)) return at;
-            mask &= mask - 1;
+        const auto quoted = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quotes)));
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, amps), _mm_cmpeq_epi8(v, lts)),
+            _mm_or_si128(_mm_cmpeq_epi8(v, tabs),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, feeds), _mm_cmpeq_epi8(v, returns))));
+        const unsigned stops = quoted | static_cast<unsigned>(_mm_movemask_epi8(special));
+        if (stops != 0) {
+            const unsigned first = stops & (0u - stops);
+            return {s + std::countr_zero(stops), (quoted & first) != 0};
         }
         s += 16;
     }
 #endif
-    for (; s < end; ++s)
-        if (*s == quote || is(*s, kValueSpecial)) return s;
-    return s;
+    for (; s < end; ++s) {
+        if (*s == quote) return {s, true};
+        if (is(*s, kValueSpecial)) return {s, false};
+    }
+    return {s, false};
 }
 
 }  // namespace
@@ -216,11 +228,11 @@ const char* QuestXml::element(const char* p, const char* end, Element& out, bool
         if (p < end && *p != '"' && *p != '\'') p = skipSpace(p, end);
         if (p >= end || (*p != '"' && *p != '\'')) return nullptr;
         const char quote = *p++;
-        const char* close = plainRun(p, end, quote);
+        const Run run = plainRun(p, end, quote);
         std::string_view value;
-        if (close < end && *close == quote) {
-            value = std::string_view(p, static_cast<std::size_t>(close - p));
-            p = close + 1;
+        if (run.closed) {
+            value = std::string_view(p, static_cast<std::size_t>(run.end - p));
+            p = run.end + 1;
         } else if (!(p = decodedValue(p, end, quote, value))) {
             return nullptr;
         }
