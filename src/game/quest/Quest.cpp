@@ -63,6 +63,13 @@ std::int32_t intOf(std::string_view text) {
     return fieldconv::textToInt(text, out) ? out : 0;
 }
 
+// A task with every member at its initialiser, made by default-initialisation:
+// value-initialising (`make_unique<BaseTask>()`) would first clear the whole
+// record, a few hundred bytes, though every member has an initialiser.
+std::unique_ptr<BaseTask> newTask() {
+    return std::make_unique_for_overwrite<BaseTask>();
+}
+
 // A name against a literal: the length known here lets the compiler compare
 // in place rather than call out for every attribute and child.
 template <std::size_t N>
@@ -116,7 +123,7 @@ Quest::Quest(const pugi::xml_node& element) : element_(element) {
         if (child.type() != pugi::node_element) continue;
         const std::string_view name = child.name();
         if (name == "task") {
-            auto made = std::make_unique<BaseTask>();
+            auto made = newTask();
             made->qid_ = id_;  // before the attributes: a task's own `qid` wins
             applyAttributes(*made, child);
             tasks_.push_back(std::move(made));
@@ -156,7 +163,7 @@ Quest::Quest(const QuestXml& file, const QuestXml::QuestElement& element) {
     for (const QuestXml::Element& child : file.childrenOf(element)) {
         const std::span<const XmlAttribute> attributes = file.attributesOf(child);
         if (named(child.name, "task")) {
-            auto made = std::make_unique<BaseTask>();
+            auto made = newTask();
             made->qid_ = id_;  // before the attributes: a task's own `qid` wins
             applyAttributes(*made, attributes);
             tasks_.push_back(std::move(made));
