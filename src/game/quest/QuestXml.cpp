@@ -48,6 +48,19 @@ const char* skipSpace(const char* p, const char* end) {
     return p;
 }
 
+// The name characters, or the white space, from `p` on. Inside a tag they
+// need no bound: read() takes only a text whose last byte but white space
+// is a '>', which stops them.
+const char* nameRun(const char* p) {
+    while (isNameChar(*p)) ++p;
+    return p;
+}
+
+const char* spaceRun(const char* p) {
+    while (isSpace(*p)) ++p;
+    return p;
+}
+
 // Against a literal: its length known here, the compare is made in place.
 template <std::size_t N>
 bool startsWith(const char* p, const char* end, const char (&s)[N]) {
@@ -199,13 +212,13 @@ const char* QuestXml::decodedValue(const char* from, const char* end, char quote
 const char* QuestXml::element(const char* p, const char* end, Element& out, bool& closed) {
     ++p;
     const char* name = p;
-    while (p < end && isNameChar(*p)) ++p;
+    p = nameRun(p);
     if (p == name || !is(*name, kNameStart)) return nullptr;
     out.name = std::string_view(name, static_cast<std::size_t>(p - name));
     out.firstAttribute = static_cast<std::uint32_t>(attributes_.size());
     for (;;) {
         const char* gap = p;
-        p = skipSpace(p, end);
+        p = spaceRun(p);
         if (p >= end) return nullptr;
         if (*p == '/') {
             if (p + 1 >= end || p[1] != '>') return nullptr;
@@ -220,12 +233,12 @@ const char* QuestXml::element(const char* p, const char* end, Element& out, bool
         }
         if (p == gap || !isNameChar(*p)) return nullptr;
         const char* attr = p;
-        while (p < end && isNameChar(*p)) ++p;
+        p = nameRun(p);
         const std::string_view attrName(attr, static_cast<std::size_t>(p - attr));
-        if (p < end && *p != '=') p = skipSpace(p, end);
+        if (*p != '=') p = spaceRun(p);
         if (p >= end || *p != '=') return nullptr;
         ++p;
-        if (p < end && *p != '"' && *p != '\'') p = skipSpace(p, end);
+        if (*p != '"' && *p != '\'') p = spaceRun(p);
         if (p >= end || (*p != '"' && *p != '\'')) return nullptr;
         const char quote = *p++;
         const Run run = plainRun(p, end, quote);
@@ -251,6 +264,9 @@ bool QuestXml::read(std::string_view text) {
     attributes_.reserve(text.size() / 16);
     children_.reserve(text.size() / 128);
     quests_.reserve(text.size() / 256);
+    // The scans inside a tag stop at the last '>' at the latest.
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos || text[last] != '>') return false;
     const char* p = text.data();
     const char* end = p + text.size();
     if (startsWith(p, end, "\xEF\xBB\xBF")) p += 3;
