@@ -1,6 +1,7 @@
 #include "game/quest/Quest.h"
 
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "game/model/ScannedAttributes.h"
@@ -30,6 +31,46 @@ const FieldTable<BaseTask>& BaseTask::fields() {
         return t;
     }();
     return table;
+}
+
+namespace {
+
+// The blocks of dropped tasks, kept per thread (up to a bound) for the tasks
+// of the next file: blocks of a task's size otherwise take the general
+// allocator's slow path once its own small cache is full. Under the address
+// sanitizer each task has a block of its own, so that it still sees each.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepTaskBlocks = false;
+#else
+constexpr bool kKeepTaskBlocks = true;
+#endif
+constexpr std::size_t kMostKeptTaskBlocks = 1024;
+
+struct TaskBlock {
+    TaskBlock* next;
+};
+thread_local TaskBlock* keptTaskBlocks = nullptr;
+thread_local std::size_t keptTaskBlockCount = 0;
+
+}  // namespace
+
+void* BaseTask::operator new(std::size_t size) {
+    if (kKeepTaskBlocks && size == sizeof(BaseTask) && keptTaskBlocks) {
+        TaskBlock* block = keptTaskBlocks;
+        keptTaskBlocks = block->next;
+        --keptTaskBlockCount;
+        return block;
+    }
+    return ::operator new(size);
+}
+
+void BaseTask::operator delete(void* block, std::size_t size) noexcept {
+    if (kKeepTaskBlocks && size == sizeof(BaseTask) && keptTaskBlockCount < kMostKeptTaskBlocks) {
+        keptTaskBlocks = ::new (block) TaskBlock{keptTaskBlocks};
+        ++keptTaskBlockCount;
+        return;
+    }
+    ::operator delete(block, size);
 }
 
 const FieldTable<QuestReword>& QuestReword::fields() {

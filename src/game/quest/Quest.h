@@ -49,6 +49,11 @@ struct BaseTask final : ITask {
 
     static const FieldTable<BaseTask>& fields();
 
+    // Tasks are made and dropped a file's worth at a time: their blocks are
+    // kept for the next (see Quest.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     const std::string& id() const override { return id_; }
     const std::string& action() const override { return action_; }
     const std::string& itemId() const override { return itemId_; }

@@ -138,6 +138,38 @@ TEST(QuestTest, ALaterQuestOfAnIdReplacesTheEarlierInItsPlace) {
     }
 }
 
+// The tasks of a file read after another have only their own attributes,
+// and those read at the same time are apart.
+TEST(QuestTest, TasksOfALaterFileKeepNothingOfAnEarlier) {
+    auto first = read(R"(<quest id="1"><task id="1" action="clean" itemId="9" complete="4"
+        is_complete="2" explain="e" icon="i" task_help_id="5" itemType="t" cash_cost="7"
+        time_limit="8" time_cost="9" time_plus="10" qid="77"/></quest>)");
+    first.reset();
+    auto later = read(R"(<quest id="2"><task id="3" action="clean"/><task id="4"/></quest>)");
+    ASSERT_EQ(later->quests.size(), 1u);
+    const auto& tasks = later->quests[0].tasks();
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_NE(tasks[0].get(), tasks[1].get());
+    for (const auto& t : tasks) {
+        EXPECT_EQ(t->itemId(), "");
+        EXPECT_EQ(t->complete(), 0);
+        EXPECT_EQ(t->is_complete(), 0);
+        EXPECT_EQ(t->explain(), "");
+        EXPECT_EQ(t->icon(), "");
+        EXPECT_EQ(t->task_help_id(), 0);
+        EXPECT_EQ(t->itemType(), "");
+        EXPECT_EQ(t->cash_cost(), 0);
+        EXPECT_EQ(t->time_limit(), 0);
+        EXPECT_EQ(t->time_cost(), 0);
+        EXPECT_EQ(t->time_plus(), 0);
+        EXPECT_EQ(t->qid(), "2");
+    }
+    EXPECT_EQ(tasks[0]->id(), "3");
+    EXPECT_EQ(tasks[0]->action(), "clean");
+    EXPECT_EQ(tasks[1]->id(), "4");
+    EXPECT_EQ(tasks[1]->action(), "");
+}
+
 TEST(QuestTest, TheVocabularyHasSixtySevenDistinctValues) {
     std::set<std::string> seen(TaskActions::ALL.begin(), TaskActions::ALL.end());
     EXPECT_EQ(seen.size(), 67u);
