@@ -260,9 +260,10 @@ bool QuestXml::read(std::string_view text) {
     children_.clear();
     attributes_.clear();
     decoded_.clear();
-    // A quest file spends a few dozen characters on each attribute.
+    // A quest file spends a few dozen characters on each attribute and
+    // under a hundred on each child.
     attributes_.reserve(text.size() / 16);
-    children_.reserve(text.size() / 128);
+    children_.reserve(text.size() / 64);
     quests_.reserve(text.size() / 256);
     // The scans inside a tag stop at the last '>' at the latest.
     const std::size_t last = text.find_last_not_of(" \t\r\n");
