@@ -19,9 +19,18 @@ void applySteps(void* target, const Step* steps, std::span<const XmlAttribute> a
         std::string_view text = attributes[i].value;
         bool applied = true;
         switch (step.kind) {
-            case TextKind::Int:
-                applied = fieldconv::textToInt(text, at<std::int32_t>(target, step.offset));
+            case TextKind::Int: {
+                // Most numbers are short and whole: read here, as textToInt
+                // reads them first, without the call.
+                std::int32_t whole;
+                bool negative;
+                std::int32_t& member = at<std::int32_t>(target, step.offset);
+                if (fieldconv::shortWhole(text, whole, negative))
+                    member = negative ? -whole : whole;
+                else
+                    applied = fieldconv::textToInt(text, member);
                 break;
+            }
             case TextKind::Uint:
                 applied = fieldconv::textToUint(text, at<std::uint32_t>(target, step.offset));
                 break;

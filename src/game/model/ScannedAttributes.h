@@ -69,6 +69,37 @@ Step stepOf(const T& sample, std::string_view name) {
     return step;
 }
 
+// The calling thread's instance of a fill's working state, looked up once
+// per fill: inlined, the compiler would ask the loader for the thread's
+// variable again at each use in a shared library.
+template <class State>
+[[gnu::noinline]] State& threadState() {
+    thread_local State state;
+    return state;
+}
+
+// Whether two attribute names are the same, compared in place by
+// overlapping words: names are short, and a call to the library's compare
+// would cost more than the compare itself.
+inline bool sameName(std::string_view a, std::string_view b) {
+    using recordtable_detail::load32;
+    using recordtable_detail::load64;
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n >= 8 && n <= 16)
+        return ((load64(x) ^ load64(y)) | (load64(x + n - 8) ^ load64(y + n - 8))) == 0;
+    if (n >= 4 && n < 8)
+        return ((load32(x) ^ load32(y)) | (load32(x + n - 4) ^ load32(y + n - 4))) == 0;
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    }
+    return a == b;
+}
+
 }  // namespace scannedfill
 
 // Rows of a kind mostly list the same attributes in the same order, so the
@@ -91,14 +122,14 @@ void applyAttributes(T& target, std::span<const XmlAttribute> attributes,
     };
     // A kind has a few dozen names; beyond this many, names are not kept.
     constexpr std::size_t kMostMet = 256;
-    thread_local Plan plan;
+    Plan& plan = scannedfill::threadState<Plan>();
     if (plan.steps.size() < attributes.size()) {
         plan.at.resize(attributes.size());
         plan.steps.resize(attributes.size());
     }
     for (std::size_t i = knownNames; i < attributes.size(); ++i) {
         std::string_view name = attributes[i].name;
-        if (plan.at[i] == name) continue;
+        if (scannedfill::sameName(plan.at[i], name)) continue;
         const auto* found = static_cast<const Met*>(plan.metByName.find(name));
         if (!found && plan.met.size() < kMostMet) {
             found =

@@ -1,6 +1,7 @@
 #include "game/quest/Quest.h"
 
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "game/model/ScannedAttributes.h"
@@ -32,6 +33,46 @@ const FieldTable<BaseTask>& BaseTask::fields() {
     return table;
 }
 
+namespace {
+
+// The blocks of dropped tasks, kept per thread (up to a bound) for the tasks
+// of the next file: blocks of a task's size otherwise take the general
+// allocator's slow path once its own small cache is full. Under the address
+// sanitizer each task has a block of its own, so that it still sees each.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepTaskBlocks = false;
+#else
+constexpr bool kKeepTaskBlocks = true;
+#endif
+constexpr std::size_t kMostKeptTaskBlocks = 1024;
+
+struct TaskBlock {
+    TaskBlock* next;
+};
+thread_local TaskBlock* keptTaskBlocks = nullptr;
+thread_local std::size_t keptTaskBlockCount = 0;
+
+}  // namespace
+
+void* BaseTask::operator new(std::size_t size) {
+    if (kKeepTaskBlocks && size == sizeof(BaseTask) && keptTaskBlocks) {
+        TaskBlock* block = keptTaskBlocks;
+        keptTaskBlocks = block->next;
+        --keptTaskBlockCount;
+        return block;
+    }
+    return ::operator new(size);
+}
+
+void BaseTask::operator delete(void* block, std::size_t size) noexcept {
+    if (kKeepTaskBlocks && size == sizeof(BaseTask) && keptTaskBlockCount < kMostKeptTaskBlocks) {
+        keptTaskBlocks = ::new (block) TaskBlock{keptTaskBlocks};
+        ++keptTaskBlockCount;
+        return;
+    }
+    ::operator delete(block, size);
+}
+
 const FieldTable<QuestReword>& QuestReword::fields() {
     using T = QuestReword;
     static const FieldTable<T> table = [] {
@@ -61,6 +102,13 @@ namespace {
 std::int32_t intOf(std::string_view text) {
     std::int32_t out = 0;
     return fieldconv::textToInt(text, out) ? out : 0;
+}
+
+// A task with every member at its initialiser, made by default-initialisation:
+// value-initialising (`make_unique<BaseTask>()`) would first clear the whole
+// record, a few hundred bytes, though every member has an initialiser.
+std::unique_ptr<BaseTask> newTask() {
+    return std::make_unique_for_overwrite<BaseTask>();
 }
 
 // A name against a literal: the length known here lets the compiler compare
@@ -116,7 +164,7 @@ Quest::Quest(const pugi::xml_node& element) : element_(element) {
         if (child.type() != pugi::node_element) continue;
         const std::string_view name = child.name();
         if (name == "task") {
-            auto made = std::make_unique<BaseTask>();
+            auto made = newTask();
             made->qid_ = id_;  // before the attributes: a task's own `qid` wins
             applyAttributes(*made, child);
             tasks_.push_back(std::move(made));
@@ -125,7 +173,7 @@ Quest::Quest(const pugi::xml_node& element) : element_(element) {
             applyAttributes(made, child);
             rewards_.push_back(std::move(made));
         } else if (name == "chapter" && !chapter_) {
-            chapter_ = std::make_unique<Chapter>();
+            chapter_.emplace();
             applyAttributes(*chapter_, child);
         } else if (name == "needQuest" && !needRead) {
             needQuestId_ = child.attribute("id").value();
@@ -156,7 +204,7 @@ Quest::Quest(const QuestXml& file, const QuestXml::QuestElement& element) {
     for (const QuestXml::Element& child : file.childrenOf(element)) {
         const std::span<const XmlAttribute> attributes = file.attributesOf(child);
         if (named(child.name, "task")) {
-            auto made = std::make_unique<BaseTask>();
+            auto made = newTask();
             made->qid_ = id_;  // before the attributes: a task's own `qid` wins
             applyAttributes(*made, attributes);
             tasks_.push_back(std::move(made));
@@ -164,7 +212,7 @@ Quest::Quest(const QuestXml& file, const QuestXml::QuestElement& element) {
             if (rewards_.empty()) rewards_.reserve(2);  // quests mostly pay twice
             applyAttributes(rewards_.emplace_back(), attributes);
         } else if (named(child.name, "chapter") && !chapter_) {
-            chapter_ = std::make_unique<Chapter>();
+            chapter_.emplace();
             applyAttributes(*chapter_, attributes);
         } else if (named(child.name, "needQuest") && !needRead) {
             needQuestId_ = attributeValue(attributes, "id");

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ struct BaseTask final : ITask {
     std::int32_t cash_cost_ = 0, time_limit_ = 0, time_cost_ = 0, time_plus_ = 0;
 
     static const FieldTable<BaseTask>& fields();
+
+    // Tasks are made and dropped a file's worth at a time: their blocks are
+    // kept for the next (see Quest.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     const std::string& id() const override { return id_; }
     const std::string& action() const override { return action_; }
@@ -111,7 +117,7 @@ public:
     const std::vector<std::unique_ptr<ITask>>& tasks() const { return tasks_; }
     const std::vector<QuestReword>& rewards() const { return rewards_; }
     // nullptr when the quest has none.
-    const Chapter* chapter() const { return chapter_.get(); }
+    const Chapter* chapter() const { return chapter_ ? &*chapter_ : nullptr; }
     // Empty for a quest of the one-pass reader.
     const pugi::xml_node& element() const { return element_; }
 
@@ -134,7 +140,7 @@ private:
     std::int32_t requireLevel_ = 0;
     std::vector<std::unique_ptr<ITask>> tasks_;
     std::vector<QuestReword> rewards_;
-    std::unique_ptr<Chapter> chapter_;
+    std::optional<Chapter> chapter_;  // in place: most quests of a file have none, some one
 };
 
 }  // namespace dvk

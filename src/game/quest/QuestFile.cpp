@@ -1,11 +1,9 @@
 #include "game/quest/QuestFile.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
+#include "game/model/RecordTable.h"
 #include "game/quest/QuestXml.h"
 #include "game/quest/TaskActions.h"
 #include "runtime/Log.h"
@@ -14,53 +12,58 @@
 namespace dvk {
 
 bool isTaskAction(std::string_view action) {
-    static const std::unordered_set<std::string_view> known(TaskActions::ALL.begin(),
-                                                            TaskActions::ALL.end());
-    return known.count(action) > 0;
+    static const RecordSlots known = [] {
+        RecordSlots names;
+        names.reserve(TaskActions::ALL.size());
+        for (std::string_view name : TaskActions::ALL) names.put(name, name.data());
+        return names;
+    }();
+    return known.find(action) != nullptr;
 }
 
 namespace {
 
-// Each kept quest's place under its id; the key is a view of the id of the
-// quest kept there.
-using PlaceOf = std::unordered_map<std::string_view, std::size_t>;
-
-// A quest's tasks whose action is no task action are logged; then the quest
-// is kept, a later quest of an id replacing the earlier in its place.
-void keep(QuestFile& file, std::unique_ptr<Quest> quest, const std::string& where,
-          PlaceOf& placeOf) {
-    for (const auto& task : quest->tasks())
+// The quest just made, last in the file: its tasks whose action is no task
+// action are logged; then it stays there, or replaces in its place the
+// earlier quest of its id. `placeOf` files each kept quest under its id.
+void keepLast(QuestFile& file, const std::string& where, RecordSlots& placeOf) {
+    const Quest& quest = file.quests.back();
+    for (const auto& task : quest.tasks())
         if (!isTaskAction(task->action()))
-            log::error(where + ": <quest id=\"" + quest->id() + "\"> <task id=\"" + task->id() +
+            log::error(where + ": <quest id=\"" + quest.id() + "\"> <task id=\"" + task->id() +
                        "\"> attribute action \"" + task->action() +
                        "\" is no task action; the task never advances");
-    const auto at = placeOf.find(quest->id());
-    if (at == placeOf.end()) {
-        placeOf.emplace(quest->id(), file.quests.size());
-        file.quests.push_back(std::move(quest));
+    const auto* earlier = static_cast<const Quest*>(placeOf.find(quest.id()));
+    if (!earlier) {
+        placeOf.put(quest.id(), &quest);
         return;
     }
-    // The key viewed the id of the quest about to go.
-    const std::size_t place = at->second;
-    placeOf.erase(at);
-    file.quests[place] = std::move(quest);
-    placeOf.emplace(file.quests[place]->id(), place);
+    // Moved within the room made: the earlier's address stays its place's.
+    file.quests[static_cast<std::size_t>(earlier - file.quests.data())] =
+        std::move(file.quests.back());
+    file.quests.pop_back();
+}
+
+// Room for `count` quests, and for their ids.
+void makeRoom(QuestFile& file, RecordSlots& placeOf, std::size_t count) {
+    file.quests.reserve(count);
+    placeOf.reserve(count);
 }
 
 // The plain file in one pass; false (nothing kept) when it is not plain.
 bool readPlain(QuestFile& file, std::string_view text, const std::string& where) {
     QuestXml plain;
     if (!plain.read(text)) return false;
-    PlaceOf placeOf;
-    placeOf.reserve(plain.quests().size());
-    file.quests.reserve(plain.quests().size());
+    RecordSlots placeOf;
+    makeRoom(file, placeOf, plain.quests().size());
     for (const QuestXml::QuestElement& element : plain.quests()) {
-        auto quest = std::make_unique<Quest>(plain, element);
-        if (quest->id().empty()) {
+        const Quest& quest = file.quests.emplace_back(plain, element);
+        if (quest.id().empty()) {
             log::error(where + ": a <quest> element has no attribute id; it is skipped");
+            file.quests.pop_back();
             continue;
         }
-        keep(file, std::move(quest), where, placeOf);
+        keepLast(file, where, placeOf);
     }
     return true;
 }
@@ -85,15 +88,21 @@ std::unique_ptr<QuestFile> readQuestFile(std::string_view text, std::string_view
     if (root && std::strcmp(root.name(), "quests") != 0)
         log::error(where + ": the root element is <" + std::string(root.name()) +
                    ">, not <quests>; its quest children are read");
-    PlaceOf placeOf;
+    std::size_t count = 0;
+    for (pugi::xml_node element = root.child("quest"); element;
+         element = element.next_sibling("quest"))
+        ++count;
+    RecordSlots placeOf;
+    makeRoom(*file, placeOf, count);
     for (pugi::xml_node element = root.child("quest"); element;
          element = element.next_sibling("quest")) {
-        auto quest = std::make_unique<Quest>(element);
-        if (quest->id().empty()) {
+        const Quest& quest = file->quests.emplace_back(element);
+        if (quest.id().empty()) {
             log::error(where + ": a <quest> element has no attribute id; it is skipped");
+            file->quests.pop_back();
             continue;
         }
-        keep(*file, std::move(quest), where, placeOf);
+        keepLast(*file, where, placeOf);
     }
     return file;
 }

@@ -18,7 +18,9 @@ namespace dvk {
 
 struct QuestFile {
     pugi::xml_document document;  // the quests of the general parser keep their elements
-    std::vector<std::unique_ptr<Quest>> quests;
+    // Room for every quest element is made before the first is read, so the
+    // quests never move: the manager holds them by address.
+    std::vector<Quest> quests;
 };
 
 std::unique_ptr<QuestFile> readQuestFile(std::string_view text, std::string_view source);

@@ -96,7 +96,7 @@ void QuestManager::readQuests(std::string_view questXml, std::string_view source
     byId_.clear();
     showing_.clear();
     listed_ = false;
-    for (const auto& quest : file_->quests) byId_[quest->id()] = quest.get();
+    for (Quest& quest : file_->quests) byId_[quest.id()] = &quest;
 }
 
 void QuestManager::requestUserQuest() {
@@ -137,8 +137,8 @@ bool QuestManager::offered(const Quest& quest, std::int32_t level) const {
 void QuestManager::refreshShowing() {
     const std::int32_t level = playerLevel();
     std::vector<Quest*> now;
-    for (const auto& quest : file_->quests)
-        if (offered(*quest, level)) now.push_back(quest.get());
+    for (Quest& quest : file_->quests)
+        if (offered(quest, level)) now.push_back(&quest);
     std::sort(now.begin(), now.end(),
               [](const Quest* a, const Quest* b) { return NumericFirstLess()(a->id(), b->id()); });
     std::vector<Quest*> added;

@@ -1,6 +1,11 @@
 #include "game/quest/QuestXml.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dvk {
 
@@ -40,6 +45,19 @@ bool isNameChar(char c) {
 
 const char* skipSpace(const char* p, const char* end) {
     while (p < end && isSpace(*p)) ++p;
+    return p;
+}
+
+// The name characters, or the white space, from `p` on. Inside a tag they
+// need no bound: read() takes only a text whose last byte but white space
+// is a '>', which stops them.
+const char* nameRun(const char* p) {
+    while (isNameChar(*p)) ++p;
+    return p;
+}
+
+const char* spaceRun(const char* p) {
+    while (isSpace(*p)) ++p;
     return p;
 }
 
@@ -110,39 +128,73 @@ bool decodeEntity(std::string_view entity, std::string& out) {
     return true;
 }
 
+// Where the plain run of a value from `s` ends: at the first `quote`, '<',
+// '&', tab or line break, or at the end of the text; `closed` when at the
+// quote, the value then being plain.
+struct Run {
+    const char* end;
+    bool closed;
+};
+
+// Sixteen bytes are looked at together where the text has them; most values
+// end in the first block. Whether the run ends at the quote is read off the
+// masks: reading the byte back would make the branch wait on a load.
+Run plainRun(const char* s, const char* end, char quote) {
+#if defined(__SSE2__)
+    const __m128i quotes = _mm_set1_epi8(quote);
+    const __m128i amps = _mm_set1_epi8('&');
+    const __m128i lts = _mm_set1_epi8('<');
+    const __m128i tabs = _mm_set1_epi8('\t');
+    const __m128i feeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    while (end - s >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const auto quoted = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quotes)));
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, amps), _mm_cmpeq_epi8(v, lts)),
+            _mm_or_si128(_mm_cmpeq_epi8(v, tabs),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, feeds), _mm_cmpeq_epi8(v, returns))));
+        const unsigned stops = quoted | static_cast<unsigned>(_mm_movemask_epi8(special));
+        if (stops != 0) {
+            const unsigned first = stops & (0u - stops);
+            return {s + std::countr_zero(stops), (quoted & first) != 0};
+        }
+        s += 16;
+    }
+#endif
+    for (; s < end; ++s) {
+        if (*s == quote) return {s, true};
+        if (is(*s, kValueSpecial)) return {s, false};
+    }
+    return {s, false};
+}
+
 }  // namespace
 
-bool QuestXml::value(const char*& p, const char* end, std::string_view& out) {
-    const char quote = *p++;
-    const char* from = p;
-    // One pass to the closing quote: values are short, and a library search
-    // for the quote would cost a call and a second pass for the specials.
-    bool plain = true;
-    for (; p < end && *p != quote; ++p)
-        if (is(*p, kValueSpecial)) {
-            if (*p == '<') return false;
-            plain = false;
-        }
-    if (p >= end) return false;
-    if (plain) {
-        out = std::string_view(from, static_cast<std::size_t>(p - from));
-        ++p;
-        return true;
+// A value that is not plain, from after its opening quote: entities
+// replaced, each tab, line break or CR LF pair one space. Apart from the
+// plain path, so that the plain one stays small enough to inline.
+const char* QuestXml::decodedValue(const char* from, const char* end, char quote,
+                                   std::string_view& out) {
+    const char* close = from;
+    while (close < end && *close != quote) {
+        if (*close == '<') return nullptr;
+        ++close;
     }
-    // Entities replaced; each tab, line break or CR LF pair one space.
+    if (close >= end) return nullptr;
     std::string& text = decoded_.emplace_back();
-    for (const char* q = from; q < p; ++q) {
+    for (const char* q = from; q < close; ++q) {
         if (*q == '&') {
-            const void* semi = std::memchr(q, ';', static_cast<std::size_t>(p - q));
-            if (!semi) return false;
+            const void* semi = std::memchr(q, ';', static_cast<std::size_t>(close - q));
+            if (!semi) return nullptr;
             const char* stop = static_cast<const char*>(semi);
             if (!decodeEntity(std::string_view(q + 1, static_cast<std::size_t>(stop - q - 1)),
                               text))
-                return false;
+                return nullptr;
             q = stop;
         } else if (*q == '\r') {
             text += ' ';
-            if (q + 1 < p && q[1] == '\n') ++q;
+            if (q + 1 < close && q[1] == '\n') ++q;
         } else if (*q == '\t' || *q == '\n') {
             text += ' ';
         } else {
@@ -150,24 +202,26 @@ bool QuestXml::value(const char*& p, const char* end, std::string_view& out) {
         }
     }
     out = text;
-    ++p;
-    return true;
+    return close + 1;
 }
 
 // An element's start tag from its '<' on; `closed` when it ends with "/>".
-bool QuestXml::element(const char*& p, const char* end, Element& out, bool& closed) {
+// Returns the text after the tag, or nullptr when it is not of the shape.
+// The cursor stays local: stored through a reference it would be written
+// back at every character.
+const char* QuestXml::element(const char* p, const char* end, Element& out, bool& closed) {
     ++p;
     const char* name = p;
-    while (p < end && isNameChar(*p)) ++p;
-    if (p == name || !is(*name, kNameStart)) return false;
+    p = nameRun(p);
+    if (p == name || !is(*name, kNameStart)) return nullptr;
     out.name = std::string_view(name, static_cast<std::size_t>(p - name));
     out.firstAttribute = static_cast<std::uint32_t>(attributes_.size());
     for (;;) {
         const char* gap = p;
-        p = skipSpace(p, end);
-        if (p >= end) return false;
+        p = spaceRun(p);
+        if (p >= end) return nullptr;
         if (*p == '/') {
-            if (p + 1 >= end || p[1] != '>') return false;
+            if (p + 1 >= end || p[1] != '>') return nullptr;
             p += 2;
             closed = true;
             break;
@@ -177,20 +231,28 @@ bool QuestXml::element(const char*& p, const char* end, Element& out, bool& clos
             closed = false;
             break;
         }
-        if (p == gap || !isNameChar(*p)) return false;
+        if (p == gap || !isNameChar(*p)) return nullptr;
         const char* attr = p;
-        while (p < end && isNameChar(*p)) ++p;
-        XmlAttribute a;
-        a.name = std::string_view(attr, static_cast<std::size_t>(p - attr));
-        p = skipSpace(p, end);
-        if (p >= end || *p != '=') return false;
-        p = skipSpace(p + 1, end);
-        if (p >= end || (*p != '"' && *p != '\'')) return false;
-        if (!value(p, end, a.value)) return false;
-        attributes_.push_back(a);
+        p = nameRun(p);
+        const std::string_view attrName(attr, static_cast<std::size_t>(p - attr));
+        if (*p != '=') p = spaceRun(p);
+        if (p >= end || *p != '=') return nullptr;
+        ++p;
+        if (*p != '"' && *p != '\'') p = spaceRun(p);
+        if (p >= end || (*p != '"' && *p != '\'')) return nullptr;
+        const char quote = *p++;
+        const Run run = plainRun(p, end, quote);
+        std::string_view value;
+        if (run.closed) {
+            value = std::string_view(p, static_cast<std::size_t>(run.end - p));
+            p = run.end + 1;
+        } else if (!(p = decodedValue(p, end, quote, value))) {
+            return nullptr;
+        }
+        attributes_.push_back(XmlAttribute{attrName, value});
     }
     out.attributeCount = static_cast<std::uint32_t>(attributes_.size()) - out.firstAttribute;
-    return true;
+    return p;
 }
 
 bool QuestXml::read(std::string_view text) {
@@ -198,10 +260,14 @@ bool QuestXml::read(std::string_view text) {
     children_.clear();
     attributes_.clear();
     decoded_.clear();
-    // A quest file spends a few dozen characters on each attribute.
+    // A quest file spends a few dozen characters on each attribute and
+    // under a hundred on each child.
     attributes_.reserve(text.size() / 16);
-    children_.reserve(text.size() / 128);
+    children_.reserve(text.size() / 64);
     quests_.reserve(text.size() / 256);
+    // The scans inside a tag stop at the last '>' at the latest.
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos || text[last] != '>') return false;
     const char* p = text.data();
     const char* end = p + text.size();
     if (startsWith(p, end, "\xEF\xBB\xBF")) p += 3;
@@ -223,7 +289,7 @@ bool QuestXml::read(std::string_view text) {
     if (!skipMisc(p, end) || p >= end || *p != '<') return false;
     Element root;
     bool closed = false;
-    if (!element(p, end, root, closed) || root.name != "quests") return false;
+    if (!(p = element(p, end, root, closed)) || root.name != "quests") return false;
     if (!closed) {
         for (;;) {
             if (!skipMisc(p, end) || p >= end || *p != '<') return false;
@@ -236,7 +302,7 @@ bool QuestXml::read(std::string_view text) {
                 break;
             }
             QuestElement quest;
-            if (!element(p, end, quest.element, closed) || quest.element.name != "quest")
+            if (!(p = element(p, end, quest.element, closed)) || quest.element.name != "quest")
                 return false;
             quest.firstChild = static_cast<std::uint32_t>(children_.size());
             while (!closed) {
@@ -252,7 +318,7 @@ bool QuestXml::read(std::string_view text) {
                 Element child;
                 bool childClosed = false;
                 // A child with children of its own is not of the plain shape.
-                if (!element(p, end, child, childClosed) || !childClosed) return false;
+                if (!(p = element(p, end, child, childClosed)) || !childClosed) return false;
                 children_.push_back(child);
             }
             quest.childCount = static_cast<std::uint32_t>(children_.size()) - quest.firstChild;

@@ -42,8 +42,8 @@ public:
     }
 
 private:
-    bool element(const char*& p, const char* end, Element& out, bool& closed);
-    bool value(const char*& p, const char* end, std::string_view& out);
+    const char* element(const char* p, const char* end, Element& out, bool& closed);
+    const char* decodedValue(const char* from, const char* end, char quote, std::string_view& out);
 
     std::vector<QuestElement> quests_;
     std::vector<Element> children_;

@@ -9,6 +9,7 @@
 #include "game/model/Pet.h"
 #include "game/model/Prop.h"
 #include "game/model/RecordFields.h"
+#include "game/model/ScannedAttributes.h"
 #include "game/model/ShopItem.h"
 #include "game/model/UserHelp.h"
 #include "runtime/Log.h"
@@ -45,6 +46,25 @@ T fromXml(const char* xml) {
     T record;
     applyAttributes(record, doc.document_element());
     return record;
+}
+
+// Names of every length up to past the in-place compare's, each against
+// itself at another place and against a copy differing in one byte.
+TEST(RecordFill, AttributeNamesCompareByEveryByte) {
+    for (std::size_t n = 0; n <= 24; ++n) {
+        SCOPED_TRACE(n);
+        std::string base;
+        for (std::size_t i = 0; i < n; ++i) base += static_cast<char>('a' + i);
+        const std::string text = "<" + base + "=" + base + ">";
+        const std::string_view first(text.data() + 1, n), second(text.data() + 2 + n, n);
+        EXPECT_TRUE(scannedfill::sameName(first, second));
+        if (n > 0) EXPECT_FALSE(scannedfill::sameName(first, second.substr(1)));
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string other = base;
+            other[at] = 'Z';
+            EXPECT_FALSE(scannedfill::sameName(first, other)) << "differs at " << at;
+        }
+    }
 }
 
 TEST(RecordFill, AttributeTextConvertsToTheFieldType) {

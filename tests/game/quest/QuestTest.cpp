@@ -26,7 +26,7 @@ TEST(QuestTest, TheElementFillsTheRecord) {
         <chapter title="c1" icon="ci" description="d1"/><chapter title="c2"/>
         <needQuest id="0"/><nextQuest id="10023,10024"/></quest>)");
     ASSERT_EQ(file->quests.size(), 1u);
-    const Quest& q = *file->quests[0];
+    const Quest& q = file->quests[0];
     EXPECT_EQ(q.id(), "10002");
     EXPECT_EQ(q.name(), "n");
     EXPECT_TRUE(q.visible());
@@ -77,11 +77,11 @@ TEST(QuestTest, CompletionFollowsTheTasks) {
         SCOPED_TRACE(c.name);
         auto file = read(std::string(R"(<quest id="1">)") + c.tasks + "</quest>");
         ASSERT_EQ(file->quests.size(), 1u);
-        EXPECT_EQ(file->quests[0]->isCompleted(), c.complete);
+        EXPECT_EQ(file->quests[0].isCompleted(), c.complete);
     }
     auto file =
         read(R"(<quest id="1"><task id="1" action="clean" complete="1" is_complete="1"/></quest>)");
-    Quest& q = *file->quests[0];
+    Quest& q = file->quests[0];
     EXPECT_TRUE(q.isCompleted());
     q.tasks()[0]->setIs_complete(0);
     EXPECT_FALSE(q.isCompleted()) << "lowered progress opens the quest again";
@@ -91,12 +91,12 @@ TEST(QuestTest, OnlyOneIsVisibleAndAbsentAttributesAreEmpty) {
     auto file =
         read(R"(<quest id="1" visible="true"/><quest id="2" visible="yes"/><quest id="3"/>)");
     ASSERT_EQ(file->quests.size(), 3u);
-    for (const auto& q : file->quests) {
-        EXPECT_FALSE(q->visible());
-        EXPECT_EQ(q->requireLevel(), 0);
-        EXPECT_EQ(q->needQuestId(), "");
-        EXPECT_EQ(q->explain(), "");
-        EXPECT_EQ(q->chapter(), nullptr);
+    for (const Quest& q : file->quests) {
+        EXPECT_FALSE(q.visible());
+        EXPECT_EQ(q.requireLevel(), 0);
+        EXPECT_EQ(q.needQuestId(), "");
+        EXPECT_EQ(q.explain(), "");
+        EXPECT_EQ(q.chapter(), nullptr);
     }
 }
 
@@ -110,16 +110,73 @@ TEST(QuestTest, ADamagedFileKeepsWhatCameBeforeAndNamesTheFault) {
         "<quest id=\"1\"> <task id=\"1\"> attribute action \"Nonsense\" is no task action"))
         << lines.text();
     ASSERT_GE(file->quests.size(), 2u);
-    EXPECT_EQ(file->quests[1]->id(), "2");
+    EXPECT_EQ(file->quests[1].id(), "2");
     auto empty = readQuestFile("not xml at all", "x.xml");
     EXPECT_TRUE(empty->quests.empty());
+}
+
+TEST(QuestTest, ALaterQuestOfAnIdReplacesTheEarlierInItsPlace) {
+    // The plain shape goes through the one-pass reader, the text in the
+    // second through the general parser; both keep the same quests.
+    const std::string quests =
+        R"(<quest id="1" name="first"><task id="1" action="clean"/></quest><quest id="2"/>
+        <quest name="no id"/><quest id="1" name="again"><task id="1" action="clean"/>
+        <task id="2" action="clean"/></quest><quest id="3"/>)";
+    for (const std::string& text : {quests, quests + "words"}) {
+        SCOPED_TRACE(text.substr(text.size() - 10));
+        log::Capture lines;
+        auto file = read(text);
+        EXPECT_TRUE(lines.contains("a <quest> element has no attribute id; it is skipped"))
+            << lines.text();
+        ASSERT_EQ(file->quests.size(), 3u);
+        EXPECT_EQ(file->quests[0].id(), "1");
+        EXPECT_EQ(file->quests[0].name(), "again");
+        ASSERT_EQ(file->quests[0].tasks().size(), 2u);
+        EXPECT_EQ(file->quests[0].tasks()[1]->qid(), "1");
+        EXPECT_EQ(file->quests[1].id(), "2");
+        EXPECT_EQ(file->quests[2].id(), "3");
+    }
+}
+
+// The tasks of a file read after another have only their own attributes,
+// and those read at the same time are apart.
+TEST(QuestTest, TasksOfALaterFileKeepNothingOfAnEarlier) {
+    auto first = read(R"(<quest id="1"><task id="1" action="clean" itemId="9" complete="4"
+        is_complete="2" explain="e" icon="i" task_help_id="5" itemType="t" cash_cost="7"
+        time_limit="8" time_cost="9" time_plus="10" qid="77"/></quest>)");
+    first.reset();
+    auto later = read(R"(<quest id="2"><task id="3" action="clean"/><task id="4"/></quest>)");
+    ASSERT_EQ(later->quests.size(), 1u);
+    const auto& tasks = later->quests[0].tasks();
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_NE(tasks[0].get(), tasks[1].get());
+    for (const auto& t : tasks) {
+        EXPECT_EQ(t->itemId(), "");
+        EXPECT_EQ(t->complete(), 0);
+        EXPECT_EQ(t->is_complete(), 0);
+        EXPECT_EQ(t->explain(), "");
+        EXPECT_EQ(t->icon(), "");
+        EXPECT_EQ(t->task_help_id(), 0);
+        EXPECT_EQ(t->itemType(), "");
+        EXPECT_EQ(t->cash_cost(), 0);
+        EXPECT_EQ(t->time_limit(), 0);
+        EXPECT_EQ(t->time_cost(), 0);
+        EXPECT_EQ(t->time_plus(), 0);
+        EXPECT_EQ(t->qid(), "2");
+    }
+    EXPECT_EQ(tasks[0]->id(), "3");
+    EXPECT_EQ(tasks[0]->action(), "clean");
+    EXPECT_EQ(tasks[1]->id(), "4");
+    EXPECT_EQ(tasks[1]->action(), "");
 }
 
 TEST(QuestTest, TheVocabularyHasSixtySevenDistinctValues) {
     std::set<std::string> seen(TaskActions::ALL.begin(), TaskActions::ALL.end());
     EXPECT_EQ(seen.size(), 67u);
+    for (const char* a : TaskActions::ALL) EXPECT_TRUE(isTaskAction(a)) << a;
     for (const char* a : TaskActions::AUTOCOMPLETEACTIONS) EXPECT_TRUE(isTaskAction(a));
-    EXPECT_FALSE(isTaskAction("addbuilding")) << "matched exactly";
+    for (const char* a : {"addbuilding", "", "clea", "cleanx", "AddBuildingAddBuilding"})
+        EXPECT_FALSE(isTaskAction(a)) << "matched exactly: " << a;
 }
 
 TEST(QuestTest, TheShippedQuestFileReadsCleanly) {
@@ -130,9 +187,9 @@ TEST(QuestTest, TheShippedQuestFileReadsCleanly) {
     auto file = readQuestFile(text.str(), "quest.xml");
     EXPECT_FALSE(lines.contains("Quest file")) << lines.text();
     ASSERT_EQ(file->quests.size(), 3u);
-    EXPECT_EQ(file->quests[0]->id(), "10002");
-    EXPECT_EQ(file->quests[1]->id(), "10020");
-    EXPECT_EQ(file->quests[1]->needQuestId(), "10002");
+    EXPECT_EQ(file->quests[0].id(), "10002");
+    EXPECT_EQ(file->quests[1].id(), "10020");
+    EXPECT_EQ(file->quests[1].needQuestId(), "10002");
 }
 
 }  // namespace

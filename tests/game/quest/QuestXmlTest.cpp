@@ -25,7 +25,7 @@ std::string describe(const Quest& q) {
         out << "\n task " << t->id() << "|" << t->action() << "|" << t->itemId() << "|"
             << t->complete() << "|" << t->is_complete() << "|" << t->explain() << "|" << t->icon()
             << "|" << t->task_help_id() << "|" << t->itemType() << "|" << t->cash_cost() << "|"
-            << t->qid();
+            << t->time_limit() << "|" << t->time_cost() << "|" << t->time_plus() << "|" << t->qid();
     for (const auto& r : q.rewards())
         out << "\n reward " << r.type << "|" << r.id << "|" << r.count;
     if (const Chapter* c = q.chapter())
@@ -71,6 +71,14 @@ TEST(QuestXmlTest, ThePlainShapeReadsAsTheGeneralParserReadsIt) {
             <chapter title="a"/><chapter title="b"/><needQuest id="1"/><needQuest id="9"/>
             <other x="1"/><task id="1" action="clean" qid="77" unknown="u"/></quest>
             <quest id="2" name="again"/></quests>)"},
+        {"numbers short, long, signed, spaced, cut and junk",
+         R"(<quests><quest id="1" requireLevel="-3"><task id="1" action="clean" complete="-12"
+            task_help_id="1234567890" cash_cost=" 7 " time_limit="3.9" time_cost="junk"
+            time_plus=""/><reward type="Item" id="99999999999" count="-0"/></quest></quests>)"},
+        {"names of every name character, short and past sixteen bytes",
+         R"(<quests><quest id="1" a.b-c:d_e0123456789="x" ABCDEFGHIJKLMNOPQRSTUVWXYZ_long="y"
+            name0123456789ab="z" tips="t"><task id="1" action="clean" x-y.z:w_0123456789abcdef="1"/>
+            </quest></quests>)"},
         {"an empty root", "<quests/>"},
         {"an empty quest list", "<quests></quests >"},
     };
@@ -95,11 +103,21 @@ TEST(QuestXmlTest, EveryOtherShapeOrFaultIsLeftToTheGeneralParser) {
         {"a bare ampersand", "<quests><quest id=\"1\" name=\"a & b\"/></quests>"},
         {"a '<' in a value", "<quests><quest id=\"1\" name=\"a<b\"/></quests>"},
         {"an unquoted value", "<quests><quest id=1/></quests>"},
+        {"a name with a character no name has", "<quests><quest id=\"1\" na@me=\"x\"/></quests>"},
+        {"a name with a byte past ASCII",
+         "<quests><quest id=\"1\" n\xC3\xA9"
+         "e=\"x\"/></quests>"},
+        {"a long name broken by a character no name has",
+         "<quests><quest id=\"1\" abcdefghijklmnopqrstu%vwxyz=\"x\"/></quests>"},
         {"attributes without space", "<quests><quest id=\"1\"name=\"n\"/></quests>"},
         {"an unclosed quest", "<quests><quest id=\"1\"></quests>"},
         {"a mismatched end", "<quests><quest id=\"1\"></quests></quest>"},
         {"an unclosed root", "<quests><quest id=\"1\"/>"},
         {"something after the root", "<quests/><quests/>"},
+        {"text after the root", "<quests/>\n words"},
+        {"a text cut inside a tag", "<quests><quest id=\"1\" name"},
+        {"a text cut inside a value", "<quests><quest id=\"1\" name=\"a>"},
+        {"a text cut after a tag's name", "<quests><quest"},
         {"an unterminated comment", "<quests><!-- x </quests>"},
         {"two dashes in a comment", "<quests><!-- a -- b --></quests>"},
         {"no element at all", "not xml at all"},
@@ -119,11 +137,11 @@ TEST(QuestXmlTest, TheFileOfAnotherShapeIsStillReadWhole) {
         "<quest id=\"2\"/></quests>",
         "mixed.xml");
     ASSERT_EQ(file->quests.size(), 2u);
-    EXPECT_EQ(file->quests[0]->tasks().size(), 1u);
-    EXPECT_TRUE(file->quests[0]->element()) << "the general parser's quests keep their element";
+    EXPECT_EQ(file->quests[0].tasks().size(), 1u);
+    EXPECT_TRUE(file->quests[0].element()) << "the general parser's quests keep their element";
     auto plain = readQuestFile("<quests><quest id=\"1\"/></quests>", "plain.xml");
     ASSERT_EQ(plain->quests.size(), 1u);
-    EXPECT_FALSE(plain->quests[0]->element());
+    EXPECT_FALSE(plain->quests[0].element());
 }
 
 }  // namespace
