@@ -696,6 +696,54 @@ void HttpServer::workerLoop() {
     currentLink.reset();
 }
 
+void HttpServer::setDirectPost(std::string path, DirectPost handler) {
+    directPath_ = std::move(path);
+    direct_ = std::move(handler);
+}
+
+bool HttpServer::serveDirect(Connection& c, bool& clientCloses) {
+    if (!direct_ || !currentSlot || !currentLink) return false;
+    // the reader keeps the head as it passes it on: the request line, the
+    // header lines, an empty line, then the body
+    const std::string_view request(c.request);
+    const std::string_view head = request.substr(0, c.head.size());
+    const std::size_t lineEnd = head.find("\r\n");
+    if (lineEnd == std::string_view::npos) return false;
+    std::string_view line = head.substr(0, lineEnd);
+    constexpr std::string_view kMethod = "POST ", kVersion = " HTTP/1.1";
+    if (line.size() > 8192 || line.substr(0, kMethod.size()) != kMethod ||
+        line.size() < kMethod.size() + kVersion.size() ||
+        line.substr(line.size() - kVersion.size()) != kVersion)
+        return false;
+    std::string_view target =
+        line.substr(kMethod.size(), line.size() - kMethod.size() - kVersion.size());
+    std::string_view query;
+    if (auto mark = target.find('?'); mark != std::string_view::npos) {
+        query = target.substr(mark + 1);
+        target = target.substr(0, mark);
+    }
+    if (target != directPath_) return false;
+    bool closes = false, connectionSeen = false;
+    for (std::size_t pos = lineEnd + 2; pos < head.size();) {
+        std::size_t eol = head.find("\r\n", pos);
+        if (eol == std::string_view::npos) return false;
+        std::string_view header = head.substr(pos, eol - pos);
+        pos = eol + 2;
+        if (header.empty()) break;
+        if (header.size() > 8192 || header.find(':') == std::string_view::npos) return false;
+        if (!connectionSeen && startsWithNoCase(header, "connection:")) {
+            connectionSeen = true;
+            std::string_view value = trim(header.substr(11));
+            closes = value.size() == 5 && startsWithNoCase(value, "close");
+        }
+    }
+    clientCloses = closes;
+    auto later = std::make_shared<ConnectionReply>(currentLink);
+    currentSlot->later = later;
+    direct_(query, request.substr(head.size()), later);
+    return true;
+}
+
 bool HttpServer::serve(std::unique_ptr<Connection>& c) {
     RequestStream stream(*c);
     bool lastOne = ++c->served >= limits_.requestsPerConnection;
@@ -704,7 +752,8 @@ bool HttpServer::serve(std::unique_ptr<Connection>& c) {
     WorkerSlot slot;
     currentSlot = &slot;
     try {
-        ok = process_request(stream, lastOne, clientCloses, nullptr);
+        ok = serveDirect(*c, clientCloses) ||
+             process_request(stream, lastOne, clientCloses, nullptr);
     } catch (const std::exception& e) {
         log::error(std::string("gateway: a request failed: ") + e.what());
     }

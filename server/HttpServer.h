@@ -19,12 +19,16 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#include "server/WorkerReplies.h"
 
 namespace dvk::gateway {
 
@@ -65,6 +69,16 @@ public:
     void startWriting(std::unique_ptr<Connection> c);
     void closeConnection(std::unique_ptr<Connection> c);
 
+    // A POST on exactly `path` (any query) in plain HTTP/1.1 goes to
+    // `handler` without httplib's parsing and routing, which cost about as
+    // much as the call itself: the handler gets the query text and the body
+    // and answers through the later reply. A request it does not read as
+    // such (another path or method, an encoded path, HTTP/1.0, a head line
+    // it cannot read) still goes through httplib. Set before listening.
+    using DirectPost = std::function<void(std::string_view query, std::string_view body,
+                                          std::shared_ptr<LaterReply> reply)>;
+    void setDirectPost(std::string path, DirectPost handler);
+
 private:
     // Called by httplib's listener for each accepted socket; takes it over.
     bool process_and_close_socket(socket_t sock) override;
@@ -75,6 +89,9 @@ private:
     // Answers the connection's request: its reply is left in the connection
     // to be written, or it now belongs to a later reply (false).
     bool serve(std::unique_ptr<Connection>& c);
+    // Hands the request to the direct route when it is one (true); tells
+    // whether the client asked to close after it.
+    bool serveDirect(Connection& c, bool& clientCloses);
     void afterWriting(std::unique_ptr<Connection> c, std::vector<std::unique_ptr<Connection>>* keep);
     // Counts the bytes the connection holds; false when over a budget.
     bool count(Connection& c);
@@ -83,6 +100,8 @@ private:
 
     HttpLimits limits_;
     int wakePipe_[2] = {-1, -1};
+    std::string directPath_;
+    DirectPost direct_;
 
     std::mutex mutex_;
     std::condition_variable workAvailable_;

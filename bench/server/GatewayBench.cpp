@@ -36,6 +36,16 @@ std::string call(const GameSession& s, const std::string& name, const std::strin
     return postText(path, signedCall(s, {{name, Value::object({{"snsname", "bench"}})}}));
 }
 
+// True when the call was answered as a success: an onResult whose first
+// command reply carries data and no error, so refusals are not counted as
+// served calls.
+bool succeeded(const HttpAnswer& a) {
+    Value reply = callReply(a);
+    if (!reply.isObject() || reply["target"].toString() != "/0/onResult") return false;
+    const Value& entry = reply["body"]["response"][0];
+    return entry.isObject() && entry["errorCode"].isUndefined() && entry["data"].isObject();
+}
+
 // Sixteen clients to an address, below the gateway's bound per address.
 std::string sourceOf(int client) {
     return "127.0.1." + std::to_string(client / 16 + 1);
@@ -86,7 +96,7 @@ LoadResult runLoad(const std::string& executable, int clients, double seconds) {
                     }
                     mine.push_back(
                         std::chrono::duration<double, std::milli>(Clock::now() - t).count());
-                    if (a.status != 200) {
+                    if (!succeeded(a)) {
                         ++failures;
                         c.open(port, sourceOf(i).c_str());
                     }

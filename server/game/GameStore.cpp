@@ -172,6 +172,13 @@ std::optional<PlayerRecord> GameStore::player(std::int64_t gameuid) {
     return readPlayer(st);
 }
 
+std::optional<std::int64_t> GameStore::authcode(std::int64_t gameuid) {
+    SqlStatement st(db_, "SELECT authcode FROM players WHERE gameuid = ? AND uid <> ''");
+    st.bind(1, gameuid);
+    if (!st.step()) return std::nullopt;
+    return st.integer(0);
+}
+
 std::int64_t GameStore::insertPlayer(const PlayerRecord& p) {
     auto values = playerValues(p);
     std::string columns =
@@ -306,6 +313,27 @@ Value GameStore::record(std::int64_t gameuid, const std::string& name, const Val
         return fallback.clone();
     }
     return v;
+}
+
+std::vector<std::pair<std::string, Value>> GameStore::records(std::int64_t gameuid,
+                                                              const std::string& prefix) {
+    // a range of the key: the names from the prefix up to the first after all its own
+    std::string past = prefix;
+    past.back() = static_cast<char>(past.back() + 1);
+    SqlStatement st(db_,
+                    "SELECT name, value FROM records WHERE gameuid = ? AND name >= ? AND name < ? "
+                    "ORDER BY name");
+    st.bind(1, gameuid).bind(2, prefix).bind(3, past);
+    std::vector<std::pair<std::string, Value>> out;
+    while (st.step()) {
+        std::string name = st.text(0);
+        Value v = jsonToValue(st.text(1));
+        if (v.isUndefined())
+            log::error("Stored record " + name + " is damaged; using its default");
+        else
+            out.emplace_back(std::move(name), std::move(v));
+    }
+    return out;
 }
 
 void GameStore::saveRecord(std::int64_t gameuid, const std::string& name, const Value& value) {

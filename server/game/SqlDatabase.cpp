@@ -189,6 +189,10 @@ std::int64_t SqlDatabase::lastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }
 
+std::int64_t SqlDatabase::changes() const {
+    return sqlite3_total_changes64(db_);
+}
+
 SqlTransaction::SqlTransaction(SqlDatabase& db, Kind kind)
     : db_(db), nested_(sqlite3_get_autocommit(db.handle()) == 0) {
     // kept statements: a command's two transaction statements are compiled once

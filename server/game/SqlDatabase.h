@@ -73,6 +73,9 @@ public:
     // Runs a statement with bound values; returns the number of changed rows.
     int run(const std::string& sql, const std::vector<SqlValue>& values = {});
     std::int64_t lastInsertId() const;
+    // Rows changed on this connection since it opened: equal before and
+    // after a piece of work when that work wrote nothing.
+    std::int64_t changes() const;
     // Throws SqlError with the reason when the database cannot be written
     // (a read-only file, a folder where no journal can be made, a full disk).
     void checkWritable();

@@ -1,0 +1,118 @@
+// dvk-gateway reads its calls without httplib's parsing when they come in
+// the client's plain form; every other form still goes through httplib.
+// Both must agree: the request key read from the query the same way
+// (encoded names and values, '+'), the connection closed when the client
+// asks, and the forms the quick reading leaves alone still answered.
+
+#include <gtest/gtest.h>
+
+#include "GatewayProcess.h"
+#include "RawHttp.h"
+
+namespace dvk::test {
+namespace {
+
+// A Login of `uid`: `isnew` tells whether it ran (1 the first time) or
+// was answered from the record of its request key (1 again).
+std::string loginRequest(const std::string& uid, const std::string& requestLine,
+                         const std::string& extraHeaders = "") {
+    GameSession session{Value::object({{"uid", uid}})};
+    std::string body = signedCall(session, {{"Login", Value::object()}});
+    return requestLine + "\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n" +
+           extraHeaders + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+int isNew(const HttpAnswer& a) {
+    Value reply = callReply(a);
+    if (reply["target"].toString() != "/0/onResult") return -1;
+    return reply["body"]["response"][0]["data"]["isnew"].toInt32();
+}
+
+class GatewayRequestFormsTest : public ::testing::Test {
+protected:
+    void SetUp() override { port = gateway.start(""); }
+    GatewayProcess gateway;
+    int port = 0;
+};
+
+TEST_F(GatewayRequestFormsTest, TheRequestKeyReadsAsHttplibReadsIt) {
+    const std::string path = kGatewayPath;
+    struct Row {
+        const char* name;
+        std::string first, again;  // two queries naming the same key
+    };
+    const std::vector<Row> rows = {
+        {"plain", "?rid=k1", "?rid=k1"},
+        {"an encoded name", "?rid=k2", "?r%69d=k2"},
+        {"an encoded value", "?rid=k%203", "?rid=k+3"},
+        {"among other parameters", "?a=1&rid=k4", "?rid=k4&b=2"},
+        {"the first of two", "?rid=k5&rid=other", "?rid=k5"},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string uid = "forms-" + std::to_string(n++);
+        RawConnection c;
+        ASSERT_TRUE(c.open(port));
+        EXPECT_EQ(isNew(c.exchange(loginRequest(uid, "POST " + path + row.first + " HTTP/1.1"))),
+                  1);
+        EXPECT_EQ(isNew(c.exchange(loginRequest(uid, "POST " + path + row.again + " HTTP/1.1"))), 1)
+            << "the same key ran the log-in again";
+        EXPECT_EQ(isNew(c.exchange(loginRequest(uid, "POST " + path + "?rid=fresh HTTP/1.1"))), 0);
+        EXPECT_EQ(isNew(c.exchange(loginRequest(uid, "POST " + path + " HTTP/1.1"))), 0)
+            << "a call without a key";
+    }
+    RawConnection c;
+    ASSERT_TRUE(c.open(port));
+    HttpAnswer tooLong = c.exchange(
+        loginRequest("forms-long", "POST " + path + "?rid=" + std::string(257, 'k') + " HTTP/1.1"));
+    EXPECT_EQ(tooLong.status, 400);
+    EXPECT_EQ(tooLong.body, "request key too long");
+}
+
+TEST_F(GatewayRequestFormsTest, EveryFormIsAnsweredAndClosesWhenAsked) {
+    const std::string path = kGatewayPath;
+    struct Row {
+        const char* name;
+        std::string requestLine, headers;
+        int status;
+        bool closes;
+    };
+    const std::vector<Row> rows = {
+        {"kept alive", "POST " + path + " HTTP/1.1", "", 200, false},
+        {"asked to close", "POST " + path + " HTTP/1.1", "Connection: close\r\n", 200, true},
+        {"asked to close, other case", "POST " + path + " HTTP/1.1", "connection: Close\r\n", 200,
+         true},
+        {"asked to keep alive", "POST " + path + " HTTP/1.1", "Connection: keep-alive\r\n", 200,
+         false},
+        {"HTTP/1.0", "POST " + path + " HTTP/1.0", "", 200, true},
+        {"HTTP/1.0 kept alive", "POST " + path + " HTTP/1.0", "Connection: Keep-Alive\r\n", 200,
+         false},
+        {"an encoded path", "POST /dvk/ipad_server/www/amf/gateway%2Ephp HTTP/1.1", "", 200, false},
+        {"another path", "POST /dvk/ipad_server/www/amf/gateway.ph HTTP/1.1", "", 404, false},
+        {"a longer path", "POST " + path + "/x HTTP/1.1", "", 404, false},
+        {"another method", "PUT " + path + " HTTP/1.1", "", 404, false},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RawConnection c;
+        ASSERT_TRUE(c.open(port));
+        const std::string uid = "closing-" + std::to_string(n++);
+        HttpAnswer a = c.exchange(loginRequest(uid, row.requestLine, row.headers));
+        EXPECT_EQ(a.status, row.status);
+        if (row.status == 200) {
+            EXPECT_EQ(isNew(a), 1);
+        }
+        EXPECT_EQ(c.closedByPeer(row.closes ? 2000 : 200), row.closes);
+        if (!row.closes) {
+            // the connection serves the next call (the first to log in when
+            // the refused one did not)
+            HttpAnswer next = c.exchange(loginRequest(uid, "POST " + path + " HTTP/1.1"));
+            EXPECT_EQ(isNew(next), row.status == 200 ? 0 : 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dvk::test
