@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "runtime/Log.h"
 #include "server/WorkerReplies.h"
@@ -77,6 +79,7 @@ struct HttpServer::Connection {
     std::size_t chunkSent = 0;
     bool closeAfterWrite = false;
     Clock::time_point writeDeadline;
+    std::uint32_t watched = 0;  // the events the reader's epoll waits for on it
 };
 
 // Lets a later reply reach the server while it exists.
@@ -413,6 +416,12 @@ std::shared_ptr<LaterReply> replyLater() {
 HttpServer::HttpServer(HttpLimits limits) : limits_(limits), link_(std::make_shared<Link>()) {
     if (::pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+    epoll_event wakeEvent{};
+    wakeEvent.events = EPOLLIN;
+    wakeEvent.data.ptr = nullptr;  // the wake pipe
+    if (epoll_ < 0 || ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wakePipe_[0], &wakeEvent) != 0)
+        throw std::runtime_error(std::string("cannot make an epoll set: ") + std::strerror(errno));
     link_->server = this;
     new_task_queue = [] { return new InlineQueue; };
     set_tcp_nodelay(true);
@@ -431,6 +440,25 @@ HttpServer::~HttpServer() {
     }
     ::close(wakePipe_[0]);
     ::close(wakePipe_[1]);
+    ::close(epoll_);
+}
+
+void HttpServer::watch(Connection& c) {
+    std::uint32_t want = c.phase == Connection::Phase::Writing ? EPOLLOUT : EPOLLIN;
+    if (c.watched == want) return;
+    epoll_event e{};
+    e.events = want;
+    e.data.ptr = &c;
+    if (::epoll_ctl(epoll_, c.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, c.fd, &e) == 0)
+        c.watched = want;
+    else
+        log::error(std::string("gateway: a connection cannot be watched: ") + std::strerror(errno));
+}
+
+void HttpServer::unwatch(Connection& c) {
+    if (c.watched == 0) return;
+    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c.fd, nullptr);
+    c.watched = 0;
 }
 
 void HttpServer::shutdownConnections() {
@@ -564,51 +592,65 @@ void HttpServer::afterWriting(std::unique_ptr<Connection> c,
     if (close) return closeConnection(std::move(c));
     c->phase = Connection::Phase::Idle;
     c->deadline = Clock::now() + limits_.idleTimeout;
-    if (keep)
-        keep->push_back(std::move(c));
-    else
-        toReader(std::move(c));
+    if (keep) return keep->push_back(std::move(c));
+    // The reader wakes for the next request itself: the socket joins its set
+    // with the connection in the same hold of the lock, so the reader finds
+    // the connection for any event it gets. Its idle deadline is later than
+    // the reader's next look at the deadlines (at most a second away).
+    std::lock_guard lock(mutex_);
+    watch(*c);
+    incoming_.push_back(std::move(c));
 }
 
 void HttpServer::readerLoop() {
     std::vector<std::unique_ptr<Connection>> conns;
-    std::vector<pollfd> fds;
+    std::vector<epoll_event> events(256);
+    std::unordered_map<Connection*, std::uint32_t> ready;
     std::vector<char> chunk(64 * 1024);
     using Phase = Connection::Phase;
-    for (;;) {
-        {
-            std::lock_guard lock(mutex_);
-            if (stopping_) break;
-            for (auto& c : incoming_) conns.push_back(std::move(c));
-            incoming_.clear();
+    auto takeIncoming = [&] {
+        std::lock_guard lock(mutex_);
+        for (auto& c : incoming_) {
+            watch(*c);
+            conns.push_back(std::move(c));
         }
+        incoming_.clear();
+        return !stopping_;
+    };
+    for (;;) {
+        if (!takeIncoming()) break;
         auto now = Clock::now();
         auto next = now + std::chrono::seconds(1);
-        fds.assign(1, pollfd{wakePipe_[0], POLLIN, 0});
-        for (auto& c : conns) {
-            bool writing = c->phase == Phase::Writing;
-            fds.push_back(pollfd{c->fd, static_cast<short>(writing ? POLLOUT : POLLIN), 0});
-            next = std::min(next, writing ? c->writeDeadline : c->deadline);
-        }
+        for (auto& c : conns)
+            next = std::min(next, c->phase == Phase::Writing ? c->writeDeadline : c->deadline);
         int wait = static_cast<int>(std::max<long long>(
             0, std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1));
-        if (::poll(fds.data(), fds.size(), wait) < 0 && errno != EINTR) {
-            log::error(std::string("gateway: poll failed: ") + std::strerror(errno));
+        int n = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), wait);
+        if (n < 0 && errno != EINTR) {
+            log::error(std::string("gateway: epoll failed: ") + std::strerror(errno));
             break;
         }
-        if (fds[0].revents) {
+        ready.clear();
+        for (int i = 0; i < n; ++i) {
+            if (events[i].data.ptr) {
+                ready[static_cast<Connection*>(events[i].data.ptr)] |= events[i].events;
+                continue;
+            }
             char drain[256];
             while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
             }
         }
+        // a connection handed back while waiting: its events may be among these
+        if (!takeIncoming()) break;
         now = Clock::now();
         std::vector<std::unique_ptr<Connection>> keep;
         for (std::size_t i = 0; i < conns.size(); ++i) {
             auto& c = conns[i];
-            short events = fds[i + 1].revents;
+            auto found = ready.find(c.get());
+            const std::uint32_t events = found == ready.end() ? 0 : found->second;
             if (c->phase == Phase::Writing) {
-                Flushed f =
-                    (events & (POLLOUT | POLLERR | POLLHUP)) ? flush(*c, 1u << 20) : Flushed::More;
+                Flushed f = (events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) ? flush(*c, 1u << 20)
+                                                                        : Flushed::More;
                 if (f == Flushed::Failed) {
                     closeConnection(std::move(c));
                 } else if (f == Flushed::Done) {
@@ -624,7 +666,7 @@ void HttpServer::readerLoop() {
             }
             bool closed = false;
             bool overBudget = false;
-            if (events & (POLLIN | POLLHUP | POLLERR)) {
+            if (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
                 std::size_t cap = limits_.maxHeadBytes + limits_.maxBodyBytes + 1;
                 for (;;) {
                     ssize_t n = ::recv(c->fd, chunk.data(), chunk.size(), 0);
@@ -648,6 +690,7 @@ void HttpServer::readerLoop() {
                 refusal = {503, "Service Unavailable"};
             }
             if (p == Progress::Complete) {
+                unwatch(*c);  // the worker's now, until it hands the connection back
                 {
                     std::lock_guard lock(mutex_);
                     ready_.push_back(std::move(c));
@@ -672,6 +715,7 @@ void HttpServer::readerLoop() {
             keep.push_back(std::move(c));
         }
         conns = std::move(keep);
+        for (auto& c : conns) watch(*c);  // a reply written out waits for a request again
     }
     for (auto& c : conns) closeConnection(std::move(c));
 }

@@ -98,8 +98,16 @@ private:
     void release(Connection& c);
     void wake();
 
+    // Watches the connection's socket for what its phase waits for (reading,
+    // or writing a reply), unless it is watched so already.
+    void watch(Connection& c);
+    void unwatch(Connection& c);
+
     HttpLimits limits_;
     int wakePipe_[2] = {-1, -1};
+    // The reader's sockets: only those of connections the reader holds, or
+    // hands back to the reader, are in it, so a worker's connection wakes no one.
+    int epoll_ = -1;
     std::string directPath_;
     DirectPost direct_;
 
