@@ -58,14 +58,13 @@ std::string call(const GameSession& s, const std::string& name, const std::strin
     return postText(path, signedCall(s, {{name, Value::object({{"snsname", "bench"}})}}));
 }
 
-// True when the call was answered as a success: an onResult whose first
-// command reply carries data and no error, so refusals are not counted as
-// served calls.
+// True when the call was answered as a success: an onResult whose replies
+// carry no error, so refusals are not counted as served calls. Read from
+// the bytes (AMF writes texts as they are, a member name in full the first
+// time), so the clients' own work stays small beside the gateway's.
 bool succeeded(const HttpAnswer& a) {
-    Value reply = callReply(a);
-    if (!reply.isObject() || reply["target"].toString() != "/0/onResult") return false;
-    const Value& entry = reply["body"]["response"][0];
-    return entry.isObject() && entry["errorCode"].isUndefined() && entry["data"].isObject();
+    return a.status == 200 && a.body.find("/0/onResult") != std::string::npos &&
+           a.body.find("errorCode") == std::string::npos;
 }
 
 // Sixteen clients to an address, below the gateway's bound per address.
