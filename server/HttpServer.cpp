@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -91,6 +92,15 @@ struct HttpServer::Link {
 namespace {
 
 enum class Progress { NeedMore, Complete, Refused };
+
+// How long a worker with nothing else to do waits for the next request of
+// the connection it has just answered.
+constexpr int kLingerMs = 1;
+
+// Set on the workers' threads: the connection a worker has just answered,
+// kept for its next request.
+thread_local bool onWorker = false;
+thread_local std::unique_ptr<HttpServer::Connection> lingering;
 
 constexpr const char* kRangeHeader = "Dvk-Range";
 
@@ -416,6 +426,9 @@ std::shared_ptr<LaterReply> replyLater() {
 HttpServer::HttpServer(HttpLimits limits) : limits_(limits), link_(std::make_shared<Link>()) {
     if (::pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    lingerWake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (lingerWake_ < 0)
+        throw std::runtime_error(std::string("cannot make an eventfd: ") + std::strerror(errno));
     epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
     epoll_event wakeEvent{};
     wakeEvent.events = EPOLLIN;
@@ -441,6 +454,7 @@ HttpServer::~HttpServer() {
     ::close(wakePipe_[0]);
     ::close(wakePipe_[1]);
     ::close(epoll_);
+    ::close(lingerWake_);
 }
 
 void HttpServer::watch(Connection& c) {
@@ -593,6 +607,12 @@ void HttpServer::afterWriting(std::unique_ptr<Connection> c,
     c->phase = Connection::Phase::Idle;
     c->deadline = Clock::now() + limits_.idleTimeout;
     if (keep) return keep->push_back(std::move(c));
+    if (onWorker) {
+        // its worker may take its next request without the reader's help; an
+        // older one (a player's queued calls answered in a row) goes back
+        std::swap(c, lingering);
+        if (!c) return;
+    }
     // The reader wakes for the next request itself: the socket joins its set
     // with the connection in the same hold of the lock, so the reader finds
     // the connection for any event it gets. Its idle deadline is later than
@@ -602,11 +622,71 @@ void HttpServer::afterWriting(std::unique_ptr<Connection> c,
     incoming_.push_back(std::move(c));
 }
 
+bool HttpServer::receive(Connection& c, const HttpLimits& limits) {
+    thread_local std::vector<char> chunk(64 * 1024);
+    std::size_t cap = limits.maxHeadBytes + limits.maxBodyBytes + 1;
+    for (;;) {
+        ssize_t n = ::recv(c.fd, chunk.data(), chunk.size(), 0);
+        if (n > 0) {
+            c.buffer.append(chunk.data(), static_cast<std::size_t>(n));
+            if (c.buffer.size() > cap) return true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        return false;  // the client closed, or the socket failed
+    }
+}
+
+std::unique_ptr<HttpServer::Connection> HttpServer::awaitNextRequest(
+    std::unique_ptr<Connection> c) {
+    bool idle = false;
+    ++lingering_;
+    {
+        std::lock_guard lock(mutex_);
+        idle = !stopping_ && ready_.empty();
+    }
+    // A client that is still being served sends its next request within a
+    // round trip; one that takes longer is the reader's to wait for, and so
+    // is one whose worker is wanted for a request waiting.
+    pollfd p[2] = {{c->fd, POLLIN, 0}, {lingerWake_, POLLIN, 0}};
+    bool arrived = idle && ::poll(p, 2, kLingerMs) > 0 && p[0].revents;
+    if (p[1].revents) {
+        std::uint64_t n = 0;
+        [[maybe_unused]] ssize_t r = ::read(lingerWake_, &n, sizeof n);
+    }
+    --lingering_;
+    if (arrived) {
+        bool open = receive(*c, limits_);
+        bool within = count(*c);
+        Refusal refusal;
+        Progress progress = within ? advance(*c, limits_, refusal) : Progress::Refused;
+        if (!within) {
+            log::info("gateway: bodies received from " + c->address +
+                      " are over the bytes held at once; the connection is refused");
+            refusal = {503, "Service Unavailable"};
+        }
+        if (progress == Progress::Complete) return c;
+        if (progress == Progress::Refused) sendRefusal(c->fd, refusal.status, refusal.reason);
+        if (progress == Progress::Refused || !open) {
+            closeConnection(std::move(c));
+            return nullptr;
+        }
+    }
+    if (c->phase == Connection::Phase::Idle) {
+        std::lock_guard lock(mutex_);
+        watch(*c);
+        incoming_.push_back(std::move(c));
+    } else {
+        toReader(std::move(c));  // a head under way: its deadline is the reader's to keep
+    }
+    return nullptr;
+}
+
 void HttpServer::readerLoop() {
     std::vector<std::unique_ptr<Connection>> conns;
     std::vector<epoll_event> events(256);
     std::unordered_map<Connection*, std::uint32_t> ready;
-    std::vector<char> chunk(64 * 1024);
     using Phase = Connection::Phase;
     auto takeIncoming = [&] {
         std::lock_guard lock(mutex_);
@@ -667,19 +747,7 @@ void HttpServer::readerLoop() {
             bool closed = false;
             bool overBudget = false;
             if (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
-                std::size_t cap = limits_.maxHeadBytes + limits_.maxBodyBytes + 1;
-                for (;;) {
-                    ssize_t n = ::recv(c->fd, chunk.data(), chunk.size(), 0);
-                    if (n > 0) {
-                        c->buffer.append(chunk.data(), static_cast<std::size_t>(n));
-                        if (c->buffer.size() > cap) break;
-                        continue;
-                    }
-                    if (n < 0 && errno == EINTR) continue;
-                    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-                    closed = true;  // the client closed, or the socket failed
-                    break;
-                }
+                closed = !receive(*c, limits_);
                 overBudget = !count(*c);
             }
             Refusal refusal;
@@ -696,6 +764,10 @@ void HttpServer::readerLoop() {
                     ready_.push_back(std::move(c));
                 }
                 workAvailable_.notify_one();
+                if (lingering_ > 0) {
+                    std::uint64_t one = 1;
+                    [[maybe_unused]] ssize_t w = ::write(lingerWake_, &one, sizeof one);
+                }
                 continue;
             }
             if (p == Progress::Refused) {
@@ -722,9 +794,11 @@ void HttpServer::readerLoop() {
 
 void HttpServer::workerLoop() {
     currentLink = link_;
+    onWorker = true;
     for (;;) {
         std::unique_ptr<Connection> c;
-        {
+        if (lingering) c = awaitNextRequest(std::move(lingering));
+        if (!c) {
             std::unique_lock lock(mutex_);
             workAvailable_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
             if (stopping_) break;
@@ -737,6 +811,8 @@ void HttpServer::workerLoop() {
         release(*c);
         startWriting(std::move(c));
     }
+    if (lingering) closeConnection(std::move(lingering));
+    onWorker = false;
     currentLink.reset();
 }
 

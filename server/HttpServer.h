@@ -93,6 +93,12 @@ private:
     // whether the client asked to close after it.
     bool serveDirect(Connection& c, bool& clientCloses);
     void afterWriting(std::unique_ptr<Connection> c, std::vector<std::unique_ptr<Connection>>* keep);
+    // A worker with nothing else to do waits a moment for the next request
+    // of the connection it has just answered: returned when it came whole,
+    // else the connection goes back to the reader (or is closed).
+    std::unique_ptr<Connection> awaitNextRequest(std::unique_ptr<Connection> c);
+    // Reads what the socket holds; false when the client closed or it failed.
+    static bool receive(Connection& c, const HttpLimits& limits);
     // Counts the bytes the connection holds; false when over a budget.
     bool count(Connection& c);
     void release(Connection& c);
@@ -108,6 +114,10 @@ private:
     // The reader's sockets: only those of connections the reader holds, or
     // hands back to the reader, are in it, so a worker's connection wakes no one.
     int epoll_ = -1;
+    // Ends the workers' waits for a next request once a request waits for a
+    // worker (written only while some worker waits so).
+    int lingerWake_ = -1;
+    std::atomic<int> lingering_{0};
     std::string directPath_;
     DirectPost direct_;
 

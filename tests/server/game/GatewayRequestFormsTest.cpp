@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "GatewayProcess.h"
 #include "RawHttp.h"
 
@@ -30,7 +32,7 @@ int isNew(const HttpAnswer& a) {
 
 class GatewayRequestFormsTest : public ::testing::Test {
 protected:
-    void SetUp() override { port = gateway.start(""); }
+    void SetUp() override { port = gateway.start("", {"--head-timeout", "1000"}); }
     GatewayProcess gateway;
     int port = 0;
 };
@@ -110,6 +112,47 @@ TEST_F(GatewayRequestFormsTest, EveryFormIsAnsweredAndClosesWhenAsked) {
             // the refused one did not)
             HttpAnswer next = c.exchange(loginRequest(uid, "POST " + path + " HTTP/1.1"));
             EXPECT_EQ(isNew(next), row.status == 200 ? 0 : 1);
+        }
+    }
+}
+
+// A worker that has answered a call waits a moment for the connection's
+// next request: what it finds there is served, or kept to the reader's
+// deadlines, and a connection the client closes is let go.
+TEST_F(GatewayRequestFormsTest, TheConnectionAfterAnAnswerKeepsItsDeadlinesAndIsLetGo) {
+    const std::string line = std::string("POST ") + kGatewayPath + " HTTP/1.1";
+    {
+        SCOPED_TRACE("the next head sent in part");
+        RawConnection c;
+        ASSERT_TRUE(c.open(port));
+        ASSERT_EQ(isNew(c.exchange(loginRequest("after-1", line))), 1);
+        const std::string next = loginRequest("after-1", line);
+        ASSERT_TRUE(c.send(next.substr(0, 20)));
+        HttpAnswer cut = c.read(4000);
+        EXPECT_EQ(cut.status, 408) << "the head time-out of a second was not kept";
+    }
+    {
+        SCOPED_TRACE("the next request in two parts");
+        RawConnection c;
+        ASSERT_TRUE(c.open(port));
+        ASSERT_EQ(isNew(c.exchange(loginRequest("after-2", line))), 1);
+        const std::string next = loginRequest("after-2", line);
+        ASSERT_TRUE(c.send(next.substr(0, next.size() / 2)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(isNew(c.exchange(next.substr(next.size() / 2))), 0);
+    }
+    {
+        // more connections than an address may hold at once, one after the
+        // other, each closed by the client after its answer
+        SCOPED_TRACE("connections closed after their answers");
+        for (int k = 0; k < 48; ++k) {
+            RawConnection c;
+            ASSERT_TRUE(c.open(port, "127.0.9.1"));
+            HttpAnswer a = c.exchange(loginRequest("after-3", line));
+            ASSERT_EQ(a.status, 200) << "connection " << k << " refused: one held too many";
+            c.close();
+            // the gateway lets it go within its linger and the reader's next look
+            std::this_thread::sleep_for(std::chrono::milliseconds(k % 8 == 0 ? 20 : 0));
         }
     }
 }
