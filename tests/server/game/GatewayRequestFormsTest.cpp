@@ -157,5 +157,48 @@ TEST_F(GatewayRequestFormsTest, TheConnectionAfterAnAnswerKeepsItsDeadlinesAndIs
     }
 }
 
+// The log-in code is checked at every call, also once a right one was seen.
+TEST_F(GatewayRequestFormsTest, EveryCallOfAPlayerCarriesHisCode) {
+    GameSession anna{Value::object({{"uid", "codes-anna"}})};
+    RawConnection c;
+    ASSERT_TRUE(c.open(port));
+    auto load = [&](const GameSession& s) {
+        std::string body = signedCall(s, {{"LoadGame", Value::object()}});
+        return callReply(c.exchange(postText(kGatewayPath, body)));
+    };
+    Value login = callReply(
+        c.exchange(postText(kGatewayPath, signedCall(anna, {{"Login", Value::object()}}))));
+    anna.gameuid = login["body"]["response"][0]["data"]["gameuid"].toString();
+    anna.authcode = login["body"]["response"][0]["data"]["authcode"].toInt32();
+    ASSERT_FALSE(anna.gameuid.empty());
+    GameSession wrong = anna, nobody = anna;
+    wrong.authcode = anna.authcode + 1;
+    nobody.gameuid = "9999";
+    struct Row {
+        const char* name;
+        const GameSession& session;
+        const char* refusal;  // empty: served
+    };
+    const std::vector<Row> rows = {
+        {"his code", anna, ""},
+        {"his code again", anna, ""},
+        {"another code", wrong, "wrong authcode"},
+        {"his code after it", anna, ""},
+        {"another code again", wrong, "wrong authcode"},
+        {"nobody's game uid", nobody, "unknown game user"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Value reply = load(row.session);
+        if (*row.refusal) {
+            EXPECT_EQ(reply["target"].toString(), "/0/onStatus");
+            EXPECT_EQ(reply["body"]["description"].toString(), row.refusal);
+        } else {
+            EXPECT_EQ(reply["target"].toString(), "/0/onResult");
+            EXPECT_EQ(reply["body"]["response"][0]["status"].toInt32(), 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dvk::test
