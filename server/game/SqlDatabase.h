@@ -85,6 +85,7 @@ public:
     // writeRefused() tells so: a command tried as a reader learns that it
     // writes.
     void setQueryOnly(bool on);
+    bool queryOnly() const { return queryOnly_; }
     bool writeRefused() const { return writeRefused_; }
 
 private:
@@ -103,6 +104,8 @@ private:
 // Commits when committed explicitly, rolls back otherwise. Inside a
 // transaction already open it is a savepoint of that transaction: its
 // changes are undone alone, and kept only when the outer one commits.
+// While the connection refuses writes a savepoint would have nothing to
+// undo (each write is refused before it runs), so it runs no statement.
 class SqlTransaction {
 public:
     // A reader's transaction takes the write lock only at its first write;
