@@ -1,5 +1,6 @@
 #include "GameStore.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
@@ -158,15 +159,18 @@ GameStore::GameStore(const std::string& path) : db_(path) {
 }
 
 std::optional<PlayerRecord> GameStore::playerByUid(const std::string& uid) {
-    SqlStatement st(db_, std::string("SELECT ") + kPlayerColumns + " FROM players WHERE uid = ?");
+    static const std::string sql =
+        std::string("SELECT ") + kPlayerColumns + " FROM players WHERE uid = ?";
+    SqlStatement st(db_, sql);
     st.bind(1, uid);
     if (!st.step()) return std::nullopt;
     return readPlayer(st);
 }
 
 std::optional<PlayerRecord> GameStore::player(std::int64_t gameuid) {
-    SqlStatement st(db_,
-                    std::string("SELECT ") + kPlayerColumns + " FROM players WHERE gameuid = ?");
+    static const std::string sql =
+        std::string("SELECT ") + kPlayerColumns + " FROM players WHERE gameuid = ?";
+    SqlStatement st(db_, sql);
     st.bind(1, gameuid);
     if (!st.step()) return std::nullopt;
     return readPlayer(st);
@@ -208,14 +212,19 @@ void GameStore::savePlayer(const PlayerRecord& p) {
 }
 
 std::vector<ObjectRecord> GameStore::objects(std::int64_t gameuid, const std::string& kind) {
-    std::string sql = std::string("SELECT ") + kObjectColumns + " FROM objects WHERE gameuid = ?";
-    if (!kind.empty()) sql += " AND kind = ?";
-    sql += " ORDER BY dataid";
-    SqlStatement st(db_, sql);
+    static const std::string ofPlayer =
+        std::string("SELECT ") + kObjectColumns + " FROM objects WHERE gameuid = ?";
+    // the index by player and kind gives one kind in id order; all kinds are
+    // sorted here, cheaper than the sort SQLite would make for them
+    static const std::string ofKind = ofPlayer + " AND kind = ? ORDER BY dataid";
+    SqlStatement st(db_, kind.empty() ? ofPlayer : ofKind);
     st.bind(1, gameuid);
     if (!kind.empty()) st.bind(2, kind);
     std::vector<ObjectRecord> out;
     while (st.step()) out.push_back(readObject(st));
+    if (kind.empty())
+        std::sort(out.begin(), out.end(),
+                  [](const ObjectRecord& a, const ObjectRecord& b) { return a.dataid < b.dataid; });
     return out;
 }
 
