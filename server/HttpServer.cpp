@@ -629,7 +629,9 @@ bool HttpServer::receive(Connection& c, const HttpLimits& limits) {
         ssize_t n = ::recv(c.fd, chunk.data(), chunk.size(), 0);
         if (n > 0) {
             c.buffer.append(chunk.data(), static_cast<std::size_t>(n));
-            if (c.buffer.size() > cap) return true;
+            // a short read emptied the socket: what comes later wakes the
+            // reader again, so no read is spent on learning that it is empty
+            if (c.buffer.size() > cap || static_cast<std::size_t>(n) < chunk.size()) return true;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
