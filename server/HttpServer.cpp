@@ -613,6 +613,8 @@ void HttpServer::afterWriting(std::unique_ptr<Connection> c,
         std::swap(c, lingering);
         if (!c) return;
     }
+    // a request sent before this reply was read already: the reader must look now
+    if (!c->buffer.empty()) return toReader(std::move(c));
     // The reader wakes for the next request itself: the socket joins its set
     // with the connection in the same hold of the lock, so the reader finds
     // the connection for any event it gets. Its idle deadline is later than
@@ -652,7 +654,8 @@ std::unique_ptr<HttpServer::Connection> HttpServer::awaitNextRequest(
     // round trip; one that takes longer is the reader's to wait for, and so
     // is one whose worker is wanted for a request waiting.
     pollfd p[2] = {{c->fd, POLLIN, 0}, {lingerWake_, POLLIN, 0}};
-    bool arrived = idle && ::poll(p, 2, kLingerMs) > 0 && p[0].revents;
+    // a request sent before the reply went out is there already
+    bool arrived = !c->buffer.empty() || (idle && ::poll(p, 2, kLingerMs) > 0 && p[0].revents);
     if (p[1].revents) {
         std::uint64_t n = 0;
         [[maybe_unused]] ssize_t r = ::read(lingerWake_, &n, sizeof n);
@@ -675,7 +678,7 @@ std::unique_ptr<HttpServer::Connection> HttpServer::awaitNextRequest(
             return nullptr;
         }
     }
-    if (c->phase == Connection::Phase::Idle) {
+    if (c->phase == Connection::Phase::Idle && c->buffer.empty()) {
         std::lock_guard lock(mutex_);
         watch(*c);
         incoming_.push_back(std::move(c));
@@ -703,8 +706,11 @@ void HttpServer::readerLoop() {
         if (!takeIncoming()) break;
         auto now = Clock::now();
         auto next = now + std::chrono::seconds(1);
-        for (auto& c : conns)
+        for (auto& c : conns) {
             next = std::min(next, c->phase == Phase::Writing ? c->writeDeadline : c->deadline);
+            // bytes of a request sent before its connection's reply went out
+            if (c->phase == Phase::Idle && !c->buffer.empty()) next = now;
+        }
         int wait = static_cast<int>(std::max<long long>(
             0, std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1));
         int n = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), wait);

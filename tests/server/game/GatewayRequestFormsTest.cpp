@@ -142,6 +142,20 @@ TEST_F(GatewayRequestFormsTest, TheConnectionAfterAnAnswerKeepsItsDeadlinesAndIs
         EXPECT_EQ(isNew(c.exchange(next.substr(next.size() / 2))), 0);
     }
     {
+        // requests sent before their predecessors' replies are read are
+        // answered at once, not at the reader's next look at its deadlines
+        SCOPED_TRACE("three requests sent together");
+        RawConnection c;
+        ASSERT_TRUE(c.open(port));
+        ASSERT_EQ(isNew(c.exchange(loginRequest("after-4", line))), 1);
+        const std::string next = loginRequest("after-4", line);
+        ASSERT_TRUE(c.send(next + next + next));
+        auto started = std::chrono::steady_clock::now();
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(isNew(c.read(4000)), 0) << k;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(800))
+            << "a request waited for the reader's second";
+    }
+    {
         // more connections than an address may hold at once, one after the
         // other, each closed by the client after its answer
         SCOPED_TRACE("connections closed after their answers");
