@@ -5,6 +5,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "runtime/Log.h"
 #include "server/WorkerReplies.h"
@@ -77,6 +80,7 @@ struct HttpServer::Connection {
     std::size_t chunkSent = 0;
     bool closeAfterWrite = false;
     Clock::time_point writeDeadline;
+    std::uint32_t watched = 0;  // the events the reader's epoll waits for on it
 };
 
 // Lets a later reply reach the server while it exists.
@@ -88,6 +92,15 @@ struct HttpServer::Link {
 namespace {
 
 enum class Progress { NeedMore, Complete, Refused };
+
+// How long a worker with nothing else to do waits for the next request of
+// the connection it has just answered.
+constexpr int kLingerMs = 1;
+
+// Set on the workers' threads: the connection a worker has just answered,
+// kept for its next request.
+thread_local bool onWorker = false;
+thread_local std::unique_ptr<HttpServer::Connection> lingering;
 
 constexpr const char* kRangeHeader = "Dvk-Range";
 
@@ -413,6 +426,15 @@ std::shared_ptr<LaterReply> replyLater() {
 HttpServer::HttpServer(HttpLimits limits) : limits_(limits), link_(std::make_shared<Link>()) {
     if (::pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    lingerWake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (lingerWake_ < 0)
+        throw std::runtime_error(std::string("cannot make an eventfd: ") + std::strerror(errno));
+    epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+    epoll_event wakeEvent{};
+    wakeEvent.events = EPOLLIN;
+    wakeEvent.data.ptr = nullptr;  // the wake pipe
+    if (epoll_ < 0 || ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wakePipe_[0], &wakeEvent) != 0)
+        throw std::runtime_error(std::string("cannot make an epoll set: ") + std::strerror(errno));
     link_->server = this;
     new_task_queue = [] { return new InlineQueue; };
     set_tcp_nodelay(true);
@@ -431,6 +453,26 @@ HttpServer::~HttpServer() {
     }
     ::close(wakePipe_[0]);
     ::close(wakePipe_[1]);
+    ::close(epoll_);
+    ::close(lingerWake_);
+}
+
+void HttpServer::watch(Connection& c) {
+    std::uint32_t want = c.phase == Connection::Phase::Writing ? EPOLLOUT : EPOLLIN;
+    if (c.watched == want) return;
+    epoll_event e{};
+    e.events = want;
+    e.data.ptr = &c;
+    if (::epoll_ctl(epoll_, c.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, c.fd, &e) == 0)
+        c.watched = want;
+    else
+        log::error(std::string("gateway: a connection cannot be watched: ") + std::strerror(errno));
+}
+
+void HttpServer::unwatch(Connection& c) {
+    if (c.watched == 0) return;
+    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c.fd, nullptr);
+    c.watched = 0;
 }
 
 void HttpServer::shutdownConnections() {
@@ -564,51 +606,139 @@ void HttpServer::afterWriting(std::unique_ptr<Connection> c,
     if (close) return closeConnection(std::move(c));
     c->phase = Connection::Phase::Idle;
     c->deadline = Clock::now() + limits_.idleTimeout;
-    if (keep)
-        keep->push_back(std::move(c));
-    else
-        toReader(std::move(c));
+    if (keep) return keep->push_back(std::move(c));
+    if (onWorker) {
+        // its worker may take its next request without the reader's help; an
+        // older one (a player's queued calls answered in a row) goes back
+        std::swap(c, lingering);
+        if (!c) return;
+    }
+    // a request sent before this reply was read already: the reader must look now
+    if (!c->buffer.empty()) return toReader(std::move(c));
+    // The reader wakes for the next request itself: the socket joins its set
+    // with the connection in the same hold of the lock, so the reader finds
+    // the connection for any event it gets. Its idle deadline is later than
+    // the reader's next look at the deadlines (at most a second away).
+    std::lock_guard lock(mutex_);
+    watch(*c);
+    incoming_.push_back(std::move(c));
+}
+
+bool HttpServer::receive(Connection& c, const HttpLimits& limits) {
+    thread_local std::vector<char> chunk(64 * 1024);
+    std::size_t cap = limits.maxHeadBytes + limits.maxBodyBytes + 1;
+    for (;;) {
+        ssize_t n = ::recv(c.fd, chunk.data(), chunk.size(), 0);
+        if (n > 0) {
+            c.buffer.append(chunk.data(), static_cast<std::size_t>(n));
+            // a short read emptied the socket: what comes later wakes the
+            // reader again, so no read is spent on learning that it is empty
+            if (c.buffer.size() > cap || static_cast<std::size_t>(n) < chunk.size()) return true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        return false;  // the client closed, or the socket failed
+    }
+}
+
+std::unique_ptr<HttpServer::Connection> HttpServer::awaitNextRequest(
+    std::unique_ptr<Connection> c) {
+    bool idle = false;
+    ++lingering_;
+    {
+        std::lock_guard lock(mutex_);
+        idle = !stopping_ && ready_.empty();
+    }
+    // A client that is still being served sends its next request within a
+    // round trip; one that takes longer is the reader's to wait for, and so
+    // is one whose worker is wanted for a request waiting.
+    pollfd p[2] = {{c->fd, POLLIN, 0}, {lingerWake_, POLLIN, 0}};
+    // a request sent before the reply went out is there already
+    bool arrived = !c->buffer.empty() || (idle && ::poll(p, 2, kLingerMs) > 0 && p[0].revents);
+    if (p[1].revents) {
+        std::uint64_t n = 0;
+        [[maybe_unused]] ssize_t r = ::read(lingerWake_, &n, sizeof n);
+    }
+    --lingering_;
+    if (arrived) {
+        bool open = receive(*c, limits_);
+        bool within = count(*c);
+        Refusal refusal;
+        Progress progress = within ? advance(*c, limits_, refusal) : Progress::Refused;
+        if (!within) {
+            log::info("gateway: bodies received from " + c->address +
+                      " are over the bytes held at once; the connection is refused");
+            refusal = {503, "Service Unavailable"};
+        }
+        if (progress == Progress::Complete) return c;
+        if (progress == Progress::Refused) sendRefusal(c->fd, refusal.status, refusal.reason);
+        if (progress == Progress::Refused || !open) {
+            closeConnection(std::move(c));
+            return nullptr;
+        }
+    }
+    if (c->phase == Connection::Phase::Idle && c->buffer.empty()) {
+        std::lock_guard lock(mutex_);
+        watch(*c);
+        incoming_.push_back(std::move(c));
+    } else {
+        toReader(std::move(c));  // a head under way: its deadline is the reader's to keep
+    }
+    return nullptr;
 }
 
 void HttpServer::readerLoop() {
     std::vector<std::unique_ptr<Connection>> conns;
-    std::vector<pollfd> fds;
-    std::vector<char> chunk(64 * 1024);
+    std::vector<epoll_event> events(256);
+    std::unordered_map<Connection*, std::uint32_t> ready;
     using Phase = Connection::Phase;
-    for (;;) {
-        {
-            std::lock_guard lock(mutex_);
-            if (stopping_) break;
-            for (auto& c : incoming_) conns.push_back(std::move(c));
-            incoming_.clear();
+    auto takeIncoming = [&] {
+        std::lock_guard lock(mutex_);
+        for (auto& c : incoming_) {
+            watch(*c);
+            conns.push_back(std::move(c));
         }
+        incoming_.clear();
+        return !stopping_;
+    };
+    for (;;) {
+        if (!takeIncoming()) break;
         auto now = Clock::now();
         auto next = now + std::chrono::seconds(1);
-        fds.assign(1, pollfd{wakePipe_[0], POLLIN, 0});
         for (auto& c : conns) {
-            bool writing = c->phase == Phase::Writing;
-            fds.push_back(pollfd{c->fd, static_cast<short>(writing ? POLLOUT : POLLIN), 0});
-            next = std::min(next, writing ? c->writeDeadline : c->deadline);
+            next = std::min(next, c->phase == Phase::Writing ? c->writeDeadline : c->deadline);
+            // bytes of a request sent before its connection's reply went out
+            if (c->phase == Phase::Idle && !c->buffer.empty()) next = now;
         }
         int wait = static_cast<int>(std::max<long long>(
             0, std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1));
-        if (::poll(fds.data(), fds.size(), wait) < 0 && errno != EINTR) {
-            log::error(std::string("gateway: poll failed: ") + std::strerror(errno));
+        int n = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), wait);
+        if (n < 0 && errno != EINTR) {
+            log::error(std::string("gateway: epoll failed: ") + std::strerror(errno));
             break;
         }
-        if (fds[0].revents) {
+        ready.clear();
+        for (int i = 0; i < n; ++i) {
+            if (events[i].data.ptr) {
+                ready[static_cast<Connection*>(events[i].data.ptr)] |= events[i].events;
+                continue;
+            }
             char drain[256];
             while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
             }
         }
+        // a connection handed back while waiting: its events may be among these
+        if (!takeIncoming()) break;
         now = Clock::now();
         std::vector<std::unique_ptr<Connection>> keep;
         for (std::size_t i = 0; i < conns.size(); ++i) {
             auto& c = conns[i];
-            short events = fds[i + 1].revents;
+            auto found = ready.find(c.get());
+            const std::uint32_t events = found == ready.end() ? 0 : found->second;
             if (c->phase == Phase::Writing) {
-                Flushed f =
-                    (events & (POLLOUT | POLLERR | POLLHUP)) ? flush(*c, 1u << 20) : Flushed::More;
+                Flushed f = (events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) ? flush(*c, 1u << 20)
+                                                                        : Flushed::More;
                 if (f == Flushed::Failed) {
                     closeConnection(std::move(c));
                 } else if (f == Flushed::Done) {
@@ -624,20 +754,8 @@ void HttpServer::readerLoop() {
             }
             bool closed = false;
             bool overBudget = false;
-            if (events & (POLLIN | POLLHUP | POLLERR)) {
-                std::size_t cap = limits_.maxHeadBytes + limits_.maxBodyBytes + 1;
-                for (;;) {
-                    ssize_t n = ::recv(c->fd, chunk.data(), chunk.size(), 0);
-                    if (n > 0) {
-                        c->buffer.append(chunk.data(), static_cast<std::size_t>(n));
-                        if (c->buffer.size() > cap) break;
-                        continue;
-                    }
-                    if (n < 0 && errno == EINTR) continue;
-                    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-                    closed = true;  // the client closed, or the socket failed
-                    break;
-                }
+            if (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
+                closed = !receive(*c, limits_);
                 overBudget = !count(*c);
             }
             Refusal refusal;
@@ -648,11 +766,16 @@ void HttpServer::readerLoop() {
                 refusal = {503, "Service Unavailable"};
             }
             if (p == Progress::Complete) {
+                unwatch(*c);  // the worker's now, until it hands the connection back
                 {
                     std::lock_guard lock(mutex_);
                     ready_.push_back(std::move(c));
                 }
                 workAvailable_.notify_one();
+                if (lingering_ > 0) {
+                    std::uint64_t one = 1;
+                    [[maybe_unused]] ssize_t w = ::write(lingerWake_, &one, sizeof one);
+                }
                 continue;
             }
             if (p == Progress::Refused) {
@@ -672,15 +795,18 @@ void HttpServer::readerLoop() {
             keep.push_back(std::move(c));
         }
         conns = std::move(keep);
+        for (auto& c : conns) watch(*c);  // a reply written out waits for a request again
     }
     for (auto& c : conns) closeConnection(std::move(c));
 }
 
 void HttpServer::workerLoop() {
     currentLink = link_;
+    onWorker = true;
     for (;;) {
         std::unique_ptr<Connection> c;
-        {
+        if (lingering) c = awaitNextRequest(std::move(lingering));
+        if (!c) {
             std::unique_lock lock(mutex_);
             workAvailable_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
             if (stopping_) break;
@@ -693,7 +819,57 @@ void HttpServer::workerLoop() {
         release(*c);
         startWriting(std::move(c));
     }
+    if (lingering) closeConnection(std::move(lingering));
+    onWorker = false;
     currentLink.reset();
+}
+
+void HttpServer::setDirectPost(std::string path, DirectPost handler) {
+    directPath_ = std::move(path);
+    direct_ = std::move(handler);
+}
+
+bool HttpServer::serveDirect(Connection& c, bool& clientCloses) {
+    if (!direct_ || !currentSlot || !currentLink) return false;
+    // the reader keeps the head as it passes it on: the request line, the
+    // header lines, an empty line, then the body
+    const std::string_view request(c.request);
+    const std::string_view head = request.substr(0, c.head.size());
+    const std::size_t lineEnd = head.find("\r\n");
+    if (lineEnd == std::string_view::npos) return false;
+    std::string_view line = head.substr(0, lineEnd);
+    constexpr std::string_view kMethod = "POST ", kVersion = " HTTP/1.1";
+    if (line.size() > 8192 || line.substr(0, kMethod.size()) != kMethod ||
+        line.size() < kMethod.size() + kVersion.size() ||
+        line.substr(line.size() - kVersion.size()) != kVersion)
+        return false;
+    std::string_view target =
+        line.substr(kMethod.size(), line.size() - kMethod.size() - kVersion.size());
+    std::string_view query;
+    if (auto mark = target.find('?'); mark != std::string_view::npos) {
+        query = target.substr(mark + 1);
+        target = target.substr(0, mark);
+    }
+    if (target != directPath_) return false;
+    bool closes = false, connectionSeen = false;
+    for (std::size_t pos = lineEnd + 2; pos < head.size();) {
+        std::size_t eol = head.find("\r\n", pos);
+        if (eol == std::string_view::npos) return false;
+        std::string_view header = head.substr(pos, eol - pos);
+        pos = eol + 2;
+        if (header.empty()) break;
+        if (header.size() > 8192 || header.find(':') == std::string_view::npos) return false;
+        if (!connectionSeen && startsWithNoCase(header, "connection:")) {
+            connectionSeen = true;
+            std::string_view value = trim(header.substr(11));
+            closes = value.size() == 5 && startsWithNoCase(value, "close");
+        }
+    }
+    clientCloses = closes;
+    auto later = std::make_shared<ConnectionReply>(currentLink);
+    currentSlot->later = later;
+    direct_(query, request.substr(head.size()), later);
+    return true;
 }
 
 bool HttpServer::serve(std::unique_ptr<Connection>& c) {
@@ -704,7 +880,8 @@ bool HttpServer::serve(std::unique_ptr<Connection>& c) {
     WorkerSlot slot;
     currentSlot = &slot;
     try {
-        ok = process_request(stream, lastOne, clientCloses, nullptr);
+        ok = serveDirect(*c, clientCloses) ||
+             process_request(stream, lastOne, clientCloses, nullptr);
     } catch (const std::exception& e) {
         log::error(std::string("gateway: a request failed: ") + e.what());
     }

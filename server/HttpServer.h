@@ -19,12 +19,16 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#include "server/WorkerReplies.h"
 
 namespace dvk::gateway {
 
@@ -65,6 +69,16 @@ public:
     void startWriting(std::unique_ptr<Connection> c);
     void closeConnection(std::unique_ptr<Connection> c);
 
+    // A POST on exactly `path` (any query) in plain HTTP/1.1 goes to
+    // `handler` without httplib's parsing and routing, which cost about as
+    // much as the call itself: the handler gets the query text and the body
+    // and answers through the later reply. A request it does not read as
+    // such (another path or method, an encoded path, HTTP/1.0, a head line
+    // it cannot read) still goes through httplib. Set before listening.
+    using DirectPost = std::function<void(std::string_view query, std::string_view body,
+                                          std::shared_ptr<LaterReply> reply)>;
+    void setDirectPost(std::string path, DirectPost handler);
+
 private:
     // Called by httplib's listener for each accepted socket; takes it over.
     bool process_and_close_socket(socket_t sock) override;
@@ -75,14 +89,37 @@ private:
     // Answers the connection's request: its reply is left in the connection
     // to be written, or it now belongs to a later reply (false).
     bool serve(std::unique_ptr<Connection>& c);
+    // Hands the request to the direct route when it is one (true); tells
+    // whether the client asked to close after it.
+    bool serveDirect(Connection& c, bool& clientCloses);
     void afterWriting(std::unique_ptr<Connection> c, std::vector<std::unique_ptr<Connection>>* keep);
+    // A worker with nothing else to do waits a moment for the next request
+    // of the connection it has just answered: returned when it came whole,
+    // else the connection goes back to the reader (or is closed).
+    std::unique_ptr<Connection> awaitNextRequest(std::unique_ptr<Connection> c);
+    // Reads what the socket holds; false when the client closed or it failed.
+    static bool receive(Connection& c, const HttpLimits& limits);
     // Counts the bytes the connection holds; false when over a budget.
     bool count(Connection& c);
     void release(Connection& c);
     void wake();
 
+    // Watches the connection's socket for what its phase waits for (reading,
+    // or writing a reply), unless it is watched so already.
+    void watch(Connection& c);
+    void unwatch(Connection& c);
+
     HttpLimits limits_;
     int wakePipe_[2] = {-1, -1};
+    // The reader's sockets: only those of connections the reader holds, or
+    // hands back to the reader, are in it, so a worker's connection wakes no one.
+    int epoll_ = -1;
+    // Ends the workers' waits for a next request once a request waits for a
+    // worker (written only while some worker waits so).
+    int lingerWake_ = -1;
+    std::atomic<int> lingering_{0};
+    std::string directPath_;
+    DirectPost direct_;
 
     std::mutex mutex_;
     std::condition_variable workAvailable_;

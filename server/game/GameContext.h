@@ -3,6 +3,7 @@
 // now, and the calling player (loaded before the handler, saved after it).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "GameService.h"
@@ -15,6 +16,8 @@ struct GameService::Context {
     std::int64_t now = 0;
     PlayerRecord player;
     bool hasPlayer = false;
+    // The player's row as the command read it at its start, if it did.
+    std::optional<PlayerRecord> stored;
 
     std::string text(const char* key) const { return p[key].toString(); }
     std::int64_t integer(const char* key) const {

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "GameService.h"
 #include "SqliteLedger.h"
@@ -30,9 +32,38 @@ namespace {
 // A connection to the state file for each of the HTTP server's workers.
 constexpr std::size_t kStateConnections = 8;
 
+// The log-in codes read from the state. A player's code is made with him
+// and never changed, and no player is removed, so a code once read needs
+// no read of the state at the next call (a transaction of its own, about a
+// tenth of a load). A code that does not match is read again.
+class KnownAuthcodes {
+public:
+    std::optional<std::int64_t> find(const std::string& gameuid) const {
+        std::shared_lock lock(mutex_);
+        auto it = codes_.find(gameuid);
+        if (it == codes_.end()) return std::nullopt;
+        return it->second;
+    }
+    void clear() {
+        std::unique_lock lock(mutex_);
+        codes_.clear();
+    }
+    void keep(const std::string& gameuid, std::int64_t code) {
+        std::unique_lock lock(mutex_);
+        if (codes_.size() >= kMostKept) codes_.clear();
+        codes_[gameuid] = code;
+    }
+
+private:
+    static constexpr std::size_t kMostKept = 1u << 20;
+    mutable std::shared_mutex mutex_;
+    std::unordered_map<std::string, std::int64_t> codes_;
+};
+
 struct GameGateway {
     RuleData rules;
     std::unique_ptr<StatePool> state;
+    KnownAuthcodes authcodes;
 };
 
 std::string option(const GatewayOptions& o, const std::string& name, const std::string& fallback) {
@@ -63,6 +94,7 @@ void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
         throw std::runtime_error("cannot use the state file " + statePath + ": " + e.what());
     }
     StatePool* state = game.state.get();
+    game.authcodes.clear();  // of another state
     core.setLedger(std::make_shared<SqliteLedger>(*state));
     log::info("Game state: " + (statePath.empty() ? std::string("in memory") : statePath));
     // Each command runs inside the ledger, on the slot it leased.
@@ -79,13 +111,17 @@ void registerGameHandlers(GatewayCore& core, const GatewayOptions& options) {
         });
     }
     // A game user's requests must carry the authcode the log-in gave it.
-    core.setSessionCheck([state](const Value& envelope) -> std::optional<std::string> {
+    KnownAuthcodes* known = &game.authcodes;
+    core.setSessionCheck([state, known](const Value& envelope) -> std::optional<std::string> {
         std::string gameuid = envelope["gameuid"].toString();
         if (gameuid.empty() || envelope["gameuid"].isNullish()) return std::nullopt;
+        const std::int64_t sent = envelope["authcode"].toInt32();
+        if (known->find(gameuid) == sent) return std::nullopt;
         auto lease = state->lease();
         auto code = lease.slot().service->authcodeOf(gameuid);
         if (!code) return std::string("unknown game user");
-        if (*code != envelope["authcode"].toInt32()) return std::string("wrong authcode");
+        known->keep(gameuid, *code);
+        if (*code != sent) return std::string("wrong authcode");
         return std::nullopt;
     });
 }

@@ -32,6 +32,7 @@ GameResult GameService::login(Context& c) {
     auto existing = store_.playerByUid(uid);
     if (existing) {
         c.player = *existing;
+        c.stored = existing;
     } else {
         PlayerRecord p;
         p.uid = uid;

@@ -121,16 +121,14 @@ std::int64_t GameService::now() const {
 std::optional<std::int64_t> GameService::authcodeOf(const std::string& gameuid) {
     std::int64_t id = ruleInt(gameuid, 0);
     if (id <= 0) return std::nullopt;
-    auto p = store_.player(id);
-    if (!p || p->uid.empty()) return std::nullopt;
-    return p->authcode;
+    return store_.authcode(id);
 }
 
 GameResult GameService::handle(const GameRequest& request) {
     auto it = handlers_.find(request.commandName);
     if (it == handlers_.end())
         return GameResult::fail(kErrUnknownCommand, "Unknown command " + request.commandName);
-    Context c{request, Value::object(), 0, PlayerRecord{}, false};
+    Context c{request, Value::object(), 0, PlayerRecord{}, false, std::nullopt};
     const Value& first = request.params[0];
     if (first.isObject()) c.p = first;
     requestNow_ = 0;
@@ -142,11 +140,12 @@ GameResult GameService::handle(const GameRequest& request) {
     } resetNow{requestNow_};
     try {
         SqlTransaction tx(store_.db());
+        const std::int64_t changesBefore = store_.db().changes();
         if (request.commandName != "Login") {
             std::int64_t id = ruleInt(request.gameuid, 0);
-            auto player = id > 0 ? store_.player(id) : std::nullopt;
-            if (!player) return GameResult::fail(kErrNotLoggedIn, "Not logged in");
-            c.player = *player;
+            c.stored = id > 0 ? store_.player(id) : std::nullopt;
+            if (!c.stored) return GameResult::fail(kErrNotLoggedIn, "Not logged in");
+            c.player = *c.stored;
             c.hasPlayer = true;
         }
         GameResult r = (this->*(it->second))(c);
@@ -156,8 +155,12 @@ GameResult GameService::handle(const GameRequest& request) {
             const PlayerRecord before = c.player;
             raiseLevel(c);
             if (!r.account.isUndefined() && !(before == c.player)) r.account = account(c.player);
-            // a command that changed nothing writes nothing, so it may run as a reader
-            auto stored = store_.player(c.player.gameuid);
+            // a command that changed nothing writes nothing, so it may run as a
+            // reader; the row read at the start is still the stored one when
+            // nothing at all was written since
+            bool readAsIs = c.stored && c.stored->gameuid == c.player.gameuid &&
+                            store_.db().changes() == changesBefore;
+            auto stored = readAsIs ? c.stored : store_.player(c.player.gameuid);
             if (!stored || !(*stored == c.player)) store_.savePlayer(c.player);
         }
         tx.commit();
@@ -386,14 +389,19 @@ Value GameService::playerObject(const PlayerRecord& p) {
                                                          {"pets", "pet"},
                                                          {"garbages", "garbage"}};
     const Value trainings = store_.record(p.gameuid, "training", Value::object());
+    // one read of the objects and one of the offices' staff, not one for
+    // each kind and each building
+    const std::vector<ObjectRecord> objects = store_.objects(p.gameuid);
+    Value offices = Value::object();
+    for (auto& [name, staff] : store_.records(p.gameuid, "office_")) offices.set(name, staff);
     for (const auto& [wire, kind] : lists) {
         Value list = Value::array();
-        for (const auto& o : store_.objects(p.gameuid, kind)) {
+        for (const auto& o : objects) {
+            if (o.kind != kind) continue;
             Value entry = objectWire(o);
             // An office building carries its hired staff, so a reload shows them.
             if (o.kind == "building") {
-                const Value office =
-                    store_.record(p.gameuid, "office_" + numText(o.dataid), Value::array());
+                const Value& office = offices["office_" + numText(o.dataid)];
                 if (office.isArray() && office.size() > 0) entry.set("office", office);
             }
             const Value& training = trainings[numText(o.dataid)];

@@ -1,5 +1,6 @@
 #include "GameStore.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
@@ -158,18 +159,28 @@ GameStore::GameStore(const std::string& path) : db_(path) {
 }
 
 std::optional<PlayerRecord> GameStore::playerByUid(const std::string& uid) {
-    SqlStatement st(db_, std::string("SELECT ") + kPlayerColumns + " FROM players WHERE uid = ?");
+    static const std::string sql =
+        std::string("SELECT ") + kPlayerColumns + " FROM players WHERE uid = ?";
+    SqlStatement st(db_, sql);
     st.bind(1, uid);
     if (!st.step()) return std::nullopt;
     return readPlayer(st);
 }
 
 std::optional<PlayerRecord> GameStore::player(std::int64_t gameuid) {
-    SqlStatement st(db_,
-                    std::string("SELECT ") + kPlayerColumns + " FROM players WHERE gameuid = ?");
+    static const std::string sql =
+        std::string("SELECT ") + kPlayerColumns + " FROM players WHERE gameuid = ?";
+    SqlStatement st(db_, sql);
     st.bind(1, gameuid);
     if (!st.step()) return std::nullopt;
     return readPlayer(st);
+}
+
+std::optional<std::int64_t> GameStore::authcode(std::int64_t gameuid) {
+    SqlStatement st(db_, "SELECT authcode FROM players WHERE gameuid = ? AND uid <> ''");
+    st.bind(1, gameuid);
+    if (!st.step()) return std::nullopt;
+    return st.integer(0);
 }
 
 std::int64_t GameStore::insertPlayer(const PlayerRecord& p) {
@@ -201,14 +212,19 @@ void GameStore::savePlayer(const PlayerRecord& p) {
 }
 
 std::vector<ObjectRecord> GameStore::objects(std::int64_t gameuid, const std::string& kind) {
-    std::string sql = std::string("SELECT ") + kObjectColumns + " FROM objects WHERE gameuid = ?";
-    if (!kind.empty()) sql += " AND kind = ?";
-    sql += " ORDER BY dataid";
-    SqlStatement st(db_, sql);
+    static const std::string ofPlayer =
+        std::string("SELECT ") + kObjectColumns + " FROM objects WHERE gameuid = ?";
+    // the index by player and kind gives one kind in id order; all kinds are
+    // sorted here, cheaper than the sort SQLite would make for them
+    static const std::string ofKind = ofPlayer + " AND kind = ? ORDER BY dataid";
+    SqlStatement st(db_, kind.empty() ? ofPlayer : ofKind);
     st.bind(1, gameuid);
     if (!kind.empty()) st.bind(2, kind);
     std::vector<ObjectRecord> out;
     while (st.step()) out.push_back(readObject(st));
+    if (kind.empty())
+        std::sort(out.begin(), out.end(),
+                  [](const ObjectRecord& a, const ObjectRecord& b) { return a.dataid < b.dataid; });
     return out;
 }
 
@@ -306,6 +322,27 @@ Value GameStore::record(std::int64_t gameuid, const std::string& name, const Val
         return fallback.clone();
     }
     return v;
+}
+
+std::vector<std::pair<std::string, Value>> GameStore::records(std::int64_t gameuid,
+                                                              const std::string& prefix) {
+    // a range of the key: the names from the prefix up to the first after all its own
+    std::string past = prefix;
+    past.back() = static_cast<char>(past.back() + 1);
+    SqlStatement st(db_,
+                    "SELECT name, value FROM records WHERE gameuid = ? AND name >= ? AND name < ? "
+                    "ORDER BY name");
+    st.bind(1, gameuid).bind(2, prefix).bind(3, past);
+    std::vector<std::pair<std::string, Value>> out;
+    while (st.step()) {
+        std::string name = st.text(0);
+        Value v = jsonToValue(st.text(1));
+        if (v.isUndefined())
+            log::error("Stored record " + name + " is damaged; using its default");
+        else
+            out.emplace_back(std::move(name), std::move(v));
+    }
+    return out;
 }
 
 void GameStore::saveRecord(std::int64_t gameuid, const std::string& name, const Value& value) {

@@ -58,6 +58,8 @@ public:
 
     std::optional<PlayerRecord> playerByUid(const std::string& uid);
     std::optional<PlayerRecord> player(std::int64_t gameuid);
+    // The log-in code of a player who can log in (one with a user id).
+    std::optional<std::int64_t> authcode(std::int64_t gameuid);
     // Returns the new gameuid: the record's own when above 0, else the next free.
     std::int64_t insertPlayer(const PlayerRecord& p);
     void savePlayer(const PlayerRecord& p);
@@ -79,6 +81,10 @@ public:
     // Small records (formations, campaign, bag, gamble, techs, ...) as values.
     Value record(std::int64_t gameuid, const std::string& name, const Value& fallback = {});
     void saveRecord(std::int64_t gameuid, const std::string& name, const Value& value);
+    // Every record whose name starts with `prefix` (not empty), by name; a
+    // damaged one is logged and left out.
+    std::vector<std::pair<std::string, Value>> records(std::int64_t gameuid,
+                                                       const std::string& prefix);
 
 private:
     SqlDatabase db_;

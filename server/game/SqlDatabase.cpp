@@ -189,8 +189,16 @@ std::int64_t SqlDatabase::lastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }
 
+std::int64_t SqlDatabase::changes() const {
+    return sqlite3_total_changes64(db_);
+}
+
 SqlTransaction::SqlTransaction(SqlDatabase& db, Kind kind)
     : db_(db), nested_(sqlite3_get_autocommit(db.handle()) == 0) {
+    if (nested_ && db_.queryOnly()) {
+        done_ = true;
+        return;
+    }
     // kept statements: a command's two transaction statements are compiled once
     db_.runKept(nested_ ? "SAVEPOINT step" : kind == Kind::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
 }
@@ -210,6 +218,7 @@ SqlTransaction::~SqlTransaction() {
 }
 
 void SqlTransaction::commit() {
+    if (done_) return;  // a savepoint of a connection refusing writes
     db_.runKept(nested_ ? "RELEASE step" : "COMMIT");
     done_ = true;
 }

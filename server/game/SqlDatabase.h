@@ -73,6 +73,9 @@ public:
     // Runs a statement with bound values; returns the number of changed rows.
     int run(const std::string& sql, const std::vector<SqlValue>& values = {});
     std::int64_t lastInsertId() const;
+    // Rows changed on this connection since it opened: equal before and
+    // after a piece of work when that work wrote nothing.
+    std::int64_t changes() const;
     // Throws SqlError with the reason when the database cannot be written
     // (a read-only file, a folder where no journal can be made, a full disk).
     void checkWritable();
@@ -82,6 +85,7 @@ public:
     // writeRefused() tells so: a command tried as a reader learns that it
     // writes.
     void setQueryOnly(bool on);
+    bool queryOnly() const { return queryOnly_; }
     bool writeRefused() const { return writeRefused_; }
 
 private:
@@ -100,6 +104,8 @@ private:
 // Commits when committed explicitly, rolls back otherwise. Inside a
 // transaction already open it is a savepoint of that transaction: its
 // changes are undone alone, and kept only when the outer one commits.
+// While the connection refuses writes a savepoint would have nothing to
+// undo (each write is refused before it runs), so it runs no statement.
 class SqlTransaction {
 public:
     // A reader's transaction takes the write lock only at its first write;

@@ -120,5 +120,40 @@ TEST_F(SqlDatabaseTest, ASavepointUndoesOnlyItsOwnChanges) {
     EXPECT_EQ(st.text(0), "1,2,4");
 }
 
+TEST_F(SqlDatabaseTest, AReadersSavepointRunsNothingAndItsRefusedWriteChangesNothing) {
+    int statements = 0;
+    auto count = [](unsigned, void* n, void*, void*) {
+        ++*static_cast<int*>(n);
+        return 0;
+    };
+    db->setQueryOnly(true);
+    {
+        SqlTransaction reader(*db, SqlTransaction::Kind::Reader);
+        sqlite3_trace_v2(db->handle(), SQLITE_TRACE_STMT, count, &statements);
+        for (bool commit : {true, false}) {
+            SCOPED_TRACE(commit ? "committed" : "dropped");
+            SqlTransaction inner(*db);
+            EXPECT_THROW(db->run("INSERT INTO t VALUES (7)"), SqlError);
+            if (commit) inner.commit();
+        }
+        EXPECT_EQ(statements, 0) << "the savepoints ran statements";
+        sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+        EXPECT_EQ(rows(), 1);
+        reader.commit();
+    }
+    db->setQueryOnly(false);
+    // a writer's savepoint still undoes its own changes
+    {
+        SqlTransaction outer(*db);
+        {
+            SqlTransaction inner(*db);
+            db->run("INSERT INTO t VALUES (8)");
+        }
+        EXPECT_EQ(rows(), 1);
+        outer.commit();
+    }
+    EXPECT_EQ(rows(), 1);
+}
+
 }  // namespace
 }  // namespace dvk::gateway
