@@ -241,7 +241,10 @@ void CurlHttpTransport::poll() {
     int stillRunning = 0;
     if (!transfers_.empty()) curl_multi_perform(multi, &stillRunning);
     // the notices of opened transfers first, so that open precedes the rest
-    std::vector<std::shared_ptr<Transfer>> opened;
+    // (the lists keep their storage between turns; a notice that turns the
+    // loop again takes fresh ones)
+    std::vector<std::shared_ptr<Transfer>> opened = std::move(opened_);
+    opened.clear();
     for (auto& [easy, t] : transfers_) {
         if (t->opened && (t->callbacks.onOpen || t->callbacks.onProgress)) opened.push_back(t);
     }
@@ -259,14 +262,19 @@ void CurlHttpTransport::poll() {
             onProgress(loaded, t->total);
         }
     }
+    opened.clear();
+    opened_ = std::move(opened);
     collectDone();
-    std::vector<std::pair<std::shared_ptr<Transfer>, int>> telling;
+    std::vector<std::pair<std::shared_ptr<Transfer>, int>> telling = std::move(telling_);
+    telling.clear();
     telling.swap(done_);
     const std::uint64_t startedBefore = started_;
     for (auto& [t, code] : telling) {
         if (!t->running) continue;  // closed by an earlier notice of this turn
         finish(t, code);
     }
+    telling.clear();
+    telling_ = std::move(telling);
     // requests made by the notices go out before the loop sleeps: one pass
     // over the transfers for all of them, not one per notice
     if (started_ != startedBefore && !transfers_.empty())

@@ -52,6 +52,9 @@ private:
     // finished, not yet told: read from curl before a sleep too, since a
     // transfer that ends inside curl leaves no socket to wake the loop
     std::vector<std::pair<std::shared_ptr<Transfer>, int>> done_;
+    // poll's working lists, kept for their storage
+    std::vector<std::shared_ptr<Transfer>> opened_;
+    std::vector<std::pair<std::shared_ptr<Transfer>, int>> telling_;
 };
 
 }  // namespace dvk::net
