@@ -140,8 +140,7 @@ TEST_F(CurlTest, TransfersAtOnceGetTheirRepliesAndTheLoopWaitsOnTheirSockets) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(quick[i].done);
         EXPECT_EQ(quick[i].status, 200);
-        EXPECT_EQ(std::string(quick[i].body.begin(), quick[i].body.end()),
-                  "|" + std::to_string(i));
+        EXPECT_EQ(std::string(quick[i].body.begin(), quick[i].body.end()), "|" + std::to_string(i));
     }
     EXPECT_EQ(std::string(slow.body.begin(), slow.body.end()), "late");
     // 300 ms of waiting: a few turns per reply, not one per millisecond
