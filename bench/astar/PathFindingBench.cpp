@@ -1,11 +1,12 @@
 // A* beside a plain breadth-first search over a flat grid with the same moves
 // (eight directions, no cutting of corners) and the same tile test, on each of
-// the four grids; compare the ratio of each pair, not the times.
+// the four grids; compare the ratio of each pair, not the times. BM_AStar is
+// the search by the map's walkability, BM_AStarTileTest by a caller's test.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "../../tests/astar/PathGrids.h"
+#include "../../tests/astar/PathMaps.h"
 #include "astar/AStar.h"
 #include "iso/Map.h"
 
@@ -19,7 +20,20 @@ const testing::PathGrid& grid(int i) {
     return grids[static_cast<std::size_t>(i)];
 }
 
+// The search as the game runs it: by the map's walkability, the blocked
+// tiles owned by an entity that cannot be walked through.
 void BM_AStar(benchmark::State& state) {
+    const testing::PathGrid& g = grid(static_cast<int>(state.range(0)));
+    const testing::PathMap field(g);
+    astar::AStar a(field.map);
+    for (auto _ : state)
+        for (auto [s, e] : g.queries) benchmark::DoNotOptimize(a.solve(s, e));
+    state.SetLabel(g.name);
+}
+BENCHMARK(BM_AStar)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The same searches with a tile test of the caller's over an open map.
+void BM_AStarTileTest(benchmark::State& state) {
     const testing::PathGrid& g = grid(static_cast<int>(state.range(0)));
     iso::Map map(nullptr);
     map.initializeLayout(kHome);
@@ -28,7 +42,7 @@ void BM_AStar(benchmark::State& state) {
         for (auto [s, e] : g.queries) benchmark::DoNotOptimize(a.solve(s, e));
     state.SetLabel(g.name);
 }
-BENCHMARK(BM_AStar)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStarTileTest)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the shortest path by breadth-first search, stopping at the
 // goal, on a flat parent array and queue made per search.

@@ -1,6 +1,7 @@
 #include "astar/AStar.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -25,6 +26,18 @@ double kingDistance(int dx, int dy) {
 }
 }  // namespace
 
+// What a walk cell tells a search, for each of its 256 values.
+constexpr auto kCellFlags = [] {
+    std::array<std::uint8_t, 256> out{};
+    for (int v = 0; v < 256; ++v)
+        if (v & WalkCell::kWalkable)
+            out[v] = (v & WalkCell::kWeight) <= kSolveMaxWeight ? kAsked | kPasses | kEnterable
+                                                                : kAsked | kPasses;
+    return out;
+}();
+
+AStar::AStar(const IAStarGraph& graph) : graph_(graph) {}
+
 AStar::AStar(const IAStarGraph& graph, TileTest test) : graph_(graph), test_(std::move(test)) {}
 
 double AStar::distance(int a, int b) const {
@@ -34,10 +47,14 @@ double AStar::distance(int a, int b) const {
     return kingDistance(ta->gridX() - tb->gridX(), ta->gridY() - tb->gridY());
 }
 
+bool AStar::passes(int x, int y) const {
+    return test_ ? test_(x, y) : graph_.isTileWalkable(x, y);
+}
+
 bool AStar::enterable(int x, int y, int maxWeight) const {
-    if (!test_(x, y)) return false;
+    if (!passes(x, y)) return false;
     const iso::Tile* t = graph_.getTileAt(x, y);
-    return t && t->walkWeight <= maxWeight;
+    return t && t->walkWeight() <= maxWeight;
 }
 
 std::vector<int> AStar::getNeighbors(int index, int maxWalkWeight) const {
@@ -54,7 +71,7 @@ std::vector<int> AStar::getNeighbors(int index, int maxWalkWeight) const {
     if (x < w - 1 && enterable(x + 1, y, maxWalkWeight)) add(x + 1, y);
     if (y < l - 1 && enterable(x, y + 1, maxWalkWeight)) add(x, y + 1);
     auto diagonal = [&](int dx, int dy) {
-        if (test_(x + dx, y) && test_(x, y + dy) && enterable(x + dx, y + dy, maxWalkWeight))
+        if (passes(x + dx, y) && passes(x, y + dy) && enterable(x + dx, y + dy, maxWalkWeight))
             add(x + dx, y + dy);
     };
     if (x > 0 && y > 0) diagonal(-1, -1);
@@ -83,10 +100,10 @@ std::vector<int> AStar::createPath(int end, int start) const {
 // are fixed while a search runs, and most tiles are looked at several times.
 std::uint8_t AStar::askTile(int index, int x, int y) {
     std::uint8_t known = kAsked;
-    if (test_(x, y)) {
+    if (passes(x, y)) {
         known |= kPasses;
         const iso::Tile* t = graph_.getTileAt(x, y);
-        if (t && t->walkWeight <= kSolveMaxWeight) known |= kEnterable;
+        if (t && t->walkWeight() <= kSolveMaxWeight) known |= kEnterable;
     }
     tiles_[static_cast<std::size_t>(index)] = known;
     return known;
@@ -114,8 +131,25 @@ std::vector<int> AStar::solve(int start, int goal) {
                    std::to_string(width_) + " by " + std::to_string(length_));
         return {};
     }
-    nodes_.assign(static_cast<std::size_t>(n), Node{});
+    // By the graph's walkability, its walk cells say all at once; a test of
+    // the caller's is asked once per tile and search, the answer kept.
+    const std::span<const std::uint8_t> cells = graph_.walkCells();
+    if (!test_ && cells.size() == static_cast<std::size_t>(n))
+        return search(start, goal,
+                      [table = kCellFlags.data(), cells = cells.data()](int index, int, int) {
+                          return table[cells[index]];
+                      });
     tiles_.assign(static_cast<std::size_t>(n), 0);
+    return search(start, goal, [this, tiles = tiles_.data()](int index, int x, int y) {
+        const std::uint8_t known = tiles[index];
+        return known ? known : askTile(index, x, y);
+    });
+}
+
+template <class TileFlags>
+std::vector<int> AStar::search(int start, int goal, TileFlags flags) {
+    const int n = width_ * length_;
+    nodes_.assign(static_cast<std::size_t>(n), Node{});
     entered_.resize(static_cast<std::size_t>(n));
     // f never exceeds a step per tile plus the widest distance to the goal.
     open_.resize(std::max(open_.size(), static_cast<std::size_t>(n + width_ + length_ + 1)));
@@ -128,11 +162,6 @@ std::vector<int> AStar::solve(int start, int goal) {
     Node* const nodes = nodes_.data();
     Entered* const entered = entered_.data();
     Bucket* const open = open_.data();
-    const std::uint8_t* const tiles = tiles_.data();
-    auto flags = [&](int index, int x, int y) {
-        const std::uint8_t known = tiles[index];
-        return known ? known : askTile(index, x, y);
-    };
     std::size_t used = 0;  // buckets filled in this search
 
     const int goalX = goal / L, goalY = goal % L;
@@ -172,7 +201,8 @@ std::vector<int> AStar::solve(int start, int goal) {
         }
         --queued;
         Node& cur = nodes[tile];
-        if (cur.list != kOpen || cur.f != static_cast<int>(lowest)) continue;  // a superseded key
+        // A superseded key: its tile is closed or queued again at a lower f.
+        if (cur.list != kOpen || cur.f != static_cast<int>(lowest)) continue;
         if (tile == goal) {
             goalReached_ = true;
             openUsed_ = used;

@@ -2,7 +2,8 @@
 // A* over the tiles of a graph: eight directions without cutting corners,
 // every step costs 1, tiles filtered by walk weight. When the goal cannot be
 // reached the path leads to the reachable tile nearest to it. Paths run from
-// the end tile back to the start, both included.
+// the end tile back to the start, both included. Tiles pass by the graph's
+// own walkability, read from its walk cells, or by a test of the caller's.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@ public:
     using TileTest = std::function<bool(int x, int y)>;
     static constexpr double COST_DIAG = 1;
 
+    explicit AStar(const IAStarGraph& graph);
     AStar(const IAStarGraph& graph, TileTest test);
 
     // An index outside the graph gives an empty path.
@@ -38,10 +40,14 @@ private:
     static_assert(COST_DIAG == 1, "the open list's keys count whole steps");
 
     std::uint8_t askTile(int index, int x, int y);
+    bool passes(int x, int y) const;
     bool enterable(int x, int y, int maxWeight) const;
+    // The search itself, over a way of knowing each tile (see solve).
+    template <class TileFlags>
+    std::vector<int> search(int start, int goal, TileFlags flags);
 
     const IAStarGraph& graph_;
-    TileTest test_;
+    TileTest test_;  // empty: the graph's walkability
     int width_ = 0, length_ = 0;
     std::vector<Node> nodes_;
     // The open list, by f: for each f the entry orders queued under it,

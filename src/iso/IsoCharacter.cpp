@@ -35,8 +35,7 @@ std::string IsoCharacter::areaId() const {
 
 void IsoCharacter::onAddedToMap() {
     Map* m = map();
-    pathFinder_ =
-        std::make_unique<astar::AStar>(*m, [m](int x, int y) { return m->isTileWalkable(x, y); });
+    pathFinder_ = std::make_unique<astar::AStar>(*m);
 }
 
 void IsoCharacter::stop() {
@@ -167,7 +166,7 @@ void IsoCharacter::calculateNextMovement(bool retry) {
         stop();
         return;
     }
-    astar::AStar detour(*m, [m](int tx, int ty) { return m->isTileWalkable(tx, ty); });
+    astar::AStar detour(*m);
     std::vector<int> way = detour.solve(here, replacement->index);
     path_.insert(path_.end(), way.begin(), way.end());
     if (retry) {

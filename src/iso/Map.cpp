@@ -159,6 +159,7 @@ std::string Map::toXML() const {
 void Map::initializeTiles() {
     objects_.clear();
     tiles_.clear();
+    walkCells_.clear();
 }
 
 void Map::buildTileGrid() {
@@ -182,6 +183,8 @@ void Map::buildTileGrid() {
             tiles_.push_back(std::move(t));
         }
     }
+    walkCells_.assign(tiles_.size(), 0);
+    for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->bindWalkCell(&walkCells_[i]);
 }
 
 void Map::setGridWidth(int w) {
@@ -271,6 +274,7 @@ void Map::dispose() {
     log::debug("Disposing map...");
     removeObjectsAndTileGrids();
     tiles_.clear();
+    walkCells_.clear();
     gridWidth_ = 0;
     gridLength_ = 0;
     if (stage_) stage_->dispose();

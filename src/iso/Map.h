@@ -90,6 +90,7 @@ public:
     bool isOnEdge(int x, int y) const;
     bool isTileWalkable(int x, int y) const override;
     bool isTileDrivable(int x, int y) const override;
+    std::span<const std::uint8_t> walkCells() const override { return walkCells_; }
     const std::vector<std::unique_ptr<Tile>>& tiles() const { return tiles_; }
     std::string toString() const;
 
@@ -113,6 +114,7 @@ private:
     int gridWidth_ = 0, gridLength_ = 0;
     // Tiles column by column: (x, y) at x * gridLength + y.
     std::vector<std::unique_ptr<Tile>> tiles_;
+    std::vector<std::uint8_t> walkCells_;  // by tile index, written by the tiles
     std::vector<std::shared_ptr<IsoMapEntity>> objects_;
     std::optional<MapLayout> layout_;
     std::string id_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "astar/IAStarGraph.h"
 #include "iso/IsoMapEntity.h"
 
 namespace dvk::iso {
@@ -39,14 +40,29 @@ void Tile::refresh() {
         isDrivable_ = owner_->isDrivable();
         isWalkable_ = owner_->isWalkable();
         isBuildable_ = owner_->isBuildable();
-        walkWeight = owner_->walkWeight();
+        walkWeight_ = owner_->walkWeight();
         owner_->setInExpandedArea(expaned_);
     } else {
         isDrivable_ = false;
         isWalkable_ = true;
         isBuildable_ = true;
-        walkWeight = 0;
+        walkWeight_ = 0;
     }
+    writeWalkCell();
+}
+
+void Tile::setWalkWeight(int weight) {
+    walkWeight_ = weight;
+    writeWalkCell();
+}
+
+void Tile::bindWalkCell(std::uint8_t* cell) {
+    walkCell_ = cell;
+    writeWalkCell();
+}
+
+void Tile::writeWalkCell() const {
+    if (walkCell_) *walkCell_ = astar::WalkCell::make(isWalkable_, walkWeight_);
 }
 
 void Tile::addDefencer(IsoMapEntity* pet) {

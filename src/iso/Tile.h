@@ -3,6 +3,7 @@
 // pet on a road), the properties taken from the owner and the per-tile
 // flags of land expansion and invasion.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@ class IsoMapEntity;
 class Tile {
 public:
     Tile(int gridX, int gridY) : gridX_(gridX), gridY_(gridY) {}
+    // A tile is one cell of one grid: a copy would write its map's cell.
+    Tile(const Tile&) = delete;
+    Tile& operator=(const Tile&) = delete;
 
     int index = 0;
-    int walkWeight = 0;
     int isSea = -1;
     bool isInvaded = false;
     std::vector<IsoMapEntity*> defencers;
@@ -40,6 +43,11 @@ public:
     bool isBuildable() const { return isBuildable_; }
     bool isWalkable() const { return isWalkable_; }
     bool isDrivable() const { return isDrivable_; }
+    int walkWeight() const { return walkWeight_; }
+    void setWalkWeight(int weight);
+    // The map's flat copy of this tile's walking state, written whenever it
+    // changes (null for a tile outside a map).
+    void bindWalkCell(std::uint8_t* cell);
 
     double getDistanceTo(int x, int y) const;
     double getDistanceToTile(const Tile& other) const {
@@ -50,12 +58,15 @@ public:
 
 private:
     void refresh();
+    void writeWalkCell() const;
 
     int gridX_, gridY_;
     IsoMapEntity* owner_ = nullptr;
     IsoMapEntity* uper_ = nullptr;
     bool isBuildable_ = true, isWalkable_ = true, isDrivable_ = false;
     bool expaned_ = false, isLand_ = true;
+    int walkWeight_ = 0;
+    std::uint8_t* walkCell_ = nullptr;
 };
 
 }  // namespace dvk::iso

@@ -63,7 +63,11 @@ void PumpHandle::dispose() {
 }
 
 void MainLoop::turn() {
-    std::vector<PumpId> ids;
+    // The ids are taken first, as a pump may add or remove pumps; the list
+    // keeps its storage from turn to turn. A pump that turns the loop inside
+    // itself takes its own list.
+    std::vector<PumpId> ids = std::move(turnIds_);
+    ids.clear();
     for (auto& [id, p] : pumps_) ids.push_back(id);
     for (PumpId id : ids) {
         auto it = pumps_.find(id);
@@ -72,6 +76,7 @@ void MainLoop::turn() {
             p();
         }
     }
+    turnIds_ = std::move(ids);
     scheduler_.runDue();
 }
 

@@ -94,6 +94,7 @@ private:
     std::map<PumpId, Waiter> waiters_;
     int wakeFd_ = -1;
     WaitSet waits_;  // kept between sleeps for its storage
+    std::vector<PumpId> turnIds_;  // kept between turns for its storage
     PumpId nextId_ = 1;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool quit_ = false;

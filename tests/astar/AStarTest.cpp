@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "PathGrids.h"
+#include "PathMaps.h"
 #include "astar/AStar.h"
 #include "iso/Map.h"
 
@@ -74,10 +74,10 @@ TEST(AStar, AnUnreachableGoalGivesThePathToTheNearestReachableTile) {
 
 TEST(AStar, WalkWeightsUpToThreeAreEnteredAlike) {
     Field f;
-    f.map.getTileAt(1, 0)->walkWeight = 3;
+    f.map.getTileAt(1, 0)->setWalkWeight(3);
     EXPECT_EQ(f.solve({0, 0}, {2, 0}), (Path{{2, 0}, {1, 0}, {0, 0}}));
-    f.map.getTileAt(1, 0)->walkWeight = 4;
-    f.map.getTileAt(2, 0)->walkWeight = 4;
+    f.map.getTileAt(1, 0)->setWalkWeight(4);
+    f.map.getTileAt(2, 0)->setWalkWeight(4);
     Path around = f.solve({0, 0}, {2, 0});
     EXPECT_FALSE(f.astar.hasReachedGoal());  // a weight-4 goal is never entered
     for (auto& p : around) EXPECT_NE(p, std::make_pair(1, 0));
@@ -94,6 +94,57 @@ TEST(AStar, NeighboursInTheirOrderAndAtTheEdges) {
               (Path{{4, 5}, {5, 4}, {6, 5}, {5, 6}, {4, 4}, {6, 4}, {4, 6}, {6, 6}}));
     EXPECT_EQ(coords(f.astar.getNeighbors(f.at(0, 23))), (Path{{0, 22}, {1, 23}, {1, 22}}));
     EXPECT_DOUBLE_EQ(f.astar.distance(f.at(0, 0), f.at(3, 1)), 3);
+}
+
+// The map's walk cells are its tiles' state at every moment: a search by
+// them sees an entity placed or taken away, a changed weight, a wider grid.
+TEST(AStar, TheMapsWalkCellsFollowItsTiles) {
+    auto wall = iso::testing::building();  // not walkable, weight 1
+    iso::Map map(nullptr);
+    map.initializeLayout(kOpen24);
+    auto cell = [&](int x, int y) { return map.walkCells()[std::size_t(map.getTileIndex(x, y))]; };
+    ASSERT_EQ(map.walkCells().size(), 576u);
+    EXPECT_EQ(cell(23, 23), WalkCell::kWalkable);
+
+    AStar astar(map);
+    auto solve = [&](int x0, int y0, int x1, int y1) {
+        return astar.solve(map.getTileIndex(x0, y0), map.getTileIndex(x1, y1)).size();
+    };
+    EXPECT_EQ(solve(2, 2, 6, 2), 5u);
+    for (int y = 0; y < 4; ++y) map.getTileAt(4, y)->setOwner(wall.get());
+    EXPECT_EQ(cell(4, 1), 1);
+    auto through = [&](int x, int y) {
+        const std::vector<int> path = astar.solve(map.getTileIndex(2, 2), map.getTileIndex(6, 2));
+        return std::count(path.begin(), path.end(), map.getTileIndex(x, y)) == 1;
+    };
+    EXPECT_EQ(solve(2, 2, 6, 2), 7u);  // round the wall's end
+    EXPECT_TRUE(through(4, 4));
+    map.getTileAt(4, 4)->setWalkWeight(4);
+    map.getTileAt(4, 5)->setWalkWeight(3);
+    EXPECT_EQ(cell(4, 4), WalkCell::kWalkable | 4);
+    EXPECT_FALSE(through(4, 4));  // weight 4 is not entered, 3 is
+    EXPECT_TRUE(through(4, 5));
+    for (int y = 0; y < 4; ++y) map.getTileAt(4, y)->setOwner(nullptr);
+    EXPECT_EQ(cell(4, 1), WalkCell::kWalkable);
+    EXPECT_EQ(solve(2, 2, 6, 2), 5u);
+
+    map.getTileAt(0, 0)->setWalkWeight(1000);
+    map.getTileAt(0, 1)->setWalkWeight(-5);
+    EXPECT_EQ(cell(0, 0), WalkCell::kWalkable | WalkCell::kWeight);
+    EXPECT_EQ(cell(0, 1), WalkCell::kWalkable);
+
+    // A wider grid keeps its old tiles, each writing its new cell.
+    map.getTileAt(10, 10)->setOwner(wall.get());
+    map.setGridWidth(30);
+    ASSERT_EQ(map.walkCells().size(), 720u);
+    EXPECT_EQ(cell(10, 10), 1);
+    EXPECT_EQ(cell(29, 23), WalkCell::kWalkable);
+    map.getTileAt(10, 10)->setOwner(nullptr);
+    EXPECT_EQ(cell(10, 10), WalkCell::kWalkable);
+    map.getTileAt(29, 0)->setOwner(wall.get());
+    EXPECT_EQ(cell(29, 0), 1);
+    map.dispose();
+    EXPECT_TRUE(map.walkCells().empty());
 }
 
 TEST(AStar, IndicesOutsideTheGraphGiveNoPath) {
@@ -184,39 +235,46 @@ struct ReferenceSearch {
 };
 
 TEST(AStar, ChoosesTheDefinedPathsOnFourGridsAndTheyAreShortest) {
-    for (const testing::PathGrid& grid : testing::pathGrids()) {
-        SCOPED_TRACE(grid.name);
-        iso::Map map(nullptr);
-        map.initializeLayout(kOpen24);
-        AStar astar(map, [&grid](int x, int y) { return grid.open(x, y); });
-        ReferenceSearch reference{grid};
-        int reachedCount = 0;
-        for (auto [start, goal] : grid.queries) {
-            SCOPED_TRACE(::testing::Message() << "from " << start << " to " << goal);
-            const std::vector<int> path = astar.solve(start, goal);
-            ASSERT_EQ(path, reference.solve(start, goal));
-            EXPECT_EQ(astar.hasReachedGoal(), reference.reached);
-            reachedCount += reference.reached;
+    // The grid as a caller's tile test over an open map, and as the map's
+    // own walkability (its walk cells).
+    for (const bool byWalkCells : {false, true}) {
+        for (const testing::PathGrid& grid : testing::pathGrids()) {
+            SCOPED_TRACE(grid.name + (byWalkCells ? " by walk cells" : " by tile test"));
+            testing::PathMap blocked(grid);
+            iso::Map open(nullptr);
+            open.initializeLayout(kOpen24);
+            AStar astar = byWalkCells
+                              ? AStar(blocked.map)
+                              : AStar(open, [&grid](int x, int y) { return grid.open(x, y); });
+            ReferenceSearch reference{grid};
+            int reachedCount = 0;
+            for (auto [start, goal] : grid.queries) {
+                SCOPED_TRACE(::testing::Message() << "from " << start << " to " << goal);
+                const std::vector<int> path = astar.solve(start, goal);
+                ASSERT_EQ(path, reference.solve(start, goal));
+                EXPECT_EQ(astar.hasReachedGoal(), reference.reached);
+                reachedCount += reference.reached;
 
-            // As short as the breadth-first search makes it, and towards the
-            // tile nearest the goal when the goal cannot be reached.
-            const std::vector<int> steps = reference.steps(start);
-            EXPECT_EQ(astar.hasReachedGoal(), steps[goal] >= 0);
-            EXPECT_EQ(int(path.size()) - 1, steps[path.front()]);
-            int nearest = ReferenceSearch::L * 2;
-            for (int t = 0; t < int(steps.size()); ++t)
-                if (steps[t] >= 0) nearest = std::min(nearest, ReferenceSearch::king(t, goal));
-            EXPECT_EQ(ReferenceSearch::king(path.front(), goal), nearest);
-            for (std::size_t i = 1; i < path.size(); ++i) {
-                const auto next = reference.neighbours(path[i]);
-                EXPECT_NE(std::find(next.begin(), next.end(), path[i - 1]), next.end());
+                // As short as the breadth-first search makes it, and towards the
+                // tile nearest the goal when the goal cannot be reached.
+                const std::vector<int> steps = reference.steps(start);
+                EXPECT_EQ(astar.hasReachedGoal(), steps[goal] >= 0);
+                EXPECT_EQ(int(path.size()) - 1, steps[path.front()]);
+                int nearest = ReferenceSearch::L * 2;
+                for (int t = 0; t < int(steps.size()); ++t)
+                    if (steps[t] >= 0) nearest = std::min(nearest, ReferenceSearch::king(t, goal));
+                EXPECT_EQ(ReferenceSearch::king(path.front(), goal), nearest);
+                for (std::size_t i = 1; i < path.size(); ++i) {
+                    const auto next = reference.neighbours(path[i]);
+                    EXPECT_NE(std::find(next.begin(), next.end(), path[i - 1]), next.end());
+                }
             }
+            // Each grid asks both kinds of search, but the enclosed goal only the one.
+            if (grid.name == "enclosed goal")
+                EXPECT_EQ(reachedCount, 0);
+            else
+                EXPECT_GT(reachedCount, 0);
         }
-        // Each grid asks both kinds of search, but the enclosed goal only the one.
-        if (grid.name == "enclosed goal")
-            EXPECT_EQ(reachedCount, 0);
-        else
-            EXPECT_GT(reachedCount, 0);
     }
 }
 

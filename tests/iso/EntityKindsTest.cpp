@@ -123,7 +123,7 @@ TEST_F(KindFixture, AConstructionStepKeepsTheTiles) {
     map.addObject(e);
     ASSERT_EQ(e->cacheKey(), "Building_3_3_0_SW");
     EXPECT_EQ(e->walkWeight(), 1);
-    EXPECT_EQ(map.getTileAt(7, 7)->walkWeight, 1);
+    EXPECT_EQ(map.getTileAt(7, 7)->walkWeight(), 1);
     e->setConstruct_step(1);
     EXPECT_EQ(e->cacheKey(), "Building_3_3_1_SW");
     EXPECT_TRUE(e->hasSkin());

@@ -104,7 +104,7 @@ TEST(MapLayout, WideningKeepsTheOldTilesAndANewLayoutMakesAllTilesNew) {
     ASSERT_TRUE(map.initializeLayout(kHome));
     Tile* corner = map.getTileAt(23, 23);
     corner->setExpaned(true);
-    corner->walkWeight = 2;
+    corner->setWalkWeight(2);
     map.setGridWidth(30);
     EXPECT_EQ(map.size(), 720);
     EXPECT_EQ(map.getTileAt(23, 23), corner);
@@ -117,7 +117,7 @@ TEST(MapLayout, WideningKeepsTheOldTilesAndANewLayoutMakesAllTilesNew) {
     EXPECT_EQ(map.getTileAt(23, 23), nullptr);
     ASSERT_TRUE(map.initializeLayout(kHome));
     EXPECT_FALSE(map.getTileAt(23, 23)->expaned());
-    EXPECT_EQ(map.getTileAt(23, 23)->walkWeight, 0);
+    EXPECT_EQ(map.getTileAt(23, 23)->walkWeight(), 0);
 }
 
 }  // namespace

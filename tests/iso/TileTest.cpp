@@ -83,14 +83,14 @@ TEST(TileOccupancy, HeroSeaPropsAndReleasingTheOwner) {
     auto b = building();
     t.setOwner(b.get());
     EXPECT_FALSE(t.isWalkable());
-    EXPECT_EQ(t.walkWeight, 1);
+    EXPECT_EQ(t.walkWeight(), 1);
     auto p = pet();
     t.setUper(p.get());
     t.setOwner(nullptr);
     EXPECT_TRUE(t.isWalkable());
     EXPECT_TRUE(t.isBuildable());
     EXPECT_FALSE(t.isDrivable());
-    EXPECT_EQ(t.walkWeight, 0);
+    EXPECT_EQ(t.walkWeight(), 0);
     EXPECT_EQ(t.uper(), p.get());
 }
 
@@ -111,14 +111,14 @@ TEST(Tile, FlagsDefencersDistanceAndDispose) {
     t.setExpaned(true);
     t.isSea = 2;
     t.setLand(false);
-    t.walkWeight = 1;
+    t.setWalkWeight(1);
     t.dispose();
     EXPECT_EQ(t.owner(), nullptr);
     EXPECT_FALSE(t.expaned());
     EXPECT_TRUE(b->inExpandedArea());  // the former owner is not touched
     EXPECT_EQ(t.isSea, -1);
     EXPECT_TRUE(t.land());
-    EXPECT_EQ(t.walkWeight, 1);
+    EXPECT_EQ(t.walkWeight(), 1);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <curl/curl.h>
 #include <poll.h>
-#include <sys/select.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -131,11 +131,17 @@ struct GlobalInit {
     GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
+double steadyMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
 CurlHttpTransport::CurlHttpTransport(MainLoop& loop) {
     static GlobalInit init;
-    multi_ = curl_multi_init();
+    openMulti();
     pump_ = loop.pump([this] { poll(); });
     waiter_ = loop.waiter([this](WaitSet& set) { addWaits(set); });
 }
@@ -156,11 +162,74 @@ void CurlHttpTransport::dropTransfers() {
     done_.clear();
 }
 
+struct CurlNotices {
+    static int socket(CURL*, curl_socket_t fd, int what, void* self, void*) {
+        auto* t = static_cast<CurlHttpTransport*>(self);
+        if (what == CURL_POLL_REMOVE)
+            t->sockets_.erase(fd);
+        else
+            t->sockets_[fd] = what;
+        return 0;
+    }
+    static int timer(CURLM*, long ms, void* self) {
+        static_cast<CurlHttpTransport*>(self)->timerDueMs_ =
+            ms < 0 ? -1 : steadyMs() + static_cast<double>(ms);
+        return 0;
+    }
+};
+
+void CurlHttpTransport::openMulti() {
+    multi_ = curl_multi_init();
+    if (!multi_) throw std::runtime_error("curl_multi_init failed");
+    auto* multi = static_cast<CURLM*>(multi_);
+    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &CurlNotices::socket);
+    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &CurlNotices::timer);
+    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+}
+
 void CurlHttpTransport::closeConnections() {
     dropTransfers();
     // The multi handle holds the connection cache.
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
-    multi_ = curl_multi_init();
+    sockets_.clear();
+    timerDueMs_ = -1;
+    openMulti();
+}
+
+void CurlHttpTransport::runDue() {
+    int running = 0;
+    timerDueMs_ = -1;  // curl sets it again as it needs
+    curl_multi_socket_action(static_cast<CURLM*>(multi_), CURL_SOCKET_TIMEOUT, 0, &running);
+}
+
+void CurlHttpTransport::drive() {
+    auto* multi = static_cast<CURLM*>(multi_);
+    // One look at every socket curl waits on; curl then runs only the
+    // transfers of the ready ones, told what they are ready for.
+    if (!sockets_.empty()) {
+        thread_local std::vector<pollfd> fds;  // kept for its storage
+        fds.clear();
+        for (auto [fd, what] : sockets_) {
+            short events = 0;
+            if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
+            if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
+            fds.push_back(pollfd{fd, events, 0});
+        }
+        ready_.clear();
+        if (::poll(fds.data(), fds.size(), 0) > 0)
+            for (const pollfd& p : fds)
+                if (p.revents) ready_.emplace_back(p.fd, p.revents);
+        for (auto [fd, revents] : ready_) {
+            int mask = 0;
+            if (revents & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
+            if (revents & POLLOUT) mask |= CURL_CSELECT_OUT;
+            if (revents & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
+            int running = 0;
+            curl_multi_socket_action(multi, fd, mask, &running);
+        }
+    }
+    if (timerDueMs_ >= 0 && steadyMs() >= timerDueMs_) runDue();
 }
 
 std::unique_ptr<HttpStream> CurlHttpTransport::post(HttpPost request, HttpCallbacks callbacks) {
@@ -237,11 +306,12 @@ void CurlHttpTransport::collectDone() {
 
 void CurlHttpTransport::poll() {
     if (transfers_.empty() && done_.empty()) return;
-    auto* multi = static_cast<CURLM*>(multi_);
-    int stillRunning = 0;
-    if (!transfers_.empty()) curl_multi_perform(multi, &stillRunning);
+    if (!transfers_.empty()) drive();
     // the notices of opened transfers first, so that open precedes the rest
-    std::vector<std::shared_ptr<Transfer>> opened;
+    // (the lists keep their storage between turns; a notice that turns the
+    // loop again takes fresh ones)
+    std::vector<std::shared_ptr<Transfer>> opened = std::move(opened_);
+    opened.clear();
     for (auto& [easy, t] : transfers_) {
         if (t->opened && (t->callbacks.onOpen || t->callbacks.onProgress)) opened.push_back(t);
     }
@@ -259,43 +329,37 @@ void CurlHttpTransport::poll() {
             onProgress(loaded, t->total);
         }
     }
+    opened.clear();
+    opened_ = std::move(opened);
     collectDone();
-    std::vector<std::pair<std::shared_ptr<Transfer>, int>> telling;
+    std::vector<std::pair<std::shared_ptr<Transfer>, int>> telling = std::move(telling_);
+    telling.clear();
     telling.swap(done_);
     const std::uint64_t startedBefore = started_;
     for (auto& [t, code] : telling) {
         if (!t->running) continue;  // closed by an earlier notice of this turn
         finish(t, code);
     }
-    // requests made by the notices go out before the loop sleeps: one pass
-    // over the transfers for all of them, not one per notice
-    if (started_ != startedBefore && !transfers_.empty())
-        curl_multi_perform(static_cast<CURLM*>(multi_), &stillRunning);
+    telling.clear();
+    telling_ = std::move(telling);
+    // requests made by the notices go out before the loop sleeps: one run
+    // of curl's due transfers for all of them, not one per notice
+    if (started_ != startedBefore && !transfers_.empty()) runDue();
 }
 
 void CurlHttpTransport::addWaits(WaitSet& set) {
     if (transfers_.empty()) return;
     collectDone();
     if (!done_.empty()) return set.within(0);
-    auto* multi = static_cast<CURLM*>(multi_);
-    fd_set read, write, except;
-    FD_ZERO(&read);
-    FD_ZERO(&write);
-    FD_ZERO(&except);
-    int maxFd = -1;
-    curl_multi_fdset(multi, &read, &write, &except, &maxFd);
-    for (int fd = 0; fd <= maxFd; ++fd) {
+    for (auto [fd, what] : sockets_) {
         short events = 0;
-        if (FD_ISSET(fd, &read)) events |= POLLIN;
-        if (FD_ISSET(fd, &write)) events |= POLLOUT;
-        if (FD_ISSET(fd, &except)) events |= POLLPRI;
+        if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
+        if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
         if (events) set.watch(fd, events);
     }
-    long timeout = -1;
-    curl_multi_timeout(multi, &timeout);
-    if (timeout >= 0) set.within(static_cast<double>(timeout));
-    // nothing to watch yet (a name being resolved): look again soon
-    if (maxFd < 0) set.within(kNoSocketWaitMs);
+    if (timerDueMs_ >= 0) set.within(timerDueMs_ - steadyMs());
+    // nothing to watch and no time given: look again soon
+    if (sockets_.empty() && timerDueMs_ < 0) set.within(kNoSocketWaitMs);
 }
 
 void CurlHttpTransport::finish(const std::shared_ptr<Transfer>& t, int result) {

@@ -1,6 +1,8 @@
 #pragma once
 // HttpTransport over libcurl's multi interface (http, https, and file for GET), driven by a pump of
-// the main loop: no worker threads, nothing blocks.
+// the main loop: no worker threads, nothing blocks. Curl tells which sockets it waits on and when
+// it wants to run again; each turn hands it only the sockets that are ready, so an idle transfer
+// costs nothing while others move.
 
 #include <cstdint>
 #include <map>
@@ -37,6 +39,13 @@ public:
     struct Transfer;
 
 private:
+    void openMulti();
+    // Runs curl on the sockets that are ready and on its timer when due.
+    void drive();
+    // Runs the transfers curl has due now (new ones, timeouts).
+    void runDue();
+    // curl's socket and timer notices (defined beside the transport)
+    friend struct CurlNotices;
     void remove(void* easy);
     std::unique_ptr<HttpStream> start(std::shared_ptr<Transfer> t);
     void finish(const std::shared_ptr<Transfer>& t, int code);
@@ -44,7 +53,7 @@ private:
     // Moves curl's finished transfers into done_.
     void collectDone();
 
-    PumpHandle pump_;            // lets go safely should the loop end first
+    PumpHandle pump_;  // lets go safely should the loop end first
     PumpHandle waiter_;
     std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn
     void* multi_;
@@ -52,6 +61,14 @@ private:
     // finished, not yet told: read from curl before a sleep too, since a
     // transfer that ends inside curl leaves no socket to wake the loop
     std::vector<std::pair<std::shared_ptr<Transfer>, int>> done_;
+    // the sockets curl waits on and for what (its CURL_POLL_* value), and
+    // when it wants to run next (steady clock ms; negative: no timer)
+    std::map<int, int> sockets_;
+    double timerDueMs_ = -1;
+    std::vector<std::pair<int, short>> ready_;  // drive's working list
+    // poll's working lists, kept for their storage
+    std::vector<std::shared_ptr<Transfer>> opened_;
+    std::vector<std::pair<std::shared_ptr<Transfer>, int>> telling_;
 };
 
 }  // namespace dvk::net

@@ -123,6 +123,30 @@ TEST_F(CurlTest, AServerErrorStillCompletesWithItsStatus) {
     EXPECT_EQ(s.notices.back(), "complete");
 }
 
+// Many transfers at once each get their own reply, and while one waits on a
+// slow server the loop sleeps on the sockets instead of turning for nothing.
+TEST_F(CurlTest, TransfersAtOnceGetTheirRepliesAndTheLoopWaitsOnTheirSockets) {
+    constexpr int kQuick = 12;
+    std::vector<Seen> quick(kQuick);
+    std::vector<std::unique_ptr<HttpStream>> streams;
+    for (int i = 0; i < kQuick; ++i)
+        streams.push_back(curl.get({url("/query"), {{"n", std::to_string(i)}}}, record(quick[i])));
+    Seen slow;
+    streams.push_back(curl.get({url("/slowget"), {}}, record(slow)));
+    int turns = 0;
+    PumpHandle counter = loop.pump([&] { ++turns; });
+    runUntil([&] { return slow.done; });
+    for (int i = 0; i < kQuick; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(quick[i].done);
+        EXPECT_EQ(quick[i].status, 200);
+        EXPECT_EQ(std::string(quick[i].body.begin(), quick[i].body.end()), "|" + std::to_string(i));
+    }
+    EXPECT_EQ(std::string(slow.body.begin(), slow.body.end()), "late");
+    // 300 ms of waiting: a few turns per reply, not one per millisecond
+    EXPECT_LT(turns, 150);
+}
+
 TEST_F(CurlTest, RefusedConnectionIsAnError) {
     Seen s;
     auto stream = curl.post({"http://127.0.0.1:1/", "application/x-amf", {}}, record(s));

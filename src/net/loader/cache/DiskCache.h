@@ -18,12 +18,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 #include "runtime/net/HttpTransport.h"
 
@@ -95,18 +95,19 @@ private:
 
     // the entries on disk, by path, read from the folder by the cache's
     // thread as it starts; once read, a lookup of a missing entry needs no
-    // call to the file system
+    // call to the file system (hashed: the paths share the folder's prefix,
+    // which an ordered map would compare at every step)
     mutable std::mutex indexMutex_;
     bool scanned_ = false;
     std::atomic<bool> indexReady_{false};
-    mutable std::map<std::string, Entry> index_;
+    mutable std::unordered_map<std::string, Entry> index_;
     mutable std::uintmax_t total_ = 0;
 
     // writes handed to the thread, readable by path until they are done
     mutable std::mutex queueMutex_;
     std::condition_variable queueChanged_;
     std::deque<Job> queue_;
-    std::map<std::string, Job> pending_;
+    std::unordered_map<std::string, Job> pending_;
     bool writing_ = false;
     int flushing_ = 0;  // callers of flush() waiting
     std::chrono::steady_clock::time_point firstQueued_, lastStored_;
