@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "runtime/Log.h"
 #include "runtime/display/Bitmap.h"
@@ -28,6 +29,12 @@ protected:
         page->fillRect({0, 0, 16, 16}, 0xFFFF0000);
         page->fillRect({40, 0, 20, 30}, 0xFF0000FF);
         ASSERT_TRUE(page->savePng((dir / "sheet.png").string()));
+        // The same page cut short: its header reads, its pixels do not.
+        std::ifstream whole(dir / "sheet.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(whole)),
+                          std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 60u);
+        std::ofstream(dir / "broken.png", std::ios::binary) << bytes.substr(0, 60);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -170,6 +177,14 @@ TEST_F(SymbolLibraryFixture, MalformedLibrariesNameFileAndPlaceAndRegisterNothin
         {R"({"pages": [{"imagePath": "absent.png"}], "symbols": {}})", "/pages/0/imagePath"},
         {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 60, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
          "/pages/0/SubTexture/0"},
+        // A page whose pixels do not decode is the fault, even when a later
+        // part of the file is wrong too.
+        {R"({"pages": [{"imagePath": "broken.png"}], "symbols": {}})", "/pages/0/imagePath"},
+        {R"({"pages": [{"imagePath": "sheet.png"}, {"imagePath": "broken.png", "SubTexture": [{"name": "r", "x": 0, "y": 0, "width": 10, "height": 10}]}],
+            "symbols": {"A": {"kind": "movie"}}})",
+         "/pages/1/imagePath"},
+        {R"({"pages": [{"imagePath": "broken.png", "SubTexture": [{"name": "r", "x": 60, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
+         "/pages/0/imagePath"},
         {R"({"symbols": {"S": {"kind": "sound", "file": "/etc/passwd"}}})", "/symbols/S/file"},
         {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 2147483647, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
          "/pages/0/SubTexture/0"},
