@@ -1,5 +1,6 @@
 #include "runtime/display/SymbolLibrary.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +74,8 @@ std::string escapePointer(std::string_view s) {
 
 // Largest side of a region's frame canvas.
 constexpr int kMaxFrameSide = 8192;
+// A library of fewer symbols than this is read on one thread.
+constexpr std::size_t kSymbolsPerSlice = 64;
 // Deepest chain of symbols placed in symbols; far beyond any authored art,
 // and it keeps a chain or a cycle across libraries from exhausting the stack.
 constexpr int kMaxNesting = 64;
@@ -417,7 +420,10 @@ struct SymbolParser {
         return d;
     }
 
-    void symbol(const std::string& name, const json& s) {
+    // Reads one symbol; it touches nothing but its own result, so that the
+    // symbols of a large library are read on several threads.
+    std::unique_ptr<SymbolLibrary::Definition> symbol(const std::string& name,
+                                                      const json& s) const {
         std::string place = "/symbols/" + escapePointer(name);
         if (!s.is_object()) fail(place, "expected an object");
         auto def = std::make_unique<SymbolLibrary::Definition>();
@@ -472,7 +478,34 @@ struct SymbolParser {
         } else {
             fail(place + "/kind", "expected clip, bitmap or sound");
         }
-        lib.symbols_[name] = std::move(def);
+        return def;
+    }
+
+    // The symbols in document order; a large library's in slices side by
+    // side, the first slice's fault being the file's first.
+    void symbols(const json& all) {
+        std::vector<std::pair<const std::string*, const json*>> items;
+        items.reserve(all.size());
+        for (auto it = all.begin(); it != all.end(); ++it) items.emplace_back(&it.key(), &*it);
+        using Defs = std::vector<std::unique_ptr<SymbolLibrary::Definition>>;
+        auto readSlice = [this, &items](std::size_t from, std::size_t to) {
+            Defs out;
+            out.reserve(to - from);
+            for (std::size_t i = from; i < to; ++i)
+                out.push_back(symbol(*items[i].first, *items[i].second));
+            return out;
+        };
+        const std::size_t slices = std::clamp<std::size_t>(items.size() / kSymbolsPerSlice, 1, 4);
+        std::vector<std::future<Defs>> aside;
+        const std::size_t step = (items.size() + slices - 1) / slices;
+        for (std::size_t k = 1; k < slices; ++k)
+            aside.push_back(std::async(std::launch::async, readSlice, k * step,
+                                       std::min(items.size(), (k + 1) * step)));
+        std::vector<Defs> read;
+        read.push_back(readSlice(0, std::min(items.size(), step)));
+        for (auto& f : aside) read.push_back(f.get());
+        for (Defs& defs : read)
+            for (auto& d : defs) lib.symbols_[d->name] = std::move(d);
     }
 
     // Every symbol a clip places exists (here or outside) and no clip
@@ -581,6 +614,13 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(const SymbolDocument& doc,
     return parseWith(doc, "", &pages, url, external);
 }
 
+std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(const SymbolDocument& doc,
+                                                    const std::string& baseDir,
+                                                    const std::string& url,
+                                                    const ExternalCheck& external) {
+    return parseWith(doc, baseDir, nullptr, url, external);
+}
+
 std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text,
                                                     const std::string& baseDir,
                                                     const std::string& url,
@@ -606,8 +646,7 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parseWith(const SymbolDocument& do
             p.pages(doc);
             const json& symbols = p.need(doc, "symbols", "/");
             if (!symbols.is_object()) p.fail("/symbols", "expected an object");
-            for (auto it = symbols.begin(); it != symbols.end(); ++it)
-                p.symbol(it.key(), it.value());
+            p.symbols(symbols);
             p.checkReferences();
         } catch (const SymbolLibraryError&) {
             // A page that did not decode was the first fault in the file.

@@ -24,6 +24,12 @@ public:
     // Loads a library file and registers it under its path. Throws
     // SymbolLibraryError (and registers nothing) when it is malformed.
     SymbolLibraryPtr load(const std::string& path, bool joinGlobal = true);
+    // Loads library files as load() one after another would (a later one
+    // may place symbols of the earlier ones), reading and parsing their texts
+    // side by side first. Throws the first file's error, those before it
+    // registered.
+    std::vector<SymbolLibraryPtr> loadAll(const std::vector<std::string>& paths,
+                                          bool joinGlobal = true);
     // Registers a library already read.
     void add(const SymbolLibraryPtr& lib, bool joinGlobal = true);
     void remove(std::string_view url);
