@@ -35,8 +35,9 @@ std::vector<SymbolLibraryPtr> SymbolRegistry::loadAll(const std::vector<std::str
             return std::make_unique<SymbolDocument>(text.str());
         }));
     std::vector<SymbolLibraryPtr> out;
+    std::vector<std::unique_ptr<SymbolDocument>> read;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        std::unique_ptr<SymbolDocument> doc = docs[i].get();
+        std::unique_ptr<SymbolDocument>& doc = read.emplace_back(docs[i].get());
         if (!doc) {
             out.push_back(load(paths[i], joinGlobal));
             continue;
@@ -47,6 +48,9 @@ std::vector<SymbolLibraryPtr> SymbolRegistry::loadAll(const std::vector<std::str
         add(lib, joinGlobal);
         out.push_back(lib);
     }
+    if (freeing_.valid()) freeing_.wait();
+    freeing_ =
+        std::async(std::launch::async, [texts = std::move(read)]() mutable { texts.clear(); });
     return out;
 }
 
@@ -66,6 +70,11 @@ void SymbolRegistry::remove(std::string_view url) {
     lib->fallback = nullptr;
     std::erase(globalOrder_, lib);
     libraries_.erase(it);
+}
+
+SymbolRegistry::~SymbolRegistry() {
+    clear();
+    if (freeing_.valid()) freeing_.wait();
 }
 
 void SymbolRegistry::clear() {

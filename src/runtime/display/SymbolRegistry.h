@@ -3,6 +3,7 @@
 // namespace made of the libraries that joined it (a later library's symbol
 // of the same name replaces an earlier one there).
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class SymbolRegistry {
 public:
     static SymbolRegistry& global();
     SymbolRegistry() = default;
-    ~SymbolRegistry() { clear(); }
+    ~SymbolRegistry();
     SymbolRegistry(const SymbolRegistry&) = delete;
     SymbolRegistry& operator=(const SymbolRegistry&) = delete;
 
@@ -48,6 +49,9 @@ private:
     std::map<std::string, SymbolLibraryPtr, std::less<>> libraries_;
     std::vector<SymbolLibraryPtr> globalOrder_;  // later ones win
     const SymbolLibrary* owner(std::string_view name) const;
+    // The parsed texts of the last loadAll, freed on a thread of their own
+    // (a large document takes milliseconds to free).
+    std::future<void> freeing_;
 };
 
 }  // namespace dvk
