@@ -168,7 +168,9 @@ bool writeUiArt(const std::string& dir) {
 
     if (!page.write(dir)) return false;
     std::ofstream out(dir + "/ui.json");
-    out << doc.dump(1) << "\n";
+    // Without indentation: the program reads this library before its shell
+    // starts, and half of an indented text is blanks.
+    out << doc.dump() << "\n";
     return static_cast<bool>(out);
 }
 

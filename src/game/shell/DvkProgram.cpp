@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -134,18 +135,15 @@ void loadSymbols(const std::string& root) {
     candidates.push_back(root + "/build/assets/art/ui.json");
     for (const std::string& path : candidates) {
         if (!fs::exists(path)) continue;
+        // The map art, the entities, the icons of plates and bars and the
+        // construction and harvest art lie beside the UI art.
+        std::vector<std::string> files{path};
+        for (const char* more : {"map.json", "entities.json", "icons.json", "harvest.json"}) {
+            const fs::path art = fs::path(path).parent_path() / more;
+            if (fs::exists(art)) files.push_back(art.string());
+        }
         try {
-            SymbolRegistry::global().load(path);
-            // The map art lies beside the UI art.
-            const fs::path mapArt = fs::path(path).parent_path() / "map.json";
-            if (fs::exists(mapArt)) SymbolRegistry::global().load(mapArt.string());
-            const fs::path entityArt = fs::path(path).parent_path() / "entities.json";
-            if (fs::exists(entityArt)) SymbolRegistry::global().load(entityArt.string());
-            // The icons of plates and bars, and the construction and harvest art.
-            for (const char* more : {"icons.json", "harvest.json"}) {
-                const fs::path art = fs::path(path).parent_path() / more;
-                if (fs::exists(art)) SymbolRegistry::global().load(art.string());
-            }
+            SymbolRegistry::global().loadAll(files);
             return;
         } catch (const std::exception& e) {
             log::error(std::string("dvk: symbol library: ") + e.what());
@@ -214,6 +212,9 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     }
     const std::string dir = exeDir(executable);
     const std::string root = installFolder(options, dir);
+    // The art is read while the program starts its gateway and its SDKs; the
+    // shell's cover and loading clip wait for it.
+    std::future<void> art = std::async(std::launch::async, [root] { loadSymbols(root); });
 
     // 2. Deployment values (signing key, ids); they never live in the source.
     const std::string settingsPath = settingsFile(options, root);
@@ -265,7 +266,7 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
     IShareObjectManager* store = &GameShareObjectStorage::getInstance();
     std::string uid = options.uid ? *options.uid : DeviceUid::get(store);
     startOutsideSdks(deploy, uid);
-    loadSymbols(root);
+    art.get();
     if (!options.gateway) {
         if (!localGateway.awaitListening(10000)) {
             std::cerr << "dvk: " << localGateway.error() << "\n";

@@ -96,6 +96,9 @@ bool LocalGateway::spawn(const std::string& executable, const std::string& setti
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent) _exit(1);
         dup2(fds[1], STDOUT_FILENO);
+        // Files the program's other threads opened meanwhile (the art is
+        // read as the gateway starts) stay the program's.
+        close_range(3, ~0U, 0);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -36,6 +36,7 @@ public:
     void stop();
 
     bool running() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     int port() const { return port_; }
     // "http://127.0.0.1:PORT" + GATEWAY_PATH
     std::string url() const;

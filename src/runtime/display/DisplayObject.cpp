@@ -60,10 +60,18 @@ void DisplayObject::setScaleY(double v) {
     scaleY_ = v;
     invalidateParents();
 }
-void DisplayObject::setRotation(double degrees) {
+namespace {
+// Degrees in (-180, 180].
+double normalizedRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
+    return r;
+}
+}  // namespace
+
+void DisplayObject::setRotation(double degrees) {
+    const double r = normalizedRotation(degrees);
     if (rotation_ == r) return;
     rotation_ = r;
     invalidateParents();
@@ -94,6 +102,12 @@ Matrix DisplayObject::matrix() const {
     double s, c;
     sinCos(rotation_, s, c);
     return {scaleX_ * c, scaleX_ * s, -scaleY_ * s, scaleY_ * c, x_, y_};
+}
+
+Matrix DisplayObject::matrixOf(double x, double y, double scaleX, double scaleY, double rotation) {
+    double s, c;
+    sinCos(normalizedRotation(rotation), s, c);
+    return {scaleX * c, scaleX * s, -scaleY * s, scaleY * c, x, y};
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {

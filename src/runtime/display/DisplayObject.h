@@ -82,6 +82,9 @@ public:
     // The local-to-parent transform; setMatrix decomposes it into position,
     // scale and rotation (no skew).
     Matrix matrix() const;
+    // The matrix() of an object with this position, scale and rotation, built
+    // without making one.
+    static Matrix matrixOf(double x, double y, double scaleX, double scaleY, double rotation);
     void setMatrix(const Matrix& m);
     // Local-to-stage (or local-to-root when off stage) transform.
     Matrix concatenatedMatrix() const;

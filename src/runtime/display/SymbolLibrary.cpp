@@ -1,8 +1,11 @@
 #include "runtime/display/SymbolLibrary.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -71,11 +74,24 @@ std::string escapePointer(std::string_view s) {
 
 // Largest side of a region's frame canvas.
 constexpr int kMaxFrameSide = 8192;
+// A library of fewer symbols than this is read on one thread.
+constexpr std::size_t kSymbolsPerSlice = 64;
 // Deepest chain of symbols placed in symbols; far beyond any authored art,
 // and it keeps a chain or a cycle across libraries from exhausting the stack.
 constexpr int kMaxNesting = 64;
 
 // A file name inside the library's folder: no absolute paths, no "..".
+// The width and height a PNG file's header gives, or nothing.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngFileSize(const std::string& path) {
+    std::uint8_t head[24] = {};
+    std::size_t got = 0;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        got = std::fread(head, 1, sizeof head, f);
+        std::fclose(f);
+    }
+    return BitmapData::pngSize(head, got);
+}
+
 bool safeRelative(const std::string& p) {
     if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
     for (const auto& part : std::filesystem::path(p))
@@ -102,6 +118,15 @@ struct SymbolParser {
     SymbolLibrary& lib;
     const SymbolLibrary::PageSource* pageSource = nullptr;
     const SymbolLibrary::ExternalCheck& external;
+    // Page files decoded beside the reading of the symbols; their sizes come
+    // from their headers meanwhile.
+    struct PendingPage {
+        std::size_t index;
+        std::string image;
+        int width, height;
+        std::future<BitmapDataPtr> pixels;
+    };
+    std::vector<PendingPage> pending;
 
     [[noreturn]] void fail(const std::string& place, const std::string& msg) const {
         throw SymbolLibraryError(url, place, msg);
@@ -112,14 +137,18 @@ struct SymbolParser {
         if (it == obj.end()) fail(place, std::string("missing \"") + key + "\"");
         return *it;
     }
-    double number(const json& v, const std::string& place) const {
-        if (!v.is_number()) fail(place, "expected a number");
+    // `tail` ends the place: it is joined to `place` only for an error.
+    double number(const json& v, const std::string& place, std::string_view tail = {}) const {
+        if (!v.is_number()) fail(place + std::string(tail), "expected a number");
         return v.get<double>();
     }
+    // The place of a field is written out only for an error: a library has
+    // thousands of fields.
     double numberOr(const json& obj, const char* key, double def, const std::string& place) const {
         auto it = obj.find(key);
         if (it == obj.end()) return def;
-        return number(*it, place + "/" + key);
+        if (!it->is_number()) fail(place + "/" + key, "expected a number");
+        return it->get<double>();
     }
     int intOr(const json& obj, const char* key, int def, const std::string& place) const {
         auto it = obj.find(key);
@@ -133,17 +162,18 @@ struct SymbolParser {
         if (!it->is_boolean()) fail(place + "/" + key, "expected true or false");
         return it->get<bool>();
     }
-    std::string text(const json& v, const std::string& place) const {
-        if (!v.is_string()) fail(place, "expected a text");
+    std::string text(const json& v, const std::string& place, std::string_view tail = {}) const {
+        if (!v.is_string()) fail(place + std::string(tail), "expected a text");
         return v.get<std::string>();
     }
     std::string textOr(const json& obj, const char* key, const std::string& def,
                        const std::string& place) const {
         auto it = obj.find(key);
         if (it == obj.end()) return def;
-        return text(*it, place + "/" + key);
+        if (!it->is_string()) fail(place + "/" + key, "expected a text");
+        return it->get<std::string>();
     }
-    std::uint32_t color(const json& v, const std::string& place) const {
+    std::uint32_t color(const json& v, const std::string& place, std::string_view tail = {}) const {
         if (v.is_number_unsigned() || v.is_number_integer())
             return v.get<std::uint32_t>() & 0xFFFFFF;
         if (v.is_string()) {
@@ -154,7 +184,7 @@ struct SymbolParser {
                 if (end && *end == '\0') return static_cast<std::uint32_t>(c);
             }
         }
-        fail(place, "expected a colour (\"#rrggbb\" or a number)");
+        fail(place + std::string(tail), "expected a colour (\"#rrggbb\" or a number)");
     }
 
     void pages(const json& doc) {
@@ -165,16 +195,29 @@ struct SymbolParser {
             std::string place = "/pages/" + std::to_string(i);
             const json& p = (*it)[i];
             if (!p.is_object()) fail(place, "expected an object");
-            std::string image = text(need(p, "imagePath", place), place + "/imagePath");
+            std::string image = text(need(p, "imagePath", place), place, "/imagePath");
             if (!safeRelative(image))
                 fail(place + "/imagePath", "the page must be a file beside the library");
             BitmapDataPtr bmp;
+            int pageWidth = 0, pageHeight = 0;
+            const std::string file = (std::filesystem::path(baseDir) / image).string();
             if (pageSource) {
                 bmp = (*pageSource)(image);
+            } else if (auto size = pngFileSize(file)) {
+                pageWidth = static_cast<int>(size->first);
+                pageHeight = static_cast<int>(size->second);
+                pending.push_back(
+                    {i, image, pageWidth, pageHeight,
+                     std::async(std::launch::async, [file] { return BitmapData::loadPng(file); })});
             } else {
-                bmp = BitmapData::loadPng((std::filesystem::path(baseDir) / image).string());
+                bmp = BitmapData::loadPng(file);
             }
-            if (!bmp) fail(place + "/imagePath", "cannot read the page image " + image);
+            if (bmp) {
+                pageWidth = bmp->width();
+                pageHeight = bmp->height();
+            } else if (pending.empty() || pending.back().index != i) {
+                fail(place + "/imagePath", "cannot read the page image " + image);
+            }
             lib.pages_.push_back(bmp);
             auto st = p.find("SubTexture");
             if (st == p.end()) continue;
@@ -184,7 +227,7 @@ struct SymbolParser {
                 const json& r = (*st)[j];
                 if (!r.is_object()) fail(rp, "expected an object");
                 AtlasRegion a;
-                a.name = text(need(r, "name", rp), rp + "/name");
+                a.name = text(need(r, "name", rp), rp, "/name");
                 a.page = static_cast<int>(i);
                 a.x = intOr(r, "x", -1, rp);
                 a.y = intOr(r, "y", -1, rp);
@@ -196,10 +239,10 @@ struct SymbolParser {
                 a.frameHeight = intOr(r, "frameHeight", 0, rp);
                 if (a.x < 0 || a.y < 0 || a.width <= 0 || a.height <= 0)
                     fail(rp, "x, y, width and height are required (width and height above 0)");
-                if (std::int64_t{a.x} + a.width > bmp->width() ||
-                    std::int64_t{a.y} + a.height > bmp->height())
-                    fail(rp, "the region lies outside its page (" + std::to_string(bmp->width()) +
-                                 "x" + std::to_string(bmp->height()) + ")");
+                if (std::int64_t{a.x} + a.width > pageWidth ||
+                    std::int64_t{a.y} + a.height > pageHeight)
+                    fail(rp, "the region lies outside its page (" + std::to_string(pageWidth) +
+                                 "x" + std::to_string(pageHeight) + ")");
                 if (a.frameWidth < 0 || a.frameHeight < 0)
                     fail(rp, "frame sizes cannot be negative");
                 // the frame becomes a canvas of its own
@@ -211,6 +254,23 @@ struct SymbolParser {
                 lib.regions_.push_back(a);
             }
         }
+    }
+
+    // Waits for the pages decoded aside. A page that did not decode is the
+    // library's error, as it would have been had it been read first.
+    void finishPages() {
+        std::vector<PendingPage> pages = std::move(pending);
+        pending.clear();
+        const PendingPage* failed = nullptr;
+        for (PendingPage& p : pages) {
+            BitmapDataPtr bmp = p.pixels.get();
+            if (bmp && (bmp->width() != p.width || bmp->height() != p.height)) bmp = nullptr;
+            if (!bmp && !failed) failed = &p;
+            lib.pages_[p.index] = bmp;
+        }
+        if (failed)
+            fail("/pages/" + std::to_string(failed->index) + "/imagePath",
+                 "cannot read the page image " + failed->image);
     }
 
     bool hasRegion(const std::string& n) const {
@@ -225,19 +285,14 @@ struct SymbolParser {
             if (!m->is_array() || m->size() != 6) fail(place + "/matrix", "expected six numbers");
             double v[6];
             for (int i = 0; i < 6; ++i)
-                v[i] = number((*m)[i], place + "/matrix/" + std::to_string(i));
+                v[i] = number((*m)[i], place, "/matrix/" + std::to_string(i));
             s.matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
         } else {
             double x = numberOr(p, "x", 0, place), y = numberOr(p, "y", 0, place);
             double sx = numberOr(p, "scaleX", 1, place), sy = numberOr(p, "scaleY", 1, place);
             double rot = numberOr(p, "rotation", 0, place);
             // Built the way a display object builds its own matrix.
-            Shape tmp;
-            tmp.setPosition(x, y);
-            tmp.setScaleX(sx);
-            tmp.setScaleY(sy);
-            tmp.setRotation(rot);
-            s.matrix = tmp.matrix();
+            s.matrix = DisplayObject::matrixOf(x, y, sx, sy, rot);
         }
         s.alpha = numberOr(p, "alpha", 1, place);
         s.visible = boolOr(p, "visible", true, place);
@@ -245,7 +300,7 @@ struct SymbolParser {
             if (!c->is_array() || c->size() != 8) fail(place + "/colors", "expected eight numbers");
             double v[8];
             for (int i = 0; i < 8; ++i)
-                v[i] = number((*c)[i], place + "/colors/" + std::to_string(i));
+                v[i] = number((*c)[i], place, "/colors/" + std::to_string(i));
             s.colors = {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
         }
         return s;
@@ -258,7 +313,7 @@ struct SymbolParser {
         d.html = textOr(t, "html", "", place);
         d.format.font = textOr(t, "font", d.format.font, place);
         d.format.size = numberOr(t, "size", d.format.size, place);
-        if (auto c = t.find("color"); c != t.end()) d.format.color = color(*c, place + "/color");
+        if (auto c = t.find("color"); c != t.end()) d.format.color = color(*c, place, "/color");
         d.format.bold = boolOr(t, "bold", false, place);
         d.format.italic = boolOr(t, "italic", false, place);
         d.format.leading = numberOr(t, "leading", 0, place);
@@ -295,7 +350,7 @@ struct SymbolParser {
     ShapeDef shapeDef(const json& s, const std::string& place) const {
         if (!s.is_object()) fail(place, "expected an object");
         ShapeDef d;
-        d.type = text(need(s, "type", place), place + "/type");
+        d.type = text(need(s, "type", place), place, "/type");
         d.x = numberOr(s, "x", 0, place);
         d.y = numberOr(s, "y", 0, place);
         d.width = numberOr(s, "width", 0, place);
@@ -309,12 +364,12 @@ struct SymbolParser {
             for (std::size_t i = 0; i < pts.size(); ++i) {
                 std::string pp = place + "/points/" + std::to_string(i);
                 if (!pts[i].is_array() || pts[i].size() != 2) fail(pp, "expected [x, y]");
-                d.points.push_back({number(pts[i][0], pp + "/0"), number(pts[i][1], pp + "/1")});
+                d.points.push_back({number(pts[i][0], pp, "/0"), number(pts[i][1], pp, "/1")});
             }
         } else if (d.type != "rect" && d.type != "roundRect" && d.type != "circle") {
             fail(place + "/type", "expected rect, roundRect, circle or polygon");
         }
-        if (auto f = s.find("fill"); f != s.end()) d.fill = color(*f, place + "/fill");
+        if (auto f = s.find("fill"); f != s.end()) d.fill = color(*f, place, "/fill");
         d.fillAlpha = numberOr(s, "fillAlpha", 1, place);
         if (auto g = s.find("gradient"); g != s.end()) {
             if (!g->is_array() || g->size() < 2)
@@ -324,13 +379,13 @@ struct SymbolParser {
                 const json& st = (*g)[i];
                 if (!st.is_array() || st.size() != 3) fail(gp, "expected [ratio, colour, alpha]");
                 d.gradient.push_back(
-                    {number(st[0], gp + "/0"), color(st[1], gp + "/1"), number(st[2], gp + "/2")});
+                    {number(st[0], gp, "/0"), color(st[1], gp, "/1"), number(st[2], gp, "/2")});
             }
         }
         d.gradientAngle = numberOr(s, "gradientAngle", 90, place);
         d.line = numberOr(s, "line", 0, place);
         if (auto c = s.find("lineColor"); c != s.end())
-            d.lineColor = color(*c, place + "/lineColor");
+            d.lineColor = color(*c, place, "/lineColor");
         d.lineAlpha = numberOr(s, "lineAlpha", 1, place);
         return d;
     }
@@ -345,11 +400,11 @@ struct SymbolParser {
             fail(place, "a placement needs exactly one of symbol, region, text or shape");
         if (p.contains("symbol")) {
             d.source = Source::Symbol;
-            d.ref = text(p["symbol"], place + "/symbol");
+            d.ref = text(p["symbol"], place, "/symbol");
             d.key = "s:" + d.ref;
         } else if (p.contains("region")) {
             d.source = Source::Region;
-            d.ref = text(p["region"], place + "/region");
+            d.ref = text(p["region"], place, "/region");
             if (!hasRegion(d.ref)) fail(place + "/region", "no atlas region named " + d.ref);
             d.key = "r:" + d.ref;
         } else if (p.contains("text")) {
@@ -365,12 +420,15 @@ struct SymbolParser {
         return d;
     }
 
-    void symbol(const std::string& name, const json& s) {
+    // Reads one symbol; it touches nothing but its own result, so that the
+    // symbols of a large library are read on several threads.
+    std::unique_ptr<SymbolLibrary::Definition> symbol(const std::string& name,
+                                                      const json& s) const {
         std::string place = "/symbols/" + escapePointer(name);
         if (!s.is_object()) fail(place, "expected an object");
         auto def = std::make_unique<SymbolLibrary::Definition>();
         def->name = name;
-        std::string kind = text(need(s, "kind", place), place + "/kind");
+        std::string kind = text(need(s, "kind", place), place, "/kind");
         if (kind == "clip") {
             def->kind = SymbolKind::Clip;
             const json& frames = need(s, "frames", place);
@@ -393,9 +451,9 @@ struct SymbolParser {
             if (auto g = s.find("scale9"); g != s.end()) {
                 if (!g->is_array() || g->size() != 4)
                     fail(place + "/scale9", "expected [x, y, width, height]");
-                def->scale9 = Rect{
-                    number((*g)[0], place + "/scale9/0"), number((*g)[1], place + "/scale9/1"),
-                    number((*g)[2], place + "/scale9/2"), number((*g)[3], place + "/scale9/3")};
+                def->scale9 =
+                    Rect{number((*g)[0], place, "/scale9/0"), number((*g)[1], place, "/scale9/1"),
+                         number((*g)[2], place, "/scale9/2"), number((*g)[3], place, "/scale9/3")};
             }
             std::string end = textOr(s, "end", "loop", place);
             if (end == "loop")
@@ -409,18 +467,45 @@ struct SymbolParser {
             def->play = boolOr(s, "play", true, place);
         } else if (kind == "bitmap") {
             def->kind = SymbolKind::Bitmap;
-            def->region = text(need(s, "region", place), place + "/region");
+            def->region = text(need(s, "region", place), place, "/region");
             if (!hasRegion(def->region))
                 fail(place + "/region", "no atlas region named " + def->region);
         } else if (kind == "sound") {
             def->kind = SymbolKind::Sound;
-            def->file = text(need(s, "file", place), place + "/file");
+            def->file = text(need(s, "file", place), place, "/file");
             if (!safeRelative(def->file))
                 fail(place + "/file", "the sound must be a file beside the library");
         } else {
             fail(place + "/kind", "expected clip, bitmap or sound");
         }
-        lib.symbols_[name] = std::move(def);
+        return def;
+    }
+
+    // The symbols in document order; a large library's in slices side by
+    // side, the first slice's fault being the file's first.
+    void symbols(const json& all) {
+        std::vector<std::pair<const std::string*, const json*>> items;
+        items.reserve(all.size());
+        for (auto it = all.begin(); it != all.end(); ++it) items.emplace_back(&it.key(), &*it);
+        using Defs = std::vector<std::unique_ptr<SymbolLibrary::Definition>>;
+        auto readSlice = [this, &items](std::size_t from, std::size_t to) {
+            Defs out;
+            out.reserve(to - from);
+            for (std::size_t i = from; i < to; ++i)
+                out.push_back(symbol(*items[i].first, *items[i].second));
+            return out;
+        };
+        const std::size_t slices = std::clamp<std::size_t>(items.size() / kSymbolsPerSlice, 1, 4);
+        std::vector<std::future<Defs>> aside;
+        const std::size_t step = (items.size() + slices - 1) / slices;
+        for (std::size_t k = 1; k < slices; ++k)
+            aside.push_back(std::async(std::launch::async, readSlice, k * step,
+                                       std::min(items.size(), (k + 1) * step)));
+        std::vector<Defs> read;
+        read.push_back(readSlice(0, std::min(items.size(), step)));
+        for (auto& f : aside) read.push_back(f.get());
+        for (Defs& defs : read)
+            for (auto& d : defs) lib.symbols_[d->name] = std::move(d);
     }
 
     // Every symbol a clip places exists (here or outside) and no clip
@@ -529,6 +614,13 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(const SymbolDocument& doc,
     return parseWith(doc, "", &pages, url, external);
 }
 
+std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(const SymbolDocument& doc,
+                                                    const std::string& baseDir,
+                                                    const std::string& url,
+                                                    const ExternalCheck& external) {
+    return parseWith(doc, baseDir, nullptr, url, external);
+}
+
 std::shared_ptr<SymbolLibrary> SymbolLibrary::parse(std::string_view text,
                                                     const std::string& baseDir,
                                                     const std::string& url,
@@ -548,13 +640,20 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parseWith(const SymbolDocument& do
             throw SymbolLibraryError(url, "byte " + std::to_string(document.parsed_->errorByte),
                                      "not valid JSON");
         const json& doc = document.parsed_->doc;
-        SymbolParser p{url, baseDir, *lib, pages, external};
+        SymbolParser p{url, baseDir, *lib, pages, external, {}};
         if (!doc.is_object()) p.fail("/", "expected an object");
-        p.pages(doc);
-        const json& symbols = p.need(doc, "symbols", "/");
-        if (!symbols.is_object()) p.fail("/symbols", "expected an object");
-        for (auto it = symbols.begin(); it != symbols.end(); ++it) p.symbol(it.key(), it.value());
-        p.checkReferences();
+        try {
+            p.pages(doc);
+            const json& symbols = p.need(doc, "symbols", "/");
+            if (!symbols.is_object()) p.fail("/symbols", "expected an object");
+            p.symbols(symbols);
+            p.checkReferences();
+        } catch (const SymbolLibraryError&) {
+            // A page that did not decode was the first fault in the file.
+            p.finishPages();
+            throw;
+        }
+        p.finishPages();
     } catch (const SymbolLibraryError& e) {
         log::error(std::string("SymbolLibrary: ") + e.what());
         throw;

@@ -109,6 +109,10 @@ public:
     static std::shared_ptr<SymbolLibrary> parse(const SymbolDocument& doc, const PageSource& pages,
                                                 const std::string& url,
                                                 const ExternalCheck& external = {});
+    // A document read from the file `url`, its pages in `baseDir`.
+    static std::shared_ptr<SymbolLibrary> parse(const SymbolDocument& doc,
+                                                const std::string& baseDir, const std::string& url,
+                                                const ExternalCheck& external = {});
     // The "imagePath" of every page of a document, in order (none when it
     // is not a library); each is a plain relative file name.
     static std::vector<std::string> pageFiles(std::string_view json);

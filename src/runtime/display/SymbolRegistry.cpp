@@ -1,6 +1,10 @@
 #include "runtime/display/SymbolRegistry.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
 
 #include "runtime/Log.h"
 
@@ -15,6 +19,39 @@ SymbolLibraryPtr SymbolRegistry::load(const std::string& path, bool joinGlobal) 
     auto lib = SymbolLibrary::load(path, [this](std::string_view n) { return has(n); });
     add(lib, joinGlobal);
     return lib;
+}
+
+std::vector<SymbolLibraryPtr> SymbolRegistry::loadAll(const std::vector<std::string>& paths,
+                                                      bool joinGlobal) {
+    // Each text is read and parsed on a thread of its own; nullptr when the
+    // file does not open (load() then says so).
+    std::vector<std::future<std::unique_ptr<SymbolDocument>>> docs;
+    for (const std::string& path : paths)
+        docs.push_back(std::async(std::launch::async, [path]() -> std::unique_ptr<SymbolDocument> {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) return nullptr;
+            std::stringstream text;
+            text << in.rdbuf();
+            return std::make_unique<SymbolDocument>(text.str());
+        }));
+    std::vector<SymbolLibraryPtr> out;
+    std::vector<std::unique_ptr<SymbolDocument>> read;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::unique_ptr<SymbolDocument>& doc = read.emplace_back(docs[i].get());
+        if (!doc) {
+            out.push_back(load(paths[i], joinGlobal));
+            continue;
+        }
+        const std::string dir = std::filesystem::path(paths[i]).parent_path().string();
+        auto lib = SymbolLibrary::parse(*doc, dir.empty() ? "." : dir, paths[i],
+                                        [this](std::string_view n) { return has(n); });
+        add(lib, joinGlobal);
+        out.push_back(lib);
+    }
+    if (freeing_.valid()) freeing_.wait();
+    freeing_ =
+        std::async(std::launch::async, [texts = std::move(read)]() mutable { texts.clear(); });
+    return out;
 }
 
 void SymbolRegistry::add(const SymbolLibraryPtr& lib, bool joinGlobal) {
@@ -33,6 +70,11 @@ void SymbolRegistry::remove(std::string_view url) {
     lib->fallback = nullptr;
     std::erase(globalOrder_, lib);
     libraries_.erase(it);
+}
+
+SymbolRegistry::~SymbolRegistry() {
+    clear();
+    if (freeing_.valid()) freeing_.wait();
 }
 
 void SymbolRegistry::clear() {

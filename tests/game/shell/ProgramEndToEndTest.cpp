@@ -1,5 +1,6 @@
 // The program itself, started as a user starts it: headless, against the
 // local gateway, and against the ways a start-up can fail.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -187,6 +188,29 @@ TEST_F(ProgramEndToEnd, ARefusedLogInIsSaid) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("could not start"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("authkey"), std::string::npos) << r.output;
+}
+
+// The local gateway starts with none of the program's files open, even one
+// opened without close-on-exec while it starts.
+TEST_F(ProgramEndToEnd, TheLocalGatewayHoldsNoneOfTheProgramsFiles) {
+    const fs::path held = root / "held-open.txt";
+    std::ofstream(held) << "the program's own file";
+    const int fd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    LocalGateway gateway;
+    const fs::path settings = root / "assets/deploy/test.settings";
+    ASSERT_TRUE(gateway.start(DVK_GATEWAY_EXE, settings.string(), "")) << gateway.error();
+    ::close(fd);
+    const fs::path fds = fs::path("/proc") / std::to_string(gateway.pid()) / "fd";
+    ASSERT_TRUE(fs::exists(fds));
+    int seen = 0;
+    for (const auto& entry : fs::directory_iterator(fds)) {
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(entry.path(), ec);
+        ++seen;
+        EXPECT_NE(target, held) << "fd " << entry.path().filename().string();
+    }
+    EXPECT_GE(seen, 3) << "its standard streams are there";
 }
 
 // A gateway given on the command line with the shipped test settings (no

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "runtime/Log.h"
 #include "runtime/display/Bitmap.h"
@@ -28,6 +31,12 @@ protected:
         page->fillRect({0, 0, 16, 16}, 0xFFFF0000);
         page->fillRect({40, 0, 20, 30}, 0xFF0000FF);
         ASSERT_TRUE(page->savePng((dir / "sheet.png").string()));
+        // The same page cut short: its header reads, its pixels do not.
+        std::ifstream whole(dir / "sheet.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(whole)),
+                          std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 60u);
+        std::ofstream(dir / "broken.png", std::ios::binary) << bytes.substr(0, 60);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -170,6 +179,14 @@ TEST_F(SymbolLibraryFixture, MalformedLibrariesNameFileAndPlaceAndRegisterNothin
         {R"({"pages": [{"imagePath": "absent.png"}], "symbols": {}})", "/pages/0/imagePath"},
         {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 60, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
          "/pages/0/SubTexture/0"},
+        // A page whose pixels do not decode is the fault, even when a later
+        // part of the file is wrong too.
+        {R"({"pages": [{"imagePath": "broken.png"}], "symbols": {}})", "/pages/0/imagePath"},
+        {R"({"pages": [{"imagePath": "sheet.png"}, {"imagePath": "broken.png", "SubTexture": [{"name": "r", "x": 0, "y": 0, "width": 10, "height": 10}]}],
+            "symbols": {"A": {"kind": "movie"}}})",
+         "/pages/1/imagePath"},
+        {R"({"pages": [{"imagePath": "broken.png", "SubTexture": [{"name": "r", "x": 60, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
+         "/pages/0/imagePath"},
         {R"({"symbols": {"S": {"kind": "sound", "file": "/etc/passwd"}}})", "/symbols/S/file"},
         {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 2147483647, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
          "/pages/0/SubTexture/0"},
@@ -257,6 +274,92 @@ TEST_F(SymbolLibraryFixture, DeepNestingIsRefusedAndCyclesAcrossLibrariesEnd) {
     }
     EXPECT_EQ(levels, 64);
     EXPECT_NE(registry.createClip("S"), nullptr);
+}
+
+// `count` clips, each a rectangle as wide as its number; those named in `bad`
+// are of an unknown kind.
+std::string manySymbols(int count, std::initializer_list<int> bad = {}) {
+    std::string doc = R"({"symbols": {)";
+    for (int i = 0; i < count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "s%03d", i);
+        if (i) doc += ",";
+        const bool wrong = std::find(bad.begin(), bad.end(), i) != bad.end();
+        doc += std::string("\"") + name + R"(": {"kind": ")" + (wrong ? "movie" : "clip") +
+               R"(", "frames": [{"children": [{"name": "r", "shape": {"type": "rect", "width": )" +
+               std::to_string(i + 1) + R"(, "height": 2}}]}]})";
+    }
+    return doc + "}}";
+}
+
+TEST_F(SymbolLibraryFixture, ALargeLibraryReadsLikeASmallOneAndNamesItsFirstFault) {
+    registry.load(write("many.json", manySymbols(300)));
+    for (int i : {0, 74, 75, 149, 150, 299}) {
+        char name[16];
+        std::snprintf(name, sizeof name, "s%03d", i);
+        auto clip = registry.createClip(name);
+        ASSERT_TRUE(clip) << name;
+        ASSERT_EQ(clip->numChildren(), 1);
+        EXPECT_DOUBLE_EQ(clip->getChildAt(0)->width(), i + 1) << name;
+    }
+    EXPECT_EQ(registry.library(dir.string() + "/many.json")->names().size(), 300u);
+    // Faults in two slices of the library and in a small one: the first in
+    // the file is the one named.
+    for (auto [doc, place] : {std::pair{manySymbols(300, {250, 150}), "/symbols/s150/kind"},
+                              std::pair{manySymbols(300, {299}), "/symbols/s299/kind"},
+                              std::pair{manySymbols(20, {7, 3}), "/symbols/s003/kind"}}) {
+        log::Capture cap;
+        try {
+            registry.load(write("faulty.json", doc));
+            ADD_FAILURE() << place;
+        } catch (const SymbolLibraryError& e) {
+            EXPECT_EQ(e.place, place);
+        }
+    }
+}
+
+TEST_F(SymbolLibraryFixture, LibrariesReadSideBySideJoinInTheirOrder) {
+    const std::string a = write("a.json", R"({"symbols": {"A.Dot": {"kind": "clip", "frames": [
+        {"children": [{"shape": {"type": "circle", "radius": 3}}]}]}}})");
+    const std::string b = write("b.json", R"({"symbols": {"B.Card": {"kind": "clip", "frames": [
+        {"children": [{"name": "dot", "symbol": "A.Dot"}]}]}}})");
+    const std::string bad = write("bad.json", R"({"symbols": {"C": {"kind": "movie"}}})");
+    const std::string after = write("after.json", R"({"symbols": {"D": {"kind": "clip",
+        "frames": [{"children": []}]}}})");
+
+    auto libs = registry.loadAll({a, b});
+    ASSERT_EQ(libs.size(), 2u);
+    EXPECT_EQ(libs[0], registry.library(a));
+    EXPECT_EQ(libs[1], registry.library(b));
+    auto card = registry.createClip("B.Card");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->getChild<Clip>("dot")) << "a later library places an earlier one's symbol";
+
+    struct Case {
+        std::vector<std::string> files;
+        std::string faulty;
+    };
+    const Case cases[] = {
+        {{a, bad, after}, bad},
+        // the other way round, B's symbol is not known yet when B is read
+        {{b, a}, b},
+        {{a, dir.string() + "/absent.json", after}, dir.string() + "/absent.json"},
+    };
+    for (const Case& c : cases) {
+        SymbolRegistry fresh;
+        log::Capture cap;
+        try {
+            fresh.loadAll(c.files);
+            ADD_FAILURE() << c.faulty;
+        } catch (const SymbolLibraryError& e) {
+            EXPECT_EQ(e.file, c.faulty);
+        }
+        bool before = true;
+        for (const std::string& f : c.files) {
+            if (f == c.faulty) before = false;
+            EXPECT_EQ(fresh.library(f) != nullptr, before) << f;
+        }
+    }
 }
 
 TEST(GeneratedArt, TheUiLibraryHasTheNamedParts) {
