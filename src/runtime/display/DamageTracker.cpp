@@ -63,8 +63,7 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
         const auto* c = static_cast<const DisplayContainer*>(&root);
         if (root.contentChanged()) add(matrix.apply(root.contentBounds()).intersection(view));
         if (!c->graphics().empty() || pieceOf(root))
-            record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged(),
-                   kNoGroup);
+            record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged(), kNoGroup);
         root.clearContentChanged();
         visitChildren(*c, matrix, {}, view, kNoGroup);
     }
@@ -149,14 +148,14 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
         obj.clearContentChanged();
         return;
     }
-    if (Piece* p = pieceOf(obj); p && !obj.subtreeChanged() && p->matrix == m &&
-                                 p->colors == colors && p->clip == clip) {
+    if (Piece* p = pieceOf(obj);
+        p && !obj.subtreeChanged() && p->matrix == m && p->colors == colors && p->clip == clip) {
         p->seen = p->kept = walk_;
         return;
     }
     if (obj.contentChanged()) add(m.apply(obj.contentBounds()).intersection(clip));
-    const std::uint32_t self = record(obj, m, colors, clip, container->graphics().bounds(),
-                                      obj.contentChanged(), group);
+    const std::uint32_t self =
+        record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged(), group);
     obj.clearContentChanged();
     obj.clearSubtreeChanged();
     visitChildren(*container, m, colors, clip, self);
