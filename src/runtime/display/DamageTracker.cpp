@@ -72,11 +72,12 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
         if (!p.owner || p.seen == walk_) continue;
         if (keptWhole(p)) {
             // Unchanged but for a pixel buffer drawn into in place.
-            p.seen = p.kept = walk_;
             if (p.version) {
                 std::optional<std::uint64_t> version = p.owner->contentVersion();
-                if (version != p.version) add(p.area);
-                p.version = version;
+                if (version != p.version) {
+                    add(p.area);
+                    p.version = version;
+                }
                 if (version) versioned_.emplace_back(p.owner, *version);
             }
             continue;

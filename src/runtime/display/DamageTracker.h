@@ -44,17 +44,18 @@ public:
 private:
     static constexpr std::uint32_t kNoGroup = ~std::uint32_t{0};
     struct Piece {
-        Matrix matrix;
-        ColorTransform colors;
-        Rect clip, area;
-        std::optional<std::uint64_t> version;
+        // What the end of a walk reads of every piece comes first.
+        const DisplayObject* owner = nullptr;  // nullptr: a free slot
         std::uint64_t seen = 0;
         // The walk that kept this piece's subtree without walking it.
         std::uint64_t kept = 0;
-        const DisplayObject* owner = nullptr;  // nullptr: a free slot
         // The piece of the nearest container above, and its owner then.
-        std::uint32_t group = kNoGroup;
         const DisplayObject* groupOwner = nullptr;
+        std::uint32_t group = kNoGroup;
+        std::optional<std::uint64_t> version;
+        Matrix matrix;
+        ColorTransform colors;
+        Rect clip, area;
     };
     std::vector<Piece> pieces_;
     std::vector<std::uint32_t> free_;
