@@ -155,6 +155,8 @@ void BM_StageFullRedrawSkinned(benchmark::State& state) {
     }
     state.counters["rasterisations"] = double(c.rasterisations);
     state.counters["skin_keys"] = 3;
+    state.counters["drawn"] = stage.lastRenderStats().drawn;
+    state.counters["culled"] = stage.lastRenderStats().culled;
 }
 BENCHMARK(BM_StageFullRedrawSkinned)->Arg(kSprites)->Arg(3000)->Unit(benchmark::kMillisecond);
 

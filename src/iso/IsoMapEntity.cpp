@@ -159,9 +159,17 @@ double IsoMapEntity::currentScreenHeight() const {
 
 bool IsoMapEntity::isInViewableArea() const {
     if (!displayObject_ || !stage_) return false;
-    const Stage* st = displayObject_->stage();
+    // Asked for every animated entity on every frame: one walk up gives
+    // both the transform to the stage and the stage.
+    const DisplayObject* top = displayObject_.get();
+    Matrix toStage = top->matrix();
+    for (const DisplayObject* p = top->parent(); p; p = p->parent()) {
+        toStage = p->matrix() * toStage;
+        top = p;
+    }
+    const auto* st = dynamic_cast<const Stage*>(top);
     if (!st) return false;
-    Rect b = displayObject_->getBounds(nullptr);
+    Rect b = toStage.apply(displayObject_->contentBounds());
     Rect screen{0, 0, double(st->stageWidth()), double(st->stageHeight())};
     return b.intersects(screen);
 }

@@ -198,6 +198,11 @@ TEST(IsoMapEntityViewable, OnScreenWhenOneColumnShows) {
     EXPECT_FALSE(e->isInViewableArea());
     pic->setX(-9);
     EXPECT_TRUE(e->isInViewableArea());
+    holder->setX(-1);  // the parents' places count too
+    EXPECT_FALSE(e->isInViewableArea());
+    holder->setX(0);
+    stage.removeChild(holder.get());
+    EXPECT_FALSE(e->isInViewableArea());  // off the stage
 }
 
 }  // namespace

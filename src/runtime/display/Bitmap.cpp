@@ -90,10 +90,10 @@ void Bitmap::renderContent(Renderer& r, RenderContext& ctx) const {
                          ctx.matrix.b == 0 && ctx.matrix.c == 0 &&
                          ctx.matrix.tx == std::floor(ctx.matrix.tx) &&
                          ctx.matrix.ty == std::floor(ctx.matrix.ty);
-    cairo_pattern_set_filter(pat, (smoothing_ && ctx.smoothing && !identityScale)
-                                      ? CAIRO_FILTER_GOOD
-                                      : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(pat, CAIRO_EXTEND_NONE);
+    // A new surface pattern smooths (GOOD) and does not extend: only the
+    // unsmoothed case needs a setting.
+    if (!(smoothing_ && ctx.smoothing && !identityScale))
+        cairo_pattern_set_filter(pat, CAIRO_FILTER_NEAREST);
     double alpha = std::clamp(ctx.colors.alphaMultiplier, 0.0, 1.0);
     if (ctx.nine && scaleX() == 1 && scaleY() == 1 && rotation() == 0) {
         drawNineSlices(ctx, s, alpha);

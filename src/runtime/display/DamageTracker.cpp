@@ -14,6 +14,8 @@ namespace {
 constexpr double kMargin = 2;
 // Beyond this many rectangles one box around them all is cheaper to clip.
 constexpr std::size_t kMaxRects = 8;
+// How many siblings ahead a walk asks for an object's memory.
+constexpr std::size_t kPrefetchAhead = 2;
 
 Rect grown(const Rect& r, double by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
@@ -54,23 +56,35 @@ double filtersReach(const DisplayObject& obj) {
 std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix& matrix,
                                         const Rect& view) {
     ++walk_;
+    walked_ = 0;
     damage_.clear();
     versioned_.clear();
     if (root.isContainer()) {
         const auto* c = static_cast<const DisplayContainer*>(&root);
         if (root.contentChanged()) add(matrix.apply(root.contentBounds()).intersection(view));
         if (!c->graphics().empty() || pieceOf(root))
-            record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged());
+            record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged(), kNoGroup);
         root.clearContentChanged();
-        for (const auto& child : c->children()) visit(*child, matrix, {}, view);
+        visitChildren(*c, matrix, {}, view, kNoGroup);
     }
     for (std::uint32_t i = 0; i < pieces_.size(); ++i) {
         Piece& p = pieces_[i];
-        if (p.owner && p.seen != walk_) {
-            add(p.area);
-            p.owner = nullptr;
-            free_.push_back(i);
+        if (!p.owner || p.seen == walk_) continue;
+        if (keptWhole(p)) {
+            // Unchanged but for a pixel buffer drawn into in place.
+            if (p.version) {
+                std::optional<std::uint64_t> version = p.owner->contentVersion();
+                if (version != p.version) {
+                    add(p.area);
+                    p.version = version;
+                }
+                if (version) versioned_.emplace_back(p.owner, *version);
+            }
+            continue;
         }
+        add(p.area);
+        p.owner = nullptr;
+        free_.push_back(i);
     }
     std::vector<Rect> out;
     for (const Rect& d : damage_) {
@@ -96,8 +110,21 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
     return out;
 }
 
+void DamageTracker::visitChildren(const DisplayContainer& c, const Matrix& m,
+                                  const ColorTransform& colors, const Rect& clip,
+                                  std::uint32_t group) {
+    const auto& kids = c.children();
+    const std::size_t n = kids.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) kids[i + kPrefetchAhead]->prefetchForWalk();
+        visit(*kids[i], m, colors, clip, group);
+    }
+}
+
 void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
-                          const ColorTransform& parentColors, const Rect& parentClip) {
+                          const ColorTransform& parentColors, const Rect& parentClip,
+                          std::uint32_t group) {
+    ++walked_;
     // What the renderer skips leaves no piece (a piece that goes away
     // damages where it was).
     if (!obj.visible()) return;
@@ -118,19 +145,26 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
         Rect local = grown(obj.contentBounds(), filtersReach(obj));
         // A surface of its own is stale when anything below it changed.
         bool changed = container ? obj.dirty() || obj.contentChanged() : obj.contentChanged();
-        record(obj, m, colors, clip, local, changed);
+        record(obj, m, colors, clip, local, changed, group);
         obj.clearContentChanged();
         return;
     }
+    if (Piece* p = pieceOf(obj);
+        p && !obj.subtreeChanged() && p->matrix == m && p->colors == colors && p->clip == clip) {
+        p->seen = p->kept = walk_;
+        return;
+    }
     if (obj.contentChanged()) add(m.apply(obj.contentBounds()).intersection(clip));
-    if (!container->graphics().empty() || pieceOf(obj))
-        record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged());
+    const std::uint32_t self =
+        record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged(), group);
     obj.clearContentChanged();
-    for (const auto& child : container->children()) visit(*child, m, colors, clip);
+    obj.clearSubtreeChanged();
+    visitChildren(*container, m, colors, clip, self);
 }
 
-void DamageTracker::record(const DisplayObject& obj, const Matrix& m, const ColorTransform& colors,
-                           const Rect& clip, const Rect& local, bool changed) {
+std::uint32_t DamageTracker::record(const DisplayObject& obj, const Matrix& m,
+                                    const ColorTransform& colors, const Rect& clip,
+                                    const Rect& local, bool changed, std::uint32_t group) {
     Rect area = local.empty() ? Rect{} : m.apply(local).intersection(clip);
     std::optional<std::uint64_t> version = obj.contentVersion();
     if (version) versioned_.emplace_back(&obj, *version);
@@ -164,6 +198,22 @@ void DamageTracker::record(const DisplayObject& obj, const Matrix& m, const Colo
     p.area = area;
     p.version = version;
     p.seen = walk_;
+    p.group = group;
+    p.groupOwner = group == kNoGroup ? nullptr : pieces_[group].owner;
+    return obj.damageSlot().index;
+}
+
+bool DamageTracker::keptWhole(const Piece& p) const {
+    // Up the containers noted at the last walk that reached it: the first
+    // one reached by this walk decides (kept whole, or walked without
+    // reaching this piece). A container gone since is noted no more.
+    for (const Piece* cur = &p; cur->group != kNoGroup;) {
+        const Piece& up = pieces_[cur->group];
+        if (!up.owner || up.owner != cur->groupOwner) return false;
+        if (up.seen == walk_) return up.kept == walk_;
+        cur = &up;
+    }
+    return false;
 }
 
 DamageTracker::Piece* DamageTracker::pieceOf(const DisplayObject& obj) {

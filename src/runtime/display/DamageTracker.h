@@ -6,7 +6,10 @@
 // piece that changed, appeared or went away damages where it was and where
 // it is now. A container whose child list or own look changed damages its
 // whole area. Pieces live in a flat list; each object notes its place in
-// it, so a frame looks nothing up by hash.
+// it, so a frame looks nothing up by hash. Plain containers keep a piece
+// too (empty when they draw nothing themselves): one under the same device
+// transform, colours and clip, with nothing changed below it since the last
+// walk, is not walked again, and the pieces below it stay as they were.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +22,7 @@
 namespace dvk {
 
 class DisplayObject;
+class DisplayContainer;
 
 class DamageTracker {
 public:
@@ -29,6 +33,8 @@ public:
     // True when a piece's pixel buffer changed since the last update (only
     // asked while the tree is unchanged, so every piece is still alive).
     bool versionsChanged() const;
+    // Objects the last update walked: below a subtree kept whole, none.
+    std::size_t walked() const { return walked_; }
     // Forgets the last frame (the next update damages every piece).
     void reset() {
         pieces_.clear();
@@ -36,24 +42,37 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t kNoGroup = ~std::uint32_t{0};
     struct Piece {
+        // What the end of a walk reads of every piece comes first.
+        const DisplayObject* owner = nullptr;  // nullptr: a free slot
+        std::uint64_t seen = 0;
+        // The walk that kept this piece's subtree without walking it.
+        std::uint64_t kept = 0;
+        // The piece of the nearest container above, and its owner then.
+        const DisplayObject* groupOwner = nullptr;
+        std::uint32_t group = kNoGroup;
+        std::optional<std::uint64_t> version;
         Matrix matrix;
         ColorTransform colors;
         Rect clip, area;
-        std::optional<std::uint64_t> version;
-        std::uint64_t seen = 0;
-        const DisplayObject* owner = nullptr;  // nullptr: a free slot
     };
     std::vector<Piece> pieces_;
     std::vector<std::uint32_t> free_;
     std::uint64_t walk_ = 0;
+    std::size_t walked_ = 0;
     std::vector<Rect> damage_;
     std::vector<std::pair<const DisplayObject*, std::uint64_t>> versioned_;
 
+    void visitChildren(const DisplayContainer& c, const Matrix& m, const ColorTransform& colors,
+                       const Rect& clip, std::uint32_t group);
     void visit(const DisplayObject& obj, const Matrix& parent, const ColorTransform& colors,
-               const Rect& clip);
-    void record(const DisplayObject& obj, const Matrix& m, const ColorTransform& colors,
-                const Rect& clip, const Rect& local, bool changed);
+               const Rect& clip, std::uint32_t group);
+    // Returns the index of the piece.
+    std::uint32_t record(const DisplayObject& obj, const Matrix& m, const ColorTransform& colors,
+                         const Rect& clip, const Rect& local, bool changed, std::uint32_t group);
+    // True when an unseen piece lies in a subtree this walk kept whole.
+    bool keptWhole(const Piece& p) const;
     void add(const Rect& r);
     // The piece `obj` had in the last frame, or nullptr.
     Piece* pieceOf(const DisplayObject& obj);

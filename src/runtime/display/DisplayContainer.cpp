@@ -166,7 +166,12 @@ void DisplayContainer::renderContent(Renderer& r, RenderContext& ctx) const {
         ++r.stats.drawn;
     }
     ctx.childNine = nine ? &*nine : nullptr;
-    for (const auto& c : children_) r.draw(*c, ctx);
+    // Siblings are asked for a couple ahead (see prefetchForWalk).
+    const std::size_t n = children_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 < n) children_[i + 2]->prefetchForWalk();
+        r.draw(*children_[i], ctx);
+    }
     ctx.childNine = nullptr;
 }
 

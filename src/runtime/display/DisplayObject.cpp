@@ -282,6 +282,7 @@ void DisplayObject::defineProperty(std::string name, std::function<double()> get
 void DisplayObject::invalidate() {
     dirty_ = true;
     contentChanged_ = true;
+    subtreeChanged_ = true;
     boundsStale_ = true;
     ++changes_;
     invalidateParents();
@@ -290,6 +291,7 @@ void DisplayObject::invalidate() {
 void DisplayObject::invalidateParents() {
     for (DisplayObject* p = parent_; p; p = p->parent_) {
         p->dirty_ = true;
+        p->subtreeChanged_ = true;
         p->boundsStale_ = true;
     }
 }

@@ -187,6 +187,12 @@ public:
     // transform) since the damage tracker last looked.
     bool contentChanged() const { return contentChanged_; }
     void clearContentChanged() const { contentChanged_ = false; }
+    // Something in this subtree (its content, a descendant's content or
+    // place, the child list) changed since the damage tracker last walked
+    // it. Set with dirty(), but cleared only by the tracker: other drawing
+    // (off-screen, or of a damaged part only) clears dirty().
+    bool subtreeChanged() const { return subtreeChanged_; }
+    void clearSubtreeChanged() const { subtreeChanged_ = false; }
     // For content whose pixels change without a call to invalidate() (a
     // shared pixel buffer drawn into): a number bumped by every change.
     virtual std::optional<std::uint64_t> contentVersion() const { return std::nullopt; }
@@ -212,6 +218,18 @@ public:
         std::uint32_t index = 0;
     };
     DamageSlot& damageSlot() const { return damageSlot_; }
+    // Asks the memory for the fields a frame's walk reads (and the first
+    // ones of the subclass): walks over many objects, which lie apart in
+    // memory, call it a few siblings ahead instead of waiting on each.
+    void prefetchForWalk() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&x_);
+        __builtin_prefetch(&colorTransform_);
+        __builtin_prefetch(&filters_);
+        __builtin_prefetch(&mask_);
+        __builtin_prefetch(&damageSlot_);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(DisplayObject));
+    }
 
 protected:
     friend class DisplayContainer;
@@ -231,6 +249,7 @@ private:
     bool cacheAsBitmap_ = false;
     mutable bool dirty_ = true;
     mutable bool contentChanged_ = true;
+    mutable bool subtreeChanged_ = true;
     ColorTransform colorTransform_;
     FilterList filters_;
     std::optional<MaskShape> mask_;

@@ -11,6 +11,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/DamageTracker.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/DisplayDriver.h"
 #include "runtime/display/DisplayEvents.h"
@@ -362,6 +363,195 @@ TEST(FrameDamage, AnOpaqueBackdropReplacesTheClearingOnlyWhereItCovers) {
     stage->addChild(backdrop(0, 40, 1));
     stage->render();
     EXPECT_EQ(stage->frameBuffer()->getPixel32(30, 20), 0xFF00AA00u);
+}
+
+}  // namespace
+}  // namespace dvk
+
+namespace dvk {
+namespace {
+
+// Groups of pictures two containers deep (as the iso map's entities are):
+// a group in which nothing changed is not walked again, and what changes
+// deep inside, or around, groups kept whole still redraws what a whole
+// frame shows.
+struct Groups {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 150);
+    std::vector<std::shared_ptr<DisplayContainer>> outer, inner;
+    std::vector<std::shared_ptr<Bitmap>> pictures;
+    BitmapDataPtr shared = BitmapData::create(6, 6, 0xFF30C030);
+
+    Groups() {
+        stage->setBackgroundColor(0x102030);
+        for (int i = 0; i < 12; ++i) {
+            auto o = std::make_shared<DisplayContainer>();
+            auto in = std::make_shared<DisplayContainer>();
+            // Every third shows the shared pixels, the rest their own.
+            auto data =
+                i % 3 ? BitmapData::create(10, 8, 0xFF000000u | (0x1F3F5Fu * (i + 1))) : shared;
+            auto pic = std::make_shared<Bitmap>(data);
+            pic->setPosition(2, 1);
+            in->addChild(pic);
+            in->setPosition(3, 2);
+            o->addChild(in);
+            o->setPosition((i % 4) * 45 + 5, (i / 4) * 45 + 5);
+            stage->addChild(o);
+            outer.push_back(o);
+            inner.push_back(in);
+            pictures.push_back(pic);
+        }
+    }
+};
+
+TEST(FrameDamage, GroupsWithoutChangesAreKeptWhole) {
+    Groups g;
+    DamageTracker tracker;
+    const Rect view{0, 0, 200, 150};
+    tracker.update(*g.stage, {}, view);
+    const std::size_t all = tracker.walked();
+    EXPECT_EQ(all, 3u * g.outer.size());
+    EXPECT_TRUE(tracker.update(*g.stage, {}, view).empty());
+    EXPECT_EQ(tracker.walked(), g.outer.size());  // each group's top only
+    g.pictures[4]->setX(5);
+    EXPECT_FALSE(tracker.update(*g.stage, {}, view).empty());
+    EXPECT_EQ(tracker.walked(), g.outer.size() + 2);
+    // A moved group walks again what lies below it.
+    g.outer[7]->setY(60);
+    EXPECT_FALSE(tracker.update(*g.stage, {}, view).empty());
+    EXPECT_EQ(tracker.walked(), g.outer.size() + 2);
+    // Pixels drawn into in place, below a group kept whole.
+    g.pictures[5]->bitmapData()->fillRect({0, 0, 4, 4}, 0xFFFF0000);
+    EXPECT_TRUE(tracker.versionsChanged());
+    auto damage = tracker.update(*g.stage, {}, view);
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_TRUE(damage[0].contains(g.pictures[5]->localToGlobal({1, 1}).x,
+                                   g.pictures[5]->localToGlobal({1, 1}).y));
+    EXPECT_FALSE(tracker.versionsChanged());
+}
+
+TEST(FrameDamage, ChangesInAndAroundKeptGroupsRedrawWhatAWholeFrameShows) {
+    struct Case {
+        const char* name;
+        std::function<void(Groups&)> change;
+        // Redraws well under half of the frame (not when the stage's own
+        // child list changed: that redraws all it holds).
+        bool small = true;
+    };
+    const std::vector<Case> cases = {
+        {"picture moved", [](Groups& g) { g.pictures[1]->setX(-3); }},
+        {"inner group moved", [](Groups& g) { g.inner[2]->setPosition(9, 9); }},
+        {"outer group moved", [](Groups& g) { g.outer[5]->setX(g.outer[5]->x() + 7); }},
+        {"picture hidden", [](Groups& g) { g.pictures[6]->setVisible(false); }},
+        {"inner group hidden", [](Groups& g) { g.inner[7]->setVisible(false); }},
+        {"outer group faded", [](Groups& g) { g.outer[8]->setAlpha(0.4); }},
+        {"outer group tinted",
+         [](Groups& g) {
+             ColorTransform t;
+             t.blueOffset = 120;
+             g.outer[9]->setColorTransform(t);
+         }},
+        {"outer group masked",
+         [](Groups& g) {
+             g.outer[10]->setMask(MaskShape{{0, 0, 8, 6}});
+         }},
+        {"shared pixels drawn into",
+         [](Groups& g) {
+             g.shared->fillRect({1, 1, 3, 3}, 0xFFFFFFFF);
+         }},
+        {"own pixels drawn into",
+         [](Groups& g) {
+             g.pictures[4]->bitmapData()->fillRect({0, 0, 5, 5}, 0xFF0000FF);
+         }},
+        {"inner group removed", [](Groups& g) { g.outer[1]->removeChild(g.inner[1].get()); }},
+        {"inner group moved to another", [](Groups& g) { g.outer[11]->addChild(g.inner[2]); }},
+        {"picture replaced",
+         [](Groups& g) {
+             g.inner[3]->removeChild(g.pictures[3].get());
+             g.pictures[3].reset();
+             auto pic = std::make_shared<Bitmap>(BitmapData::create(4, 4, 0xFFFFFF00));
+             g.inner[3]->addChild(pic);
+         }},
+        {"restacked", [](Groups& g) { g.stage->swapChildren(g.outer[0].get(), g.outer[1].get()); },
+         false},
+        {"drawn on another stage and back",
+         [](Groups& g) {
+             auto other = std::make_shared<Stage>(200, 150);
+             other->addChild(g.outer[6]);
+             other->render();
+             g.stage->addChild(g.outer[6]);
+         },
+         false},
+        {"drawn off screen",
+         [](Groups& g) {
+             // Off-screen drawing of a shown group clears its dirty marks.
+             auto into = BitmapData::create(40, 40, 0);
+             g.pictures[0]->setX(6);
+             into->draw(*g.outer[0]);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Groups g;
+        ASSERT_TRUE(g.stage->renderChanges());
+        // A few frames with another group changing, so the rest is kept.
+        for (int i = 0; i < 3; ++i) {
+            g.pictures[11]->setY(2 + i);
+            ASSERT_TRUE(g.stage->renderChanges());
+        }
+        c.change(g);
+        ASSERT_TRUE(g.stage->renderChanges());
+        if (c.small) {
+            EXPECT_LT(damagedArea(*g.stage), 200 * 150 / 2.0);
+        }
+        auto partial = pixelsOf(*g.stage->frameBuffer());
+        g.stage->render();
+        EXPECT_TRUE(partial == pixelsOf(*g.stage->frameBuffer()));
+        EXPECT_FALSE(g.stage->renderChanges());
+    }
+}
+
+// Many frames of changes at every depth, objects coming and going and
+// groups moving between parents: every partial frame equals the whole one.
+TEST(FrameDamage, KeptGroupsOverManyFrames) {
+    Groups g;
+    ASSERT_TRUE(g.stage->renderChanges());
+    std::uint32_t seed = 11;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        const std::size_t i = next(12);
+        switch (next(6)) {
+            case 0:
+                g.pictures[i]->setX(next(8));
+                break;
+            case 1:
+                g.inner[i]->setVisible(!g.inner[i]->visible());
+                break;
+            case 2:
+                g.outer[i]->setPosition(next(160), next(110));
+                break;
+            case 3:
+                g.outer[next(12)]->addChild(g.inner[i]);
+                break;
+            case 4:
+                g.pictures[i]->bitmapData()->fillRect({0, 0, 3, 3}, 0xFF000000u | next(0xFFFFFF));
+                break;
+            default: {
+                auto pic = std::make_shared<Bitmap>(BitmapData::create(5, 5, 0xFFAA00AAu));
+                g.inner[i]->removeChild(g.pictures[i].get());
+                g.pictures[i] = pic;
+                pic->setPosition(next(6), next(6));
+                g.inner[i]->addChild(pic);
+            }
+        }
+        g.stage->renderChanges();
+        auto partial = pixelsOf(*g.stage->frameBuffer());
+        g.stage->render();
+        ASSERT_TRUE(partial == pixelsOf(*g.stage->frameBuffer()));
+    }
 }
 
 }  // namespace
