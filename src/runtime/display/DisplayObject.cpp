@@ -13,11 +13,17 @@ DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 DisplayObject::SurfaceCache::~SurfaceCache() {
-    reset();
+    clear();
 }
 void DisplayObject::SurfaceCache::reset() {
     if (surface) cairo_surface_destroy(surface);
     surface = nullptr;
+    children.clear();
+}
+void DisplayObject::SurfaceCache::clear() {
+    reset();
+    for (Look& l : looks) cairo_surface_destroy(l.surface);
+    looks.clear();
 }
 
 Stage* DisplayObject::stage() const {
@@ -154,6 +160,8 @@ void DisplayObject::setVisible(bool v) {
     invalidateParents();
 }
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    // (a clip's frame sets its children's colours each time they appear)
+    if (colorTransform_ == ct) return;
     colorTransform_ = ct;
     invalidate();
 }
@@ -167,7 +175,7 @@ void DisplayObject::setMask(std::optional<MaskShape> m) {
 }
 void DisplayObject::setCacheAsBitmap(bool on) {
     cacheAsBitmap_ = on;
-    if (!on) cache_.reset();
+    if (!on) cache_.clear();
     invalidate();
 }
 void DisplayObject::setScale9Grid(std::optional<Rect> r) {
@@ -270,6 +278,7 @@ void DisplayObject::invalidate() {
     contentChanged_ = true;
     boundsStale_ = true;
     ++changes_;
+    ++subtreeChanges_;
     invalidateParents();
 }
 
@@ -277,6 +286,7 @@ void DisplayObject::invalidateParents() {
     for (DisplayObject* p = parent_; p; p = p->parent_) {
         p->dirty_ = true;
         p->boundsStale_ = true;
+        ++p->subtreeChanges_;
     }
 }
 

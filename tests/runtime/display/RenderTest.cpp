@@ -208,6 +208,80 @@ TEST_F(Render, CachedSubtreesRedrawWhenTheyChange) {
     EXPECT_EQ(stage->lastRenderStats().cached, 0);
 }
 
+// A cached clip cycling through its poses paints a pose it showed before
+// from the pixels it drew then, while any change inside a pose, or to how
+// the frame places a child, draws it afresh. A move by a fraction of a pixel
+// paints the cached surface at the nearest pixel.
+TEST_F(Render, CachedClipsKeepThePosesTheyShowed) {
+    stage->setBackgroundColor(0x000000);
+    auto clip = std::make_shared<Clip>();
+    std::vector<std::shared_ptr<Shape>> poses;
+    for (std::uint32_t rgb : {0xFF0000u, 0x00FF00u, 0x0000FFu}) {
+        poses.push_back(rectShape(0, 0, 10, 10, rgb));
+        clip->addFrame({poses.back()});
+    }
+    clip->stop();
+    clip->setCacheAsBitmap(true);
+    clip->setPosition(20, 20);
+    stage->addChild(clip);
+    struct Step {
+        std::function<void()> change;
+        std::uint32_t colour;  // at the clip's middle
+        int cached;            // surfaces painted from earlier pixels
+    };
+    const std::vector<Step> steps = {
+        {[&] { clip->gotoAndStop(2); }, 0xFF00FF00, 0},
+        {[&] { clip->gotoAndStop(3); }, 0xFF0000FF, 0},
+        {[&] { clip->gotoAndStop(1); }, 0xFFFF0000, 1},
+        {[&] { clip->gotoAndStop(2); }, 0xFF00FF00, 1},
+        {[&] { clip->setX(20.3); }, 0xFF00FF00, 1},
+        {[&] { clip->gotoAndStop(1); }, 0xFFFF0000, 1},
+        // A pose edited since it was kept is drawn again.
+        {[&] {
+             poses[1]->graphics().clear();
+             poses[1]->graphics().beginFill(0xFFFF00);
+             poses[1]->graphics().drawRect(0, 0, 10, 10);
+             clip->gotoAndStop(2);
+         },
+         0xFFFFFF00, 0},
+        // So is one whose child the code moved.
+        {[&] {
+             clip->gotoAndStop(3);
+             poses[2]->setX(1);
+         },
+         0xFF0000FF, 0},
+        {[&] { clip->gotoAndStop(2); }, 0xFFFFFF00, 1},
+    };
+    frame();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].change();
+        expectPixel(frame(), 25, 25, steps[i].colour);
+        EXPECT_EQ(stage->lastRenderStats().cached, steps[i].cached);
+    }
+    // The moved pose shows at its new place: whole pixels inside, clear
+    // outside.
+    clip->gotoAndStop(3);
+    expectPixel(frame(), 30, 25, 0xFF0000FF);
+    expectPixel(frame(), 19, 25, 0xFF000000);
+    // A cached surface moved by fractions stays within half a pixel of its
+    // place and keeps its edges sharp.
+    clip->setCacheAsBitmap(false);
+    clip->setCacheAsBitmap(true);
+    clip->setPosition(40, 40);
+    frame();
+    clip->setPosition(40.4, 40.6);
+    const BitmapData& moved = frame();
+    EXPECT_EQ(stage->lastRenderStats().cached, 1);
+    // (the pose's rectangle spans 41 to 50 across and 40 to 49 down; the
+    // move shifts it by 0 across and 1 down)
+    expectPixel(moved, 41, 45, 0xFF0000FF);
+    expectPixel(moved, 50, 45, 0xFF0000FF);
+    expectPixel(moved, 51, 45, 0xFF000000);
+    expectPixel(moved, 45, 40, 0xFF000000);
+    expectPixel(moved, 45, 50, 0xFF0000FF);
+}
+
 // Vector shapes on the stage are copied from the pixels they drew last; the
 // frame must stay what a direct drawing of the same tree gives, after every
 // kind of change, and the kept pixels are drawn again only when needed.
