@@ -12,6 +12,9 @@ namespace dvk {
 namespace {
 // Antialiased edges, hairlines and miters reach a little past the bounds.
 constexpr double kMargin = 2;
+// A surface of its own holds all it paints inside its bounds and is painted
+// at most half a pixel off them (moved by a fraction).
+constexpr double kSurfaceMargin = 1;
 // Beyond this many rectangles one box around them all is cheaper to clip.
 constexpr std::size_t kMaxRects = 8;
 
@@ -58,23 +61,24 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
     versioned_.clear();
     if (root.isContainer()) {
         const auto* c = static_cast<const DisplayContainer*>(&root);
-        if (root.contentChanged()) add(matrix.apply(root.contentBounds()).intersection(view));
+        if (root.contentChanged())
+            add(matrix.apply(root.contentBounds()).intersection(view), kMargin);
         if (!c->graphics().empty() || pieceOf(root))
-            record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged());
+            record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged(), kMargin);
         root.clearContentChanged();
         for (const auto& child : c->children()) visit(*child, matrix, {}, view);
     }
     for (std::uint32_t i = 0; i < pieces_.size(); ++i) {
         Piece& p = pieces_[i];
         if (p.owner && p.seen != walk_) {
-            add(p.area);
+            add(p.area, p.margin);
             p.owner = nullptr;
             free_.push_back(i);
         }
     }
     std::vector<Rect> out;
     for (const Rect& d : damage_) {
-        Rect r = wholePixels(grown(d, kMargin)).intersection(view);
+        Rect r = wholePixels(d).intersection(view);
         if (!r.empty()) out.push_back(r);
     }
     // Far too many (a crowd of animations) become bands at once: merging
@@ -118,19 +122,20 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
         Rect local = grown(obj.contentBounds(), filtersReach(obj));
         // A surface of its own is stale when anything below it changed.
         bool changed = container ? obj.dirty() || obj.contentChanged() : obj.contentChanged();
-        record(obj, m, colors, clip, local, changed);
+        const bool surface = !obj.filters().empty() || obj.cacheAsBitmap();
+        record(obj, m, colors, clip, local, changed, surface ? kSurfaceMargin : kMargin);
         obj.clearContentChanged();
         return;
     }
-    if (obj.contentChanged()) add(m.apply(obj.contentBounds()).intersection(clip));
+    if (obj.contentChanged()) add(m.apply(obj.contentBounds()).intersection(clip), kMargin);
     if (!container->graphics().empty() || pieceOf(obj))
-        record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged());
+        record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged(), kMargin);
     obj.clearContentChanged();
     for (const auto& child : container->children()) visit(*child, m, colors, clip);
 }
 
 void DamageTracker::record(const DisplayObject& obj, const Matrix& m, const ColorTransform& colors,
-                           const Rect& clip, const Rect& local, bool changed) {
+                           const Rect& clip, const Rect& local, bool changed, double margin) {
     Rect area = local.empty() ? Rect{} : m.apply(local).intersection(clip);
     std::optional<std::uint64_t> version = obj.contentVersion();
     if (version) versioned_.emplace_back(&obj, *version);
@@ -152,16 +157,17 @@ void DamageTracker::record(const DisplayObject& obj, const Matrix& m, const Colo
     }
     Piece& p = *found;
     if (fresh) {
-        add(area);
+        add(area, margin);
     } else if (changed || p.version != version || !(p.matrix == m) || !(p.colors == colors) ||
-               !(p.clip == clip)) {
-        add(p.area);
-        add(area);
+               !(p.clip == clip) || p.margin != margin) {
+        add(p.area, p.margin);
+        add(area, margin);
     }
     p.matrix = m;
     p.colors = colors;
     p.clip = clip;
     p.area = area;
+    p.margin = margin;
     p.version = version;
     p.seen = walk_;
 }
@@ -182,8 +188,8 @@ bool DamageTracker::versionsChanged() const {
     return false;
 }
 
-void DamageTracker::add(const Rect& r) {
-    if (!r.empty()) damage_.push_back(r);
+void DamageTracker::add(const Rect& r, double margin) {
+    if (!r.empty()) damage_.push_back(grown(r, margin));
 }
 
 }  // namespace dvk

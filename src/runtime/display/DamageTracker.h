@@ -40,6 +40,7 @@ private:
         Matrix matrix;
         ColorTransform colors;
         Rect clip, area;
+        double margin = 0;  // device pixels its drawing reaches past `area`
         std::optional<std::uint64_t> version;
         std::uint64_t seen = 0;
         const DisplayObject* owner = nullptr;  // nullptr: a free slot
@@ -53,8 +54,8 @@ private:
     void visit(const DisplayObject& obj, const Matrix& parent, const ColorTransform& colors,
                const Rect& clip);
     void record(const DisplayObject& obj, const Matrix& m, const ColorTransform& colors,
-                const Rect& clip, const Rect& local, bool changed);
-    void add(const Rect& r);
+                const Rect& clip, const Rect& local, bool changed, double margin);
+    void add(const Rect& r, double margin);
     // The piece `obj` had in the last frame, or nullptr.
     Piece* pieceOf(const DisplayObject& obj);
 };

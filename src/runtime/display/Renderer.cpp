@@ -165,6 +165,13 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
         obj.clearDirty();
         return;
     }
+    if (!mask && ownSurface) {
+        // The surface is painted under a matrix of its own; whatever draws
+        // next sets its own matrix and source, as after a plain container.
+        drawFiltered(obj, ctx);
+        obj.clearDirty();
+        return;
+    }
     if (!mask && !ownSurface && obj.drawsWithOwnState()) {
         // Whatever draws next sets its own matrix and source, as the
         // children of a plain container do.
@@ -315,8 +322,8 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     double alpha = std::clamp(key.alphaMultiplier, 0.0, 1.0);
     key.alphaMultiplier = 1;
 
+    // (the matrix and source stay set: what draws next sets its own)
     auto paint = [&](cairo_surface_t* s, double ox, double oy) {
-        cairo_save(ctx.cr);
         cairo_identity_matrix(ctx.cr);
         cairo_set_source_surface(ctx.cr, s, ox, oy);
         cairo_pattern_set_filter(cairo_get_source(ctx.cr), CAIRO_FILTER_NEAREST);
@@ -324,7 +331,6 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
             cairo_paint(ctx.cr);
         else
             cairo_paint_with_alpha(ctx.cr, alpha);
-        cairo_restore(ctx.cr);
     };
 
     double reach = 0;
