@@ -7,6 +7,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 
 namespace dvk {
 namespace {
@@ -280,6 +281,89 @@ TEST_F(Render, CachedClipsKeepThePosesTheyShowed) {
     expectPixel(moved, 51, 45, 0xFF000000);
     expectPixel(moved, 45, 40, 0xFF000000);
     expectPixel(moved, 45, 50, 0xFF0000FF);
+}
+
+// A cached clip whose texts change shows the new texts, whether it moves by
+// a fraction of a pixel at the same time or returns to a pose it kept: each
+// such frame equals the same scene drawn afresh on a new stage.
+TEST(CachedTexts, ACachedClipShowsItsNewestTexts) {
+    struct Scene {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(120, 60);
+        std::shared_ptr<Clip> clip = std::make_shared<Clip>();
+        std::shared_ptr<TextField> posed = std::make_shared<TextField>();   // in both poses
+        std::shared_ptr<TextField> nested = std::make_shared<TextField>();  // inside pose 2
+        std::shared_ptr<TextField> kept = std::make_shared<TextField>();    // off the timeline
+        Scene() {
+            stage->setBackgroundColor(0x000000);
+            TextFormat f;
+            f.size = 14;
+            f.color = 0xFFFFFF;
+            for (auto* t : {&posed, &nested, &kept}) {
+                (*t)->setFormat(f);
+                (*t)->setText("10");
+            }
+            nested->setX(30);
+            kept->setY(20);
+            auto inner = std::make_shared<Sprite>();
+            inner->addChild(nested);
+            clip->addFrame({rectShape(0, 0, 60, 40, 0x204080), posed});
+            clip->addFrame({rectShape(0, 0, 60, 40, 0x802040), posed, inner});
+            clip->addChild(kept);
+            clip->stop();
+            clip->setCacheAsBitmap(true);
+            clip->setPosition(10.25, 5.5);
+            stage->addChild(clip);
+        }
+    };
+    using Change = std::function<void(Scene&)>;
+    struct Step {
+        const char* what;
+        Change change;
+    };
+    const std::vector<Step> steps = {
+        {"a second pose", [](Scene& s) { s.clip->gotoAndStop(2); }},
+        {"moved by a fraction", [](Scene& s) { s.clip->setX(10.75); }},
+        {"a text changes while the clip moves by a fraction",
+         [](Scene& s) {
+             s.posed->setText("27");
+             s.clip->setX(11.4);
+         }},
+        {"back to the first pose, whose text changed since it was kept",
+         [](Scene& s) { s.clip->gotoAndStop(1); }},
+        {"a text inside a kept pose changes while it is hidden",
+         [](Scene& s) {
+             s.nested->setText("35");
+             s.clip->gotoAndStop(2);
+         }},
+        {"a text off the timeline changes on the way back to a kept pose",
+         [](Scene& s) {
+             s.kept->setText("48");
+             s.clip->gotoAndStop(1);
+             s.clip->setY(6.1);
+         }},
+        {"a text changes back to what a kept pose showed",
+         [](Scene& s) {
+             s.posed->setText("10");
+             s.clip->gotoAndStop(2);
+             s.clip->setX(11.0);
+         }},
+    };
+    Scene played;
+    played.stage->render();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].what);
+        steps[i].change(played);
+        const BitmapData& shown = *played.stage->render();
+        Scene fresh;
+        for (std::size_t j = 0; j <= i; ++j) steps[j].change(fresh);
+        const BitmapData& drawn = *fresh.stage->render();
+        if (i == 1) continue;  // (a whole move is followed at the nearest pixel)
+        int differing = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (shown.getPixel32(x, y) != drawn.getPixel32(x, y)) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // Vector shapes on the stage are copied from the pixels they drew last; the
