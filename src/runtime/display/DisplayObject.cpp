@@ -19,6 +19,8 @@ void DisplayObject::SurfaceCache::reset() {
     if (surface) cairo_surface_destroy(surface);
     surface = nullptr;
     children.clear();
+    opaque.reset();
+    opaqueKnown = false;
 }
 void DisplayObject::SurfaceCache::clear() {
     reset();

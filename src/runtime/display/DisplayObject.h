@@ -224,6 +224,10 @@ public:
         };
         std::vector<ChildLook> children;  // of the current surface
         std::vector<Look> looks;
+        // The largest rectangle of the current surface whose pixels are all
+        // opaque (surface pixels), once asked for (see CachedCover.h).
+        std::optional<Rect> opaque;
+        bool opaqueKnown = false;
         ~SurfaceCache();
         void reset();
         // Drops the current surface and every earlier look.

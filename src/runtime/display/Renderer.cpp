@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/display/CachedCover.h"
 #include "runtime/display/CairoPaths.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/DisplayObject.h"
@@ -109,6 +110,8 @@ void keepCurrentLook(SurfaceCache& cache) {
                            cache.area, std::move(cache.children)});
     cache.surface = nullptr;
     cache.children.clear();
+    cache.opaque.reset();
+    cache.opaqueKnown = false;
 }
 }  // namespace
 
@@ -313,6 +316,8 @@ bool Renderer::reuseMoved(const DisplayObject& obj, const RenderContext& ctx, in
     cache.deviceMatrix = ctx.matrix;
     cache.origin = {double(ox), double(oy)};
     cache.cut = !whole;
+    cache.opaque.reset();  // (its pixels moved)
+    cache.opaqueKnown = false;
     return true;
 }
 
@@ -327,10 +332,17 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
         cairo_identity_matrix(ctx.cr);
         cairo_set_source_surface(ctx.cr, s, ox, oy);
         cairo_pattern_set_filter(cairo_get_source(ctx.cr), CAIRO_FILTER_NEAREST);
-        if (alpha >= 1)
-            cairo_paint(ctx.cr);
-        else
+        if (alpha < 1) {
             cairo_paint_with_alpha(ctx.cr, alpha);
+        } else if (s == cache.surface && coversOpaquely(cache, ox, oy, ctx.clip)) {
+            // Opaque pixels over all that is drawn: copied instead of blended
+            // (the same result).
+            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(ctx.cr);
+            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
+        } else {
+            cairo_paint(ctx.cr);
+        }
     };
 
     double reach = 0;
