@@ -12,6 +12,9 @@ namespace dvk {
 namespace {
 // Antialiased edges, hairlines and miters reach a little past the bounds.
 constexpr double kMargin = 2;
+// A surface of its own holds all it paints inside its bounds and is painted
+// at most half a pixel off them (moved by a fraction).
+constexpr double kSurfaceMargin = 1;
 // Beyond this many rectangles one box around them all is cheaper to clip.
 constexpr std::size_t kMaxRects = 8;
 // How many siblings ahead a walk asks for an object's memory.
@@ -61,9 +64,11 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
     versioned_.clear();
     if (root.isContainer()) {
         const auto* c = static_cast<const DisplayContainer*>(&root);
-        if (root.contentChanged()) add(matrix.apply(root.contentBounds()).intersection(view));
+        if (root.contentChanged())
+            add(matrix.apply(root.contentBounds()).intersection(view), kMargin);
         if (!c->graphics().empty() || pieceOf(root))
-            record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged(), kNoGroup);
+            record(root, matrix, {}, view, c->graphics().bounds(), root.contentChanged(), kNoGroup,
+                   kMargin);
         root.clearContentChanged();
         visitChildren(*c, matrix, {}, view, kNoGroup);
     }
@@ -75,20 +80,20 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
             if (p.version) {
                 std::optional<std::uint64_t> version = p.owner->contentVersion();
                 if (version != p.version) {
-                    add(p.area);
+                    add(p.area, p.margin);
                     p.version = version;
                 }
                 if (version) versioned_.emplace_back(p.owner, *version);
             }
             continue;
         }
-        add(p.area);
+        add(p.area, p.margin);
         p.owner = nullptr;
         free_.push_back(i);
     }
     std::vector<Rect> out;
     for (const Rect& d : damage_) {
-        Rect r = wholePixels(grown(d, kMargin)).intersection(view);
+        Rect r = wholePixels(d).intersection(view);
         if (!r.empty()) out.push_back(r);
     }
     // Far too many (a crowd of animations) become bands at once: merging
@@ -145,7 +150,8 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
         Rect local = grown(obj.contentBounds(), filtersReach(obj));
         // A surface of its own is stale when anything below it changed.
         bool changed = container ? obj.dirty() || obj.contentChanged() : obj.contentChanged();
-        record(obj, m, colors, clip, local, changed, group);
+        const bool surface = !obj.filters().empty() || obj.cacheAsBitmap();
+        record(obj, m, colors, clip, local, changed, group, surface ? kSurfaceMargin : kMargin);
         obj.clearContentChanged();
         return;
     }
@@ -154,9 +160,10 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
         p->seen = p->kept = walk_;
         return;
     }
-    if (obj.contentChanged()) add(m.apply(obj.contentBounds()).intersection(clip));
+    if (obj.contentChanged()) add(m.apply(obj.contentBounds()).intersection(clip), kMargin);
     const std::uint32_t self =
-        record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged(), group);
+        record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged(), group,
+               kMargin);
     obj.clearContentChanged();
     obj.clearSubtreeChanged();
     visitChildren(*container, m, colors, clip, self);
@@ -164,7 +171,8 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
 
 std::uint32_t DamageTracker::record(const DisplayObject& obj, const Matrix& m,
                                     const ColorTransform& colors, const Rect& clip,
-                                    const Rect& local, bool changed, std::uint32_t group) {
+                                    const Rect& local, bool changed, std::uint32_t group,
+                                    double margin) {
     Rect area = local.empty() ? Rect{} : m.apply(local).intersection(clip);
     std::optional<std::uint64_t> version = obj.contentVersion();
     if (version) versioned_.emplace_back(&obj, *version);
@@ -186,16 +194,17 @@ std::uint32_t DamageTracker::record(const DisplayObject& obj, const Matrix& m,
     }
     Piece& p = *found;
     if (fresh) {
-        add(area);
+        add(area, margin);
     } else if (changed || p.version != version || !(p.matrix == m) || !(p.colors == colors) ||
-               !(p.clip == clip)) {
-        add(p.area);
-        add(area);
+               !(p.clip == clip) || p.margin != margin) {
+        add(p.area, p.margin);
+        add(area, margin);
     }
     p.matrix = m;
     p.colors = colors;
     p.clip = clip;
     p.area = area;
+    p.margin = margin;
     p.version = version;
     p.seen = walk_;
     p.group = group;
@@ -232,8 +241,8 @@ bool DamageTracker::versionsChanged() const {
     return false;
 }
 
-void DamageTracker::add(const Rect& r) {
-    if (!r.empty()) damage_.push_back(r);
+void DamageTracker::add(const Rect& r, double margin) {
+    if (!r.empty()) damage_.push_back(grown(r, margin));
 }
 
 }  // namespace dvk

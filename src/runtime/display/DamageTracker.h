@@ -56,6 +56,7 @@ private:
         Matrix matrix;
         ColorTransform colors;
         Rect clip, area;
+        double margin = 0;  // device pixels its drawing reaches past `area`
     };
     std::vector<Piece> pieces_;
     std::vector<std::uint32_t> free_;
@@ -70,10 +71,11 @@ private:
                const Rect& clip, std::uint32_t group);
     // Returns the index of the piece.
     std::uint32_t record(const DisplayObject& obj, const Matrix& m, const ColorTransform& colors,
-                         const Rect& clip, const Rect& local, bool changed, std::uint32_t group);
+                         const Rect& clip, const Rect& local, bool changed, std::uint32_t group,
+                         double margin);
     // True when an unseen piece lies in a subtree this walk kept whole.
     bool keptWhole(const Piece& p) const;
-    void add(const Rect& r);
+    void add(const Rect& r, double margin);
     // The piece `obj` had in the last frame, or nullptr.
     Piece* pieceOf(const DisplayObject& obj);
 };

@@ -13,11 +13,19 @@ DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 DisplayObject::SurfaceCache::~SurfaceCache() {
-    reset();
+    clear();
 }
 void DisplayObject::SurfaceCache::reset() {
     if (surface) cairo_surface_destroy(surface);
     surface = nullptr;
+    children.clear();
+    opaque.reset();
+    opaqueKnown = false;
+}
+void DisplayObject::SurfaceCache::clear() {
+    reset();
+    for (Look& l : looks) cairo_surface_destroy(l.surface);
+    looks.clear();
 }
 
 Stage* DisplayObject::stage() const {
@@ -168,6 +176,8 @@ void DisplayObject::setVisible(bool v) {
     invalidateParents();
 }
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    // (a clip's frame sets its children's colours each time they appear)
+    if (colorTransform_ == ct) return;
     colorTransform_ = ct;
     invalidate();
 }
@@ -181,7 +191,7 @@ void DisplayObject::setMask(std::optional<MaskShape> m) {
 }
 void DisplayObject::setCacheAsBitmap(bool on) {
     cacheAsBitmap_ = on;
-    if (!on) cache_.reset();
+    if (!on) cache_.clear();
     invalidate();
 }
 void DisplayObject::setScale9Grid(std::optional<Rect> r) {
@@ -285,6 +295,7 @@ void DisplayObject::invalidate() {
     subtreeChanged_ = true;
     boundsStale_ = true;
     ++changes_;
+    ++subtreeChanges_;
     invalidateParents();
 }
 
@@ -293,6 +304,7 @@ void DisplayObject::invalidateParents() {
         p->dirty_ = true;
         p->subtreeChanged_ = true;
         p->boundsStale_ = true;
+        ++p->subtreeChanges_;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/EventDispatcher.h"
 #include "runtime/display/ColorTransform.h"
@@ -166,6 +167,9 @@ public:
     virtual std::optional<Rect> opaqueCover() const { return std::nullopt; }
     // Bumped by every invalidate() of this object.
     std::uint64_t contentChanges() const { return changes_; }
+    // Bumped by every change inside this subtree but this object's own
+    // transform, alpha and visibility (which its parent sees).
+    std::uint64_t subtreeChanges() const { return subtreeChanges_; }
     // Called on every display frame before enter-frame handlers (clips move
     // their playhead) for objects that asked with setWantsFrames.
     virtual void advanceFrame() {}
@@ -207,8 +211,36 @@ public:
         Rect area;         // the device area it holds
         std::uint64_t changes = 0;  // a kept leaf: its contentChanges() then
         bool smoothing = true;
+        // Earlier looks of a small cached container (a clip's poses), each
+        // with the children it was drawn from, so that a look shown again
+        // is painted instead of drawn afresh.
+        struct ChildLook {
+            // (weak: a new child at a freed one's address is another child)
+            std::weak_ptr<const DisplayObject> child;
+            std::uint64_t changes = 0;
+            Matrix matrix;
+            double alpha = 1;
+            bool visible = true;
+            ColorTransform colors;
+        };
+        struct Look {
+            cairo_surface_t* surface = nullptr;
+            Matrix deviceMatrix;
+            ColorTransform colors;
+            Point origin;
+            Rect area;
+            std::vector<ChildLook> children;
+        };
+        std::vector<ChildLook> children;  // of the current surface
+        std::vector<Look> looks;
+        // The largest rectangle of the current surface whose pixels are all
+        // opaque (surface pixels), once asked for (see CachedCover.h).
+        std::optional<Rect> opaque;
+        bool opaqueKnown = false;
         ~SurfaceCache();
         void reset();
+        // Drops the current surface and every earlier look.
+        void clear();
     };
     SurfaceCache& surfaceCache() const { return cache_; }
 
@@ -266,6 +298,7 @@ private:
     // content bounds are stale.
     mutable bool boundsStale_ = true;
     std::uint64_t changes_ = 0;
+    std::uint64_t subtreeChanges_ = 0;
     bool wantsFrames_ = false, hearsEnterFrame_ = false;
     // Objects in this subtree (this one included) that want frames or hear
     // enter-frame events.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/display/CachedCover.h"
 #include "runtime/display/CairoPaths.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/DisplayObject.h"
@@ -51,6 +52,67 @@ bool sameLinear(const Matrix& a, const Matrix& b) {
            a.tx - std::floor(a.tx) == b.tx - std::floor(b.tx) &&
            a.ty - std::floor(a.ty) == b.ty - std::floor(b.ty);
 }
+
+// A surface cached as a bitmap follows its object by whole pixels: moved by
+// a fraction it is painted at the nearest pixel, as a picture would be,
+// instead of being drawn again from its shapes.
+bool sameScale(const Matrix& a, const Matrix& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
+}
+
+using SurfaceCache = DisplayObject::SurfaceCache;
+// Earlier looks a small cached container keeps (a run cycle's poses).
+constexpr std::size_t kKeptLooks = 4;
+
+// What decides a cached container's pixels besides its own graphics: its
+// children, their content and their placement.
+std::vector<SurfaceCache::ChildLook> childLooks(const DisplayContainer& c) {
+    std::vector<SurfaceCache::ChildLook> out;
+    out.reserve(c.children().size());
+    for (const auto& child : c.children())
+        out.push_back({child, child->subtreeChanges(), child->matrix(), child->alpha(),
+                       child->visible(), child->colorTransform()});
+    return out;
+}
+
+bool sameChildren(const std::vector<SurfaceCache::ChildLook>& looks,
+                  const std::vector<DisplayObjectPtr>& children) {
+    if (looks.size() != children.size()) return false;
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const auto& l = looks[i];
+        const auto& c = children[i];
+        if (l.child.owner_before(c) || c.owner_before(l.child) ||
+            l.changes != c->subtreeChanges() || !(l.matrix == c->matrix()) ||
+            l.alpha != c->alpha() || l.visible != c->visible() ||
+            !(l.colors == c->colorTransform()))
+            return false;
+    }
+    return true;
+}
+
+// A container whose looks are worth keeping: cached whole, small, drawn
+// from its children alone.
+bool keepsLooks(const DisplayObject& obj, int w, int h, bool whole) {
+    if (!obj.cacheAsBitmap() || !obj.filters().empty() || !obj.isContainer() || !whole)
+        return false;
+    const auto& c = static_cast<const DisplayContainer&>(obj);
+    return c.graphics().empty() && !c.children().empty() && double(w) * h <= kMaxKeptPixels;
+}
+
+// Keeps the current surface as an earlier look (the oldest goes first).
+void keepCurrentLook(SurfaceCache& cache) {
+    if (!cache.surface || cache.children.empty() || cache.cut) return;
+    if (cache.looks.size() >= kKeptLooks) {
+        cairo_surface_destroy(cache.looks.front().surface);
+        cache.looks.erase(cache.looks.begin());
+    }
+    cache.looks.push_back({cache.surface, cache.deviceMatrix, cache.colors, cache.origin,
+                           cache.area, std::move(cache.children)});
+    cache.surface = nullptr;
+    cache.children.clear();
+    cache.opaque.reset();
+    cache.opaqueKnown = false;
+}
 }  // namespace
 
 void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
@@ -72,11 +134,12 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
     }
     const auto& mask = obj.mask();
     const bool container = obj.isContainer();
-    // Leaves and masked objects are culled by their bounds; containers pass
-    // the test on to their children.
-    if (!container || mask) {
+    const bool ownSurface = !obj.filters().empty() || obj.cacheAsBitmap();
+    // Leaves, masked objects and subtrees drawn as one surface are culled by
+    // their bounds; other containers pass the test on to their children.
+    if (!container || mask || ownSurface) {
         Rect local = mask ? mask->rect : obj.contentBounds();
-        if (!mask && !container) {
+        if (!mask) {
             double reach = 0;
             for (const auto& f : obj.filters()) reach = std::max(reach, filterReach(f));
             if (reach > 0)
@@ -98,11 +161,17 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
         obj.clearDirty();
         return;
     }
-    const bool ownSurface = !obj.filters().empty() || obj.cacheAsBitmap();
     if (container && !mask && !ownSurface) {
         // A plain container leaves cairo's state as it found it: its own
         // shapes set the matrix they need, and each child its own.
         obj.renderContent(*this, ctx);
+        obj.clearDirty();
+        return;
+    }
+    if (!mask && ownSurface) {
+        // The surface is painted under a matrix of its own; whatever draws
+        // next sets its own matrix and source, as after a plain container.
+        drawFiltered(obj, ctx);
         obj.clearDirty();
         return;
     }
@@ -247,6 +316,8 @@ bool Renderer::reuseMoved(const DisplayObject& obj, const RenderContext& ctx, in
     cache.deviceMatrix = ctx.matrix;
     cache.origin = {double(ox), double(oy)};
     cache.cut = !whole;
+    cache.opaque.reset();  // (its pixels moved)
+    cache.opaqueKnown = false;
     return true;
 }
 
@@ -256,16 +327,22 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     double alpha = std::clamp(key.alphaMultiplier, 0.0, 1.0);
     key.alphaMultiplier = 1;
 
+    // (the matrix and source stay set: what draws next sets its own)
     auto paint = [&](cairo_surface_t* s, double ox, double oy) {
-        cairo_save(ctx.cr);
         cairo_identity_matrix(ctx.cr);
         cairo_set_source_surface(ctx.cr, s, ox, oy);
         cairo_pattern_set_filter(cairo_get_source(ctx.cr), CAIRO_FILTER_NEAREST);
-        if (alpha >= 1)
-            cairo_paint(ctx.cr);
-        else
+        if (alpha < 1) {
             cairo_paint_with_alpha(ctx.cr, alpha);
-        cairo_restore(ctx.cr);
+        } else if (s == cache.surface && coversOpaquely(cache, ox, oy, ctx.clip)) {
+            // Opaque pixels over all that is drawn: copied instead of blended
+            // (the same result).
+            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(ctx.cr);
+            cairo_set_operator(ctx.cr, CAIRO_OPERATOR_OVER);
+        } else {
+            cairo_paint(ctx.cr);
+        }
     };
 
     double reach = 0;
@@ -278,7 +355,7 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     const Rect needed = dev.intersection(limit);
 
     const bool reusable = cache.surface && !obj.dirty() &&
-                          sameLinear(cache.deviceMatrix, ctx.matrix) && cache.colors == key;
+                          sameScale(cache.deviceMatrix, ctx.matrix) && cache.colors == key;
     if (reusable) {
         double dx = std::round(ctx.matrix.tx - cache.deviceMatrix.tx),
                dy = std::round(ctx.matrix.ty - cache.deviceMatrix.ty);
@@ -314,11 +391,43 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     // Past the margin, the surface keeps what it drew: its pixels shift and
     // only the uncovered bands are drawn. Filters spread pixels across the
     // bands, so filtered surfaces redraw.
+    // (bands drawn afresh must meet the kept pixels at the same fraction)
     if (reusable && cache.cut && obj.filters().empty() &&
+        sameLinear(cache.deviceMatrix, ctx.matrix) &&
         reuseMoved(obj, ctx, ox, oy, w, h, dev == whole)) {
         paint(cache.surface, ox, oy);
         ++stats.cached;
         return;
+    }
+    const bool looks = keepsLooks(obj, w, h, dev == whole);
+    if (looks) {
+        const auto& children = static_cast<const DisplayContainer&>(obj).children();
+        for (std::size_t i = 0; i < cache.looks.size(); ++i) {
+            SurfaceCache::Look& l = cache.looks[i];
+            if (!(l.colors == key) || !sameScale(l.deviceMatrix, ctx.matrix) ||
+                !sameChildren(l.children, children))
+                continue;
+            // Shown again: it becomes the current surface, the current one
+            // an earlier look.
+            SurfaceCache::Look found = std::move(l);
+            cache.looks.erase(cache.looks.begin() + static_cast<std::ptrdiff_t>(i));
+            keepCurrentLook(cache);
+            cache.reset();
+            cache.surface = found.surface;
+            cache.deviceMatrix = found.deviceMatrix;
+            cache.colors = found.colors;
+            cache.origin = found.origin;
+            cache.area = found.area;
+            cache.cut = false;
+            cache.children = std::move(found.children);
+            paint(cache.surface, cache.origin.x + std::round(ctx.matrix.tx - cache.deviceMatrix.tx),
+                  cache.origin.y + std::round(ctx.matrix.ty - cache.deviceMatrix.ty));
+            ++stats.cached;
+            return;
+        }
+        keepCurrentLook(cache);
+    } else {
+        cache.clear();
     }
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
@@ -343,6 +452,7 @@ void Renderer::drawFiltered(const DisplayObject& obj, RenderContext& ctx) {
     cache.origin = {double(ox), double(oy)};
     cache.cut = !(dev == whole);
     cache.area = {double(ox), double(oy), double(w), double(h)};
+    if (looks) cache.children = childLooks(static_cast<const DisplayContainer&>(obj));
     if (!obj.cacheAsBitmap() && obj.filters().empty()) cache.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/display/CachedCover.h"
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
@@ -43,9 +44,16 @@ bool firstLeafCovers(const DisplayContainer& root, Matrix m, const Rect& area) {
                 break;
             }
         if (!first || first->alpha() != 1 || !first->colorTransform().identity() || first->mask() ||
-            !first->filters().empty() || first->cacheAsBitmap())
+            !first->filters().empty())
             return false;
         m = m * first->matrix();
+        if (first->cacheAsBitmap()) {
+            // A backdrop cached as one picture covers where its kept pixels
+            // are opaque, if they are painted again as they are.
+            const std::optional<Rect> cover = cachedOpaqueCover(*first, m);
+            return cover && cover->x <= area.x && cover->y <= area.y &&
+                   cover->right() >= area.right() && cover->bottom() >= area.bottom();
+        }
         if (!first->isContainer()) {
             const std::optional<Rect> cover = first->opaqueCover();
             if (!cover || m.b != 0 || m.c != 0) return false;

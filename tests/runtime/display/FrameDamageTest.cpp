@@ -11,6 +11,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Clip.h"
 #include "runtime/display/DamageTracker.h"
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/DisplayDriver.h"
@@ -46,6 +47,8 @@ struct Scene {
     std::shared_ptr<Bitmap> picture;
     std::shared_ptr<TextField> label = std::make_shared<TextField>();
     std::shared_ptr<DisplayContainer> glowing = std::make_shared<DisplayContainer>();
+    // A clip cached as one picture, with two poses of stroked shapes.
+    std::shared_ptr<Clip> cached = std::make_shared<Clip>();
 
     Scene() {
         stage->setBackgroundColor(0x102030);
@@ -81,6 +84,17 @@ struct Scene {
         glowing->setFilters({GlowFilter{}});
         glowing->setPosition(100, 60);
         stage->addChild(glowing);
+        for (double r : {6.0, 9.0}) {
+            auto pose = std::make_shared<Shape>();
+            pose->graphics().lineStyle(2, 0xFFFF00);
+            pose->graphics().beginFill(0xCC00CC);
+            pose->graphics().drawCircle(10, 10, r);
+            cached->addFrame({pose});
+        }
+        cached->stop();
+        cached->setCacheAsBitmap(true);
+        cached->setPosition(30.25, 60.5);
+        stage->addChild(cached);
     }
 };
 
@@ -171,6 +185,18 @@ TEST(FrameDamage, EachKindOfChangeRedrawsWhatAWholeFrameShows) {
          },
          false},
         {"filtered subtree changed", [](Scene& s) { s.glowing->getChildAt(0)->setX(4); }, true},
+        {"filtered subtree moved by a fraction", [](Scene& s) { s.glowing->setX(103.6); }, true},
+        {"cached picture moved by a fraction", [](Scene& s) { s.cached->setPosition(31.9, 59.4); },
+         true},
+        {"cached picture shows a pose again",
+         [](Scene& s) {
+             s.cached->gotoAndStop(2);
+             s.stage->renderChanges();
+             s.cached->setX(36.7);
+             s.stage->renderChanges();
+             s.cached->gotoAndStop(1);
+         },
+         true},
         {"background", [](Scene& s) { s.stage->setBackgroundColor(0x000000); }, false},
     };
     for (const auto& c : cases) {

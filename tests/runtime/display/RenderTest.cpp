@@ -7,6 +7,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 
 namespace dvk {
 namespace {
@@ -206,6 +207,163 @@ TEST_F(Render, CachedSubtreesRedrawWhenTheyChange) {
     inside->graphics().drawRect(0, 0, 10, 10);
     expectPixel(frame(), 35, 5, 0xFF00FF00);
     EXPECT_EQ(stage->lastRenderStats().cached, 0);
+}
+
+// A cached clip cycling through its poses paints a pose it showed before
+// from the pixels it drew then, while any change inside a pose, or to how
+// the frame places a child, draws it afresh. A move by a fraction of a pixel
+// paints the cached surface at the nearest pixel.
+TEST_F(Render, CachedClipsKeepThePosesTheyShowed) {
+    stage->setBackgroundColor(0x000000);
+    auto clip = std::make_shared<Clip>();
+    std::vector<std::shared_ptr<Shape>> poses;
+    for (std::uint32_t rgb : {0xFF0000u, 0x00FF00u, 0x0000FFu}) {
+        poses.push_back(rectShape(0, 0, 10, 10, rgb));
+        clip->addFrame({poses.back()});
+    }
+    clip->stop();
+    clip->setCacheAsBitmap(true);
+    clip->setPosition(20, 20);
+    stage->addChild(clip);
+    struct Step {
+        std::function<void()> change;
+        std::uint32_t colour;  // at the clip's middle
+        int cached;            // surfaces painted from earlier pixels
+    };
+    const std::vector<Step> steps = {
+        {[&] { clip->gotoAndStop(2); }, 0xFF00FF00, 0},
+        {[&] { clip->gotoAndStop(3); }, 0xFF0000FF, 0},
+        {[&] { clip->gotoAndStop(1); }, 0xFFFF0000, 1},
+        {[&] { clip->gotoAndStop(2); }, 0xFF00FF00, 1},
+        {[&] { clip->setX(20.3); }, 0xFF00FF00, 1},
+        {[&] { clip->gotoAndStop(1); }, 0xFFFF0000, 1},
+        // A pose edited since it was kept is drawn again.
+        {[&] {
+             poses[1]->graphics().clear();
+             poses[1]->graphics().beginFill(0xFFFF00);
+             poses[1]->graphics().drawRect(0, 0, 10, 10);
+             clip->gotoAndStop(2);
+         },
+         0xFFFFFF00, 0},
+        // So is one whose child the code moved.
+        {[&] {
+             clip->gotoAndStop(3);
+             poses[2]->setX(1);
+         },
+         0xFF0000FF, 0},
+        {[&] { clip->gotoAndStop(2); }, 0xFFFFFF00, 1},
+    };
+    frame();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].change();
+        expectPixel(frame(), 25, 25, steps[i].colour);
+        EXPECT_EQ(stage->lastRenderStats().cached, steps[i].cached);
+    }
+    // The moved pose shows at its new place: whole pixels inside, clear
+    // outside.
+    clip->gotoAndStop(3);
+    expectPixel(frame(), 30, 25, 0xFF0000FF);
+    expectPixel(frame(), 19, 25, 0xFF000000);
+    // A cached surface moved by fractions stays within half a pixel of its
+    // place and keeps its edges sharp.
+    clip->setCacheAsBitmap(false);
+    clip->setCacheAsBitmap(true);
+    clip->setPosition(40, 40);
+    frame();
+    clip->setPosition(40.4, 40.6);
+    const BitmapData& moved = frame();
+    EXPECT_EQ(stage->lastRenderStats().cached, 1);
+    // (the pose's rectangle spans 41 to 50 across and 40 to 49 down; the
+    // move shifts it by 0 across and 1 down)
+    expectPixel(moved, 41, 45, 0xFF0000FF);
+    expectPixel(moved, 50, 45, 0xFF0000FF);
+    expectPixel(moved, 51, 45, 0xFF000000);
+    expectPixel(moved, 45, 40, 0xFF000000);
+    expectPixel(moved, 45, 50, 0xFF0000FF);
+}
+
+// A cached clip whose texts change shows the new texts, whether it moves by
+// a fraction of a pixel at the same time or returns to a pose it kept: each
+// such frame equals the same scene drawn afresh on a new stage.
+TEST(CachedTexts, ACachedClipShowsItsNewestTexts) {
+    struct Scene {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(120, 60);
+        std::shared_ptr<Clip> clip = std::make_shared<Clip>();
+        std::shared_ptr<TextField> posed = std::make_shared<TextField>();   // in both poses
+        std::shared_ptr<TextField> nested = std::make_shared<TextField>();  // inside pose 2
+        std::shared_ptr<TextField> kept = std::make_shared<TextField>();    // off the timeline
+        Scene() {
+            stage->setBackgroundColor(0x000000);
+            TextFormat f;
+            f.size = 14;
+            f.color = 0xFFFFFF;
+            for (auto* t : {&posed, &nested, &kept}) {
+                (*t)->setFormat(f);
+                (*t)->setText("10");
+            }
+            nested->setX(30);
+            kept->setY(20);
+            auto inner = std::make_shared<Sprite>();
+            inner->addChild(nested);
+            clip->addFrame({rectShape(0, 0, 60, 40, 0x204080), posed});
+            clip->addFrame({rectShape(0, 0, 60, 40, 0x802040), posed, inner});
+            clip->addChild(kept);
+            clip->stop();
+            clip->setCacheAsBitmap(true);
+            clip->setPosition(10.25, 5.5);
+            stage->addChild(clip);
+        }
+    };
+    using Change = std::function<void(Scene&)>;
+    struct Step {
+        const char* what;
+        Change change;
+    };
+    const std::vector<Step> steps = {
+        {"a second pose", [](Scene& s) { s.clip->gotoAndStop(2); }},
+        {"moved by a fraction", [](Scene& s) { s.clip->setX(10.75); }},
+        {"a text changes while the clip moves by a fraction",
+         [](Scene& s) {
+             s.posed->setText("27");
+             s.clip->setX(11.4);
+         }},
+        {"back to the first pose, whose text changed since it was kept",
+         [](Scene& s) { s.clip->gotoAndStop(1); }},
+        {"a text inside a kept pose changes while it is hidden",
+         [](Scene& s) {
+             s.nested->setText("35");
+             s.clip->gotoAndStop(2);
+         }},
+        {"a text off the timeline changes on the way back to a kept pose",
+         [](Scene& s) {
+             s.kept->setText("48");
+             s.clip->gotoAndStop(1);
+             s.clip->setY(6.1);
+         }},
+        {"a text changes back to what a kept pose showed",
+         [](Scene& s) {
+             s.posed->setText("10");
+             s.clip->gotoAndStop(2);
+             s.clip->setX(11.0);
+         }},
+    };
+    Scene played;
+    played.stage->render();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].what);
+        steps[i].change(played);
+        const BitmapData& shown = *played.stage->render();
+        Scene fresh;
+        for (std::size_t j = 0; j <= i; ++j) steps[j].change(fresh);
+        const BitmapData& drawn = *fresh.stage->render();
+        if (i == 1) continue;  // (a whole move is followed at the nearest pixel)
+        int differing = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (shown.getPixel32(x, y) != drawn.getPixel32(x, y)) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // Vector shapes on the stage are copied from the pixels they drew last; the
