@@ -3,10 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
-#include <tuple>
 
 namespace dvk {
 
@@ -41,7 +39,10 @@ Value Value::array(std::initializer_list<Value> items) {
     return Value(Array(items));
 }
 Value Value::object(std::initializer_list<std::pair<std::string, Value>> members) {
-    return Value(Object(members));
+    Object o;
+    o.reserve(members.size());
+    for (const auto& [key, value] : members) o.set(key, value);
+    return Value(std::move(o));
 }
 Value Value::bytes(ByteArray b) {
     return Value(std::move(b));
@@ -299,7 +300,9 @@ Value Value::clone() const {
         case Type::Object: {
             Object copy;
             copy.className = asObject().className;
-            for (const auto& [k, v] : asObject()) copy.set(k, v.clone());
+            copy.reserve(asObject().size());
+            // the names are distinct already
+            for (const auto& [k, v] : asObject()) copy.appendName(k, v.clone());
             return Value(std::move(copy));
         }
         case Type::Bytes:
@@ -356,30 +359,6 @@ bool Value::deepEquals(const Value& o) const {
             return strictEquals(o);
     }
 }
-
-namespace {
-
-// Keys that fit a string's own room (no allocation).
-constexpr std::size_t kShortKey = 15;
-
-// Copies up to kShortKey bytes into `to` with overlapping fixed-size moves.
-void copyShort(char* to, std::string_view from) {
-    const std::size_t n = from.size();
-    const char* p = from.data();
-    if (n >= 8) {
-        std::memcpy(to, p, 8);
-        std::memcpy(to + n - 8, p + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(to, p, 4);
-        std::memcpy(to + n - 4, p + n - 4, 4);
-    } else if (n > 0) {
-        to[0] = p[0];
-        to[n / 2] = p[n / 2];
-        to[n - 1] = p[n - 1];
-    }
-}
-
-}  // namespace
 
 Object::Object(std::initializer_list<Member> members) {
     for (const auto& m : members) set(m.first, m.second);
@@ -440,8 +419,7 @@ Value& Object::set(std::string_view key, Value v) {
         *existing = std::move(v);
         return *existing;
     }
-    std::string owned(key);
-    return append(std::move(owned), std::move(v));
+    return appendName(MemberName(key), std::move(v));
 }
 
 Value& Object::put(std::string&& key, Value&& v) {
@@ -453,28 +431,11 @@ Value& Object::put(std::string&& key, Value&& v) {
 }
 
 Value& Object::append(std::string&& key, Value&& v) {
-    const bool reallocates = members_.size() == members_.capacity();
-    members_.emplace_back(std::move(key), std::move(v));
-    indexLast(reallocates);
-    return members_.back().second;
+    return appendName(MemberName(key), std::move(v));
 }
 
 Value& Object::appendKey(std::string_view key, Value&& v) {
-    const bool reallocates = members_.size() == members_.capacity();
-    if (key.size() > kShortKey) {
-        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                              std::forward_as_tuple(std::move(v)));
-    } else {
-        // Most keys are short: copied with moves of a fixed size, they cost
-        // less than a call to copy a few bytes.
-        char text[kShortKey] = {};
-        copyShort(text, key);
-        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(text, kShortKey),
-                              std::forward_as_tuple(std::move(v)));
-        members_.back().first.resize(key.size());
-    }
-    indexLast(reallocates);
-    return members_.back().second;
+    return appendName(MemberName(key), std::move(v));
 }
 
 void Object::indexLarge(bool) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/KeptBlocks.h"
+#include "runtime/MemberName.h"
 
 namespace dvk {
 
@@ -68,9 +69,11 @@ public:
     Value(unsigned long l);
     Value(unsigned long long l);
     Value(double d) : v_(d) {}
-    Value(const char* s) : v_(std::string(s)) {}
+    // Texts are built in place, not built and then moved in.
+    Value(const char* s) : v_(std::in_place_type<std::string>, s) {}
     Value(std::string s) : v_(std::move(s)) {}
-    Value(std::string_view s) : v_(std::string(s)) {}
+    Value(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
+    Value(const MemberName& name) : v_(std::in_place_type<std::string>, name.str()) {}
     Value(Array a);
     Value(Object o);
     Value(ByteArray b);
@@ -158,10 +161,10 @@ private:
 };
 
 // Object members in insertion order; the AMF write order and the request
-// signature depend on it.
+// signature depend on it. Member names are shared (see MemberName).
 class Object {
 public:
-    using Member = std::pair<std::string, Value>;
+    using Member = std::pair<MemberName, Value>;
     // Member storage of small objects comes from blocks the thread keeps.
     using Members = std::vector<Member, keptblocks::KeptAllocator<Member>>;
     Object() = default;
@@ -200,9 +203,15 @@ public:
     Value& put(std::string&& key, Value&& v);   // as set, taking the key's storage
     // Appends a member the caller knows is not there yet (no search).
     Value& append(std::string&& key, Value&& v);
-    // The same with the key built in place: decoders add members without key
-    // temporaries.
+    // The same with the key given as a text.
     Value& appendKey(std::string_view key, Value&& v);
+    // The same with a name at hand: decoders look each distinct name up once.
+    Value& appendName(const MemberName& name, Value&& v) {
+        const bool reallocates = members_.size() == members_.capacity();
+        members_.emplace_back(name, std::move(v));
+        indexLast(reallocates);
+        return members_.back().second;
+    }
     void reserve(std::size_t n) { members_.reserve(n); }
     bool erase(std::string_view key);
     std::size_t size() const { return members_.size(); }

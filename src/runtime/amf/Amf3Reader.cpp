@@ -11,7 +11,7 @@ using namespace dvk::amf3;
 
 namespace {
 
-bool distinct(const std::vector<std::string>& names) {
+bool distinct(const std::vector<MemberName>& names) {
     if (names.size() <= 16) {
         for (std::size_t i = 1; i < names.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
@@ -38,8 +38,25 @@ std::uint32_t Amf3Reader::readU29Tail(std::uint8_t first) {
 std::string_view Amf3Reader::readInlineString(std::uint32_t size, std::size_t at) {
     std::string_view s = in_.bytes(size, "string");
     spendText(s.size(), at);
-    if (!s.empty()) strings_.push_back(s);
+    if (!s.empty()) {
+        strings_.push_back(s);
+        stringNames_.emplace_back();
+    }
     return s;
+}
+
+std::uint32_t Amf3Reader::readName() {
+    const std::size_t at = in_.position();
+    const std::uint32_t ref = readU29();
+    if (ref == 1) return kNoName;  // the empty text ends the members
+    if (ref & 1) {
+        readInlineString(ref >> 1, at);
+        return static_cast<std::uint32_t>(strings_.size() - 1);
+    }
+    const std::uint32_t index = ref >> 1;
+    if (index >= strings_.size()) badStringRef(at);
+    spendText(strings_[index].size(), at);
+    return index;
 }
 
 void Amf3Reader::badStringRef(std::size_t at) {
@@ -185,7 +202,7 @@ Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t ref, std::size_t at) {
     t.className = className;
     t.sealed.assign(names_.begin(), names_.end());
     t.textBytes = t.className.size();
-    for (const std::string& name : t.sealed) t.textBytes += name.size();
+    for (const MemberName& name : t.sealed) t.textBytes += name.size();
     t.sealedDistinct = distinct(t.sealed);
     t.lastSize = t.sealed.size();
     shapes_.push_back(std::move(t));
@@ -204,9 +221,9 @@ Value Amf3Reader::readObject(int depth) {
     if (!t.className.empty()) members.className = t.className;
     members.reserve(t.lastSize);
     std::size_t slot = objects_.open(obj, depth);
-    for (const std::string& name : t.sealed) {
+    for (const MemberName& name : t.sealed) {
         if (t.sealedDistinct)
-            members.appendKey(name, readValue(depth + 1));
+            members.appendName(name, readValue(depth + 1));
         else
             members.set(name, readValue(depth + 1));
     }
@@ -226,12 +243,14 @@ void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
     bool record = true;  // this object's keys are at hand in keys_ or lastKeys
     bool fresh = true;   // no key twice
     std::size_t count = 0;
-    for (std::string_view key = readStringView(); !key.empty(); key = readStringView()) {
+    for (std::uint32_t index = readName(); index != kNoName; index = readName()) {
+        const std::string_view key = strings_[index];
         const std::size_t i = count++;
         if (known) {
             // a view at the same place is the same text
             if (i < lastCount && t.keysVersion == version && lastKeys[i].data() == key.data()) {
-                members.appendKey(key, readValue(depth + 1));
+                Value v = readValue(depth + 1);
+                members.appendName(nameOf(index), std::move(v));
                 continue;
             }
             known = false;
@@ -247,7 +266,9 @@ void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
             fresh = false;
             *existing = readValue(depth + 1);
         } else {
-            members.appendKey(key, readValue(depth + 1));
+            // the value may add texts, moving the names: look the name up after it
+            Value v = readValue(depth + 1);
+            members.appendName(nameOf(index), std::move(v));
         }
     }
     if (known) {

@@ -57,7 +57,7 @@ private:
         std::string className;
         bool dynamic = false;
         bool sealedDistinct = true;  // no name twice: members go in unchecked
-        std::vector<std::string> sealed;
+        std::vector<MemberName> sealed;
         std::size_t textBytes = 0;  // class and member names, copied into each object
         std::size_t lastSize = 0;   // members of the last object: room for the next
         // Dynamic keys of the last object of this shape that had no key twice
@@ -68,6 +68,18 @@ private:
     };
     Value readValue(int depth);
     Value readObject(int depth);
+    // A member name: its place in the text table, or kNoName at the end of
+    // an object's members.
+    static constexpr std::uint32_t kNoName = ~std::uint32_t{0};
+    std::uint32_t readName();
+    // The shared name of text `index`, looked up the first time it is used.
+    const MemberName& nameOf(std::uint32_t index) {
+        MemberName& name = stringNames_[index];
+        // texts in the table are never empty: the empty name marks one not
+        // looked up yet (compared by place, without reading the text)
+        if (&name.str() == &unnamed_.str()) name = MemberName(strings_[index]);
+        return name;
+    }
     void readDynamicMembers(Traits& t, Object& members, int depth);
     Value readArray(int depth);
     Value readDate(int depth);
@@ -88,6 +100,7 @@ private:
     // The tables of one input, their room kept for the thread's next one.
     struct Tables {
         std::vector<std::string_view> strings;  // views into the input
+        std::vector<MemberName> stringNames;    // their names, once used as one
         // Traits as the input numbers them, each one of shapes: writers that
         // send the same traits inline with every object share one shape.
         std::vector<Traits*> traits;
@@ -97,6 +110,7 @@ private:
         std::vector<std::string_view> keys;   // dynamic keys of the objects being read
         void clear() noexcept {
             strings.clear();
+            stringNames.clear();
             traits.clear();
             shapes.clear();
             names.clear();
@@ -114,9 +128,11 @@ private:
     ReferenceTable objects_;
     ScratchLease<Tables> tables_;
     std::vector<std::string_view>& strings_ = tables_->strings;
+    std::vector<MemberName>& stringNames_ = tables_->stringNames;
     std::vector<Traits*>& traits_ = tables_->traits;
     std::deque<Traits>& shapes_ = tables_->shapes;
     Traits* lastShape_ = nullptr;
+    const MemberName unnamed_;
     std::vector<std::string_view>& names_ = tables_->names;
     std::vector<std::string_view>& keys_ = tables_->keys;
 };

@@ -19,7 +19,8 @@ public:
     bool atEnd() const { return pos_ >= size_; }
 
     void need(std::size_t n, const char* what) const {
-        if (n > remaining()) throw AmfError(std::string("truncated ") + what, pos_);
+        if (n > remaining()) [[unlikely]]
+            truncated(what);
     }
     std::uint8_t u8() {
         need(1, "byte");
@@ -72,6 +73,11 @@ public:
     std::size_t nodes() const { return nodes_; }
 
 private:
+    // Out of the way of the reads, which stay small enough to inline.
+    [[noreturn, gnu::cold, gnu::noinline]] void truncated(const char* what) const {
+        throw AmfError(std::string("truncated ") + what, pos_);
+    }
+
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;

@@ -25,9 +25,10 @@ public:
 
     // Counts one value about to be read at `depth` (0 is the top).
     void enter(int depth) {
-        if (depth > limits_.maxDepth) throw AmfError("values nested too deeply", in_.position());
-        if (in_.addNodes(1) > limits_.maxNodes)
-            throw AmfError("value expands beyond the limit", in_.position());
+        if (depth > limits_.maxDepth) [[unlikely]]
+            refuse("values nested too deeply");
+        if (in_.addNodes(1) > limits_.maxNodes) [[unlikely]]
+            refuse("value expands beyond the limit");
         reach(depth);
     }
     // A list or object at `depth` whose items follow; references to it are
@@ -54,9 +55,10 @@ public:
     // Counts `n` bytes of text or byte array read at `at` against the limit
     // shared by the whole input.
     void spendText(std::size_t n, std::size_t at) {
-        if (in_.addText(n) > limits_.maxTextBytes) textBeyondLimit(at);
+        if (in_.addText(n) > limits_.maxTextBytes) [[unlikely]]
+            textBeyondLimit(at);
     }
-    [[noreturn]] static void textBeyondLimit(std::size_t at) {
+    [[noreturn, gnu::cold, gnu::noinline]] static void textBeyondLimit(std::size_t at) {
         throw AmfError("text expands beyond the limit", at);
     }
     // Room for the values of an input of `bytes`, so that a large reply does
@@ -90,6 +92,10 @@ public:
     }
 
 private:
+    // Out of the way of the counts, which stay small enough to inline.
+    [[noreturn, gnu::cold, gnu::noinline]] void refuse(const char* why) const {
+        throw AmfError(why, in_.position());
+    }
     struct Entry {
         Entry(const Value& v, bool done, int levels, std::size_t count, std::size_t countAt,
               std::size_t textCountAt, int enclosingDeepest)

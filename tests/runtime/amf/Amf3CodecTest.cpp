@@ -152,6 +152,62 @@ TEST(Amf3Codec, DynamicKeysRepeatedAcrossObjectsStayOneMemberEach) {
     }
 }
 
+// Every member name, in order, of the objects in `v` and in its lists.
+void collectNames(const Value& v, std::vector<const MemberName*>& out) {
+    if (v.isArray())
+        for (const Value& item : v.asArray()) collectNames(item, out);
+    if (!v.isObject()) return;
+    for (const auto& [name, member] : v.asObject()) {
+        out.push_back(&name);
+        collectNames(member, out);
+    }
+}
+
+TEST(Amf3Codec, MemberNamesShareOneTextWhereverTheNameComesFrom) {
+    struct Row {
+        const char* name;
+        const char* bytes;
+        std::size_t names;  // members named "a"
+    };
+    const Row rows[] = {
+        {"dynamic keys, then by reference", "09 05 01 0A 0B 01 03 61 04 01 01 0A 0B 01 00 04 02 01",
+         2},
+        {"a text first read as a value", "09 05 01 06 03 61 0A 0B 01 00 04 01 01", 1},
+        {"sealed names, then traits by reference", "09 05 01 0A 13 03 43 03 61 04 01 0A 01 04 02",
+         2},
+        {"an array's named member", "09 01 03 61 04 01 01", 1},
+        {"a dictionary key", "11 03 00 06 03 61 04 01", 1},
+    };
+    const std::string* shared = &MemberName("a").str();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Value v = amf::decodeAmf3(hx(row.bytes));
+        std::vector<const MemberName*> names;
+        collectNames(v, names);
+        ASSERT_EQ(names.size(), row.names) << v.toString();
+        for (const MemberName* name : names) {
+            EXPECT_EQ(*name, "a");
+            EXPECT_EQ(&name->str(), shared);
+        }
+    }
+}
+
+TEST(Amf3Codec, LongMemberNamesAreTheirObjectsOwn) {
+    // {<300 x "k">: 1} twice, the second naming the key by reference
+    const std::string key(300, 'k');
+    std::string hex = "09 05 01 0A 0B 01 84 59";  // 300 << 1 | 1 = 601 as a U29
+    hex += " " + amftest::textHex(key) + " 04 01 01 0A 0B 01 00 04 02 01";
+    Value v = amf::decodeAmf3(hx(hex));
+    ASSERT_EQ(v.size(), 2u);
+    const MemberName& first = v[0].asObject().members().front().first;
+    const MemberName& second = v[1].asObject().members().front().first;
+    EXPECT_FALSE(first.shared());
+    EXPECT_EQ(first, key);
+    EXPECT_EQ(second, key);
+    EXPECT_NE(&first.str(), &second.str());
+    EXPECT_EQ(v[1][key].toInt32(), 2);
+}
+
 TEST(Amf3Codec, ReferencesShareTheDecodedObject) {
     Value v = amf::decodeAmf3(hx("09 05 01 0A 0B 01 01 0A 02"));
     ASSERT_EQ(v.size(), 2u);

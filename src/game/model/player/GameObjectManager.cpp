@@ -67,7 +67,7 @@ void GameObjectManager::refreshActivePlayer(const Value& object) {
         for (const auto& [key, value] : object.asObject()) {
             // A list key here would append a second copy of an owned list.
             if (Player::isAppendingList(key)) {
-                GameLog::print("refreshActivePlayer: skipped list ", key);
+                GameLog::print("refreshActivePlayer: skipped list ", key.str());
                 continue;
             }
             if (!Player::fields().apply(*activePlayer_, key, value, FillSource::Server))

@@ -58,7 +58,8 @@ ShownExperience payBattleRewards(const BattleReward& reward, const RegularReward
                                                       true);
             if (key == "exp") shown.player += amount;
             if (!Player::hasScalarProperty(key)) {
-                GameLog::printError("battle reward: the player has no field ", key, "; left out");
+                GameLog::printError("battle reward: the player has no field ", key.str(),
+                                    "; left out");
                 continue;
             }
             totals.set(key, fieldOf(*player, key) + amount);
