@@ -58,7 +58,9 @@ TEST(RecordFill, AttributeNamesCompareByEveryByte) {
         const std::string text = "<" + base + "=" + base + ">";
         const std::string_view first(text.data() + 1, n), second(text.data() + 2 + n, n);
         EXPECT_TRUE(scannedfill::sameName(first, second));
-        if (n > 0) EXPECT_FALSE(scannedfill::sameName(first, second.substr(1)));
+        if (n > 0) {
+            EXPECT_FALSE(scannedfill::sameName(first, second.substr(1)));
+        }
         for (std::size_t at = 0; at < n; ++at) {
             std::string other = base;
             other[at] = 'Z';
