@@ -68,6 +68,21 @@ int SpriteSheetComponent::frameHeight() const {
     return subTextTure_ ? subTextTure_->fullHeight() : 0;
 }
 
+namespace {
+void clearAround(BitmapData& canvas, const Rect& kept) {
+    const Rect all = canvas.rect();
+    const Rect k = kept.empty() ? Rect{} : kept.intersection(all);
+    if (k.empty()) {
+        canvas.fillRect(all, 0);
+        return;
+    }
+    canvas.fillRect({all.x, all.y, all.width, k.y - all.y}, 0);
+    canvas.fillRect({all.x, k.bottom(), all.width, all.bottom() - k.bottom()}, 0);
+    canvas.fillRect({all.x, k.y, k.x - all.x, k.height}, 0);
+    canvas.fillRect({k.right(), k.y, all.right() - k.right(), k.height}, 0);
+}
+}  // namespace
+
 void SpriteSheetComponent::render() {
     if (!sheet_ || !canvas_ || !frames_) return;
     currentFrame_ = std::clamp(currentFrame_, 0, totalFrames_ - 1);
@@ -75,7 +90,14 @@ void SpriteSheetComponent::render() {
     rect_ = subTextTure_->region();
     pt_ = {-double(subTextTure_->frameX), -double(subTextTure_->frameY)};
     BitmapData& canvas = *canvas_->bitmapData();
-    canvas.fillRect(canvas.rect(), 0);
+    // The copy replaces every pixel of its place, so only the canvas around
+    // it is cleared of the last region (whole pixels: regions are integers).
+    Rect placed;
+    if (!sheet_->disposed()) {
+        const Rect from = rect_.intersection(sheet_->rect());
+        placed = {pt_.x + (from.x - rect_.x), pt_.y + (from.y - rect_.y), from.width, from.height};
+    }
+    clearAround(canvas, placed);
     canvas.copyPixels(*sheet_, rect_, pt_);
     ++currentFrame_;
 }

@@ -69,6 +69,29 @@ TEST_F(Sheets, TwoLoopsDrawTheFirstRegionAgain) {
     EXPECT_EQ(heard->events, (std::vector<std::string>{"END"}));
 }
 
+// Each region's canvas equals one cleared and drawn afresh: nothing of the
+// region before stays around a smaller or inset one.
+TEST_F(Sheets, EachRegionLeavesNothingOfTheOneBefore) {
+    readSamples();
+    loadFire();
+    auto a = sheetCopy("101");
+    ASSERT_TRUE(a);
+    controller().playAnimation(a, {400, 300}, 2);
+    for (int step = 1; step <= 5; ++step) {
+        frames(1);
+        ASSERT_TRUE(a->component()) << "step " << step;
+        const SpriteSheetComponent& c = *a->component();
+        const BitmapData& shown = *c.canvas()->bitmapData();
+        auto fresh = BitmapData::create(shown.width(), shown.height());
+        fresh->copyPixels(*c.sheetImage(), c.rect(),
+                          {-double(c.subTextTure()->frameX), -double(c.subTextTure()->frameY)});
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ASSERT_EQ(shown.getPixel32(x, y), fresh->getPixel32(x, y))
+                    << "step " << step << " at " << x << "," << y;
+    }
+}
+
 TEST_F(Sheets, ARegionWithFrameOffsetsSitsInsideItsFrame) {
     readSamples();
     controller().loadAnimation("104");
