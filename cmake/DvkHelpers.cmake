@@ -5,5 +5,9 @@ function(dvk_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} dvk_test_context GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE DVK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "DVK_SOURCE_DIR=${PROJECT_SOURCE_DIR};TZ=UTC")
+  # Each test program keeps its local store in a folder of its own, so test
+  # programs run side by side never read each other's keys (nor the player's);
+  # a program run of a test moves it into its own fresh folder.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "DVK_SOURCE_DIR=${PROJECT_SOURCE_DIR};TZ=UTC;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/${name}")
 endfunction()
