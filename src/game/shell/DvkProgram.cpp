@@ -14,6 +14,7 @@
 #include "game/analytics/LoggingSdk.h"
 #include "game/analytics/OfferWallManager.h"
 #include "game/control/GameController.h"
+#include "game/control/proxy/CommandController.h"
 #include "game/shell/DeviceUid.h"
 #include "game/shell/LanguageTable.h"
 #include "game/shell/LocalGateway.h"
@@ -26,6 +27,7 @@
 #include "game/view/iso/map/PlayerMapObjects.h"
 #include "net/loader/TavroLoadItem.h"
 #include "proxy/DeploymentSettings.h"
+#include "proxy/SpecialGameServerProxy.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/DisplayEvents.h"
@@ -58,6 +60,14 @@ namespace {
 constexpr double kStartupWatchdogMs = 60000;
 // Headless, frames the first picture waits at most for the home's skins.
 constexpr std::uint64_t kSkinWaitFrames = 350;
+
+// No command waits to be sent, queued or on the wire.
+bool commandsIdle() {
+    auto& commands = CommandController::getInstance();
+    const auto* proxy = dynamic_cast<const SpecialGameServerProxy*>(commands.proxy());
+    return commands.waitingCount() == 0 && commands.requestQueueSize() == 0 &&
+           (!proxy || !proxy->hasActiveRequest());
+}
 
 // An interrupt or a termination ends the loop, so that the local gateway is
 // stopped and the reason said like every other way out.
@@ -341,9 +351,12 @@ int DvkProgram::run(const std::string& executable, const std::vector<std::string
         // Frames count from the end of the start-up.
         const std::uint64_t since = stage.frameCount() - startedAtFrame;
         // Headless without a limit: the first frame drawn after start-up once
-        // the home's skins have arrived (or a few seconds of frames later).
+        // the home's skins have arrived and the replies that follow the load
+        // (the activity icons, the energy clock) are in (or a few seconds of
+        // frames later), so the picture does not depend on the machine's load.
         if (untilStarted && since > 0 &&
-            (!parts.controller.objects().loading() || since > kSkinWaitFrames))
+            ((!parts.controller.objects().loading() && commandsIdle()) ||
+             since > kSkinWaitFrames))
             return finish(EXIT_OK);
         if (options.frames && since >= static_cast<std::uint64_t>(*options.frames))
             return finish(EXIT_OK);
