@@ -56,6 +56,16 @@ public:
         else
             engine.stop();
     }
+    // The new player's help from its start, or else a player past the
+    // tutorial for whom `stepId` is current.
+    void newPlayerOrAt(bool newPlayer, std::int32_t stepId) {
+        if (newPlayer) {
+            startNewPlayer();
+        } else {
+            reset();
+            at(stepId);
+        }
+    }
     std::optional<std::int32_t> step() const { return engine.currentStepId(); }
 
     UserHelpController engine;

@@ -246,12 +246,7 @@ TEST_F(ActionBar, DuringTheTutorialTheSlideAdvancesTheStepAndNoMoveStarts) {
     int dataid = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.newPlayer) {
-            tutorial.startNewPlayer();
-        } else {
-            tutorial.reset();
-            tutorial.at(90101);
-        }
+        tutorial.newPlayerOrAt(c.newPlayer, 90101);
         calls.clear();
         tips->show(building("229901", ++dataid, "0"));
         until(150);

@@ -64,12 +64,7 @@ TEST_F(BuildingTutorialHooksTest, CollectingMovesTheNewPlayersStepOnFirst) {
     int dataid = 700;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.newPlayer) {
-            tutorial.startNewPlayer();
-        } else {
-            tutorial.reset();
-            tutorial.at(90101);
-        }
+        tutorial.newPlayerOrAt(c.newPlayer, 90101);
         auto mill = building("211", 3, ++dataid, "323");
         runtime.advance(601000);
         tick();

@@ -55,12 +55,7 @@ TEST_F(ResultBoxTutorial, ThePageAndItsClosingFollowTheNewPlayersTutorial) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.newPlayer) {
-            tutorial.startNewPlayer();
-        } else {
-            tutorial.reset();
-            tutorial.at(90101);
-        }
+        tutorial.newPlayerOrAt(c.newPlayer, 90101);
         reply(kNoDrop);
         auto box = shown();
         ASSERT_TRUE(box);

@@ -344,12 +344,7 @@ TEST_F(RegionMap, TheNewPlayersTutorialThroughTheRealStepEngine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.newPlayer) {
-            tutorial.startNewPlayer();
-        } else {
-            tutorial.reset();
-            tutorial.at(90101);
-        }
+        tutorial.newPlayerOrAt(c.newPlayer, 90101);
         PVEMapPopup& m = show("senlin");
         started.clear();
         clickAt(centreOf(*m.islandUI("2000002")->mc()));
