@@ -156,7 +156,8 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
         return;
     }
     if (Piece* p = pieceOf(obj);
-        p && !obj.subtreeChanged() && p->matrix == m && p->colors == colors && p->clip == clip) {
+        p && p->subtreeChanges == obj.subtreeChanges() && p->matrix == m && p->colors == colors &&
+        p->clip == clip) {
         p->seen = p->kept = walk_;
         return;
     }
@@ -164,8 +165,8 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
     const std::uint32_t self =
         record(obj, m, colors, clip, container->graphics().bounds(), obj.contentChanged(), group,
                kMargin);
+    pieces_[self].subtreeChanges = obj.subtreeChanges();
     obj.clearContentChanged();
-    obj.clearSubtreeChanged();
     visitChildren(*container, m, colors, clip, self);
 }
 

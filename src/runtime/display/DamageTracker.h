@@ -57,6 +57,9 @@ private:
         ColorTransform colors;
         Rect clip, area;
         double margin = 0;  // device pixels its drawing reaches past `area`
+        // A plain container's subtreeChanges() when this walk last went
+        // below it (none yet: a value no object reaches).
+        std::uint64_t subtreeChanges = ~std::uint64_t{0};
     };
     std::vector<Piece> pieces_;
     std::vector<std::uint32_t> free_;

@@ -292,7 +292,6 @@ void DisplayObject::defineProperty(std::string name, std::function<double()> get
 void DisplayObject::invalidate() {
     dirty_ = true;
     contentChanged_ = true;
-    subtreeChanged_ = true;
     boundsStale_ = true;
     ++changes_;
     ++subtreeChanges_;
@@ -302,7 +301,6 @@ void DisplayObject::invalidate() {
 void DisplayObject::invalidateParents() {
     for (DisplayObject* p = parent_; p; p = p->parent_) {
         p->dirty_ = true;
-        p->subtreeChanged_ = true;
         p->boundsStale_ = true;
         ++p->subtreeChanges_;
     }

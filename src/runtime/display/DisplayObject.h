@@ -168,7 +168,9 @@ public:
     // Bumped by every invalidate() of this object.
     std::uint64_t contentChanges() const { return changes_; }
     // Bumped by every change inside this subtree but this object's own
-    // transform, alpha and visibility (which its parent sees).
+    // transform, alpha and visibility (which its parent sees); the
+    // renderer's kept looks and the damage tracker compare it with the
+    // count they saw last.
     std::uint64_t subtreeChanges() const { return subtreeChanges_; }
     // Called on every display frame before enter-frame handlers (clips move
     // their playhead) for objects that asked with setWantsFrames.
@@ -191,12 +193,6 @@ public:
     // transform) since the damage tracker last looked.
     bool contentChanged() const { return contentChanged_; }
     void clearContentChanged() const { contentChanged_ = false; }
-    // Something in this subtree (its content, a descendant's content or
-    // place, the child list) changed since the damage tracker last walked
-    // it. Set with dirty(), but cleared only by the tracker: other drawing
-    // (off-screen, or of a damaged part only) clears dirty().
-    bool subtreeChanged() const { return subtreeChanged_; }
-    void clearSubtreeChanged() const { subtreeChanged_ = false; }
     // For content whose pixels change without a call to invalidate() (a
     // shared pixel buffer drawn into): a number bumped by every change.
     virtual std::optional<std::uint64_t> contentVersion() const { return std::nullopt; }
@@ -281,7 +277,6 @@ private:
     bool cacheAsBitmap_ = false;
     mutable bool dirty_ = true;
     mutable bool contentChanged_ = true;
-    mutable bool subtreeChanged_ = true;
     ColorTransform colorTransform_;
     FilterList filters_;
     std::optional<MaskShape> mask_;
