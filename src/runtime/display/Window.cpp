@@ -28,6 +28,11 @@ struct Window::Impl {
     // SDL's software renderer draws into the window's own surface, which
     // keeps its pixels between presents: a frame copies only what changed.
     bool keepsPixels = false;
+    // Without graphics hardware the frame is copied straight into the
+    // window's own surface (no renderer, no texture between them), and only
+    // the changed rectangles go to the display server.
+    bool direct = false;
+    SDL_Surface* shown = nullptr;  // the window surface the last frame went to
     ~Impl() {
         if (hand) SDL_FreeCursor(hand);
         if (arrow) SDL_FreeCursor(arrow);
@@ -123,23 +128,42 @@ bool hardwareRenderNode() {
     return false;
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
+// A renderer on graphics hardware, or nullptr when there is none to use.
+SDL_Renderer* acceleratedRenderer(SDL_Window* window) {
     const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE");
     bool tryAccelerated = (forced && *forced) || (hardwareRenderNode() && !(soft && *soft == '1'));
-    if (tryAccelerated) {
-        SDL_Renderer* r =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (r && !(forced && *forced) && softwareGl(r)) {
-            SDL_DestroyRenderer(r);
-            r = nullptr;
-        }
-        if (r) return r;
+    if (!tryAccelerated) return nullptr;
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r && !(forced && *forced) && softwareGl(r)) {
+        SDL_DestroyRenderer(r);
+        r = nullptr;
     }
-    // The software renderer draws into the window's surface; unasked, SDL
-    // would back that surface with a GL texture again.
+    return r;
+}
+
+// The window's own surface, in memory the display server reads; unasked,
+// SDL would back it with a GL texture again.
+SDL_Surface* windowSurface(SDL_Window* window) {
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return SDL_GetWindowSurface(window);
+}
+
+// True when the surface's pixels are cairo's ARGB32 words but for alpha,
+// so rows are copied as they are.
+bool takesFrameRows(const SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 &&
+           f->Bmask == 0x000000FF;
+}
+
+// The frame's pixels as an SDL surface (not copied), for SDL's blits.
+SDL_Surface* frameSurface(unsigned char* pixels, int width, int height, int stride) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, stride,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    return s;
 }
 }  // namespace
 
@@ -165,15 +189,18 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         log::error(std::string("Window: cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    im.renderer = createRenderer(im.window);
-    if (!im.renderer) {
+    im.renderer = acceleratedRenderer(im.window);
+    if (!im.renderer) im.direct = windowSurface(im.window) != nullptr;
+    if (!im.renderer && !im.direct)
+        im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!im.renderer && !im.direct) {
         log::error(std::string("Window: no renderer: ") + SDL_GetError());
         return nullptr;
     }
     im.connection = displayConnection(im.window);
     SDL_RendererInfo info{};
-    im.keepsPixels =
-        SDL_GetRendererInfo(im.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    im.keepsPixels = im.renderer && SDL_GetRendererInfo(im.renderer, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE);
     im.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     im.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     w->w_ = width;
@@ -186,6 +213,7 @@ Window::~Window() = default;
 void Window::present(const BitmapData& frame, const std::vector<Rect>* changed) {
     if (!impl_ || frame.disposed()) return;
     auto& im = *impl_;
+    if (im.direct) return presentDirect(frame, changed);
     bool whole = !changed || lost_;
     if (!im.texture || im.texW != frame.width() || im.texH != frame.height()) {
         whole = true;
@@ -226,6 +254,64 @@ void Window::present(const BitmapData& frame, const std::vector<Rect>* changed) 
         SDL_RenderCopy(im.renderer, im.texture, nullptr, nullptr);
     }
     SDL_RenderPresent(im.renderer);
+}
+
+void Window::presentDirect(const BitmapData& frame, const std::vector<Rect>* changed) {
+    auto& im = *impl_;
+    // A resized window gets a new surface, holding nothing of the last frame.
+    SDL_Surface* out = windowSurface(im.window);
+    if (!out) {
+        log::error(std::string("Window: no window surface: ") + SDL_GetError());
+        return;
+    }
+    cairo_surface_flush(frame.surface());
+    unsigned char* pixels = cairo_image_surface_get_data(frame.surface());
+    const int stride = cairo_image_surface_get_stride(frame.surface());
+    const int w = frame.width(), h = frame.height();
+    // An exposed window is sent whole again: the display server lost it.
+    const bool whole = !changed || lost_ || out != im.shown;
+    lost_ = false;
+    if (out->w != w || out->h != h) {
+        // The frame of the size before a resize, scaled to the window.
+        im.shown = nullptr;
+        if (SDL_Surface* src = frameSurface(pixels, w, h, stride)) {
+            SDL_BlitScaled(src, nullptr, out, nullptr);
+            SDL_FreeSurface(src);
+        }
+        SDL_UpdateWindowSurface(im.window);
+        return;
+    }
+    const SDL_Rect all{0, 0, w, h};
+    thread_local std::vector<SDL_Rect> boxes;  // kept for its storage
+    boxes.clear();
+    if (whole) {
+        boxes.push_back(all);
+    } else {
+        for (const Rect& r : *changed) {
+            SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)};
+            if (SDL_IntersectRect(&box, &all, &box)) boxes.push_back(box);
+        }
+    }
+    im.shown = out;
+    if (boxes.empty()) return;
+    if (takesFrameRows(out)) {
+        if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+        auto* dst = static_cast<unsigned char*>(out->pixels);
+        for (const SDL_Rect& b : boxes)
+            for (int y = b.y; y < b.y + b.h; ++y)
+                std::memcpy(dst + std::size_t(y) * out->pitch + std::size_t(b.x) * 4,
+                            pixels + std::size_t(y) * stride + std::size_t(b.x) * 4,
+                            std::size_t(b.w) * 4);
+        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    } else if (SDL_Surface* src = frameSurface(pixels, w, h, stride)) {
+        for (SDL_Rect b : boxes) {
+            SDL_Rect to = b;
+            SDL_BlitSurface(src, &b, out, &to);
+        }
+        SDL_FreeSurface(src);
+    }
+    SDL_UpdateWindowSurfaceRects(im.window, boxes.data(), static_cast<int>(boxes.size()));
 }
 
 void Window::addWaits(WaitSet& set) {
@@ -328,6 +414,27 @@ void Window::setSystemPointerVisible(bool on) {
 
 bool Window::screenshot(const std::string& path) {
     if (!impl_) return false;
+    if (impl_->direct) {
+        SDL_Surface* out = windowSurface(impl_->window);
+        if (!out) {
+            log::error(std::string("Window: cannot read the window: ") + SDL_GetError());
+            return false;
+        }
+        auto shot = BitmapData::create(out->w, out->h);
+        cairo_surface_flush(shot->surface());
+        if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+        int failed = SDL_ConvertPixels(out->w, out->h, out->format->format, out->pixels, out->pitch,
+                                       SDL_PIXELFORMAT_ARGB8888,
+                                       cairo_image_surface_get_data(shot->surface()),
+                                       cairo_image_surface_get_stride(shot->surface()));
+        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+        if (failed) {
+            log::error(std::string("Window: cannot read the window: ") + SDL_GetError());
+            return false;
+        }
+        shot->markChanged();
+        return shot->savePng(path);
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     auto shot = BitmapData::create(w, h);

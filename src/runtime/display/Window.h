@@ -56,6 +56,7 @@ private:
     bool hand_ = false;
     bool pointerShown_ = true;
     bool lost_ = true;
+    void presentDirect(const BitmapData& frame, const std::vector<Rect>* changed);
 };
 
 }  // namespace dvk
