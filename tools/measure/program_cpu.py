@@ -6,7 +6,7 @@ it takes to start and to end.
 Not run by the tests: it starts a virtual X server and the program itself and
 takes about a minute per round. Run it from the top of a build tree:
 
-    python3 tools/measure/program_cpu.py [--build build] [--display 57]
+    python3 tools/measure/program_cpu.py [--build build[,OTHER]] [--display 57]
         [--cpus 5-8] [--rounds 3] [--seconds 20] [--only idle,window,pan,start]
         [--new-player-step 90107] [--shot FILE.png] [--perf FILE.data]
 
@@ -33,8 +33,10 @@ What it does, per round:
                   they happen; they are time-stamped here as they arrive.
 
 Figures are a share of one core (100% = one core busy) and milliseconds; the
-summary gives the median and range over the rounds, and the load average of
-the machine before and after. The local gateway the program starts is a
+summary gives the median and range over the rounds, and the machine's load
+average over the series. With several build folders (`--build build,../base/build`)
+each round measures each of them in turn, first one then the other, so a
+baseline runs under the same load as the build under test. The local gateway the program starts is a
 process of its own and is reported beside it, not counted in its share.
 """
 
@@ -348,9 +350,40 @@ def summary(values):
             f"({min(values):.2f}-{max(values):.2f}, {len(values)} runs)")
 
 
+def measure_round(opts, build, wanted, envs, results, shot):
+    """One round of every wanted figure on one build, into results."""
+    headless_env, window_env = envs
+    opts.build = build
+    if "idle" in wanted:
+        a, g = run_cpu("headless", opts, headless_env, opts.settle)
+        results["idle"].append(a), results["idle_gw"].append(g)
+        print(f"  {build}: headless idle {a:.2f}% (gateway {g:.2f}%)", file=sys.stderr)
+    if "window" in wanted:
+        a, g = run_cpu("window", opts, window_env, opts.settle)
+        results["window"].append(a), results["window_gw"].append(g)
+        print(f"  {build}: window idle {a:.2f}% (gateway {g:.2f}%)", file=sys.stderr)
+    if "pan" in wanted:
+        a, g = run_cpu("pan", opts, window_env, opts.settle)
+        results["pan"].append(a), results["pan_gw"].append(g)
+        print(f"  {build}: window pan {a:.2f}% (gateway {g:.2f}%)", file=sys.stderr)
+        opts.shot = None
+    if "start" in wanted:
+        for _ in range(3):
+            s, f, e = run_start("headless", opts, headless_env, shot)
+            results["h_start"].append(s), results["h_frame"].append(f)
+            results["h_exit"].append(e)
+            s, f, e = run_start("window", opts, window_env, shot)
+            results["w_start"].append(s), results["w_frame"].append(f)
+            results["w_exit"].append(e)
+        print(f"  {build}: start headless {results['h_start'][-1]:.1f} ms, window "
+              f"{results['w_start'][-1]:.1f} ms", file=sys.stderr)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--build", default="build")
+    ap.add_argument("--build", default="build",
+                    help="build folder; several, comma-separated, are measured in turn "
+                    "within each round (a baseline beside the build under test)")
     ap.add_argument("--display", type=int, default=57)
     ap.add_argument("--cpus", default="5-8")
     ap.add_argument("--rounds", type=int, default=3)
@@ -367,6 +400,7 @@ def main():
     PERF_OUT = opts.perf
     opts.display_name = f":{opts.display}"
     wanted = set(opts.only.split(","))
+    builds = opts.build.split(",")
 
     xvfb = subprocess.Popen(["Xvfb", opts.display_name, "-screen", "0", "1280x800x24",
                              "-nolisten", "tcp"],
@@ -377,46 +411,26 @@ def main():
     base.pop("WAYLAND_DISPLAY", None)
     # the new player's tutorial holds the map still under its dialog
     base["DVK_NEW_PLAYER_STEP"] = str(opts.new_player_step)
-    headless_env = dict(base)
-    window_env = dict(base, DISPLAY=opts.display_name)
-    results = {k: [] for k in ("idle", "idle_gw", "window", "window_gw", "pan", "pan_gw",
-                               "h_start", "h_frame", "h_exit", "w_start", "w_frame", "w_exit")}
-    load_before = os.getloadavg()
+    envs = (dict(base), dict(base, DISPLAY=opts.display_name))
+    keys = ("idle", "idle_gw", "window", "window_gw", "pan", "pan_gw",
+            "h_start", "h_frame", "h_exit", "w_start", "w_frame", "w_exit")
+    results = {b: {k: [] for k in keys} for b in builds}
+    loads = [os.getloadavg()[0]]
     shot = f"/tmp/program_cpu_{os.getpid()}.png"
     try:
         for r in range(opts.rounds):
             print(f"round {r + 1}, load {os.getloadavg()[0]:.1f}", file=sys.stderr)
-            if "idle" in wanted:
-                a, g = run_cpu("headless", opts, headless_env, opts.settle)
-                results["idle"].append(a), results["idle_gw"].append(g)
-                print(f"  headless idle {a:.2f}% (gateway {g:.2f}%)", file=sys.stderr)
-            if "window" in wanted:
-                a, g = run_cpu("window", opts, window_env, opts.settle)
-                results["window"].append(a), results["window_gw"].append(g)
-                print(f"  window idle {a:.2f}% (gateway {g:.2f}%)", file=sys.stderr)
-            if "pan" in wanted:
-                a, g = run_cpu("pan", opts, window_env, opts.settle)
-                results["pan"].append(a), results["pan_gw"].append(g)
-                print(f"  window pan {a:.2f}% (gateway {g:.2f}%)", file=sys.stderr)
-                opts.shot = None
-            if "start" in wanted:
-                for _ in range(3):
-                    s, f, e = run_start("headless", opts, headless_env, shot)
-                    results["h_start"].append(s), results["h_frame"].append(f)
-                    results["h_exit"].append(e)
-                    s, f, e = run_start("window", opts, window_env, shot)
-                    results["w_start"].append(s), results["w_frame"].append(f)
-                    results["w_exit"].append(e)
-                print(f"  start headless {results['h_start'][-1]:.1f} ms, window "
-                      f"{results['w_start'][-1]:.1f} ms", file=sys.stderr)
+            # alternate which build goes first, so neither always follows the other
+            for b in (builds if r % 2 == 0 else builds[::-1]):
+                measure_round(opts, b, wanted, envs, results[b], shot)
+                loads.append(os.getloadavg()[0])
     finally:
         xvfb.terminate()
         xvfb.wait()
         if os.path.exists(shot):
             os.remove(shot)
-    load_after = os.getloadavg()
-    print(f"load average before {load_before[0]:.1f} {load_before[1]:.1f}, "
-          f"after {load_after[0]:.1f} {load_after[1]:.1f}")
+    print(f"load average (1 min) over the series: {statistics.median(loads):.1f} "
+          f"({min(loads):.1f}-{max(loads):.1f})")
     names = [("idle", "headless idle, % of a core"), ("idle_gw", "  its gateway"),
              ("window", "window idle, % of a core"), ("window_gw", "  its gateway"),
              ("pan", "window pan, % of a core"), ("pan_gw", "  its gateway"),
@@ -426,9 +440,11 @@ def main():
              ("w_start", "window start-up complete, ms"),
              ("w_frame", "window first frame written, ms"),
              ("w_exit", "window exit after the last frame, ms")]
-    for key, label in names:
-        if results[key]:
-            print(f"{label}: {summary(results[key])}")
+    for b in builds:
+        print(f"{b}:")
+        for key, label in names:
+            if results[b][key]:
+                print(f"  {label}: {summary(results[b][key])}")
 
 
 if __name__ == "__main__":
