@@ -34,10 +34,16 @@ What it does, per round:
 
 Figures are a share of one core (100% = one core busy) and milliseconds; the
 summary gives the median and range over the rounds, and the machine's load
-average over the series. With several build folders (`--build build,../base/build`)
-each round measures each of them in turn, first one then the other, so a
-baseline runs under the same load as the build under test. The local gateway the program starts is a
-process of its own and is reported beside it, not counted in its share.
+average over the series. With several build folders
+(`--build build,../base/build`) each round measures each of them in turn,
+first one then the other, so a baseline runs under the same load as the build
+under test. The local gateway the program starts is a process of its own and
+is reported beside it, not counted in its share.
+
+The player is a new one past the new player's tutorial (`--new-player-step`,
+given to the local gateway through DVK_NEW_PLAYER_STEP): the tutorial's first
+dialog holds the map still. Without ImageMagick, `--shot` reads the screen
+through XGetImage and writes the PNG itself (before the drag and during it).
 """
 
 import argparse
