@@ -412,6 +412,8 @@ def main():
                              "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1.0)
+    if xvfb.poll() is not None:
+        sys.exit(f"Xvfb {opts.display_name} did not start (is the display taken? --display N)")
     base = dict(os.environ)
     base.pop("DISPLAY", None)
     base.pop("WAYLAND_DISPLAY", None)
