@@ -94,8 +94,14 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> pngFileSize(const std::st
 
 bool safeRelative(const std::string& p) {
     if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
-    for (const auto& part : std::filesystem::path(p))
-        if (part == "..") return false;
+    // no ".." among the parts between slashes (read in place: every page of
+    // every fetched library passes here)
+    for (std::size_t start = 0; start <= p.size();) {
+        std::size_t end = p.find('/', start);
+        if (end == std::string::npos) end = p.size();
+        if (end - start == 2 && p[start] == '.' && p[start + 1] == '.') return false;
+        start = end + 1;
+    }
     return true;
 }
 
@@ -200,7 +206,8 @@ struct SymbolParser {
                 fail(place + "/imagePath", "the page must be a file beside the library");
             BitmapDataPtr bmp;
             int pageWidth = 0, pageHeight = 0;
-            const std::string file = (std::filesystem::path(baseDir) / image).string();
+            const std::string file =
+                pageSource ? std::string() : (std::filesystem::path(baseDir) / image).string();
             if (pageSource) {
                 bmp = (*pageSource)(image);
             } else if (auto size = pngFileSize(file)) {
