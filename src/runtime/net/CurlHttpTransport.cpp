@@ -35,7 +35,8 @@ struct CurlHttpTransport::Transfer {
     // The length the reply announced, 0 when it gave none.
     std::int64_t announced() const {
         curl_off_t length = -1;
-        if (!easy || curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
+        if (!easy ||
+            curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
             return 0;
         return length > 0 ? static_cast<std::int64_t>(length) : 0;
     }

@@ -54,8 +54,9 @@ bool loopbackHost(std::string_view host) {
     auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
     auto is = [&](std::string_view name) {
         return host.size() == name.size() &&
-               std::equal(host.begin(), host.end(), name.begin(),
-                          [&](char a, char b) { return lower(static_cast<unsigned char>(a)) == b; });
+               std::equal(host.begin(), host.end(), name.begin(), [&](char a, char b) {
+                   return lower(static_cast<unsigned char>(a)) == b;
+               });
     };
     return is("localhost") || is("[::1]") || host.substr(0, 4) == "127.";
 }
