@@ -164,6 +164,7 @@ DiskCache::Slot DiskCache::slotOf(const std::string& url, const std::string& bus
     static const char* hex = "0123456789abcdef";
     char name[16];
     std::uint64_t digest = nameDigest(slot.key, buster);
+    slot.name = digest;
     for (int i = 15; i >= 0; --i, digest >>= 4) name[i] = hex[digest & 15];
     slot.path.reserve(folder_.size() + 1 + sizeof name + std::strlen(kEntrySuffix));
     slot.path = folder_;
@@ -189,7 +190,7 @@ std::optional<net::Bytes> DiskCache::read(const Slot& slot) const {
     const std::string& path = slot.path;
     {
         std::lock_guard lock(queueMutex_);
-        auto it = pending_.find(path);
+        auto it = pending_.find(slot.name);
         if (it != pending_.end() && it->second.key == key) return *it->second.bytes;
     }
     if (indexReady_.load(std::memory_order_acquire)) {
@@ -237,14 +238,17 @@ void DiskCache::store(const std::string& url, const std::string& buster, net::By
 
 void DiskCache::store(const Slot& slot, net::Bytes bytes) {
     if (!usable_ || !slot.storable) return;
-    Job job{slot.key, slot.path, std::make_shared<const net::Bytes>(std::move(bytes))};
+    Job job{slot.key, slot.path, slot.name, std::make_shared<const net::Bytes>(std::move(bytes))};
     {
         std::lock_guard lock(queueMutex_);
         if (stopping_) return;
-        pending_[job.path] = job;
-        if (queue_.empty()) firstQueued_ = std::chrono::steady_clock::now();
+        Job& readable = pending_[job.name];  // read by key and bytes
+        readable.key = job.key;
+        readable.bytes = job.bytes;
+        const auto now = std::chrono::steady_clock::now();
+        if (queue_.empty()) firstQueued_ = now;
         queue_.push_back(std::move(job));
-        lastStored_ = std::chrono::steady_clock::now();
+        lastStored_ = now;
         if (!idle_) return;  // it looks at the queue again when its wait ends
     }
     queueChanged_.notify_all();
@@ -303,7 +307,7 @@ void DiskCache::writerLoop() {
         lock.lock();
         writing_ = false;
         // a later store of the same path stays readable until it is written
-        auto it = pending_.find(job.path);
+        auto it = pending_.find(job.name);
         if (it != pending_.end() && it->second.bytes == job.bytes) pending_.erase(it);
         queueChanged_.notify_all();
     }
