@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -129,7 +130,9 @@ constexpr double kNoSocketWaitMs = 5;
 // next burst opens again.)
 constexpr long kKeptConnections = 16;
 // Finished transfers' handles kept for the next ones: making and freeing a
-// handle per transfer cost more than resetting one.
+// handle per transfer cost more than reusing one. A handle serves the next
+// request of its own kind with its options as they are, since each request
+// sets every option its kind uses; one of the other kind is reset first.
 constexpr std::size_t kSpareHandles = 16;
 
 struct GlobalInit {
@@ -156,21 +159,35 @@ CurlHttpTransport::~CurlHttpTransport() {
     waiter_.dispose();
     dropTransfers();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
-    for (void* e : spare_) curl_easy_cleanup(static_cast<CURL*>(e));
+    for (auto [e, isGet] : spare_) curl_easy_cleanup(static_cast<CURL*>(e));
 }
 
-void* CurlHttpTransport::takeHandle() {
+void* CurlHttpTransport::takeHandle(bool isGet) {
     if (spare_.empty()) return curl_easy_init();
-    void* e = spare_.back();
+    for (auto it = spare_.rbegin(); it != spare_.rend(); ++it) {
+        if (it->second != isGet) continue;
+        void* e = it->first;
+        spare_.erase(std::next(it).base());
+        return e;
+    }
+    void* e = spare_.back().first;
     spare_.pop_back();
+    curl_easy_reset(static_cast<CURL*>(e));
     return e;
 }
 
 void CurlHttpTransport::recycle(Transfer& t) {
     if (!t.easy) return;
     if (spare_.size() < kSpareHandles) {
-        curl_easy_reset(t.easy);  // every option is set again by the next transfer
-        spare_.push_back(t.easy);
+        // nothing of the finished transfer stays reachable from its handle
+        curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, nullptr);
+        curl_easy_setopt(t.easy, CURLOPT_HEADERDATA, nullptr);
+        curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, nullptr);
+        if (!t.isGet) {
+            curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, nullptr);
+            curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, nullptr);
+        }
+        spare_.emplace_back(t.easy, t.isGet);
     } else {
         curl_easy_cleanup(t.easy);
     }
@@ -263,7 +280,7 @@ std::unique_ptr<HttpStream> CurlHttpTransport::post(HttpPost request, HttpCallba
     t->callbacks = std::move(callbacks);
     t->url = request.url;
     t->body = std::move(request.body);
-    t->easy = static_cast<CURL*>(takeHandle());
+    t->easy = static_cast<CURL*>(takeHandle(false));
     if (!t->easy) throw std::runtime_error("curl_easy_init failed");
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
@@ -284,7 +301,7 @@ std::unique_ptr<HttpStream> CurlHttpTransport::get(HttpGet request, HttpCallback
     t->url = HttpTransport::withQuery(request.url, request.query);
     t->isGet = true;
     t->maxBytes = request.maxBytes;
-    t->easy = static_cast<CURL*>(takeHandle());
+    t->easy = static_cast<CURL*>(takeHandle(true));
     if (!t->easy) throw std::runtime_error("curl_easy_init failed");
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
