@@ -8,14 +8,17 @@ ListenerHandle& ListenerHandle::operator=(ListenerHandle&& o) noexcept {
     if (this != &o) {
         dispose();
         registry_ = std::move(o.registry_);
-        unhook_ = std::move(o.unhook_);
+        unhook_ = o.unhook_;
+        id_ = o.id_;
         o.unhook_ = nullptr;
     }
     return *this;
 }
 
 void ListenerHandle::dispose() {
-    if (unhook_ && !registry_.expired()) unhook_();
+    if (unhook_) {
+        if (auto registry = registry_.lock()) unhook_(registry.get(), id_);
+    }
     unhook_ = nullptr;
     registry_.reset();
 }
@@ -42,13 +45,19 @@ ListenerId EventDispatcher::addEventListener(std::string_view type, Listener lis
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
-    auto& v = state_->entries;
+    unhook(state_.get(), id);
+}
+
+void EventDispatcher::unhook(void* state, ListenerId id) {
+    auto* s = static_cast<State*>(state);
+    auto& v = s->entries;
     for (auto it = v.begin(); it != v.end(); ++it) {
         if ((*it)->id == id) {
-            (*it)->alive = false;
-            std::string type = (*it)->type;
+            // held while it is told, so that its type needs no copy
+            std::shared_ptr<Entry> gone = std::move(*it);
+            gone->alive = false;
             v.erase(it);
-            listenersChanged(type);
+            if (s->owner) s->owner->listenersChanged(gone->type);
             return;
         }
     }
@@ -81,31 +90,31 @@ std::size_t EventDispatcher::listenerCount(std::string_view type) const {
 
 ListenerHandle EventDispatcher::listen(std::string_view type, Listener listener, int priority) {
     ListenerId id = addEventListener(type, std::move(listener), priority);
-    std::weak_ptr<State> weak = state_;
-    return ListenerHandle(state_, [weak, id] {
-        if (auto s = weak.lock()) {
-            auto& v = s->entries;
-            for (auto it = v.begin(); it != v.end(); ++it) {
-                if ((*it)->id == id) {
-                    (*it)->alive = false;
-                    std::string type = (*it)->type;
-                    v.erase(it);
-                    if (s->owner) s->owner->listenersChanged(type);
-                    return;
-                }
-            }
-        }
-    });
+    return ListenerHandle(state_, &EventDispatcher::unhook, id);
 }
 
 void EventDispatcher::runListeners(Event& event) {
-    std::vector<std::shared_ptr<Entry>> snapshot;
-    for (const auto& e : state_->entries)
-        if (e->type == event.type()) snapshot.push_back(e);
+    // The listeners of the type as the dispatch begins; most events have a
+    // few, kept in place without a list of their own.
+    constexpr std::size_t kInPlace = 8;
+    std::shared_ptr<Entry> inPlace[kInPlace];
+    std::vector<std::shared_ptr<Entry>> more;
+    std::size_t count = 0;
+    const std::string& type = event.type();
+    for (const auto& e : state_->entries) {
+        if (e->type != type) continue;
+        if (count < kInPlace)
+            inPlace[count] = e;
+        else
+            more.push_back(e);
+        ++count;
+    }
     event.currentTarget_ = this;
+    if (count == 0) return;
     // Keep the state alive: a listener may destroy this dispatcher.
     auto keep = state_;
-    for (const auto& e : snapshot) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& e = i < kInPlace ? inPlace[i] : more[i - kInPlace];
         if (!e->alive) continue;
         e->fn(event);
         if (event.immediateStopped()) break;

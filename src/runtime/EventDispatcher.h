@@ -35,10 +35,13 @@ public:
 
 private:
     friend class EventDispatcher;
-    ListenerHandle(std::weak_ptr<void> reg, std::function<void()> unhook)
-        : registry_(std::move(reg)), unhook_(std::move(unhook)) {}
+    // `unhook` removes listener `id` from the registry it is given.
+    using Unhook = void (*)(void* registry, ListenerId id);
+    ListenerHandle(std::weak_ptr<void> reg, Unhook unhook, ListenerId id)
+        : registry_(std::move(reg)), unhook_(unhook), id_(id) {}
     std::weak_ptr<void> registry_;
-    std::function<void()> unhook_;
+    Unhook unhook_ = nullptr;
+    ListenerId id_ = 0;
 };
 
 // Holds several handles and unhooks them all at once.
@@ -102,6 +105,8 @@ private:
         ListenerId nextId = 1;
         EventDispatcher* owner = nullptr;  // cleared when the dispatcher goes
     };
+    // Removes listener `id` of the state (a ListenerHandle's unhook).
+    static void unhook(void* state, ListenerId id);
     std::shared_ptr<State> state_;
 };
 

@@ -26,13 +26,21 @@ std::size_t TavroLoader::waiting(const std::string& url) const {
     return it == pendingLoads_.end() ? 0 : it->second.size();
 }
 
+LoadItemPtr TavroLoader::hooked(const ITavroLoadItem* item) const {
+    auto it = hooks_.find(item);
+    return it == hooks_.end() ? nullptr : it->second.item.lock();
+}
+
+// The listeners hold the engine and the item's address only, which the
+// listener lists keep in place; the item itself is found among the hooks.
 void TavroLoader::attachCancel(const LoadItemPtr& item) {
     auto& h = hooks_[item.get()];
-    std::weak_ptr<ITavroLoadItem> weak = item;
+    h.item = item;
+    const ITavroLoadItem* raw = item.get();
     h.cancel = item->listen(
         TavroLoadItemEvent::LOAD_CANCEL,
-        [this, weak](Event&) {
-            if (auto i = weak.lock()) onLoadCancel(i);
+        [this, raw](Event&) {
+            if (auto i = hooked(raw)) onLoadCancel(i);
         },
         LISTENER_PRIORITY);
 }
@@ -41,15 +49,15 @@ void TavroLoader::attach(const LoadItemPtr& item) {
     attachCancel(item);
     auto& h = hooks_[item.get()];
     h.others.dispose();
-    std::weak_ptr<ITavroLoadItem> weak = item;
+    const ITavroLoadItem* raw = item.get();
     h.others += item->listen(
         TavroLoadEvent::LOAD_COMPLETE,
-        [this, weak](Event&) {
-            if (auto i = weak.lock()) onLoadComplete(i);
+        [this, raw](Event&) {
+            if (auto i = hooked(raw)) onLoadComplete(i);
         },
         LISTENER_PRIORITY);
-    auto onError = [this, weak](Event& e) {
-        auto i = weak.lock();
+    auto onError = [this, raw](Event& e) {
+        auto i = hooked(raw);
         auto* err = e.as<TavroLoadErrorEvent>();
         if (i && err) onLoadError(i, *err);
     };
@@ -57,8 +65,8 @@ void TavroLoader::attach(const LoadItemPtr& item) {
     h.others += item->listen(TavroLoadErrorEvent::LOAD_SECURITY_ERROR, onError, LISTENER_PRIORITY);
     h.others += item->listen(
         TavroLoadPriorityEvent::CHANGE,
-        [this, weak](Event&) {
-            if (auto i = weak.lock()) onPriorityChange(i);
+        [this, raw](Event&) {
+            if (auto i = hooked(raw)) onPriorityChange(i);
         },
         LISTENER_PRIORITY);
 }

@@ -41,9 +41,12 @@ public:
 
 private:
     struct Hooks {
+        std::weak_ptr<ITavroLoadItem> item;
         ListenerHandle cancel;
         ListenerGroup others;
     };
+    // The item a listener of the engine hears from, while it is attached.
+    LoadItemPtr hooked(const ITavroLoadItem* item) const;
     void attach(const LoadItemPtr& item);
     void attachCancel(const LoadItemPtr& item);
     void detach(const ITavroLoadItem* item, bool keepCancel = false);

@@ -94,8 +94,14 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> pngFileSize(const std::st
 
 bool safeRelative(const std::string& p) {
     if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
-    for (const auto& part : std::filesystem::path(p))
-        if (part == "..") return false;
+    // no ".." among the parts between slashes (read in place: every page of
+    // every fetched library passes here)
+    for (std::size_t start = 0; start <= p.size();) {
+        std::size_t end = p.find('/', start);
+        if (end == std::string::npos) end = p.size();
+        if (end - start == 2 && p[start] == '.' && p[start + 1] == '.') return false;
+        start = end + 1;
+    }
     return true;
 }
 
@@ -200,7 +206,8 @@ struct SymbolParser {
                 fail(place + "/imagePath", "the page must be a file beside the library");
             BitmapDataPtr bmp;
             int pageWidth = 0, pageHeight = 0;
-            const std::string file = (std::filesystem::path(baseDir) / image).string();
+            const std::string file =
+                pageSource ? std::string() : (std::filesystem::path(baseDir) / image).string();
             if (pageSource) {
                 bmp = (*pageSource)(image);
             } else if (auto size = pngFileSize(file)) {
@@ -223,34 +230,45 @@ struct SymbolParser {
             if (st == p.end()) continue;
             if (!st->is_array()) fail(place + "/SubTexture", "expected a list");
             for (std::size_t j = 0; j < st->size(); ++j) {
-                std::string rp = place + "/SubTexture/" + std::to_string(j);
+                // the region's place is written out only for an error: a
+                // page has hundreds of regions
+                auto rp = [&] { return place + "/SubTexture/" + std::to_string(j); };
                 const json& r = (*st)[j];
-                if (!r.is_object()) fail(rp, "expected an object");
+                if (!r.is_object()) fail(rp(), "expected an object");
                 AtlasRegion a;
-                a.name = text(need(r, "name", rp), rp, "/name");
+                auto name = r.find("name");
+                if (name == r.end()) fail(rp(), "missing \"name\"");
+                if (!name->is_string()) fail(rp() + "/name", "expected a text");
+                a.name = name->get<std::string>();
+                auto field = [&](const char* key, int def) {
+                    auto it = r.find(key);
+                    if (it == r.end()) return def;
+                    if (!it->is_number_integer()) fail(rp() + "/" + key, "expected an integer");
+                    return it->get<int>();
+                };
                 a.page = static_cast<int>(i);
-                a.x = intOr(r, "x", -1, rp);
-                a.y = intOr(r, "y", -1, rp);
-                a.width = intOr(r, "width", -1, rp);
-                a.height = intOr(r, "height", -1, rp);
-                a.frameX = intOr(r, "frameX", 0, rp);
-                a.frameY = intOr(r, "frameY", 0, rp);
-                a.frameWidth = intOr(r, "frameWidth", 0, rp);
-                a.frameHeight = intOr(r, "frameHeight", 0, rp);
+                a.x = field("x", -1);
+                a.y = field("y", -1);
+                a.width = field("width", -1);
+                a.height = field("height", -1);
+                a.frameX = field("frameX", 0);
+                a.frameY = field("frameY", 0);
+                a.frameWidth = field("frameWidth", 0);
+                a.frameHeight = field("frameHeight", 0);
                 if (a.x < 0 || a.y < 0 || a.width <= 0 || a.height <= 0)
-                    fail(rp, "x, y, width and height are required (width and height above 0)");
+                    fail(rp(), "x, y, width and height are required (width and height above 0)");
                 if (std::int64_t{a.x} + a.width > pageWidth ||
                     std::int64_t{a.y} + a.height > pageHeight)
-                    fail(rp, "the region lies outside its page (" + std::to_string(pageWidth) +
-                                 "x" + std::to_string(pageHeight) + ")");
+                    fail(rp(), "the region lies outside its page (" + std::to_string(pageWidth) +
+                                   "x" + std::to_string(pageHeight) + ")");
                 if (a.frameWidth < 0 || a.frameHeight < 0)
-                    fail(rp, "frame sizes cannot be negative");
+                    fail(rp(), "frame sizes cannot be negative");
                 // the frame becomes a canvas of its own
                 if (a.frameWidth > kMaxFrameSide || a.frameHeight > kMaxFrameSide ||
                     std::abs(std::int64_t{a.frameX}) > kMaxFrameSide ||
                     std::abs(std::int64_t{a.frameY}) > kMaxFrameSide)
-                    fail(rp, "frame sizes and offsets beyond " + std::to_string(kMaxFrameSide) +
-                                 " pixels");
+                    fail(rp(), "frame sizes and offsets beyond " + std::to_string(kMaxFrameSide) +
+                                   " pixels");
                 lib.regions_.push_back(a);
             }
         }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -25,13 +26,20 @@ struct CurlHttpTransport::Transfer {
     bool cancelled = false;  // closed or destroyed by its owner: no more notices
     bool opened = false;
     bool tooLarge = false;
-    std::int64_t total = 0;  // announced length, 0 when unknown
     std::int64_t reported = -1;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
         if (headers) curl_slist_free_all(headers);
+    }
+    // The length the reply announced, 0 when it gave none.
+    std::int64_t announced() const {
+        curl_off_t length = -1;
+        if (!easy ||
+            curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
+            return 0;
+        return length > 0 ? static_cast<std::int64_t>(length) : 0;
     }
 };
 
@@ -51,16 +59,6 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::size_t onHeader(char*, std::size_t size, std::size_t count, void* user) {
     static_cast<CurlHttpTransport::Transfer*>(user)->opened = true;
     return size * count;
-}
-
-int onTransferInfo(void* user, curl_off_t dltotal, curl_off_t, curl_off_t, curl_off_t) {
-    auto* t = static_cast<CurlHttpTransport::Transfer*>(user);
-    t->total = dltotal > 0 ? static_cast<std::int64_t>(dltotal) : 0;
-    if (t->total > 0 && static_cast<std::size_t>(t->total) > t->maxBytes) {
-        t->tooLarge = true;  // refused on its announced length, before reading it
-        return 1;
-    }
-    return 0;
 }
 
 bool isSecurityFailure(CURLcode code) {
@@ -126,6 +124,16 @@ private:
 
 // How long the loop sleeps while running transfers have no socket to watch.
 constexpr double kNoSocketWaitMs = 5;
+// Connections kept open for later requests: the load queue's ten transfers
+// and the game's calls beside them. (By default curl keeps four per running
+// transfer, so as a burst of transfers ends it closed the connections the
+// next burst opens again.)
+constexpr long kKeptConnections = 16;
+// Finished transfers' handles kept for the next ones: making and freeing a
+// handle per transfer cost more than reusing one. A handle serves the next
+// request of its own kind with its options as they are, since each request
+// sets every option its kind uses; one of the other kind is reset first.
+constexpr std::size_t kSpareHandles = 16;
 
 struct GlobalInit {
     GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -151,6 +159,39 @@ CurlHttpTransport::~CurlHttpTransport() {
     waiter_.dispose();
     dropTransfers();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    for (auto [e, isGet] : spare_) curl_easy_cleanup(static_cast<CURL*>(e));
+}
+
+void* CurlHttpTransport::takeHandle(bool isGet) {
+    if (spare_.empty()) return curl_easy_init();
+    for (auto it = spare_.rbegin(); it != spare_.rend(); ++it) {
+        if (it->second != isGet) continue;
+        void* e = it->first;
+        spare_.erase(std::next(it).base());
+        return e;
+    }
+    void* e = spare_.back().first;
+    spare_.pop_back();
+    curl_easy_reset(static_cast<CURL*>(e));
+    return e;
+}
+
+void CurlHttpTransport::recycle(Transfer& t) {
+    if (!t.easy) return;
+    if (spare_.size() < kSpareHandles) {
+        // nothing of the finished transfer stays reachable from its handle
+        curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, nullptr);
+        curl_easy_setopt(t.easy, CURLOPT_HEADERDATA, nullptr);
+        curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, nullptr);
+        if (!t.isGet) {
+            curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, nullptr);
+            curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, nullptr);
+        }
+        spare_.emplace_back(t.easy, t.isGet);
+    } else {
+        curl_easy_cleanup(t.easy);
+    }
+    t.easy = nullptr;
 }
 
 void CurlHttpTransport::dropTransfers() {
@@ -186,6 +227,7 @@ void CurlHttpTransport::openMulti() {
     curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &CurlNotices::timer);
     curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kKeptConnections);
 }
 
 void CurlHttpTransport::closeConnections() {
@@ -238,7 +280,7 @@ std::unique_ptr<HttpStream> CurlHttpTransport::post(HttpPost request, HttpCallba
     t->callbacks = std::move(callbacks);
     t->url = request.url;
     t->body = std::move(request.body);
-    t->easy = curl_easy_init();
+    t->easy = static_cast<CURL*>(takeHandle(false));
     if (!t->easy) throw std::runtime_error("curl_easy_init failed");
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
@@ -259,13 +301,12 @@ std::unique_ptr<HttpStream> CurlHttpTransport::get(HttpGet request, HttpCallback
     t->url = HttpTransport::withQuery(request.url, request.query);
     t->isGet = true;
     t->maxBytes = request.maxBytes;
-    t->easy = curl_easy_init();
+    t->easy = static_cast<CURL*>(takeHandle(true));
     if (!t->easy) throw std::runtime_error("curl_easy_init failed");
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
     return start(std::move(t));
 }
 
@@ -275,9 +316,8 @@ std::unique_ptr<HttpStream> CurlHttpTransport::start(std::shared_ptr<Transfer> t
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    // a reply that announces more is refused before it is read
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK)
@@ -291,6 +331,7 @@ void CurlHttpTransport::remove(void* easy) {
     auto it = transfers_.find(easy);
     if (it == transfers_.end()) return;
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+    recycle(*it->second);
     transfers_.erase(it);
 }
 
@@ -326,7 +367,7 @@ void CurlHttpTransport::poll() {
             loaded > 0) {
             t->reported = loaded;
             auto onProgress = t->callbacks.onProgress;
-            onProgress(loaded, t->total);
+            onProgress(loaded, t->announced());
         }
     }
     opened.clear();
@@ -367,7 +408,8 @@ void CurlHttpTransport::finish(const std::shared_ptr<Transfer>& t, int result) {
     t->running = false;
     long status = 0;
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
-    remove(t->easy);
+    const std::int64_t total = t->announced();
+    remove(t->easy);  // its handle serves the next transfer: what it told is read above
     HttpCallbacks cb = std::move(t->callbacks);
     auto security = [&](const std::string& text) {
         if (cb.onSecurityError)
@@ -402,7 +444,7 @@ void CurlHttpTransport::finish(const std::shared_ptr<Transfer>& t, int result) {
     }
     auto loaded = static_cast<std::int64_t>(t->reply.size());
     if (cb.onProgress && loaded != t->reported) {
-        cb.onProgress(loaded, t->total > 0 ? t->total : loaded);
+        cb.onProgress(loaded, total > 0 ? total : loaded);
         if (t->cancelled) return;
     }
     if (cb.onComplete) cb.onComplete(std::move(t->reply));

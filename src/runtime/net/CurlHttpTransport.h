@@ -46,7 +46,11 @@ private:
     void runDue();
     // curl's socket and timer notices (defined beside the transport)
     friend struct CurlNotices;
+    // Takes the transfer out of curl; its handle goes back to the spares.
     void remove(void* easy);
+    // A spare handle for a GET or a POST, or a new one.
+    void* takeHandle(bool isGet);
+    void recycle(Transfer& t);
     std::unique_ptr<HttpStream> start(std::shared_ptr<Transfer> t);
     void finish(const std::shared_ptr<Transfer>& t, int code);
     void dropTransfers();
@@ -58,6 +62,8 @@ private:
     std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn
     void* multi_;
     std::map<void*, std::shared_ptr<Transfer>> transfers_;
+    // handles of finished transfers, and whether they served a GET
+    std::vector<std::pair<void*, bool>> spare_;
     // finished, not yet told: read from curl before a sleep too, since a
     // transfer that ends inside curl leaves no socket to wake the loop
     std::vector<std::pair<std::shared_ptr<Transfer>, int>> done_;

@@ -194,6 +194,14 @@ TEST_F(SymbolLibraryFixture, MalformedLibrariesNameFileAndPlaceAndRegisterNothin
          "/pages/0/SubTexture/0"},
         {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 0, "y": 0, "width": 10, "height": 10, "frameX": -2147483648}]}], "symbols": {}})",
          "/pages/0/SubTexture/0"},
+        {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 0, "y": 0, "width": 10, "height": 10}, {"x": 0}]}], "symbols": {}})",
+         "/pages/0/SubTexture/1"},
+        {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": 7, "x": 0, "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
+         "/pages/0/SubTexture/0/name"},
+        {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": "0", "y": 0, "width": 10, "height": 10}]}], "symbols": {}})",
+         "/pages/0/SubTexture/0/x"},
+        {R"({"pages": [{"imagePath": "sheet.png", "SubTexture": [{"name": "r", "x": 0, "y": 0, "width": 10, "height": 10, "frameHeight": 1.5}]}], "symbols": {}})",
+         "/pages/0/SubTexture/0/frameHeight"},
     };
     int n = 0;
     for (const auto& c : cases) {

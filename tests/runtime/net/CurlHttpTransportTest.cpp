@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "runtime/Runtime.h"
@@ -63,6 +65,12 @@ struct CurlTest : ::testing::Test {
         server.Post("/port", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(std::to_string(req.remote_port), "text/plain");
         });
+        server.Post("/portlater", [](const httplib::Request& req, httplib::Response& res) {
+            // held for the milliseconds the body gives, so that a burst of
+            // them needs a connection each and they end one after another
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.body)));
+            res.set_content(std::to_string(req.remote_port), "text/plain");
+        });
         server.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             res.set_content("late", "text/plain");
@@ -82,6 +90,8 @@ struct CurlTest : ::testing::Test {
         server.Get("/large", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(200000, 'z'), "text/plain");
         });
+        // a thread per kept-alive connection, for bursts of ten and more
+        server.new_task_queue = [] { return new httplib::ThreadPool(24); };
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         // stop() before the server runs would be lost and leave join() waiting
@@ -297,6 +307,56 @@ TEST_F(CurlTest, ClosingTheConnectionsEndsKeepAliveAndSilencesRunningTransfers) 
     EXPECT_FALSE(after.empty());
     EXPECT_NE(after, first);
     EXPECT_TRUE(slow.notices.empty());
+}
+
+// A finished transfer leaves its connection and its handle to the next
+// ones: the connections of a burst of ten serve the next burst, and a handle
+// that served a post, a cancelled request or a refused reply carries none of
+// their settings into the request after it.
+TEST_F(CurlTest, ABurstLeavesItsConnectionsAndHandlesToTheNext) {
+    constexpr int kBurst = 10;
+    auto burst = [&] {
+        std::vector<Seen> seen(kBurst);
+        std::vector<std::unique_ptr<HttpStream>> streams;
+        for (int i = 0; i < kBurst; ++i) {
+            std::string ms = std::to_string(40 + 15 * i);
+            streams.push_back(curl.post({url("/portlater"), "text/plain", {ms.begin(), ms.end()}},
+                                        record(seen[i])));
+        }
+        runUntil([&] {
+            return std::all_of(seen.begin(), seen.end(), [](const Seen& s) { return s.done; });
+        });
+        std::set<std::string> ports;
+        for (const auto& s : seen) {
+            EXPECT_EQ(s.status, 200);
+            ports.insert(std::string(s.body.begin(), s.body.end()));
+        }
+        return ports;
+    };
+    std::set<std::string> first = burst();
+    EXPECT_EQ(first.size(), static_cast<std::size_t>(kBurst));
+    EXPECT_EQ(burst(), first);
+
+    Seen cancelled;
+    auto slow = curl.get({url("/slowget"), {}}, recordGet(cancelled));
+    slow->close();
+    Seen refused;
+    auto large = curl.get({url("/large"), {}, 1000}, recordGet(refused));
+    runUntil([&] { return refused.done; });
+    EXPECT_EQ(refused.notices.back(), "error");
+
+    Seen get, post;
+    auto a = curl.get({url("/query"), {{"n", "again"}}}, recordGet(get));
+    auto b = curl.post({url("/echo"), "text/x-test", {'h', 'i'}}, record(post));
+    runUntil([&] { return get.done && post.done; });
+    EXPECT_EQ(std::string(get.body.begin(), get.body.end()), "|again");
+    EXPECT_EQ(post.status, 200);
+    EXPECT_EQ(std::string(post.body.begin(), post.body.end()), "text/x-test:hi");
+    Seen big;
+    auto c = curl.get({url("/large"), {}}, recordGet(big));
+    runUntil([&] { return big.done; });
+    EXPECT_EQ(big.body.size(), 200000u);  // the refused reply's bound went with it
+    EXPECT_TRUE(cancelled.notices.empty());
 }
 
 TEST(FakeHttpTransport, DeliversOnlyWhileRunning) {

@@ -11,10 +11,12 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Log.h"
@@ -48,10 +50,36 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool loopbackHost(std::string host) {
-    std::transform(host.begin(), host.end(), host.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+bool loopbackHost(std::string_view host) {
+    auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    auto is = [&](std::string_view name) {
+        return host.size() == name.size() &&
+               std::equal(host.begin(), host.end(), name.begin(), [&](char a, char b) {
+                   return lower(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    return is("localhost") || is("[::1]") || host.substr(0, 4) == "127.";
+}
+
+// The entry file's name: a 64-bit digest of the key and the buster in 16
+// hexadecimal digits. It only spreads the entries over names; an entry
+// records its key, and one filed under another key's name reads as missing.
+// (A cryptographic digest here cost as much as the rest of a lookup.)
+std::uint64_t nameDigest(std::string_view key, std::string_view buster) {
+    std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+    auto mix = [&h](std::string_view s) {
+        for (unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
+    };
+    mix(key);
+    mix("\n");
+    mix(buster);
+    // a final avalanche, so that names of similar keys differ in every digit
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebull;
+    h ^= h >> 31;
+    return h;
 }
 }  // namespace
 
@@ -88,12 +116,16 @@ std::string DiskCache::keyOf(const std::string& url) {
     std::size_t start = scheme + 3;
     std::size_t end = url.find_first_of("/?#", start);
     if (end == std::string::npos) end = url.size();
-    std::string authority = url.substr(start, end - start);
-    if (authority.find('@') != std::string::npos) return url;
+    std::string_view authority = std::string_view(url).substr(start, end - start);
+    if (authority.find('@') != std::string_view::npos) return url;
     std::size_t colon = authority.rfind(':');
-    if (colon == std::string::npos || authority.find(']', colon) != std::string::npos) return url;
+    if (colon == std::string_view::npos || authority.find(']', colon) != std::string_view::npos)
+        return url;
     if (!loopbackHost(authority.substr(0, colon))) return url;
-    return url.substr(0, start + colon) + url.substr(end);
+    std::string key;
+    key.reserve(url.size() - (end - start - colon));
+    key.append(url, 0, start + colon).append(url, end, std::string::npos);
+    return key;
 }
 
 DiskCache::DiskCache(std::string folder, std::uintmax_t maxBytes)
@@ -129,10 +161,15 @@ DiskCache::~DiskCache() {
 DiskCache::Slot DiskCache::slotOf(const std::string& url, const std::string& buster) const {
     Slot slot;
     slot.key = keyOf(url);
-    std::string named = slot.key + "\n" + buster;
+    static const char* hex = "0123456789abcdef";
+    char name[16];
+    std::uint64_t digest = nameDigest(slot.key, buster);
+    slot.name = digest;
+    for (int i = 15; i >= 0; --i, digest >>= 4) name[i] = hex[digest & 15];
+    slot.path.reserve(folder_.size() + 1 + sizeof name + std::strlen(kEntrySuffix));
     slot.path = folder_;
     if (!slot.path.empty() && slot.path.back() != '/') slot.path += '/';
-    slot.path += md5Hex(reinterpret_cast<const std::uint8_t*>(named.data()), named.size());
+    slot.path.append(name, sizeof name);
     slot.path += kEntrySuffix;
     slot.storable = url.find('\n') == std::string::npos;
     return slot;
@@ -153,7 +190,7 @@ std::optional<net::Bytes> DiskCache::read(const Slot& slot) const {
     const std::string& path = slot.path;
     {
         std::lock_guard lock(queueMutex_);
-        auto it = pending_.find(path);
+        auto it = pending_.find(slot.name);
         if (it != pending_.end() && it->second.key == key) return *it->second.bytes;
     }
     if (indexReady_.load(std::memory_order_acquire)) {
@@ -201,14 +238,17 @@ void DiskCache::store(const std::string& url, const std::string& buster, net::By
 
 void DiskCache::store(const Slot& slot, net::Bytes bytes) {
     if (!usable_ || !slot.storable) return;
-    Job job{slot.key, slot.path, std::make_shared<const net::Bytes>(std::move(bytes))};
+    Job job{slot.key, slot.path, slot.name, std::make_shared<const net::Bytes>(std::move(bytes))};
     {
         std::lock_guard lock(queueMutex_);
         if (stopping_) return;
-        pending_[job.path] = job;
-        if (queue_.empty()) firstQueued_ = std::chrono::steady_clock::now();
+        Job& readable = pending_[job.name];  // read by key and bytes
+        readable.key = job.key;
+        readable.bytes = job.bytes;
+        const auto now = std::chrono::steady_clock::now();
+        if (queue_.empty()) firstQueued_ = now;
         queue_.push_back(std::move(job));
-        lastStored_ = std::chrono::steady_clock::now();
+        lastStored_ = now;
         if (!idle_) return;  // it looks at the queue again when its wait ends
     }
     queueChanged_.notify_all();
@@ -267,7 +307,7 @@ void DiskCache::writerLoop() {
         lock.lock();
         writing_ = false;
         // a later store of the same path stays readable until it is written
-        auto it = pending_.find(job.path);
+        auto it = pending_.find(job.name);
         if (it != pending_.end() && it->second.bytes == job.bytes) pending_.erase(it);
         queueChanged_.notify_all();
     }

@@ -47,7 +47,8 @@ public:
     // that follows a miss, since the path is a digest of the key.
     struct Slot {
         std::string key, path;
-        bool storable = false;  // an address with a line break is never kept
+        std::uint64_t name = 0;  // the digest the path is named by
+        bool storable = false;   // an address with a line break is never kept
     };
     Slot slotOf(const std::string& url, const std::string& buster) const;
 
@@ -73,6 +74,7 @@ public:
 private:
     struct Job {
         std::string key, path;
+        std::uint64_t name = 0;
         std::shared_ptr<const net::Bytes> bytes;
     };
     struct Entry {
@@ -107,7 +109,8 @@ private:
     mutable std::mutex queueMutex_;
     std::condition_variable queueChanged_;
     std::deque<Job> queue_;
-    std::unordered_map<std::string, Job> pending_;
+    // by the digest of their path (their key tells two of one digest apart)
+    std::unordered_map<std::uint64_t, Job> pending_;
     bool writing_ = false;
     int flushing_ = 0;  // callers of flush() waiting
     std::chrono::steady_clock::time_point firstQueued_, lastStored_;

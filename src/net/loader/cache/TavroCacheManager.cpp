@@ -12,7 +12,8 @@ void TavroCacheManager::add(const std::string& url, const LoadData& data) {
 }
 
 void TavroCacheManager::addDomain(const std::string& url, SymbolLibraryPtr domain) {
-    GameLog::print("addDomain(key: ", url, ", value: ", domain ? domain->url() : "null", ")");
+    if (GameLog::printing())  // (its parts cost a copy of the address)
+        GameLog::print("addDomain(key: ", url, ", value: ", domain ? domain->url() : "null", ")");
     domainCache_[url] = std::move(domain);
 }
 
