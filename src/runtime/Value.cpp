@@ -46,12 +46,6 @@ Value Value::array(std::initializer_list<Value> items) {
     node->data.assign(items);
     return v;
 }
-Value Value::emptyObject() {
-    Value v;
-    v.u_.node = new Held<Object>();
-    v.type_ = Type::Object;
-    return v;
-}
 Value Value::object(std::initializer_list<std::pair<std::string, Value>> members) {
     Value v = emptyObject();
     Object& o = v.asObject();

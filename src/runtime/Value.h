@@ -93,7 +93,7 @@ public:
     static Value object(std::initializer_list<std::pair<std::string, Value>> members = {});
     static Value bytes(ByteArray b = {});
     // An empty object, built in its block directly.
-    static Value emptyObject();
+    [[gnu::visibility("hidden")]] static Value emptyObject();
 
     // Makes this a text, reusing the room of a text it holds already.
     void assignString(std::string_view s) {
@@ -216,7 +216,7 @@ private:
     }
     [[noreturn, gnu::cold]] static void wrongType();
 
-    void copyFrom(const Value& o) {
+    [[gnu::always_inline]] void copyFrom(const Value& o) {
         type_ = o.type_;
         if (type_ == Type::String) {
             new (&u_.text) std::string(o.u_.text);
@@ -225,7 +225,7 @@ private:
         u_.bits = o.u_.bits;
         if (isShared(type_)) u_.node->holders.fetch_add(1, std::memory_order_relaxed);
     }
-    void moveFrom(Value& o) noexcept {
+    [[gnu::always_inline]] void moveFrom(Value& o) noexcept {
         type_ = o.type_;
         if (type_ == Type::String) {
             new (&u_.text) std::string(std::move(o.u_.text));
@@ -235,7 +235,8 @@ private:
         }
         o.type_ = Type::Undefined;
     }
-    void destroy() noexcept {
+    // Each library keeps its own copy: called directly, not through the loader's table.
+    [[gnu::visibility("hidden")]] void destroy() noexcept {
         if (type_ == Type::String)
             u_.text.~basic_string();
         else
@@ -401,6 +402,13 @@ inline Object& Value::asObject() const {
 inline ByteArray& Value::asBytes() const {
     expect(Type::Bytes);
     return static_cast<Held<ByteArray>*>(u_.node)->data;
+}
+
+inline Value Value::emptyObject() {
+    Value v;
+    v.u_.node = new Held<Object>();
+    v.type_ = Type::Object;
+    return v;
 }
 
 inline Value& Value::operator=(const Value& o) {

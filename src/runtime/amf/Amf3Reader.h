@@ -22,7 +22,8 @@
 
 namespace dvk::amf {
 
-class Amf3Reader {
+// Used inside the codec only: its calls stay within the library.
+class __attribute__((visibility("hidden"))) Amf3Reader {
 public:
     explicit Amf3Reader(ByteReader& in, Limits limits = {})
         : in_(in), limits_(limits), objects_(in_, limits_) {}

@@ -19,7 +19,8 @@
 
 namespace dvk::amf {
 
-class ReferenceTable {
+// Used inside the codec only: its calls stay within the library.
+class __attribute__((visibility("hidden"))) ReferenceTable {
 public:
     ReferenceTable(ByteReader& in, const Limits& limits) : in_(in), limits_(limits) {}
 
