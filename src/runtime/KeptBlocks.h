@@ -47,9 +47,13 @@ struct FreeBlocks {
     }
 };
 
+// The program's libraries are loaded with it, so their thread-local lists
+// can sit in the static TLS block: reached without a call into the loader.
+#define DVK_FAST_TLS __attribute__((tls_model("initial-exec")))
+
 template <std::size_t Size, std::size_t Kept>
 FreeBlocks<Size, Kept>& freeBlocks() noexcept {
-    thread_local FreeBlocks<Size, Kept> blocks;
+    thread_local FreeBlocks<Size, Kept> blocks DVK_FAST_TLS;
     return blocks;
 }
 
@@ -63,7 +67,7 @@ bool FreeBlocks<Size, Kept>::keep(void* p) noexcept {
     if (closed || count >= kKept) return false;
     if (!head) {
         // empties the list when the thread ends (registered once)
-        thread_local Drain<Size, Kept> drainAtExit;
+        thread_local Drain<Size, Kept> drainAtExit DVK_FAST_TLS;
         (void)drainAtExit;
     }
     auto* b = static_cast<Block*>(p);
@@ -81,6 +85,35 @@ template <std::size_t Size, std::size_t Kept>
 bool keepBlock(void* p) noexcept {
     return freeBlocks<Size, Kept>().keep(p);
 }
+
+// Single blocks of one `T` (the shared nodes of values): each thread keeps
+// up to 4096 of those it frees for its next allocations.
+template <class T>
+class BlockAllocator {
+    static_assert(sizeof(T) >= sizeof(void*));
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+public:
+    using value_type = T;
+    BlockAllocator() = default;
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        if (n == 1)
+            if (void* p = freeBlocks<sizeof(T), 4096>().take()) return static_cast<T*>(p);
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (n == 1 && freeBlocks<sizeof(T), 4096>().keep(p)) return;
+        ::operator delete(p);
+    }
+
+    template <class U>
+    bool operator==(const BlockAllocator<U>&) const noexcept {
+        return true;
+    }
+};
 
 // An allocator for vectors of small `T` (the members of objects): storage of
 // up to kMaxItems items comes from the blocks of its size kept by the

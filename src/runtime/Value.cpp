@@ -28,105 +28,97 @@ Value::Value(long l) : Value(numberValue(l)) {}
 Value::Value(long long l) : Value(numberValue(l)) {}
 Value::Value(unsigned long l) : Value(numberValue(l)) {}
 Value::Value(unsigned long long l) : Value(numberValue(l)) {}
-Value::Value(Array a) : v_(std::make_shared<Array>(std::move(a))) {}
-Value::Value(Object o) : v_(std::make_shared<Object>(std::move(o))) {}
-Value::Value(ByteArray b) : v_(std::make_shared<ByteArray>(std::move(b))) {}
-Value::Value(std::shared_ptr<Array> a) : v_(std::move(a)) {}
-Value::Value(std::shared_ptr<Object> o) : v_(std::move(o)) {}
-Value::Value(std::shared_ptr<ByteArray> b) : v_(std::move(b)) {}
+Value::Value(Array a) : type_(Type::Array) {
+    u_.node = new Held<Array>(std::move(a));
+}
+Value::Value(Object o) : type_(Type::Object) {
+    u_.node = new Held<Object>(std::move(o));
+}
+Value::Value(ByteArray b) : type_(Type::Bytes) {
+    u_.node = new Held<ByteArray>(std::move(b));
+}
 
 Value Value::array(std::initializer_list<Value> items) {
-    return Value(Array(items));
+    Value v;
+    auto* node = new Held<Array>();
+    v.type_ = Type::Array;
+    v.u_.node = node;
+    node->data.assign(items);
+    return v;
 }
 Value Value::object(std::initializer_list<std::pair<std::string, Value>> members) {
-    Object o;
+    Value v = emptyObject();
+    Object& o = v.asObject();
     o.reserve(members.size());
     for (const auto& [key, value] : members) o.set(key, value);
-    return Value(std::move(o));
+    return v;
 }
 Value Value::bytes(ByteArray b) {
     return Value(std::move(b));
 }
 
-// Freeing a tree: a value that is the last holder of a list or object moves
-// the nested lists and objects out onto one worklist per thread, so each is
-// freed after its parent instead of inside it and the stack stays flat.
-void Value::takeChildren(std::vector<Value>& out) noexcept {
-    auto keep = [&out](Value& child) {
-        if (!child.isArray() && !child.isObject()) return;
-        try {
-            out.push_back(std::move(child));
-        } catch (...) {
-            // no room on the worklist: this one child is freed in place
-        }
-    };
-    if (auto* a = std::get_if<std::shared_ptr<Array>>(&v_)) {
-        if (a->use_count() != 1) return;
-        for (Value& item : **a) keep(item);
-    } else if (auto* o = std::get_if<std::shared_ptr<Object>>(&v_)) {
-        if (o->use_count() != 1) return;
-        for (Object::Member& m : (*o)->members_) keep(m.second);
-    }
+void Value::wrongType() {
+    throw std::bad_variant_access();
 }
 
 namespace {
 
-// The worklist's room, kept per thread for the next tree: a reply frees its
-// tree as often as it decodes one. Trivially destructible, so that it stays
-// usable while the thread's other objects are destroyed.
-struct KeptWorklist {
-    std::vector<Value>* list = nullptr;
-    bool closed = false;
-};
-KeptWorklist& keptWorklist() noexcept {
-    thread_local KeptWorklist kept;
-    return kept;
-}
-struct WorklistDrain {
-    ~WorklistDrain() {
-        KeptWorklist& kept = keptWorklist();
-        delete std::exchange(kept.list, nullptr);
-        kept.closed = true;
-    }
-};
-constexpr std::size_t kKeptWorklist = 4096;
+// Nested lists and objects are freed inside their parent down to this many
+// levels; deeper ones wait on a list, so that the stack stays shallow
+// however deep a tree is.
+constexpr int kFreeDepth = 48;
 
 }  // namespace
 
-void Value::releaseTree() noexcept {
-    thread_local std::vector<Value>* pending = nullptr;
-    if (pending) {
-        takeChildren(*pending);
-        return;
+void Value::freeTree(Type t, Node* n) noexcept {
+    std::vector<Value>* deferred = nullptr;
+    freeNode(t, n, 0, deferred);
+    if (!deferred) return;
+    while (!deferred->empty()) {
+        Value next = std::move(deferred->back());
+        deferred->pop_back();
+        Node* child = next.u_.node;
+        const Type type = next.type_;
+        next.type_ = Type::Undefined;
+        if (lastHolder(child)) freeNode(type, child, 1, deferred);
     }
-    KeptWorklist& kept = keptWorklist();
-    std::vector<Value> local;
-    std::vector<Value>* worklist = std::exchange(kept.list, nullptr);
-    if (!worklist) worklist = &local;
-    takeChildren(*worklist);
-    if (!worklist->empty()) {
-        pending = worklist;
-        while (!worklist->empty()) {
-            Value next = std::move(worklist->back());
-            worklist->pop_back();
-            // `next` ends here, adding its own children to the worklist
+    delete deferred;
+}
+
+void Value::freeNode(Type t, Node* n, int depth, std::vector<Value>*& deferred) noexcept {
+    // lets go of a nested list or object here, before its holder is freed
+    auto letGo = [&](Value& child) {
+        if (child.type_ != Type::Array && child.type_ != Type::Object) return;
+        if (depth + 1 >= kFreeDepth) {
+            try {
+                if (!deferred) deferred = new std::vector<Value>();
+                deferred->push_back(std::move(child));
+                return;
+            } catch (...) {
+                // no room on the list: this one child is freed in place
+            }
         }
-        pending = nullptr;
-    }
-    if (worklist != &local) {
-        if (kept.closed || worklist->capacity() > kKeptWorklist)
-            delete worklist;
-        else
-            kept.list = worklist;
-        return;
-    }
-    if (kept.closed || local.capacity() == 0 || local.capacity() > kKeptWorklist) return;
-    try {
-        kept.list = new std::vector<Value>(std::move(local));
-        thread_local WorklistDrain drainAtExit;
-        (void)drainAtExit;
-    } catch (...) {
-        // no room to keep it: the next tree grows its own
+        Node* node = child.u_.node;
+        const Type type = child.type_;
+        child.type_ = Type::Undefined;
+        if (lastHolder(node)) freeNode(type, node, depth + 1, deferred);
+    };
+    switch (t) {
+        case Type::Array: {
+            auto* held = static_cast<Held<Array>*>(n);
+            for (Value& item : held->data) letGo(item);
+            delete held;
+            return;
+        }
+        case Type::Object: {
+            auto* held = static_cast<Held<Object>*>(n);
+            for (Object::Member& m : held->data.members_) letGo(m.second);
+            delete held;
+            return;
+        }
+        default:
+            delete static_cast<Held<ByteArray>*>(n);
+            return;
     }
 }
 
@@ -138,11 +130,11 @@ const Value& Value::undefinedRef() {
 const void* Value::identity() const {
     switch (type()) {
         case Type::Array:
-            return std::get<std::shared_ptr<Array>>(v_).get();
+            return &asArray();
         case Type::Object:
-            return std::get<std::shared_ptr<Object>>(v_).get();
+            return &asObject();
         case Type::Bytes:
-            return std::get<std::shared_ptr<ByteArray>>(v_).get();
+            return &asBytes();
         default:
             return nullptr;
     }
@@ -261,7 +253,7 @@ const Value& Value::operator[](std::string_view key) const {
 }
 
 Value& Value::set(std::string_view key, Value v) {
-    if (!isObject()) *this = Value(Object{});
+    if (!isObject()) *this = emptyObject();
     return asObject().set(key, std::move(v));
 }
 

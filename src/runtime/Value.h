@@ -4,9 +4,13 @@
 // Lists and objects are shared by reference, as in the scripting runtime the
 // wire protocol comes from; clone() makes a deep copy.
 
+#include <atomic>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,52 +53,61 @@ class Value {
 public:
     enum class Type { Undefined, Null, Bool, Int, Double, String, Array, Object, Bytes, Date };
 
-    Value() = default;
-    Value(const Value&) = default;
-    Value(Value&&) noexcept = default;
-    Value& operator=(const Value&) = default;
-    Value& operator=(Value&&) noexcept = default;
-    // Frees nested lists and objects without recursing, however deep.
-    ~Value() {
-        if (holdsLastTree()) releaseTree();
+    // All of it written, so that no reader of a value's words (nor the
+    // compiler) ever meets unwritten ones.
+    Value() noexcept : type_(Type::Undefined) {
+        for (std::uint64_t& w : u_.words) w = 0;
     }
-    Value(Undefined) {}
-    Value(Null) : v_(Null{}) {}
-    Value(std::nullptr_t) : v_(Null{}) {}
-    Value(bool b) : v_(b) {}
-    Value(int i) : v_(static_cast<std::int32_t>(i)) {}
+    Value(const Value& o) { copyFrom(o); }
+    Value(Value&& o) noexcept { moveFrom(o); }
+    Value& operator=(const Value& o);
+    Value& operator=(Value&& o) noexcept;
+    // Frees nested lists and objects without deep recursion, however deep.
+    ~Value() {
+        if (ownsSomething(type_)) destroy();
+    }
+    Value(Undefined) noexcept : Value() {}
+    Value(Null) noexcept : Value() { type_ = Type::Null; }
+    Value(std::nullptr_t) noexcept : Value() { type_ = Type::Null; }
+    Value(bool b) noexcept : type_(Type::Bool) { u_.bits = bitsOf(b); }
+    Value(int i) noexcept : type_(Type::Int) { u_.bits = bitsOf(static_cast<std::int32_t>(i)); }
     Value(unsigned u);
     Value(long l);
     Value(long long l);
     Value(unsigned long l);
     Value(unsigned long long l);
-    Value(double d) : v_(d) {}
+    Value(double d) noexcept : type_(Type::Double) { u_.number = d; }
     // Texts are built in place, not built and then moved in.
-    Value(const char* s) : v_(std::in_place_type<std::string>, s) {}
-    Value(std::string s) : v_(std::move(s)) {}
-    Value(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
-    Value(const MemberName& name) : v_(std::in_place_type<std::string>, name.str()) {}
+    Value(const char* s) : type_(Type::String) { new (&u_.text) std::string(s); }
+    Value(std::string s) noexcept : type_(Type::String) {
+        new (&u_.text) std::string(std::move(s));
+    }
+    Value(std::string_view s) : type_(Type::String) { new (&u_.text) std::string(s); }
+    Value(const MemberName& name) : type_(Type::String) { new (&u_.text) std::string(name.str()); }
     Value(Array a);
     Value(Object o);
     Value(ByteArray b);
-    Value(Date d) : v_(d) {}
-    Value(std::shared_ptr<Array> a);
-    Value(std::shared_ptr<Object> o);
-    Value(std::shared_ptr<ByteArray> b);
+    Value(Date d) noexcept : type_(Type::Date) { u_.date = d; }
 
     static Value array(std::initializer_list<Value> items = {});
     static Value object(std::initializer_list<std::pair<std::string, Value>> members = {});
     static Value bytes(ByteArray b = {});
+    // An empty object, built in its block directly.
+    [[gnu::visibility("hidden")]] static Value emptyObject();
 
     // Makes this a text, reusing the room of a text it holds already.
     void assignString(std::string_view s) {
-        if (auto* text = std::get_if<std::string>(&v_))
-            text->assign(s);
-        else
-            v_ = std::string(s);
+        if (type_ == Type::String) {
+            u_.text.assign(s);
+            return;
+        }
+        // the text is built in place; `s` may lie inside what this held
+        Value old(std::move(*this));
+        new (&u_.text) std::string(s);
+        type_ = Type::String;
     }
 
-    Type type() const { return static_cast<Type>(v_.index()); }
+    Type type() const noexcept { return type_; }
     bool isUndefined() const { return type() == Type::Undefined; }
     bool isNull() const { return type() == Type::Null; }
     bool isNullish() const { return isUndefined() || isNull(); }
@@ -108,15 +121,31 @@ public:
     bool isBytes() const { return type() == Type::Bytes; }
     bool isDate() const { return type() == Type::Date; }
 
-    // Raw access; the caller has checked the type.
-    bool asBool() const { return std::get<bool>(v_); }
-    std::int32_t asInt() const { return std::get<std::int32_t>(v_); }
-    double asDouble() const { return std::get<double>(v_); }
-    const std::string& asString() const { return std::get<std::string>(v_); }
-    Date asDate() const { return std::get<Date>(v_); }
-    Array& asArray() const { return *std::get<std::shared_ptr<Array>>(v_); }
-    Object& asObject() const { return *std::get<std::shared_ptr<Object>>(v_); }
-    ByteArray& asBytes() const { return *std::get<std::shared_ptr<ByteArray>>(v_); }
+    // Raw access; the caller has checked the type (a wrong one throws
+    // std::bad_variant_access).
+    bool asBool() const {
+        expect(Type::Bool);
+        return u_.boolean;
+    }
+    std::int32_t asInt() const {
+        expect(Type::Int);
+        return u_.integer;
+    }
+    double asDouble() const {
+        expect(Type::Double);
+        return u_.number;
+    }
+    const std::string& asString() const {
+        expect(Type::String);
+        return u_.text;
+    }
+    Date asDate() const {
+        expect(Type::Date);
+        return u_.date;
+    }
+    Array& asArray() const;
+    Object& asObject() const;
+    ByteArray& asBytes() const;
     const void* identity() const;  // the shared list/object/bytes, else nullptr
 
     // Conversions with the scripting runtime's rules.
@@ -148,16 +177,112 @@ public:
 
     static const Value& undefinedRef();
 
-private:
-    // The last holder of a list or object with items (freeing it frees them).
-    bool holdsLastTree() const noexcept;
-    void releaseTree() noexcept;
-    // Moves the nested lists and objects this value alone holds into `out`.
-    void takeChildren(std::vector<Value>& out) noexcept;
+    // The shared list, object or byte array of a value, named without holding
+    // it. A decoder keeps one for each value the input may refer to again,
+    // while the tree it builds holds them, and shares one with share().
+    class Handle {
+    public:
+        Handle() = default;
+        bool empty() const noexcept { return node_ == nullptr; }
 
-    std::variant<Undefined, Null, bool, std::int32_t, double, std::string, std::shared_ptr<Array>,
-                 std::shared_ptr<Object>, std::shared_ptr<ByteArray>, Date>
-        v_;
+    private:
+        friend class Value;
+        Type type_ = Type::Undefined;
+        void* node_ = nullptr;
+    };
+    // Empty for a value that shares nothing.
+    Handle handle() const noexcept;
+    // One more holder of what `h` names (which something still holds).
+    static Value share(Handle h) noexcept;
+
+private:
+    // A shared list, object or byte array and the count of its holders.
+    struct Node {
+        std::atomic<std::size_t> holders{1};
+    };
+    template <class T>
+    struct Held;
+
+    static constexpr bool ownsSomething(Type t) noexcept {
+        // texts, lists, objects and byte arrays
+        return static_cast<unsigned>(t) - static_cast<unsigned>(Type::String) <= 3u;
+    }
+    static constexpr bool isShared(Type t) noexcept {
+        return static_cast<unsigned>(t) - static_cast<unsigned>(Type::Array) <= 2u;
+    }
+    void expect(Type t) const {
+        if (type_ != t) [[unlikely]]
+            wrongType();
+    }
+    [[noreturn, gnu::cold]] static void wrongType();
+
+    [[gnu::always_inline]] void copyFrom(const Value& o) {
+        type_ = o.type_;
+        if (type_ == Type::String) {
+            new (&u_.text) std::string(o.u_.text);
+            return;
+        }
+        u_.bits = o.u_.bits;
+        if (isShared(type_)) u_.node->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    [[gnu::always_inline]] void moveFrom(Value& o) noexcept {
+        type_ = o.type_;
+        if (type_ == Type::String) {
+            new (&u_.text) std::string(std::move(o.u_.text));
+            o.u_.text.~basic_string();
+        } else {
+            u_.bits = o.u_.bits;
+        }
+        o.type_ = Type::Undefined;
+    }
+    // Each library keeps its own copy: called directly, not through the loader's table.
+    [[gnu::visibility("hidden")]] void destroy() noexcept {
+        if (type_ == Type::String)
+            u_.text.~basic_string();
+        else
+            release(type_, u_.node);
+    }
+    // Whether the holder letting go of `n` was its last one.
+    static bool lastHolder(Node* n) noexcept {
+        // alone it cannot gain a holder meanwhile, as only a holder can add one
+        return n->holders.load(std::memory_order_acquire) == 1 ||
+               n->holders.fetch_sub(1, std::memory_order_acq_rel) == 1;
+    }
+    static void release(Type t, Node* n) noexcept {
+        if (lastHolder(n)) freeTree(t, n);
+    }
+    // Frees a node whose last holder went, and the nodes only it held.
+    static void freeTree(Type t, Node* n) noexcept;
+    static void freeNode(Type t, Node* n, int depth, std::vector<Value>*& deferred) noexcept;
+
+    // The whole word of a small kind, written at once: a copy or move reads
+    // the word back, and a load that spans two stores waits for both.
+    template <class T>
+    static std::uint64_t bitsOf(T v) noexcept {
+        struct Word {
+            T v;
+            char rest[sizeof(std::uint64_t) - sizeof(T)];
+        };
+        return std::bit_cast<std::uint64_t>(Word{v, {}});
+    }
+
+    using Words = std::uint64_t[sizeof(std::string) / sizeof(std::uint64_t)];
+    union Storage {
+        Storage() noexcept {}
+        ~Storage() {}
+        // What is copied and moved of the kinds that hold no text, read and
+        // written beside their own members (union punning, as GCC and Clang
+        // define it).
+        std::uint64_t bits;
+        Words words;
+        bool boolean;
+        std::int32_t integer;
+        double number;
+        Date date;
+        Node* node;
+        std::string text;
+    } u_;
+    Type type_;
 };
 
 // Object members in insertion order; the AMF write order and the request
@@ -212,6 +337,14 @@ public:
         indexLast(reallocates);
         return members_.back().second;
     }
+    // The same with a text value, built in its place.
+    Value& appendText(const MemberName& name, std::string_view text) {
+        const bool reallocates = members_.size() == members_.capacity();
+        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                              std::forward_as_tuple(text));
+        indexLast(reallocates);
+        return members_.back().second;
+    }
     void reserve(std::size_t n) { members_.reserve(n); }
     bool erase(std::string_view key);
     std::size_t size() const { return members_.size(); }
@@ -244,12 +377,89 @@ private:
     std::uint32_t indexMask_ = 0;  // slots - 1
 };
 
-inline bool Value::holdsLastTree() const noexcept {
-    if (const auto* a = std::get_if<std::shared_ptr<Array>>(&v_))
-        return a->use_count() == 1 && !(*a)->empty();
-    if (const auto* o = std::get_if<std::shared_ptr<Object>>(&v_))
-        return o->use_count() == 1 && !(*o)->empty();
-    return false;
+template <class T>
+struct Value::Held : Value::Node {
+    Held() = default;
+    explicit Held(T&& v) : data(std::move(v)) {}
+    // The blocks come from those the thread keeps (see KeptBlocks).
+    static void* operator new(std::size_t) {
+        return keptblocks::BlockAllocator<Held>().allocate(1);
+    }
+    static void operator delete(void* p) noexcept {
+        keptblocks::BlockAllocator<Held>().deallocate(static_cast<Held*>(p), 1);
+    }
+    T data;
+};
+
+inline Array& Value::asArray() const {
+    expect(Type::Array);
+    return static_cast<Held<Array>*>(u_.node)->data;
+}
+inline Object& Value::asObject() const {
+    expect(Type::Object);
+    return static_cast<Held<Object>*>(u_.node)->data;
+}
+inline ByteArray& Value::asBytes() const {
+    expect(Type::Bytes);
+    return static_cast<Held<ByteArray>*>(u_.node)->data;
+}
+
+inline Value Value::emptyObject() {
+    Value v;
+    v.u_.node = new Held<Object>();
+    v.type_ = Type::Object;
+    return v;
+}
+
+inline Value& Value::operator=(const Value& o) {
+    // the old content goes last: `o` may live inside it
+    const Type oldType = type_;
+    if (oldType == Type::String) {
+        if (o.type_ == Type::String) {
+            u_.text = o.u_.text;
+            return *this;
+        }
+        u_.text.~basic_string();
+        copyFrom(o);
+        return *this;
+    }
+    Node* const old = u_.node;
+    copyFrom(o);
+    if (isShared(oldType)) release(oldType, old);
+    return *this;
+}
+
+inline Value& Value::operator=(Value&& o) noexcept {
+    if (this == &o) return *this;
+    const Type oldType = type_;
+    if (oldType == Type::String) {
+        u_.text.~basic_string();
+        moveFrom(o);
+        return *this;
+    }
+    Node* const old = u_.node;
+    moveFrom(o);
+    if (isShared(oldType)) release(oldType, old);
+    return *this;
+}
+
+inline Value::Handle Value::handle() const noexcept {
+    Handle h;
+    if (isShared(type_)) {
+        h.type_ = type_;
+        h.node_ = u_.node;
+    }
+    return h;
+}
+
+inline Value Value::share(Handle h) noexcept {
+    Value v;
+    if (h.node_) {
+        v.type_ = h.type_;
+        v.u_.node = static_cast<Node*>(h.node_);
+        v.u_.node->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    return v;
 }
 
 // Number to text exactly as the scripting runtime prints numbers: shortest

@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <thread>
+#include <variant>
 #include <vector>
 
 #include "runtime/Value.h"
@@ -182,6 +184,116 @@ TEST(ValueObject, KeepsInsertionOrderAndSharesByReference) {
     EXPECT_TRUE(o.clone().deepEquals(o));
     EXPECT_TRUE(alias.strictEquals(o));
     EXPECT_FALSE(o.clone().strictEquals(o));
+}
+
+// Each kind through copies, moves and assignments, including a value
+// assigned from a part of itself, which the assignment frees.
+TEST(ValueHolding, EveryKindSurvivesCopiesMovesAndAssignmentFromInsideItself) {
+    struct Row {
+        const char* name;
+        std::function<Value()> make;
+    };
+    const std::vector<Row> rows = {
+        {"undefined", [] { return Value(); }},
+        {"null", [] { return Value(nullptr); }},
+        {"true", [] { return Value(true); }},
+        {"negative int", [] { return Value(-7); }},
+        {"double", [] { return Value(2.5); }},
+        {"short text", [] { return Value("abc"); }},
+        {"long text", [] { return Value(std::string(100, 'x')); }},
+        {"date", [] { return Value(Date{1234.5}); }},
+        {"list",
+         [] {
+             return Value::array({1, "two", Value::object({{"three", 3}})});
+         }},
+        {"object",
+         [] {
+             return Value::object({{"a", Value::array({1})}, {"b", "t"}});
+         }},
+        {"bytes",
+         [] {
+             return Value::bytes({1, 2, 3});
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Value expected = row.make();
+        Value copy = row.make();
+        Value copied(copy);
+        EXPECT_TRUE(copied.deepEquals(expected));
+        Value moved(std::move(copied));
+        EXPECT_TRUE(moved.deepEquals(expected));
+        copy = moved;  // over a value of the same kind
+        EXPECT_TRUE(copy.deepEquals(expected));
+        Value& self = copy;
+        copy = self;
+        EXPECT_TRUE(copy.deepEquals(expected));
+        copy = std::move(self);
+        EXPECT_TRUE(copy.deepEquals(expected));
+        for (const Row& other : rows) {
+            SCOPED_TRACE(other.name);
+            Value over = other.make();
+            over = expected;
+            EXPECT_TRUE(over.deepEquals(expected));
+            over = other.make();
+            over = row.make();
+            EXPECT_TRUE(over.deepEquals(expected));
+        }
+        // taken from a member and from an item of the value it replaces
+        Value holder = Value::object({{"part", row.make()}, {"other", "o"}});
+        holder = holder["part"];
+        EXPECT_TRUE(holder.deepEquals(expected));
+        holder = Value::array({row.make(), 1});
+        holder = std::move(holder.asArray()[0]);
+        EXPECT_TRUE(holder.deepEquals(expected));
+        if (expected.isString()) {
+            // a text read from inside the object the text replaces
+            holder = Value::object({{"part", row.make()}});
+            holder.assignString(holder["part"].asString());
+            EXPECT_EQ(holder.asString(), expected.asString());
+        }
+    }
+}
+
+TEST(ValueHolding, AccessAsAnotherKindThrows) {
+    const Value text("t"), number(1), list = Value::array();
+    EXPECT_THROW(text.asInt(), std::bad_variant_access);
+    EXPECT_THROW(number.asString(), std::bad_variant_access);
+    EXPECT_THROW(number.asDouble(), std::bad_variant_access);
+    EXPECT_THROW(list.asObject(), std::bad_variant_access);
+    EXPECT_THROW(text.asArray(), std::bad_variant_access);
+    EXPECT_THROW(Value().asBytes(), std::bad_variant_access);
+    EXPECT_THROW(Value(2.0).asBool(), std::bad_variant_access);
+    EXPECT_THROW(Value(true).asDate(), std::bad_variant_access);
+    EXPECT_EQ(number.asInt(), 1);
+}
+
+// Holders of one list on several threads at once: the count stays right, so
+// that the list lives while any holds it and is freed once (the sanitized
+// build sees a miscount as a leak or a use after free).
+TEST(ValueHolding, HoldersOnSeveralThreadsAtOnce) {
+    Value shared = Value::array({Value::object({{"k", "v"}}), 2});
+    std::vector<std::thread> threads;
+    std::vector<Value> lastHolders(4);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&shared, &lastHolders, t] {
+            const Value& source = shared;
+            for (int i = 0; i < 20000; ++i) {
+                Value copy = source;
+                Value again(copy);
+                copy = Value();
+                if (i == 19999) lastHolders[t] = again;
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    shared = Value();
+    for (const Value& held : lastHolders) {
+        ASSERT_TRUE(held.isArray());
+        EXPECT_EQ(held[0]["k"].asString(), "v");
+        EXPECT_TRUE(held.strictEquals(lastHolders[0]));
+    }
+    std::thread([&] { lastHolders.clear(); }).join();
 }
 
 TEST(ValueList, IndexingOutOfRangeIsUndefined) {

@@ -16,7 +16,8 @@ void Amf0Reader::readMembers(Object& obj, int depth) {
             return;
         }
         objects_.spendText(key.size(), at);
-        obj.put(std::move(key), readValue(depth + 1));
+        Value value = readValue(depth + 1);
+        objects_.put(obj, key, std::move(value));
     }
 }
 
@@ -47,7 +48,7 @@ Value Amf0Reader::readValue(int depth) {
             return Value();
         case kObject:
         case kTypedObject: {
-            Value obj = Value::object();
+            Value obj = Value::emptyObject();
             if (marker == kTypedObject) {
                 obj.asObject().className = in_.utf();
                 objects_.spendText(obj.asObject().className.size(), at);

@@ -10,7 +10,8 @@
 
 namespace dvk::amf {
 
-class Amf0Reader {
+// Used inside the codec only: its calls stay within the library.
+class __attribute__((visibility("hidden"))) Amf0Reader {
 public:
     explicit Amf0Reader(ByteReader& in, Limits limits = {})
         : in_(in), limits_(limits), objects_(in_, limits_) {}

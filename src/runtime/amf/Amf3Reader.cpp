@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/amf/Amf3.h"
-#include "runtime/amf/NodeAllocator.h"
 
 namespace dvk::amf {
 
@@ -116,6 +115,16 @@ Value Amf3Reader::readValue(int depth) {
     }
 }
 
+void Amf3Reader::readItem(Array& items, int depth) {
+    if (in_.nextIs(kString)) {
+        objects_.enter(depth);
+        in_.skip1();
+        items.emplace_back(readStringView());
+        return;
+    }
+    items.push_back(readValue(depth));
+}
+
 Value Amf3Reader::readXml(int depth) {
     std::size_t at = in_.position();
     std::uint32_t ref = readU29();
@@ -156,22 +165,26 @@ Value Amf3Reader::readArray(int depth) {
     in_.need(dense, "array items");
     std::string key = readString();
     if (key.empty()) {
-        Value list(std::make_shared<Array>());
+        Value list = Value::array();
         std::size_t slot = objects_.open(list, depth);
         Array& items = list.asArray();
         items.reserve(dense);
-        for (std::uint32_t i = 0; i < dense; ++i) items.push_back(readValue(depth + 1));
+        for (std::uint32_t i = 0; i < dense; ++i) readItem(items, depth + 1);
         objects_.close(slot, depth);
         return list;
     }
-    Value obj = Value::object();
+    Value obj = Value::emptyObject();
     std::size_t slot = objects_.open(obj, depth);
     Object& members = obj.asObject();
     while (!key.empty()) {
-        members.put(std::move(key), readValue(depth + 1));
+        Value value = readValue(depth + 1);
+        objects_.put(members, key, std::move(value));
         key = readString();
     }
-    for (std::uint32_t i = 0; i < dense; ++i) members.put(std::to_string(i), readValue(depth + 1));
+    for (std::uint32_t i = 0; i < dense; ++i) {
+        Value value = readValue(depth + 1);
+        objects_.put(members, std::to_string(i), std::move(value));
+    }
     objects_.close(slot, depth);
     return obj;
 }
@@ -216,16 +229,18 @@ Value Amf3Reader::readObject(int depth) {
     std::uint32_t ref = readU29();
     if (!(ref & 1)) return objectRef(ref >> 1, depth, at);
     Traits& t = readTraits(ref, at);
-    Value obj(std::allocate_shared<Object>(NodeAllocator<Object>()));
+    Value obj = Value::emptyObject();
     Object& members = obj.asObject();
     if (!t.className.empty()) members.className = t.className;
     members.reserve(t.lastSize);
     std::size_t slot = objects_.open(obj, depth);
     for (const MemberName& name : t.sealed) {
-        if (t.sealedDistinct)
-            members.appendName(name, readValue(depth + 1));
-        else
-            members.set(name, readValue(depth + 1));
+        if (t.sealedDistinct) {
+            readMember(members, name, depth + 1);
+        } else {
+            Value value = readValue(depth + 1);
+            objects_.put(members, name, std::move(value));
+        }
     }
     if (t.dynamic) readDynamicMembers(t, members, depth);
     t.lastSize = members.size();
@@ -249,8 +264,7 @@ void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
         if (known) {
             // a view at the same place is the same text
             if (i < lastCount && t.keysVersion == version && lastKeys[i].data() == key.data()) {
-                Value v = readValue(depth + 1);
-                members.appendName(nameOf(index), std::move(v));
+                readMember(members, index, depth + 1);
                 continue;
             }
             known = false;
@@ -264,11 +278,12 @@ void Amf3Reader::readDynamicMembers(Traits& t, Object& members, int depth) {
         if (record) keys_.push_back(key);
         if (Value* existing = members.find(key)) {
             fresh = false;
-            *existing = readValue(depth + 1);
+            Value value = readValue(depth + 1);
+            // the value may add objects, but never to this one: `existing` holds
+            objects_.retire(std::move(*existing));
+            *existing = std::move(value);
         } else {
-            // the value may add texts, moving the names: look the name up after it
-            Value v = readValue(depth + 1);
-            members.appendName(nameOf(index), std::move(v));
+            readMember(members, index, depth + 1);
         }
     }
     if (known) {
@@ -299,7 +314,7 @@ Value Amf3Reader::readVector(std::uint8_t marker, int depth) {
     items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         if (marker == kVectorObject) {
-            items.push_back(readValue(depth + 1));
+            readItem(items, depth + 1);
             continue;
         }
         objects_.enter(depth + 1);
@@ -321,7 +336,7 @@ Value Amf3Reader::readDictionary(int depth) {
     std::uint32_t count = ref >> 1;
     in_.u8();  // weak-keys flag
     in_.need(static_cast<std::size_t>(count) * 2, "dictionary entries");
-    Value obj = Value::object();
+    Value obj = Value::emptyObject();
     std::size_t slot = objects_.open(obj, depth);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::size_t keyAt = in_.position();
@@ -331,7 +346,8 @@ Value Amf3Reader::readDictionary(int depth) {
         // a byte array's text is a copy of it
         if (key.isBytes()) spendText(key.asBytes().size(), keyAt);
         Value value = readValue(depth + 1);
-        obj.asObject().put(key.toString(), std::move(value));
+        objects_.put(obj.asObject(), key.toString(), std::move(value));
+        objects_.retire(std::move(key));
     }
     objects_.close(slot, depth);
     return obj;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime/Value.h"
+#include "runtime/amf/Amf3.h"
 #include "runtime/amf/ByteReader.h"
 #include "runtime/amf/Limits.h"
 #include "runtime/amf/ReferenceTable.h"
@@ -21,7 +22,8 @@
 
 namespace dvk::amf {
 
-class Amf3Reader {
+// Used inside the codec only: its calls stay within the library.
+class __attribute__((visibility("hidden"))) Amf3Reader {
 public:
     explicit Amf3Reader(ByteReader& in, Limits limits = {})
         : in_(in), limits_(limits), objects_(in_, limits_) {}
@@ -67,6 +69,25 @@ private:
         std::uint32_t keysVersion = 0;
     };
     Value readValue(int depth);
+    // Appends the value read next; a text is built in its place, not moved.
+    void readItem(Array& items, int depth);
+    // Appends member `name`, or the name of text `index`, with the value
+    // read next, in the same way.
+    template <class Name>
+    void readMember(Object& members, const Name& name, int depth) {
+        if (in_.nextIs(amf3::kString)) {
+            objects_.enter(depth);
+            in_.skip1();
+            // the text may be new, moving the names: the name is taken after it
+            const std::string_view text = readStringView();
+            members.appendText(nameFor(name), text);
+            return;
+        }
+        Value v = readValue(depth);
+        members.appendName(nameFor(name), std::move(v));
+    }
+    const MemberName& nameFor(const MemberName& name) { return name; }
+    const MemberName& nameFor(std::uint32_t index) { return nameOf(index); }
     Value readObject(int depth);
     // A member name: its place in the text table, or kNoName at the end of
     // an object's members.

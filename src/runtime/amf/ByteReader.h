@@ -26,6 +26,10 @@ public:
         need(1, "byte");
         return data_[pos_++];
     }
+    // Whether a byte is left and it is `b`.
+    bool nextIs(std::uint8_t b) const { return pos_ < size_ && data_[pos_] == b; }
+    // Passes the byte that nextIs() found.
+    void skip1() { ++pos_; }
     std::uint8_t peek() const {
         need(1, "byte");
         return data_[pos_];

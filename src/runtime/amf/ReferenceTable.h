@@ -19,7 +19,8 @@
 
 namespace dvk::amf {
 
-class ReferenceTable {
+// Used inside the codec only: its calls stay within the library.
+class __attribute__((visibility("hidden"))) ReferenceTable {
 public:
     ReferenceTable(ByteReader& in, const Limits& limits) : in_(in), limits_(limits) {}
 
@@ -34,7 +35,7 @@ public:
     // A list or object at `depth` whose items follow; references to it are
     // refused as cycles until it is closed.
     std::size_t open(const Value& v, int depth) {
-        entries_.emplace_back(v, false, 0, 0, in_.nodes(), in_.text(), deepest_);
+        entries_.emplace_back(v.handle(), false, 0, 0, in_.nodes(), in_.text(), deepest_);
         deepest_ = depth;
         return entries_.size() - 1;
     }
@@ -49,8 +50,30 @@ public:
     // A value without items (a date, XML, bytes) of `textBytes`, complete at
     // once.
     void leaf(const Value& v, std::size_t textBytes) {
-        entries_.emplace_back(v, true, 0, 1, 0, 0, 0);
+        Value::Handle shared = v.handle();
+        std::size_t copy = 0;
+        if (shared.empty()) {
+            // a date or a text: its own copy, as each reference makes one
+            copy = room_->leaves.size();
+            room_->leaves.push_back(v);
+        }
+        entries_.emplace_back(shared, true, 0, 1, copy, 0, 0);
         entries_.back().text = textBytes;
+    }
+    // Keeps a decoded value that the tree lets go of (a member replaced by a
+    // later one of the same name, a dictionary's key) until the input is
+    // read, as the table may still name what it holds.
+    void retire(Value&& v) {
+        if (!v.handle().empty()) room_->retired.push_back(std::move(v));
+    }
+    // Sets member `key`, retiring the value it replaces.
+    void put(Object& o, std::string_view key, Value&& v) {
+        if (Value* existing = o.find(key)) {
+            retire(std::move(*existing));
+            *existing = std::move(v);
+        } else {
+            o.appendKey(key, std::move(v));
+        }
     }
     // Counts `n` bytes of text or byte array read at `at` against the limit
     // shared by the whole input.
@@ -69,7 +92,7 @@ public:
 
     // The value `index` refers to, met at `depth`; `at` is where the
     // reference starts.
-    const Value& resolve(std::size_t index, int depth, std::size_t at) {
+    Value resolve(std::size_t index, int depth, std::size_t at) {
         if (index >= entries_.size()) throw AmfError("object reference out of range", at);
         const Entry& e = entries_[index];
         if (!e.complete) throw AmfError("cyclic object reference", at);
@@ -82,7 +105,8 @@ public:
         if (in_.addText(e.text) > limits_.maxTextBytes)
             throw AmfError("references expand the text beyond the limit", at);
         reach(depth + e.height);
-        return e.value;
+        if (e.value.empty()) return room_->leaves[e.nodesAt];
+        return Value::share(e.value);
     }
 
     // The deepest level reached so far, and a deeper one reached elsewhere.
@@ -97,7 +121,7 @@ private:
         throw AmfError(why, in_.position());
     }
     struct Entry {
-        Entry(const Value& v, bool done, int levels, std::size_t count, std::size_t countAt,
+        Entry(Value::Handle v, bool done, int levels, std::size_t count, std::size_t countAt,
               std::size_t textCountAt, int enclosingDeepest)
             : value(v),
               complete(done),
@@ -106,11 +130,13 @@ private:
               nodesAt(countAt),
               textAt(textCountAt),
               savedDeepest(enclosingDeepest) {}
-        Value value;
+        // what the tree being built holds; a leaf that shares nothing is
+        // copied into the leaves, at nodesAt
+        Value::Handle value;
         bool complete;
         int height;            // levels below the value
         std::size_t nodes;     // values it stands for, itself included
-        std::size_t nodesAt;   // the input's count when it was opened
+        std::size_t nodesAt;   // the input's count when it was opened (a leaf: its copy)
         std::size_t text = 0;  // bytes of text and byte arrays it holds
         std::size_t textAt;    // the input's text count when it was opened
         int savedDeepest;      // the enclosing value's deepest level
@@ -118,8 +144,18 @@ private:
     // The entries' room, kept for the thread's next input.
     struct Entries {
         std::vector<Entry> items;
-        void clear() noexcept { items.clear(); }
-        bool worthKeeping() const noexcept { return items.capacity() <= std::size_t{1} << 16; }
+        std::vector<Value> leaves;   // copies of the leaves that share nothing
+        std::vector<Value> retired;  // decoded values the tree let go of
+        void clear() noexcept {
+            items.clear();
+            leaves.clear();
+            retired.clear();
+        }
+        bool worthKeeping() const noexcept {
+            return items.capacity() <= std::size_t{1} << 16 &&
+                   leaves.capacity() <= std::size_t{1} << 12 &&
+                   retired.capacity() <= std::size_t{1} << 12;
+        }
     };
     ByteReader& in_;
     const Limits& limits_;

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "runtime/KeptBlocks.h"
+
 namespace dvk::amf {
 
 // `T` has clear() (drops what it refers to, keeps its room) and
@@ -27,7 +29,8 @@ public:
             delete t;
             return;
         }
-        static thread_local Drain drainAtExit;  // frees the kept set when the thread ends
+        // frees the kept set when the thread ends
+        static thread_local Drain drainAtExit DVK_FAST_TLS;
         (void)drainAtExit;
         s.kept = t;
     }
@@ -47,7 +50,7 @@ private:
         }
     };
     static Slot& slot() noexcept {
-        thread_local Slot s;
+        thread_local Slot s DVK_FAST_TLS;
         return s;
     }
 };

@@ -214,6 +214,45 @@ TEST(Amf3Codec, ReferencesShareTheDecodedObject) {
     EXPECT_TRUE(v[0].strictEquals(v[1]));
 }
 
+// A value the input replaces (a member named twice, a dictionary's key) is
+// still the one a later reference names: [<first>, <reference to object 2>].
+TEST(Amf3Codec, ValuesTheInputReplacesStayReferable) {
+    struct Row {
+        const char* name;
+        const char* first;  // holds object 2, {}, which it then lets go of
+        Value expected;
+        bool amf0 = false;
+    };
+    const Row rows[] = {
+        {"a dynamic key twice", "0A 0B 01 03 61 0A 0B 01 01 00 04 01 01",
+         Value::object({{"a", 1}})},
+        {"a sealed name twice", "0A 23 01 03 61 00 0A 0B 01 01 04 01", Value::object({{"a", 1}})},
+        {"an array's named member twice", "09 01 03 61 0A 0B 01 01 00 04 01 01",
+         Value::object({{"a", 1}})},
+        {"an object as a dictionary's key", "11 03 00 0A 0B 01 01 04 01",
+         Value::object({{"[object Object]", 1}})},
+        {"a dictionary's key twice", "11 05 00 06 03 6B 0A 0B 01 01 06 00 04 01",
+         Value::object({{"k", 1}})},
+        {"an AMF0 key twice",
+         "03 00 01 61 03 00 00 09 00 01 61 00 3F F0 00 00 00 00 00 00 00 00 09",
+         Value::object({{"a", 1}}), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Value v =
+            row.amf0 ? amf::decodeAmf0(hx(std::string("0A 00 00 00 02 ") + row.first + " 07 00 02"))
+                     : amf::decodeAmf3(hx(std::string("09 05 01 ") + row.first + " 0A 04"));
+        ASSERT_EQ(v.size(), 2u);
+        EXPECT_TRUE(v[0].deepEquals(row.expected)) << v[0].toString();
+        ASSERT_TRUE(v[1].isObject());
+        EXPECT_EQ(v[1].size(), 0u);
+        // the tree is the only holder left of the shared part
+        Value part = v[1];
+        v = Value();
+        EXPECT_TRUE(part.isObject());
+    }
+}
+
 TEST(Amf3Codec, RefusesMalformedInputWithAClearError) {
     struct Row {
         const char* name;
