@@ -6,6 +6,7 @@
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/ImageFilters.h"
+#include "runtime/display/WalkPrefetch.h"
 
 namespace dvk {
 
@@ -17,8 +18,6 @@ constexpr double kMargin = 2;
 constexpr double kSurfaceMargin = 1;
 // Beyond this many rectangles one box around them all is cheaper to clip.
 constexpr std::size_t kMaxRects = 8;
-// How many siblings ahead a walk asks for an object's memory.
-constexpr std::size_t kPrefetchAhead = 2;
 
 Rect grown(const Rect& r, double by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
@@ -121,7 +120,7 @@ void DamageTracker::visitChildren(const DisplayContainer& c, const Matrix& m,
     const auto& kids = c.children();
     const std::size_t n = kids.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) kids[i + kPrefetchAhead]->prefetchForWalk();
+        prefetchWalkAhead(kids, i);
         visit(*kids[i], m, colors, clip, group);
     }
 }

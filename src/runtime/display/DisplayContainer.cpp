@@ -7,6 +7,7 @@
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/WalkPrefetch.h"
 
 namespace dvk {
 
@@ -166,10 +167,10 @@ void DisplayContainer::renderContent(Renderer& r, RenderContext& ctx) const {
         ++r.stats.drawn;
     }
     ctx.childNine = nine ? &*nine : nullptr;
-    // Siblings are asked for a couple ahead (see prefetchForWalk).
+    // Siblings' subtrees are asked for a few ahead (see WalkPrefetch.h).
     const std::size_t n = children_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 2 < n) children_[i + 2]->prefetchForWalk();
+        prefetchWalkAhead(children_, i);
         r.draw(*children_[i], ctx);
     }
     ctx.childNine = nullptr;
