@@ -133,23 +133,26 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
     // damages where it was).
     if (!obj.visible()) return;
     Matrix m = parent * obj.matrix();
-    ColorTransform own = obj.colorTransform();
+    // (an object of plain look has no colours, mask, filters or cache)
+    const bool plain = obj.plainLook();
+    ColorTransform own = plain ? ColorTransform{} : obj.colorTransform();
     own.alphaMultiplier *= obj.alpha();
     ColorTransform colors = parentColors.concat(own);
     if (colors.alphaMultiplier <= 0 && colors.alphaOffset <= 0) return;
     Rect clip = parentClip;
-    if (const auto& mask = obj.mask()) {
+    if (const auto* mask = plain || !obj.mask() ? nullptr : &*obj.mask()) {
         clip = clip.intersection(m.apply(mask->rect));
         if (clip.empty()) return;
     }
     const auto* container =
         obj.isContainer() ? static_cast<const DisplayContainer*>(&obj) : nullptr;
-    bool unit = !container || !obj.filters().empty() || obj.cacheAsBitmap();
+    const bool surface = !plain && (!obj.filters().empty() || obj.cacheAsBitmap());
+    bool unit = !container || surface;
     if (unit) {
-        Rect local = grown(obj.contentBounds(), filtersReach(obj));
+        Rect local = obj.contentBounds();
+        if (surface) local = grown(local, filtersReach(obj));
         // A surface of its own is stale when anything below it changed.
         bool changed = container ? obj.dirty() || obj.contentChanged() : obj.contentChanged();
-        const bool surface = !obj.filters().empty() || obj.cacheAsBitmap();
         record(obj, m, colors, clip, local, changed, group, surface ? kSurfaceMargin : kMargin);
         obj.clearContentChanged();
         return;

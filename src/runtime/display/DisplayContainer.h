@@ -63,9 +63,9 @@ protected:
 
 private:
     std::vector<DisplayObjectPtr> children_;
-    Graphics graphics_;
     mutable Rect bounds_;  // while !boundsStale_
     bool mouseChildren_ = true;
+    Graphics graphics_;
     void attach(const DisplayObjectPtr& child);
     void detach(const DisplayObjectPtr& child);
 };
