@@ -55,6 +55,12 @@ double filtersReach(const DisplayObject& obj) {
 }
 }  // namespace
 
+void DamageTracker::learn(const DisplayObject& root, const Matrix& matrix, const Rect& view) {
+    gathering_ = false;
+    update(root, matrix, view);
+    gathering_ = true;
+}
+
 std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix& matrix,
                                         const Rect& view) {
     ++walk_;
@@ -91,6 +97,7 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
         free_.push_back(i);
     }
     std::vector<Rect> out;
+    if (!gathering_) return out;
     for (const Rect& d : damage_) {
         Rect r = wholePixels(d).intersection(view);
         if (!r.empty()) out.push_back(r);
@@ -245,7 +252,7 @@ bool DamageTracker::versionsChanged() const {
 }
 
 void DamageTracker::add(const Rect& r, double margin) {
-    if (!r.empty()) damage_.push_back(grown(r, margin));
+    if (gathering_ && !r.empty()) damage_.push_back(grown(r, margin));
 }
 
 }  // namespace dvk

@@ -62,10 +62,11 @@ protected:
     void replaceChildren(std::vector<DisplayObjectPtr> next);
 
 private:
+    // (the child list and what tells empty graphics lie together)
     std::vector<DisplayObjectPtr> children_;
+    Graphics graphics_;
     mutable Rect bounds_;  // while !boundsStale_
     bool mouseChildren_ = true;
-    Graphics graphics_;
     void attach(const DisplayObjectPtr& child);
     void detach(const DisplayObjectPtr& child);
 };

@@ -203,6 +203,7 @@ void DisplayObject::updatePlainLook() {
 }
 void DisplayObject::setScale9Grid(std::optional<Rect> r) {
     scale9Grid_ = r;
+    hasScale9Grid_ = r.has_value();
     invalidate();
 }
 

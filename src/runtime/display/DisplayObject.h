@@ -112,6 +112,8 @@ public:
     // The scale-9 rectangle: shapes of this object's graphics keep the
     // corners outside it unscaled.
     const std::optional<Rect>& scale9Grid() const { return scale9Grid_; }
+    // (a flag beside the hot fields: every container's drawing asks it)
+    bool hasScale9Grid() const { return hasScale9Grid_; }
     void setScale9Grid(std::optional<Rect> r);
 
     // --- mouse
@@ -161,8 +163,9 @@ public:
     // shapes): the renderer keeps what they drew and copies it while they,
     // their colours and their scale on screen stay the same.
     virtual bool keepsDrawing() const { return false; }
-    // A leaf whose drawing sets every piece of cairo's state it reads (the
-    // matrix comes from the renderer): it is drawn without saving cairo's
+    // A leaf whose drawing sets every piece of cairo's state it reads, the
+    // matrix included (it may draw under another matrix than ctx.matrix, as
+    // long as the pixels are the same): it is drawn without saving cairo's
     // state around it.
     virtual bool drawsWithOwnState() const { return false; }
     // A local rectangle the first thing this leaf draws paints opaquely in
@@ -271,6 +274,7 @@ public:
             __builtin_prefetch(&mask_);
         }
         __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(DisplayObject));
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(DisplayObject) + 64);
     }
 
 protected:
@@ -303,6 +307,7 @@ private:
     // content bounds are stale.
     mutable bool boundsStale_ = true;
     bool wantsFrames_ = false, hearsEnterFrame_ = false;
+    bool hasScale9Grid_ = false;
     bool mouseEnabled_ = true, buttonMode_ = false, useHandCursor_ = true;
     // Read by the walks only when the look is not plain.
     ColorTransform colorTransform_;

@@ -179,9 +179,8 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
         return;
     }
     if (!mask && !ownSurface && obj.drawsWithOwnState()) {
-        // Whatever draws next sets its own matrix and source, as the
-        // children of a plain container do.
-        setCairoMatrix(ctx.cr, ctx.matrix);
+        // The leaf sets its matrix and source; whatever draws next sets its
+        // own, as the children of a plain container do.
         obj.renderContent(*this, ctx);
         obj.clearDirty();
         return;
