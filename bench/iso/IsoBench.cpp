@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <random>
@@ -163,27 +164,29 @@ BENCHMARK(BM_StageFullRedrawSkinned)->Arg(kSprites)->Arg(3000)->Unit(benchmark::
 // Its baseline: the frames those entities show drawn with plain cairo at the
 // same device places, in the stage's final order; the animated third swap
 // their frame on every pass as the renderer makes them.
-void BM_CairoPrecomputedOrderSkinned(benchmark::State& state) {
-    SkinnedCrowd c(static_cast<int>(state.range(0)));
-    Stage stage(1024, 768);
-    stage.addChild(c.iso);
-    stage.render();
+struct CairoSkinnedFrames {
     struct Draw {
         const std::vector<SkinFrame>* frames;
         double x, y;
         bool animated;
     };
     std::vector<Draw> order;
-    for (const auto& child : c.iso->scene()->children()) {
-        auto* e = dynamic_cast<SkinnedEntity*>(child.get());
-        if (!e) continue;
-        Point p = e->displayObject()->localToGlobal({0, 0});
-        order.push_back({&e->frames(), p.x - e->frames()[e->frameIndex()].x,
-                         p.y - e->frames()[e->frameIndex()].y, e->active()});
-    }
     cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
     std::size_t tick = 0;
-    for (auto _ : state) {
+    // (`crowd` drawn once on a stage, so that every place is known)
+    explicit CairoSkinnedFrames(const SkinnedCrowd& crowd) {
+        for (const auto& child : crowd.iso->scene()->children()) {
+            auto* e = dynamic_cast<SkinnedEntity*>(child.get());
+            if (!e) continue;
+            Point p = e->displayObject()->localToGlobal({0, 0});
+            order.push_back({&e->frames(), p.x - e->frames()[e->frameIndex()].x,
+                             p.y - e->frames()[e->frameIndex()].y, e->active()});
+        }
+    }
+    ~CairoSkinnedFrames() { cairo_surface_destroy(frame); }
+    CairoSkinnedFrames(const CairoSkinnedFrames&) = delete;
+    CairoSkinnedFrames& operator=(const CairoSkinnedFrames&) = delete;
+    void draw() {
         ++tick;
         cairo_t* cr = cairo_create(frame);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -199,10 +202,53 @@ void BM_CairoPrecomputedOrderSkinned(benchmark::State& state) {
         cairo_surface_flush(frame);
         benchmark::DoNotOptimize(cairo_image_surface_get_data(frame));
     }
-    cairo_surface_destroy(frame);
+};
+
+void BM_CairoPrecomputedOrderSkinned(benchmark::State& state) {
+    SkinnedCrowd c(static_cast<int>(state.range(0)));
+    Stage stage(1024, 768);
+    stage.addChild(c.iso);
+    stage.render();
+    CairoSkinnedFrames cairo(c);
+    for (auto _ : state) cairo.draw();
 }
 
 BENCHMARK(BM_CairoPrecomputedOrderSkinned)->Arg(kSprites)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The two above taken in turn, each iteration one stage frame and one cairo
+// frame of the same crowd, so that a machine that speeds up or slows down
+// during the run moves both: "times_cairo" is the stage's time over cairo's.
+// Each meets the caches the other left.
+void BM_StageAgainstCairoSkinned(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    SkinnedCrowd c(static_cast<int>(state.range(0)));
+    Stage stage(1024, 768);
+    stage.addChild(c.iso);
+    stage.render();
+    CairoSkinnedFrames cairo(c);
+    auto& renderer = IsoMapObjectSkinRenderManager::getInstance();
+    double staged = 0, direct = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        cairo.draw();
+        auto mid = Clock::now();
+        renderer.onFrame();
+        benchmark::DoNotOptimize(stage.render());
+        auto end = Clock::now();
+        const double took = std::chrono::duration<double>(end - mid).count();
+        direct += std::chrono::duration<double>(mid - start).count();
+        staged += took;
+        state.SetIterationTime(took);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["cairo_ms"] = direct / n * 1e3;
+    state.counters["times_cairo"] = direct > 0 ? staged / direct : 0;
+}
+BENCHMARK(BM_StageAgainstCairoSkinned)
+    ->Arg(kSprites)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Frames without a change: counts the depth sorts they ran (should be 0).
 void BM_IdleFramesDepthSorts(benchmark::State& state) {

@@ -82,20 +82,43 @@ cairo_surface_t* Bitmap::surfaceFor(const ColorTransform& ct) const {
 void Bitmap::renderContent(Renderer& r, RenderContext& ctx) const {
     if (!data_ || data_->disposed()) return;
     cairo_surface_t* s = surfaceFor(ctx.colors);
+    const Matrix& m = ctx.matrix;
+    const bool nine = ctx.nine && scaleX() == 1 && scaleY() == 1 && rotation() == 0;
     // The renderer saved cairo's state around this leaf (or drew it on a
-    // context of its own), so the source set here goes with it.
-    cairo_set_source_surface(ctx.cr, s, 0, 0);
-    cairo_pattern_t* pat = cairo_get_source(ctx.cr);
-    bool identityScale = std::abs(ctx.matrix.a) == 1 && std::abs(ctx.matrix.d) == 1 &&
-                         ctx.matrix.b == 0 && ctx.matrix.c == 0 &&
-                         ctx.matrix.tx == std::floor(ctx.matrix.tx) &&
-                         ctx.matrix.ty == std::floor(ctx.matrix.ty);
-    // A new surface pattern smooths (GOOD) and does not extend: only the
-    // unsmoothed case needs a setting.
-    if (!(smoothing_ && ctx.smoothing && !identityScale))
-        cairo_pattern_set_filter(pat, CAIRO_FILTER_NEAREST);
+    // context of its own, or leaves the matrix and source to it), so the
+    // matrix and source set here go with it. Only moved, it is painted at
+    // its place under no matrix: the pattern cairo makes of it is the same,
+    // without a matrix to invert and apply.
+    // Untinted pixels are painted through their buffer's own pattern (the
+    // one a fresh pattern would be, placed the same), not a pattern made
+    // and freed for each paint.
+    double px = 0, py = 0;
+    if (!nine && m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0) {
+        cairo_identity_matrix(ctx.cr);
+        px = m.tx, py = m.ty;
+    } else {
+        const cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        cairo_set_matrix(ctx.cr, &cm);
+    }
+    cairo_pattern_t* pat = nine || s != data_->surface() ? nullptr : data_->pattern();
+    if (pat) {
+        cairo_matrix_t placed;
+        cairo_matrix_init_translate(&placed, -px, -py);
+        cairo_pattern_set_matrix(pat, &placed);
+        cairo_set_source(ctx.cr, pat);
+    } else {
+        cairo_set_source_surface(ctx.cr, s, px, py);
+        pat = cairo_get_source(ctx.cr);
+    }
+    bool identityScale = std::abs(m.a) == 1 && std::abs(m.d) == 1 && m.b == 0 && m.c == 0 &&
+                         m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+    // A surface pattern does not extend; it smooths unless told (a shared
+    // one may have been told by its last painter).
+    cairo_pattern_set_filter(pat, smoothing_ && ctx.smoothing && !identityScale
+                                      ? CAIRO_FILTER_GOOD
+                                      : CAIRO_FILTER_NEAREST);
     double alpha = std::clamp(ctx.colors.alphaMultiplier, 0.0, 1.0);
-    if (ctx.nine && scaleX() == 1 && scaleY() == 1 && rotation() == 0) {
+    if (nine) {
         drawNineSlices(ctx, s, alpha);
         ++r.stats.drawn;
         return;

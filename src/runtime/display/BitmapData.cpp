@@ -37,7 +37,15 @@ BitmapData::~BitmapData() {
     dispose();
 }
 
+cairo_pattern_t* BitmapData::pattern() const {
+    if (!pattern_ && surface_) pattern_ = cairo_pattern_create_for_surface(surface_);
+    return pattern_;
+}
+
 void BitmapData::dispose() {
+    // (the pattern holds the surface too)
+    if (pattern_) cairo_pattern_destroy(pattern_);
+    pattern_ = nullptr;
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
     width_ = height_ = 0;

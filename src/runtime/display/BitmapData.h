@@ -79,6 +79,10 @@ public:
     bool savePng(const std::string& path) const;
 
     cairo_surface_t* surface() const { return surface_; }
+    // A surface pattern of surface(), made once and shared by whoever paints
+    // these pixels; each painter sets its matrix and filter before use.
+    // (nullptr once disposed)
+    cairo_pattern_t* pattern() const;
     // Bumped by every change of the pixels (users keep derived copies).
     std::uint64_t version() const { return version_; }
     // Call after drawing into surface() directly.
@@ -88,6 +92,7 @@ private:
     explicit BitmapData(cairo_surface_t* s);
     static std::shared_ptr<BitmapData> fromPngSurface(cairo_surface_t* s, const std::string& path);
     cairo_surface_t* surface_ = nullptr;
+    mutable cairo_pattern_t* pattern_ = nullptr;
     int width_ = 0, height_ = 0;
     std::uint64_t version_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "runtime/display/DisplayContainer.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/ImageFilters.h"
+#include "runtime/display/WalkPrefetch.h"
 
 namespace dvk {
 
@@ -17,8 +18,6 @@ constexpr double kMargin = 2;
 constexpr double kSurfaceMargin = 1;
 // Beyond this many rectangles one box around them all is cheaper to clip.
 constexpr std::size_t kMaxRects = 8;
-// How many siblings ahead a walk asks for an object's memory.
-constexpr std::size_t kPrefetchAhead = 2;
 
 Rect grown(const Rect& r, double by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
@@ -56,6 +55,12 @@ double filtersReach(const DisplayObject& obj) {
 }
 }  // namespace
 
+void DamageTracker::learn(const DisplayObject& root, const Matrix& matrix, const Rect& view) {
+    gathering_ = false;
+    update(root, matrix, view);
+    gathering_ = true;
+}
+
 std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix& matrix,
                                         const Rect& view) {
     ++walk_;
@@ -92,6 +97,7 @@ std::vector<Rect> DamageTracker::update(const DisplayObject& root, const Matrix&
         free_.push_back(i);
     }
     std::vector<Rect> out;
+    if (!gathering_) return out;
     for (const Rect& d : damage_) {
         Rect r = wholePixels(d).intersection(view);
         if (!r.empty()) out.push_back(r);
@@ -121,7 +127,7 @@ void DamageTracker::visitChildren(const DisplayContainer& c, const Matrix& m,
     const auto& kids = c.children();
     const std::size_t n = kids.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) kids[i + kPrefetchAhead]->prefetchForWalk();
+        prefetchWalkAhead(kids, i);
         visit(*kids[i], m, colors, clip, group);
     }
 }
@@ -134,23 +140,26 @@ void DamageTracker::visit(const DisplayObject& obj, const Matrix& parent,
     // damages where it was).
     if (!obj.visible()) return;
     Matrix m = parent * obj.matrix();
-    ColorTransform own = obj.colorTransform();
+    // (an object of plain look has no colours, mask, filters or cache)
+    const bool plain = obj.plainLook();
+    ColorTransform own = plain ? ColorTransform{} : obj.colorTransform();
     own.alphaMultiplier *= obj.alpha();
     ColorTransform colors = parentColors.concat(own);
     if (colors.alphaMultiplier <= 0 && colors.alphaOffset <= 0) return;
     Rect clip = parentClip;
-    if (const auto& mask = obj.mask()) {
+    if (const auto* mask = plain || !obj.mask() ? nullptr : &*obj.mask()) {
         clip = clip.intersection(m.apply(mask->rect));
         if (clip.empty()) return;
     }
     const auto* container =
         obj.isContainer() ? static_cast<const DisplayContainer*>(&obj) : nullptr;
-    bool unit = !container || !obj.filters().empty() || obj.cacheAsBitmap();
+    const bool surface = !plain && (!obj.filters().empty() || obj.cacheAsBitmap());
+    bool unit = !container || surface;
     if (unit) {
-        Rect local = grown(obj.contentBounds(), filtersReach(obj));
+        Rect local = obj.contentBounds();
+        if (surface) local = grown(local, filtersReach(obj));
         // A surface of its own is stale when anything below it changed.
         bool changed = container ? obj.dirty() || obj.contentChanged() : obj.contentChanged();
-        const bool surface = !obj.filters().empty() || obj.cacheAsBitmap();
         record(obj, m, colors, clip, local, changed, group, surface ? kSurfaceMargin : kMargin);
         obj.clearContentChanged();
         return;
@@ -243,7 +252,7 @@ bool DamageTracker::versionsChanged() const {
 }
 
 void DamageTracker::add(const Rect& r, double margin) {
-    if (!r.empty()) damage_.push_back(grown(r, margin));
+    if (gathering_ && !r.empty()) damage_.push_back(grown(r, margin));
 }
 
 }  // namespace dvk

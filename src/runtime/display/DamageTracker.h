@@ -30,6 +30,9 @@ public:
     // pixels) and returns the damaged rectangles, whole pixels, at most a
     // few, each inside `view`.
     std::vector<Rect> update(const DisplayObject& root, const Matrix& matrix, const Rect& view);
+    // The same walk for a frame drawn whole: the tracker learns the frame
+    // (so that the next update diffs against it) without gathering damage.
+    void learn(const DisplayObject& root, const Matrix& matrix, const Rect& view);
     // True when a piece's pixel buffer changed since the last update (only
     // asked while the tree is unchanged, so every piece is still alive).
     bool versionsChanged() const;
@@ -65,6 +68,7 @@ private:
     std::vector<std::uint32_t> free_;
     std::uint64_t walk_ = 0;
     std::size_t walked_ = 0;
+    bool gathering_ = true;
     std::vector<Rect> damage_;
     std::vector<std::pair<const DisplayObject*, std::uint64_t>> versioned_;
 

@@ -7,6 +7,7 @@
 #include "runtime/display/DisplayEvents.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/WalkPrefetch.h"
 
 namespace dvk {
 
@@ -148,31 +149,42 @@ Rect DisplayContainer::contentBounds() const {
     return r;
 }
 
-void DisplayContainer::renderContent(Renderer& r, RenderContext& ctx) const {
-    std::optional<Graphics::Scale9> nine;
-    if (scale9Grid()) {
-        // The scale of this object on the device decides the stretch.
-        nine =
-            Graphics::Scale9{*scale9Grid(), contentBounds(), std::hypot(ctx.matrix.a, ctx.matrix.b),
-                             std::hypot(ctx.matrix.c, ctx.matrix.d)};
-    }
-    if (!graphics_.empty()) {
+namespace {
+// The container's own shapes, then its children, under `nine` (the
+// container's scale-9, or nullptr).
+void drawGraphicsAndChildren(const DisplayContainer& c, Renderer& r, RenderContext& ctx,
+                             const Graphics::Scale9* nine) {
+    if (!c.graphics().empty()) {
         cairo_save(ctx.cr);
         const cairo_matrix_t m{ctx.matrix.a, ctx.matrix.b,  ctx.matrix.c,
                                ctx.matrix.d, ctx.matrix.tx, ctx.matrix.ty};
         cairo_set_matrix(ctx.cr, &m);
-        graphics_.render(ctx.cr, ctx.colors, nine ? &*nine : nullptr);
+        c.graphics().render(ctx.cr, ctx.colors, nine);
         cairo_restore(ctx.cr);
         ++r.stats.drawn;
     }
-    ctx.childNine = nine ? &*nine : nullptr;
-    // Siblings are asked for a couple ahead (see prefetchForWalk).
-    const std::size_t n = children_.size();
+    ctx.childNine = nine;
+    // Siblings' subtrees are asked for a few ahead (see WalkPrefetch.h).
+    const auto& children = c.children();
+    const std::size_t n = children.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 2 < n) children_[i + 2]->prefetchForWalk();
-        r.draw(*children_[i], ctx);
+        prefetchWalkAhead(children, i);
+        r.draw(*children[i], ctx);
     }
     ctx.childNine = nullptr;
+}
+}  // namespace
+
+void DisplayContainer::renderContent(Renderer& r, RenderContext& ctx) const {
+    if (!hasScale9Grid()) {
+        drawGraphicsAndChildren(*this, r, ctx, nullptr);
+        return;
+    }
+    // The scale of this object on the device decides the stretch.
+    const Graphics::Scale9 nine{*scale9Grid(), contentBounds(),
+                                std::hypot(ctx.matrix.a, ctx.matrix.b),
+                                std::hypot(ctx.matrix.c, ctx.matrix.d)};
+    drawGraphicsAndChildren(*this, r, ctx, &nine);
 }
 
 bool DisplayContainer::hitContent(Point local) const {

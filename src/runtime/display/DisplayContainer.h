@@ -62,6 +62,7 @@ protected:
     void replaceChildren(std::vector<DisplayObjectPtr> next);
 
 private:
+    // (the child list and what tells empty graphics lie together)
     std::vector<DisplayObjectPtr> children_;
     Graphics graphics_;
     mutable Rect bounds_;  // while !boundsStale_

@@ -106,7 +106,7 @@ bool quarterTurned(double degrees) {
 }
 }  // namespace
 
-Matrix DisplayObject::matrix() const {
+Matrix DisplayObject::turnedMatrix() const {
     double s, c;
     sinCos(rotation_, s, c);
     return {scaleX_ * c, scaleX_ * s, -scaleY_ * s, scaleY_ * c, x_, y_};
@@ -179,23 +179,31 @@ void DisplayObject::setColorTransform(const ColorTransform& ct) {
     // (a clip's frame sets its children's colours each time they appear)
     if (colorTransform_ == ct) return;
     colorTransform_ = ct;
+    updatePlainLook();
     invalidate();
 }
 void DisplayObject::setFilters(FilterList f) {
     filters_ = std::move(f);
+    updatePlainLook();
     invalidate();
 }
 void DisplayObject::setMask(std::optional<MaskShape> m) {
     mask_ = std::move(m);
+    updatePlainLook();
     invalidate();
 }
 void DisplayObject::setCacheAsBitmap(bool on) {
     cacheAsBitmap_ = on;
-    if (!on) cache_.clear();
+    if (!on && cache_) cache_->clear();
+    updatePlainLook();
     invalidate();
+}
+void DisplayObject::updatePlainLook() {
+    plainLook_ = colorTransform_.identity() && filters_.empty() && !mask_ && !cacheAsBitmap_;
 }
 void DisplayObject::setScale9Grid(std::optional<Rect> r) {
     scale9Grid_ = r;
+    hasScale9Grid_ = r.has_value();
     invalidate();
 }
 

@@ -82,7 +82,11 @@ public:
     virtual void setHeight(double h);
     // The local-to-parent transform; setMatrix decomposes it into position,
     // scale and rotation (no skew).
-    Matrix matrix() const;
+    Matrix matrix() const {
+        // (the products keep the signs of the zeros a turned matrix has)
+        if (rotation_ == 0) return {scaleX_, scaleX_ * 0.0, -scaleY_ * 0.0, scaleY_, x_, y_};
+        return turnedMatrix();
+    }
     // The matrix() of an object with this position, scale and rotation, built
     // without making one.
     static Matrix matrixOf(double x, double y, double scaleX, double scaleY, double rotation);
@@ -108,6 +112,8 @@ public:
     // The scale-9 rectangle: shapes of this object's graphics keep the
     // corners outside it unscaled.
     const std::optional<Rect>& scale9Grid() const { return scale9Grid_; }
+    // (a flag beside the hot fields: every container's drawing asks it)
+    bool hasScale9Grid() const { return hasScale9Grid_; }
     void setScale9Grid(std::optional<Rect> r);
 
     // --- mouse
@@ -157,8 +163,9 @@ public:
     // shapes): the renderer keeps what they drew and copies it while they,
     // their colours and their scale on screen stay the same.
     virtual bool keepsDrawing() const { return false; }
-    // A leaf whose drawing sets every piece of cairo's state it reads (the
-    // matrix comes from the renderer): it is drawn without saving cairo's
+    // A leaf whose drawing sets every piece of cairo's state it reads, the
+    // matrix included (it may draw under another matrix than ctx.matrix, as
+    // long as the pixels are the same): it is drawn without saving cairo's
     // state around it.
     virtual bool drawsWithOwnState() const { return false; }
     // A local rectangle the first thing this leaf draws paints opaquely in
@@ -238,7 +245,15 @@ public:
         // Drops the current surface and every earlier look.
         void clear();
     };
-    SurfaceCache& surfaceCache() const { return cache_; }
+    // (made when first asked for: most objects never draw into one)
+    SurfaceCache& surfaceCache() const {
+        if (!cache_) cache_ = std::make_unique<SurfaceCache>();
+        return *cache_;
+    }
+    // True when the object's look adds nothing of its own to its drawing: no
+    // colour transform, filters, mask or cached surface (its alpha aside).
+    // The walks of every frame ask this one flag instead of each setting.
+    bool plainLook() const { return plainLook_; }
 
     // The damage tracker's note of where it keeps this object's piece.
     struct DamageSlot {
@@ -249,14 +264,17 @@ public:
     // Asks the memory for the fields a frame's walk reads (and the first
     // ones of the subclass): walks over many objects, which lie apart in
     // memory, call it a few siblings ahead instead of waiting on each.
+    // (an object of plain look is read no further than its hot fields)
     void prefetchForWalk() const {
         __builtin_prefetch(this);
         __builtin_prefetch(&x_);
-        __builtin_prefetch(&colorTransform_);
-        __builtin_prefetch(&filters_);
-        __builtin_prefetch(&mask_);
-        __builtin_prefetch(&damageSlot_);
+        __builtin_prefetch(&subtreeChanges_);
+        if (!plainLook_) {
+            __builtin_prefetch(&colorTransform_);
+            __builtin_prefetch(&mask_);
+        }
         __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(DisplayObject));
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(DisplayObject) + 64);
     }
 
 protected:
@@ -269,35 +287,43 @@ protected:
     virtual void notifyStage(bool added);
 
 private:
-    std::string name_;
+    // What every frame's walks read comes first, so that an object costs
+    // them a cache line or two.
     DisplayContainer* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    mutable DamageSlot damageSlot_;
+    std::uint64_t changes_ = 0;
+    std::uint64_t subtreeChanges_ = 0;
+    // Objects in this subtree (this one included) that want frames or hear
+    // enter-frame events.
+    int frameWork_ = 0;
     bool visible_ = true;
-    bool mouseEnabled_ = true, buttonMode_ = false, useHandCursor_ = true;
+    bool isContainer_ = false;
+    bool plainLook_ = true;
     bool cacheAsBitmap_ = false;
     mutable bool dirty_ = true;
     mutable bool contentChanged_ = true;
+    // Set with dirty_ (also by changes below): a container's remembered
+    // content bounds are stale.
+    mutable bool boundsStale_ = true;
+    bool wantsFrames_ = false, hearsEnterFrame_ = false;
+    bool hasScale9Grid_ = false;
+    bool mouseEnabled_ = true, buttonMode_ = false, useHandCursor_ = true;
+    // Read by the walks only when the look is not plain.
     ColorTransform colorTransform_;
     FilterList filters_;
     std::optional<MaskShape> mask_;
+    // Cold.
     std::optional<Rect> scale9Grid_;
+    std::string name_;
     struct NamedProperty {
         std::function<double()> get;
         std::function<void(double)> set;
     };
     std::map<std::string, NamedProperty, std::less<>> properties_;
-    mutable SurfaceCache cache_;
-    mutable DamageSlot damageSlot_;
-    bool isContainer_ = false;
-    // Set with dirty_ (also by changes below): a container's remembered
-    // content bounds are stale.
-    mutable bool boundsStale_ = true;
-    std::uint64_t changes_ = 0;
-    std::uint64_t subtreeChanges_ = 0;
-    bool wantsFrames_ = false, hearsEnterFrame_ = false;
-    // Objects in this subtree (this one included) that want frames or hear
-    // enter-frame events.
-    int frameWork_ = 0;
+    mutable std::unique_ptr<SurfaceCache> cache_;
+    Matrix turnedMatrix() const;
+    void updatePlainLook();
     void addFrameWork(int delta);
 };
 

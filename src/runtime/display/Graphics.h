@@ -96,10 +96,11 @@ private:
         Fill fill;
         Line line;
     };
+    // (what empty() reads comes first)
     std::vector<Shape> shapes_;
+    std::optional<std::vector<Point>> path_;
     Fill fill_;
     Line line_;
-    std::optional<std::vector<Point>> path_;
     void flushPath();
     void addPath(cairo_t* cr, const Shape& s, const Scale9* nine) const;
 };

@@ -124,7 +124,10 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
     ctx.nine = parent.childNine;
     ctx.childNine = nullptr;
     ctx.matrix = parent.matrix * obj.matrix();
-    ColorTransform own = obj.colorTransform();
+    // An object of plain look is not asked for its colours, mask, filters
+    // or cache: its flag says they add nothing.
+    const bool plain = obj.plainLook();
+    ColorTransform own = plain ? ColorTransform{} : obj.colorTransform();
     own.alphaMultiplier *= obj.alpha();
     ctx.colors = parent.colors.concat(own);
     if (ctx.colors.alphaMultiplier <= 0 && ctx.colors.alphaOffset <= 0) {
@@ -132,14 +135,14 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
         obj.clearDirty();
         return;
     }
-    const auto& mask = obj.mask();
+    const MaskShape* mask = plain || !obj.mask() ? nullptr : &*obj.mask();
     const bool container = obj.isContainer();
-    const bool ownSurface = !obj.filters().empty() || obj.cacheAsBitmap();
+    const bool ownSurface = !plain && (!obj.filters().empty() || obj.cacheAsBitmap());
     // Leaves, masked objects and subtrees drawn as one surface are culled by
     // their bounds; other containers pass the test on to their children.
     if (!container || mask || ownSurface) {
         Rect local = mask ? mask->rect : obj.contentBounds();
-        if (!mask) {
+        if (!mask && !plain) {
             double reach = 0;
             for (const auto& f : obj.filters()) reach = std::max(reach, filterReach(f));
             if (reach > 0)
@@ -156,8 +159,8 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
             if (!ctx.view.empty()) ctx.view = ctx.view.intersection(dev);
         }
     }
-    if (ctx.keepLeaves && !container && !mask && !ctx.nine && obj.keepsDrawing() &&
-        obj.filters().empty() && !obj.cacheAsBitmap() && drawKept(obj, ctx)) {
+    if (ctx.keepLeaves && !container && !mask && !ctx.nine && !ownSurface && obj.keepsDrawing() &&
+        drawKept(obj, ctx)) {
         obj.clearDirty();
         return;
     }
@@ -176,9 +179,8 @@ void Renderer::draw(const DisplayObject& obj, const RenderContext& parent) {
         return;
     }
     if (!mask && !ownSurface && obj.drawsWithOwnState()) {
-        // Whatever draws next sets its own matrix and source, as the
-        // children of a plain container do.
-        setCairoMatrix(ctx.cr, ctx.matrix);
+        // The leaf sets its matrix and source; whatever draws next sets its
+        // own, as the children of a plain container do.
         obj.renderContent(*this, ctx);
         obj.clearDirty();
         return;

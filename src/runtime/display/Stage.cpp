@@ -171,7 +171,7 @@ const BitmapDataPtr& Stage::render() {
     // The tracker learns this frame, so that the next one diffs against it.
     double s = renderScale();
     Point o = renderOffset();
-    damage_.update(*this, Matrix{s, 0, 0, s, o.x, o.y}, stageArea());
+    damage_.learn(*this, Matrix{s, 0, 0, s, o.x, o.y}, stageArea());
     draw({whole});
     return frame_;
 }

@@ -163,6 +163,129 @@ TEST_F(Render, ScaledBitmapsWithAndWithoutSmoothing) {
     EXPECT_LT(mid, 215);
 }
 
+// Bitmaps of one pixel buffer share its pattern: each paints as it would
+// from a buffer of its own, whatever the one before it set (place, scale,
+// smoothing), after the pixels change, and once the buffer is disposed.
+TEST(SharedPixels, BitmapsOfOneBufferPaintAsWithBuffersOfTheirOwn) {
+    auto pixels = BitmapData::create(8, 6, 0);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels->setPixel32(x, y,
+                               0x80000000u * ((x + y) % 2) + 0x7F000000u +
+                                   0x1F0000u * static_cast<unsigned>(x) + 0x2A * y);
+    struct Place {
+        double x, y, scale, rotation;
+        bool smoothing;
+        double alpha;
+        bool tinted;
+    };
+    const std::vector<Place> places = {
+        {2.5, 3.25, 1, 0, true, 1, false},    // by a fraction, smoothed
+        {14.5, 3.25, 1, 0, false, 1, false},  // the same, sharp
+        {26, 2, 2, 0, true, 1, false},        // scaled, smoothed
+        {46, 2, 2, 0, false, 1, false},       // scaled, sharp
+        {66, 3, 1, 0, true, 1, false},        // on whole pixels
+        {86, 3, 1, 90, true, 1, false},       // turned
+        {2, 30, 1, 0, true, 0.5, false},      // half transparent
+        {14, 30, 1, 0, true, 1, true},        // recoloured
+    };
+    auto build = [&](bool shared) {
+        auto stage = std::make_shared<Stage>(100, 50);
+        std::vector<BitmapDataPtr> buffers;
+        for (const Place& p : places) {
+            buffers.push_back(shared ? pixels : pixels->clone());
+            auto b = std::make_shared<Bitmap>(buffers.back(), p.smoothing);
+            b->setPosition(p.x, p.y);
+            b->setScale(p.scale);
+            b->setRotation(p.rotation);
+            b->setAlpha(p.alpha);
+            if (p.tinted) b->setColorTransform({0.5, 1, 1, 1, 40, 0, 0, 0});
+            stage->addChild(b);
+        }
+        return std::make_pair(stage, buffers);
+    };
+    auto [sharedStage, sharedBuffers] = build(true);
+    auto [ownStage, ownBuffers] = build(false);
+    auto expectSameFrames = [&](const char* when) {
+        const BitmapData& a = *sharedStage->render();
+        const BitmapData& b = *ownStage->render();
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(a.getPixel32(x, y), b.getPixel32(x, y))
+                    << when << ": pixel (" << x << "," << y << ")";
+    };
+    expectSameFrames("first frame");
+    expectSameFrames("second frame");
+    pixels->fillRect({0, 0, 4, 3}, 0xFF00FF00u);
+    for (auto& b : ownBuffers) b->fillRect({0, 0, 4, 3}, 0xFF00FF00u);
+    for (auto* stage : {sharedStage.get(), ownStage.get()})
+        for (const auto& child : stage->children()) child->invalidate();
+    expectSameFrames("pixels changed");
+    pixels->dispose();
+    for (auto& b : ownBuffers) b->dispose();
+    for (auto* stage : {sharedStage.get(), ownStage.get()})
+        for (const auto& child : stage->children()) child->invalidate();
+    expectSameFrames("buffer disposed");
+}
+
+// The flag that spares the walks an object's colours, mask, filters and
+// cache follows each of them there and back, and the frame with each
+// switched off again is the plain one.
+TEST(PlainLook, FollowsColoursMaskFiltersAndCache) {
+    struct Change {
+        const char* name;
+        std::function<void(DisplayObject&)> on, off;
+        bool showsOtherPixels;  // (a cache shows the pixels drawn without)
+    };
+    const std::vector<Change> changes = {
+        {"colours",
+         [](DisplayObject& o) {
+             o.setColorTransform({0.5, 1, 1, 1, 0, 0, 0, 0});
+         },
+         [](DisplayObject& o) { o.setColorTransform({}); }, true},
+        {"mask",
+         [](DisplayObject& o) {
+             o.setMask(MaskShape{{0, 0, 5, 5}});
+         },
+         [](DisplayObject& o) { o.setMask(std::nullopt); }, true},
+        {"filters", [](DisplayObject& o) { o.setFilters({GlowFilter{}}); },
+         [](DisplayObject& o) { o.setFilters({}); }, true},
+        {"cache", [](DisplayObject& o) { o.setCacheAsBitmap(true); },
+         [](DisplayObject& o) { o.setCacheAsBitmap(false); }, false},
+    };
+    auto scene = [](std::shared_ptr<Stage>& stage) {
+        stage = std::make_shared<Stage>(40, 30);
+        auto holder = std::make_shared<DisplayContainer>();
+        holder->addChild(rectShape(4, 4, 20, 12, 0x3366CC));
+        holder->setAlpha(0.75);
+        stage->addChild(holder);
+        return holder;
+    };
+    std::shared_ptr<Stage> plainStage;
+    scene(plainStage);
+    const BitmapData& plain = *plainStage->render();
+    for (const Change& c : changes) {
+        std::shared_ptr<Stage> stage;
+        auto holder = scene(stage);
+        EXPECT_TRUE(holder->plainLook()) << c.name;
+        c.on(*holder);
+        EXPECT_FALSE(holder->plainLook()) << c.name;
+        const BitmapData& changed = *stage->render();
+        bool differs = false;
+        for (int y = 0; y < 30 && !differs; ++y)
+            for (int x = 0; x < 40 && !differs; ++x)
+                differs = changed.getPixel32(x, y) != plain.getPixel32(x, y);
+        EXPECT_EQ(differs, c.showsOtherPixels) << c.name;
+        c.off(*holder);
+        EXPECT_TRUE(holder->plainLook()) << c.name;
+        const BitmapData& back = *stage->render();
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(back.getPixel32(x, y), plain.getPixel32(x, y))
+                    << c.name << " off: pixel (" << x << "," << y << ")";
+    }
+}
+
 TEST_F(Render, GlowShadowAndGreyFilters) {
     stage->setBackgroundColor(0x000000);
     auto glowing = rectShape(20, 20, 20, 20, 0xFFFFFF);
