@@ -95,41 +95,48 @@ private:
     Slot& at(int k) { return heap_[static_cast<std::size_t>(k)]; }
     // a outranks b: higher priority, or equal and arrived earlier (no
     // subtraction, so the full int range compares safely)
-    bool outranks(int a, int b) {
-        int pa = at(a).item->priority(), pb = at(b).item->priority();
-        return pa > pb || (pa == pb && at(a).arrival < at(b).arrival);
+    static bool outranks(const Slot& a, const Slot& b) {
+        int pa = a.item->priority(), pb = b.item->priority();
+        return pa > pb || (pa == pb && a.arrival < b.arrival);
     }
-    void swap(int a, int b) {
-        std::swap(at(a), at(b));
-        pos_[at(a).item.get()] = a;
-        pos_[at(b).item.get()] = b;
+    // The sifts carry the moving slot in a hole, so each slot that moves
+    // has its index written once (not twice per swap).
+    void place(int k, Slot&& s) {
+        at(k) = std::move(s);
+        pos_[at(k).item.get()] = k;
     }
     int up(int k) {
-        while (k > 1 && outranks(k, k / 2)) {
-            swap(k, k / 2);
+        if (k <= 1 || !outranks(at(k), at(k / 2))) return k;
+        Slot moving = std::move(at(k));
+        while (k > 1 && outranks(moving, at(k / 2))) {
+            place(k, std::move(at(k / 2)));
             k /= 2;
         }
+        place(k, std::move(moving));
         return k;
     }
     void down(int k) {
+        Slot moving = std::move(at(k));
+        const int start = k;
         for (;;) {
-            int best = k, l = 2 * k, r = l + 1;
-            if (l <= size_ && outranks(l, best)) best = l;
-            if (r <= size_ && outranks(r, best)) best = r;
-            if (best == k) return;
-            swap(k, best);
+            int best = -1, l = 2 * k, r = l + 1;
+            if (l <= size_ && outranks(at(l), moving)) best = l;
+            if (r <= size_ && outranks(at(r), best < 0 ? moving : at(l))) best = r;
+            if (best < 0) break;
+            place(k, std::move(at(best)));
             k = best;
         }
+        if (k == start)
+            at(k) = std::move(moving);  // it stays: its index is current
+        else
+            place(k, std::move(moving));
     }
     void restore(int k) {
         if (up(k) == k) down(k);
     }
     void removeAt(int k) {
         pos_.erase(at(k).item.get());
-        if (k != size_) {
-            at(k) = std::move(at(size_));
-            pos_[at(k).item.get()] = k;
-        }
+        if (k != size_) place(k, std::move(at(size_)));
         heap_.pop_back();
         --size_;
         if (k <= size_) restore(k);

@@ -2,7 +2,9 @@
 // iterators.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 
 #include "ds/ArrayIterator.h"
 #include "ds/IPrioritizable.h"
@@ -63,6 +65,58 @@ TEST(PriorityQueue, RemoveAndReprioritizeKeepTheOrder) {
     EXPECT_EQ(drain(q), (std::vector<std::string>{"10", "90", "85", "80", "50", "100"}));
     EXPECT_FALSE(q.remove(items[0]));
     EXPECT_FALSE(q.reprioritize(items[0], 3));
+}
+
+// Long random mixes of every operation against a plain model (the highest
+// priority first, then the earliest arrival; a re-ranked item keeps its
+// arrival): each removal and re-ranking must find its item where the heap
+// moved it.
+TEST(PriorityQueue, RandomOperationsMatchAPlainModel) {
+    for (unsigned seed : {1u, 7u, 42u, 2024u}) {
+        std::mt19937 rng(seed);
+        PriorityQueue<Item> q;
+        struct Queued {
+            ItemPtr item;
+            std::uint64_t arrival;
+        };
+        std::vector<Queued> model;
+        std::uint64_t arrivals = 0;
+        auto best = [&] {
+            return std::min_element(model.begin(), model.end(), [](const auto& a, const auto& b) {
+                return a.item->p > b.item->p || (a.item->p == b.item->p && a.arrival < b.arrival);
+            });
+        };
+        for (int step = 0; step < 3000; ++step) {
+            const int op = static_cast<int>(rng() % 6);
+            const int priority = static_cast<int>(rng() % 9) - 4;  // many equal priorities
+            if (op <= 1 || model.empty()) {
+                auto i = std::make_shared<Item>(priority, std::to_string(step));
+                ASSERT_EQ(q.enqueue(i), static_cast<int>(model.size() + 1));
+                model.push_back({i, arrivals++});
+            } else if (op == 2) {
+                auto want = best();
+                ASSERT_EQ(q.dequeue(), want->item) << "seed " << seed << " step " << step;
+                model.erase(want);
+            } else if (op == 3) {
+                auto at = model.begin() + static_cast<long>(rng() % model.size());
+                ASSERT_TRUE(q.remove(at->item)) << "seed " << seed << " step " << step;
+                ASSERT_FALSE(q.remove(at->item));
+                model.erase(at);
+            } else {
+                auto& at = model[rng() % model.size()];
+                ASSERT_TRUE(q.reprioritize(at.item, priority))
+                    << "seed " << seed << " step " << step;
+            }
+            ASSERT_EQ(q.size(), static_cast<int>(model.size()));
+            ASSERT_EQ(q.front(), model.empty() ? nullptr : best()->item);
+        }
+        while (!model.empty()) {
+            auto want = best();
+            ASSERT_EQ(q.dequeue(), want->item);
+            model.erase(want);
+        }
+        EXPECT_TRUE(q.isEmpty());
+    }
 }
 
 TEST(PriorityQueue, RefusesAnItemQueuedAlready) {

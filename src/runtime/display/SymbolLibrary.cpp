@@ -514,6 +514,13 @@ struct SymbolParser {
             return out;
         };
         const std::size_t slices = std::clamp<std::size_t>(items.size() / kSymbolsPerSlice, 1, 4);
+        if (slices == 1) {  // read here, without the slices' lists
+            for (const auto& [name, s] : items) {
+                auto d = symbol(*name, *s);
+                lib.symbols_[d->name] = std::move(d);
+            }
+            return;
+        }
         std::vector<std::future<Defs>> aside;
         const std::size_t step = (items.size() + slices - 1) / slices;
         for (std::size_t k = 1; k < slices; ++k)
@@ -529,6 +536,12 @@ struct SymbolParser {
     // Every symbol a clip places exists (here or outside) and no clip
     // contains itself.
     void checkReferences() const {
+        // most small libraries place no symbol at all: nothing to walk
+        bool places = false;
+        for (const auto& [n, d] : lib.symbols_)
+            for (const auto& f : d->frames)
+                for (const auto& p : f.children) places = places || p.source == Source::Symbol;
+        if (!places) return;
         std::map<std::string, int, std::less<>> state;  // 1 visiting, 2 done
         std::function<void(const SymbolLibrary::Definition&, int)> visit =
             [&](const SymbolLibrary::Definition& d, int depth) {
