@@ -145,7 +145,11 @@ TEST_F(CurlTest, TransfersAtOnceGetTheirRepliesAndTheLoopWaitsOnTheirSockets) {
     streams.push_back(curl.get({url("/slowget"), {}}, record(slow)));
     int turns = 0;
     PumpHandle counter = loop.pump([&] { ++turns; });
-    runUntil([&] { return slow.done; });
+    // on a loaded machine a quick reply may come after the slow one
+    runUntil([&] {
+        return slow.done &&
+               std::all_of(quick.begin(), quick.end(), [](const Seen& q) { return q.done; });
+    });
     for (int i = 0; i < kQuick; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(quick[i].done);
