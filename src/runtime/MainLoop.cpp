@@ -1,5 +1,7 @@
 #include "runtime/MainLoop.h"
 
+#include "runtime/SleepReadiness.h"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -95,7 +97,19 @@ int MainLoop::run(const std::function<bool()>& until) {
     return code_;
 }
 
+namespace {
+thread_local SleepReadiness lastSleep;
+thread_local std::uint64_t sleepsBegun = 0;
+}  // namespace
+
+const SleepReadiness& lastSleepReadiness() { return lastSleep; }
+std::uint64_t sleepBeingPrepared() { return sleepsBegun; }
+
 void MainLoop::sleepUntilWork() {
+    // what the waiters are told before a sleep belongs to this number; the
+    // record is left unpolled unless the sleep below runs to its end
+    const std::uint64_t number = ++sleepsBegun;
+    lastSleep.polled = false;
     WaitSet& set = waits_;
     set.fds.clear();
     set.timeoutMs = maxWaitMs;
@@ -108,7 +122,7 @@ void MainLoop::sleepUntilWork() {
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(set.timeoutMs));
         return;
     }
-    thread_local std::vector<pollfd> fds;  // kept for its storage
+    std::vector<pollfd>& fds = lastSleep.fds;  // kept for its storage
     fds.clear();
     fds.push_back(pollfd{wakeFd_, POLLIN, 0});
     for (auto& f : set.fds) fds.push_back(pollfd{f.fd, f.events, 0});
@@ -116,6 +130,9 @@ void MainLoop::sleepUntilWork() {
     timespec ts{static_cast<time_t>(whole),
                 static_cast<long>((set.timeoutMs - whole * 1000.0) * 1e6)};
     int n = ::ppoll(fds.data(), fds.size(), &ts, nullptr);
+    lastSleep.loop = this;
+    lastSleep.sleep = number;
+    lastSleep.polled = n >= 0;
     if (n > 0 && (fds[0].revents & POLLIN)) {
         std::uint64_t count = 0;
         [[maybe_unused]] ssize_t r = ::read(wakeFd_, &count, sizeof count);

@@ -7,8 +7,10 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "runtime/MainLoop.h"
+#include "runtime/SleepReadiness.h"
 
 using namespace dvk;
 
@@ -141,4 +143,49 @@ TEST(MainLoop, WaitSetKeepsTheEarliestBound) {
     set.watch(5, 1);
     ASSERT_EQ(set.fds.size(), 1u);
     EXPECT_EQ(set.fds[0].fd, 5);
+}
+
+// The record of a sleep tells the pumps after it what its descriptors showed,
+// and belongs only to the sleep whose waiters were asked; a turn that did not
+// sleep is marked as such.
+TEST(MainLoop, RecordsWhatItsSleepFoundReady) {
+    SleepingLoop s;
+    int ready[2], idle[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(idle), 0);
+    char b = 1;
+    ASSERT_EQ(::write(ready[1], &b, 1), 1);
+    std::uint64_t asked = 0;
+    int sleeps = 0;
+    PumpHandle waiter = s.loop.waiter([&](WaitSet& set) {
+        asked = sleepBeingPrepared();
+        ++sleeps;
+        if (sleeps == 3) return set.within(0);  // this one does not sleep
+        set.watch(idle[0], POLLIN);
+        set.watch(ready[0], POLLIN);
+    });
+    std::vector<SleepReadiness> seen;
+    std::vector<std::uint64_t> askedBefore;
+    PumpHandle pump = s.loop.pump([&] {
+        if (sleeps == 0) return;
+        seen.push_back(lastSleepReadiness());
+        askedBefore.push_back(asked);
+        if (sleeps == 3) s.loop.quit(1);
+    });
+    EXPECT_EQ(s.loop.run(), 1);
+    ASSERT_EQ(seen.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        const SleepReadiness& r = seen[i];
+        EXPECT_EQ(r.loop, &s.loop);
+        EXPECT_TRUE(r.polled);
+        EXPECT_EQ(r.sleep, askedBefore[i]);
+        ASSERT_EQ(r.fds.size(), 3u);  // the loop's own wake descriptor first
+        EXPECT_EQ(r.fds[1].fd, idle[0]);
+        EXPECT_EQ(r.fds[1].revents, 0);
+        EXPECT_EQ(r.fds[2].fd, ready[0]);
+        EXPECT_TRUE(r.fds[2].revents & POLLIN);
+    }
+    EXPECT_EQ(askedBefore[1], askedBefore[0] + 1);
+    EXPECT_FALSE(seen[2].polled);
+    for (int fd : {ready[0], ready[1], idle[0], idle[1]}) ::close(fd);
 }

@@ -1,5 +1,7 @@
 #include "runtime/net/CurlHttpTransport.h"
 
+#include "runtime/SleepReadiness.h"
+
 #include <curl/curl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -147,7 +149,7 @@ double steadyMs() {
 
 }  // namespace
 
-CurlHttpTransport::CurlHttpTransport(MainLoop& loop) {
+CurlHttpTransport::CurlHttpTransport(MainLoop& loop) : loop_(&loop) {
     static GlobalInit init;
     openMulti();
     pump_ = loop.pump([this] { poll(); });
@@ -210,6 +212,8 @@ struct CurlNotices {
             t->sockets_.erase(fd);
         else
             t->sockets_[fd] = what;
+        // a socket the last sleep did not watch, or not for this
+        t->socketsMoved_ |= what != CURL_POLL_REMOVE;
         return 0;
     }
     static int timer(CURLM*, long ms, void* self) {
@@ -245,23 +249,42 @@ void CurlHttpTransport::runDue() {
     curl_multi_socket_action(static_cast<CURLM*>(multi_), CURL_SOCKET_TIMEOUT, 0, &running);
 }
 
+bool CurlHttpTransport::readyFromSleep() {
+    const SleepReadiness& slept = lastSleepReadiness();
+    if (!slept.polled || slept.loop != loop_ || slept.sleep != watchedSleep_ ||
+        usedSleep_ == watchedSleep_ || socketsMoved_)
+        return false;
+    usedSleep_ = watchedSleep_;  // a later turn without a sleep looks again
+    ready_.clear();
+    // the first entry is the loop's own wake descriptor; a socket curl let go
+    // of since is skipped
+    for (std::size_t i = 1; i < slept.fds.size(); ++i) {
+        const pollfd& p = slept.fds[i];
+        if (p.revents && sockets_.count(p.fd)) ready_.emplace_back(p.fd, p.revents);
+    }
+    return true;
+}
+
 void CurlHttpTransport::drive() {
     auto* multi = static_cast<CURLM*>(multi_);
-    // One look at every socket curl waits on; curl then runs only the
-    // transfers of the ready ones, told what they are ready for.
+    // One look at every socket curl waits on, or what the loop's sleep saw
+    // of them; curl then runs only the transfers of the ready ones, told
+    // what they are ready for.
     if (!sockets_.empty()) {
-        thread_local std::vector<pollfd> fds;  // kept for its storage
-        fds.clear();
-        for (auto [fd, what] : sockets_) {
-            short events = 0;
-            if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
-            if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
-            fds.push_back(pollfd{fd, events, 0});
+        if (!readyFromSleep()) {
+            thread_local std::vector<pollfd> fds;  // kept for its storage
+            fds.clear();
+            for (auto [fd, what] : sockets_) {
+                short events = 0;
+                if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
+                if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
+                fds.push_back(pollfd{fd, events, 0});
+            }
+            ready_.clear();
+            if (::poll(fds.data(), fds.size(), 0) > 0)
+                for (const pollfd& p : fds)
+                    if (p.revents) ready_.emplace_back(p.fd, p.revents);
         }
-        ready_.clear();
-        if (::poll(fds.data(), fds.size(), 0) > 0)
-            for (const pollfd& p : fds)
-                if (p.revents) ready_.emplace_back(p.fd, p.revents);
         for (auto [fd, revents] : ready_) {
             int mask = 0;
             if (revents & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
@@ -392,12 +415,19 @@ void CurlHttpTransport::addWaits(WaitSet& set) {
     if (transfers_.empty()) return;
     collectDone();
     if (!done_.empty()) return set.within(0);
+    bool all = true;
     for (auto [fd, what] : sockets_) {
         short events = 0;
         if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
         if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
-        if (events) set.watch(fd, events);
+        if (events)
+            set.watch(fd, events);
+        else
+            all = false;
     }
+    // every socket curl waits on is in this sleep: drive may take its findings
+    watchedSleep_ = all && !sockets_.empty() ? sleepBeingPrepared() : 0;
+    socketsMoved_ = false;
     if (timerDueMs_ >= 0) set.within(timerDueMs_ - steadyMs());
     // nothing to watch and no time given: look again soon
     if (sockets_.empty() && timerDueMs_ < 0) set.within(kNoSocketWaitMs);

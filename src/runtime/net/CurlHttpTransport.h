@@ -57,6 +57,15 @@ private:
     // Moves curl's finished transfers into done_.
     void collectDone();
 
+    // Fills ready_ from the loop's sleep when that sleep watched curl's
+    // sockets and nothing used it yet; false: curl's sockets need a look.
+    bool readyFromSleep();
+
+    const MainLoop* loop_;
+    // the loop's sleep that watched curl's sockets, and the last one used
+    std::uint64_t watchedSleep_ = 0;
+    std::uint64_t usedSleep_ = 0;
+    bool socketsMoved_ = false;  // curl took a socket or changed its wait since
     PumpHandle pump_;  // lets go safely should the loop end first
     PumpHandle waiter_;
     std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn
