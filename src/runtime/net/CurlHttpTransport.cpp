@@ -249,6 +249,16 @@ void CurlHttpTransport::runDue() {
     curl_multi_socket_action(static_cast<CURLM*>(multi_), CURL_SOCKET_TIMEOUT, 0, &running);
 }
 
+namespace {
+// The poll events for what curl waits for on a socket.
+short pollEvents(int what) {
+    short events = 0;
+    if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
+    if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
+    return events;
+}
+}  // namespace
+
 bool CurlHttpTransport::readyFromSleep() {
     const SleepReadiness& slept = lastSleepReadiness();
     if (!slept.polled || slept.loop != loop_ || slept.sleep != watchedSleep_ ||
@@ -274,12 +284,7 @@ void CurlHttpTransport::drive() {
         if (!readyFromSleep()) {
             thread_local std::vector<pollfd> fds;  // kept for its storage
             fds.clear();
-            for (auto [fd, what] : sockets_) {
-                short events = 0;
-                if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
-                if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
-                fds.push_back(pollfd{fd, events, 0});
-            }
+            for (auto [fd, what] : sockets_) fds.push_back(pollfd{fd, pollEvents(what), 0});
             ready_.clear();
             if (::poll(fds.data(), fds.size(), 0) > 0)
                 for (const pollfd& p : fds)
@@ -417,9 +422,7 @@ void CurlHttpTransport::addWaits(WaitSet& set) {
     if (!done_.empty()) return set.within(0);
     bool all = true;
     for (auto [fd, what] : sockets_) {
-        short events = 0;
-        if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
-        if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
+        const short events = pollEvents(what);
         if (events)
             set.watch(fd, events);
         else
