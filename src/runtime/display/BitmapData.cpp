@@ -89,8 +89,8 @@ bool withinPixelBound(const std::uint8_t* head, std::size_t size, const std::str
 
 }  // namespace
 
-std::optional<std::pair<std::uint32_t, std::uint32_t>> BitmapData::pngSize(
-    const std::uint8_t* data, std::size_t size) {
+std::optional<std::pair<std::uint32_t, std::uint32_t>> BitmapData::pngSize(const std::uint8_t* data,
+                                                                           std::size_t size) {
     static const std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < 24 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4))
         return std::nullopt;
@@ -126,6 +126,30 @@ std::shared_ptr<BitmapData> BitmapData::fromPngSurface(cairo_surface_t* s,
                    cairo_status_to_string(cairo_surface_status(s)));
         cairo_surface_destroy(s);
         return nullptr;
+    }
+    if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24) {
+        // An opaque picture: the same words with their alpha byte set, far
+        // cheaper than compositing it onto a new surface.
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        cairo_surface_t* conv = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(conv) == CAIRO_STATUS_SUCCESS) {
+            cairo_surface_flush(s);
+            cairo_surface_flush(conv);
+            const unsigned char* from = cairo_image_surface_get_data(s);
+            unsigned char* to = cairo_image_surface_get_data(conv);
+            const int fromStride = cairo_image_surface_get_stride(s);
+            const int toStride = cairo_image_surface_get_stride(conv);
+            for (int y = 0; y < h; ++y) {
+                const auto* in = reinterpret_cast<const std::uint32_t*>(from + y * fromStride);
+                auto* out = reinterpret_cast<std::uint32_t*>(to + y * toStride);
+                for (int x = 0; x < w; ++x) out[x] = in[x] | 0xFF000000u;
+            }
+            cairo_surface_mark_dirty(conv);
+            cairo_surface_destroy(s);
+            s = conv;
+        } else {
+            cairo_surface_destroy(conv);
+        }
     }
     if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) {
         // Bring RGB24 and other formats to ARGB32.

@@ -6,18 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "runtime/JsonDocument.h"
 #include "runtime/Log.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 
 namespace dvk {
-
-using nlohmann::json;
 
 namespace {
 
@@ -92,7 +90,7 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> pngFileSize(const std::st
     return BitmapData::pngSize(head, got);
 }
 
-bool safeRelative(const std::string& p) {
+bool safeRelative(std::string_view p) {
     if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
     // no ".." among the parts between slashes (read in place: every page of
     // every fetched library passes here)
@@ -138,52 +136,55 @@ struct SymbolParser {
         throw SymbolLibraryError(url, place, msg);
     }
 
-    const json& need(const json& obj, const char* key, const std::string& place) const {
-        auto it = obj.find(key);
-        if (it == obj.end()) fail(place, std::string("missing \"") + key + "\"");
+    const JsonNode& need(const JsonNode& obj, const char* key, const std::string& place) const {
+        const JsonNode* it = obj.find(key);
+        if (!it) fail(place, std::string("missing \"") + key + "\"");
         return *it;
     }
     // `tail` ends the place: it is joined to `place` only for an error.
-    double number(const json& v, const std::string& place, std::string_view tail = {}) const {
-        if (!v.is_number()) fail(place + std::string(tail), "expected a number");
-        return v.get<double>();
+    double number(const JsonNode& v, const std::string& place, std::string_view tail = {}) const {
+        if (!v.isNumber()) fail(place + std::string(tail), "expected a number");
+        return v.number();
     }
     // The place of a field is written out only for an error: a library has
     // thousands of fields.
-    double numberOr(const json& obj, const char* key, double def, const std::string& place) const {
-        auto it = obj.find(key);
-        if (it == obj.end()) return def;
-        if (!it->is_number()) fail(place + "/" + key, "expected a number");
-        return it->get<double>();
+    double numberOr(const JsonNode& obj, const char* key, double def,
+                    const std::string& place) const {
+        const JsonNode* it = obj.find(key);
+        if (!it) return def;
+        if (!it->isNumber()) fail(place + "/" + key, "expected a number");
+        return it->number();
     }
-    int intOr(const json& obj, const char* key, int def, const std::string& place) const {
-        auto it = obj.find(key);
-        if (it == obj.end()) return def;
-        if (!it->is_number_integer()) fail(place + "/" + key, "expected an integer");
-        return it->get<int>();
+    int intOr(const JsonNode& obj, const char* key, int def, const std::string& place) const {
+        const JsonNode* it = obj.find(key);
+        if (!it) return def;
+        if (!it->isInteger()) fail(place + "/" + key, "expected an integer");
+        return static_cast<int>(it->integer());
     }
-    bool boolOr(const json& obj, const char* key, bool def, const std::string& place) const {
-        auto it = obj.find(key);
-        if (it == obj.end()) return def;
-        if (!it->is_boolean()) fail(place + "/" + key, "expected true or false");
-        return it->get<bool>();
+    bool boolOr(const JsonNode& obj, const char* key, bool def, const std::string& place) const {
+        const JsonNode* it = obj.find(key);
+        if (!it) return def;
+        if (!it->isBoolean()) fail(place + "/" + key, "expected true or false");
+        return it->boolean();
     }
-    std::string text(const json& v, const std::string& place, std::string_view tail = {}) const {
-        if (!v.is_string()) fail(place + std::string(tail), "expected a text");
-        return v.get<std::string>();
+    std::string text(const JsonNode& v, const std::string& place,
+                     std::string_view tail = {}) const {
+        if (!v.isString()) fail(place + std::string(tail), "expected a text");
+        return std::string(v.text());
     }
-    std::string textOr(const json& obj, const char* key, const std::string& def,
+    std::string textOr(const JsonNode& obj, const char* key, const std::string& def,
                        const std::string& place) const {
-        auto it = obj.find(key);
-        if (it == obj.end()) return def;
-        if (!it->is_string()) fail(place + "/" + key, "expected a text");
-        return it->get<std::string>();
+        const JsonNode* it = obj.find(key);
+        if (!it) return def;
+        if (!it->isString()) fail(place + "/" + key, "expected a text");
+        return std::string(it->text());
     }
-    std::uint32_t color(const json& v, const std::string& place, std::string_view tail = {}) const {
-        if (v.is_number_unsigned() || v.is_number_integer())
-            return v.get<std::uint32_t>() & 0xFFFFFF;
-        if (v.is_string()) {
-            std::string s = v.get<std::string>();
+    std::uint32_t color(const JsonNode& v, const std::string& place,
+                        std::string_view tail = {}) const {
+        if (v.isUnsigned() || v.isInteger())
+            return static_cast<std::uint32_t>(v.integer()) & 0xFFFFFF;
+        if (v.isString()) {
+            std::string s = std::string(v.text());
             if (s.size() == 7 && s[0] == '#') {
                 char* end = nullptr;
                 unsigned long c = std::strtoul(s.c_str() + 1, &end, 16);
@@ -193,14 +194,14 @@ struct SymbolParser {
         fail(place + std::string(tail), "expected a colour (\"#rrggbb\" or a number)");
     }
 
-    void pages(const json& doc) {
-        auto it = doc.find("pages");
-        if (it == doc.end()) return;
-        if (!it->is_array()) fail("/pages", "expected a list");
+    void pages(const JsonNode& doc) {
+        const JsonNode* it = doc.find("pages");
+        if (!it) return;
+        if (!it->isArray()) fail("/pages", "expected a list");
         for (std::size_t i = 0; i < it->size(); ++i) {
             std::string place = "/pages/" + std::to_string(i);
-            const json& p = (*it)[i];
-            if (!p.is_object()) fail(place, "expected an object");
+            const JsonNode& p = (*it)[i];
+            if (!p.isObject()) fail(place, "expected an object");
             std::string image = text(need(p, "imagePath", place), place, "/imagePath");
             if (!safeRelative(image))
                 fail(place + "/imagePath", "the page must be a file beside the library");
@@ -226,25 +227,25 @@ struct SymbolParser {
                 fail(place + "/imagePath", "cannot read the page image " + image);
             }
             lib.pages_.push_back(bmp);
-            auto st = p.find("SubTexture");
-            if (st == p.end()) continue;
-            if (!st->is_array()) fail(place + "/SubTexture", "expected a list");
+            const JsonNode* st = p.find("SubTexture");
+            if (!st) continue;
+            if (!st->isArray()) fail(place + "/SubTexture", "expected a list");
             for (std::size_t j = 0; j < st->size(); ++j) {
                 // the region's place is written out only for an error: a
                 // page has hundreds of regions
                 auto rp = [&] { return place + "/SubTexture/" + std::to_string(j); };
-                const json& r = (*st)[j];
-                if (!r.is_object()) fail(rp(), "expected an object");
+                const JsonNode& r = (*st)[j];
+                if (!r.isObject()) fail(rp(), "expected an object");
                 AtlasRegion a;
-                auto name = r.find("name");
-                if (name == r.end()) fail(rp(), "missing \"name\"");
-                if (!name->is_string()) fail(rp() + "/name", "expected a text");
-                a.name = name->get<std::string>();
+                const JsonNode* name = r.find("name");
+                if (!name) fail(rp(), "missing \"name\"");
+                if (!name->isString()) fail(rp() + "/name", "expected a text");
+                a.name = std::string(name->text());
                 auto field = [&](const char* key, int def) {
-                    auto it = r.find(key);
-                    if (it == r.end()) return def;
-                    if (!it->is_number_integer()) fail(rp() + "/" + key, "expected an integer");
-                    return it->get<int>();
+                    const JsonNode* it = r.find(key);
+                    if (!it) return def;
+                    if (!it->isInteger()) fail(rp() + "/" + key, "expected an integer");
+                    return static_cast<int>(it->integer());
                 };
                 a.page = static_cast<int>(i);
                 a.x = field("x", -1);
@@ -297,10 +298,10 @@ struct SymbolParser {
         return false;
     }
 
-    PlacementState state(const json& p, const std::string& place) const {
+    PlacementState state(const JsonNode& p, const std::string& place) const {
         PlacementState s;
-        if (auto m = p.find("matrix"); m != p.end()) {
-            if (!m->is_array() || m->size() != 6) fail(place + "/matrix", "expected six numbers");
+        if (const JsonNode* m = p.find("matrix")) {
+            if (!m->isArray() || m->size() != 6) fail(place + "/matrix", "expected six numbers");
             double v[6];
             for (int i = 0; i < 6; ++i)
                 v[i] = number((*m)[i], place, "/matrix/" + std::to_string(i));
@@ -314,8 +315,8 @@ struct SymbolParser {
         }
         s.alpha = numberOr(p, "alpha", 1, place);
         s.visible = boolOr(p, "visible", true, place);
-        if (auto c = p.find("colors"); c != p.end()) {
-            if (!c->is_array() || c->size() != 8) fail(place + "/colors", "expected eight numbers");
+        if (const JsonNode* c = p.find("colors")) {
+            if (!c->isArray() || c->size() != 8) fail(place + "/colors", "expected eight numbers");
             double v[8];
             for (int i = 0; i < 8; ++i)
                 v[i] = number((*c)[i], place, "/colors/" + std::to_string(i));
@@ -324,14 +325,14 @@ struct SymbolParser {
         return s;
     }
 
-    TextDef textDef(const json& t, const std::string& place) const {
-        if (!t.is_object()) fail(place, "expected an object");
+    TextDef textDef(const JsonNode& t, const std::string& place) const {
+        if (!t.isObject()) fail(place, "expected an object");
         TextDef d;
         d.text = textOr(t, "text", "", place);
         d.html = textOr(t, "html", "", place);
         d.format.font = textOr(t, "font", d.format.font, place);
         d.format.size = numberOr(t, "size", d.format.size, place);
-        if (auto c = t.find("color"); c != t.end()) d.format.color = color(*c, place, "/color");
+        if (const JsonNode* c = t.find("color")) d.format.color = color(*c, place, "/color");
         d.format.bold = boolOr(t, "bold", false, place);
         d.format.italic = boolOr(t, "italic", false, place);
         d.format.leading = numberOr(t, "leading", 0, place);
@@ -365,8 +366,8 @@ struct SymbolParser {
         return d;
     }
 
-    ShapeDef shapeDef(const json& s, const std::string& place) const {
-        if (!s.is_object()) fail(place, "expected an object");
+    ShapeDef shapeDef(const JsonNode& s, const std::string& place) const {
+        if (!s.isObject()) fail(place, "expected an object");
         ShapeDef d;
         d.type = text(need(s, "type", place), place, "/type");
         d.x = numberOr(s, "x", 0, place);
@@ -376,40 +377,39 @@ struct SymbolParser {
         d.ellipse = numberOr(s, "ellipse", 0, place);
         d.radius = numberOr(s, "radius", 0, place);
         if (d.type == "polygon") {
-            const json& pts = need(s, "points", place);
-            if (!pts.is_array() || pts.size() < 3)
+            const JsonNode& pts = need(s, "points", place);
+            if (!pts.isArray() || pts.size() < 3)
                 fail(place + "/points", "expected at least three [x, y] points");
             for (std::size_t i = 0; i < pts.size(); ++i) {
                 std::string pp = place + "/points/" + std::to_string(i);
-                if (!pts[i].is_array() || pts[i].size() != 2) fail(pp, "expected [x, y]");
+                if (!pts[i].isArray() || pts[i].size() != 2) fail(pp, "expected [x, y]");
                 d.points.push_back({number(pts[i][0], pp, "/0"), number(pts[i][1], pp, "/1")});
             }
         } else if (d.type != "rect" && d.type != "roundRect" && d.type != "circle") {
             fail(place + "/type", "expected rect, roundRect, circle or polygon");
         }
-        if (auto f = s.find("fill"); f != s.end()) d.fill = color(*f, place, "/fill");
+        if (const JsonNode* f = s.find("fill")) d.fill = color(*f, place, "/fill");
         d.fillAlpha = numberOr(s, "fillAlpha", 1, place);
-        if (auto g = s.find("gradient"); g != s.end()) {
-            if (!g->is_array() || g->size() < 2)
+        if (const JsonNode* g = s.find("gradient")) {
+            if (!g->isArray() || g->size() < 2)
                 fail(place + "/gradient", "expected at least two [ratio, colour, alpha] stops");
             for (std::size_t i = 0; i < g->size(); ++i) {
                 std::string gp = place + "/gradient/" + std::to_string(i);
-                const json& st = (*g)[i];
-                if (!st.is_array() || st.size() != 3) fail(gp, "expected [ratio, colour, alpha]");
+                const JsonNode& st = (*g)[i];
+                if (!st.isArray() || st.size() != 3) fail(gp, "expected [ratio, colour, alpha]");
                 d.gradient.push_back(
                     {number(st[0], gp, "/0"), color(st[1], gp, "/1"), number(st[2], gp, "/2")});
             }
         }
         d.gradientAngle = numberOr(s, "gradientAngle", 90, place);
         d.line = numberOr(s, "line", 0, place);
-        if (auto c = s.find("lineColor"); c != s.end())
-            d.lineColor = color(*c, place, "/lineColor");
+        if (const JsonNode* c = s.find("lineColor")) d.lineColor = color(*c, place, "/lineColor");
         d.lineAlpha = numberOr(s, "lineAlpha", 1, place);
         return d;
     }
 
-    PlacementDef placement(const json& p, const std::string& place) const {
-        if (!p.is_object()) fail(place, "expected an object");
+    PlacementDef placement(const JsonNode& p, const std::string& place) const {
+        if (!p.isObject()) fail(place, "expected an object");
         PlacementDef d;
         d.name = textOr(p, "name", "", place);
         int sources = int(p.contains("symbol")) + int(p.contains("region")) +
@@ -418,21 +418,21 @@ struct SymbolParser {
             fail(place, "a placement needs exactly one of symbol, region, text or shape");
         if (p.contains("symbol")) {
             d.source = Source::Symbol;
-            d.ref = text(p["symbol"], place, "/symbol");
+            d.ref = text((*p.find("symbol")), place, "/symbol");
             d.key = "s:" + d.ref;
         } else if (p.contains("region")) {
             d.source = Source::Region;
-            d.ref = text(p["region"], place, "/region");
+            d.ref = text((*p.find("region")), place, "/region");
             if (!hasRegion(d.ref)) fail(place + "/region", "no atlas region named " + d.ref);
             d.key = "r:" + d.ref;
         } else if (p.contains("text")) {
             d.source = Source::Text;
-            d.text = textDef(p["text"], place + "/text");
-            d.key = "t:" + p["text"].dump();
+            d.text = textDef((*p.find("text")), place + "/text");
+            d.key = "t:" + (*p.find("text")).dump();
         } else {
             d.source = Source::Shape;
-            d.shape = shapeDef(p["shape"], place + "/shape");
-            d.key = "g:" + p["shape"].dump();
+            d.shape = shapeDef((*p.find("shape")), place + "/shape");
+            d.key = "g:" + (*p.find("shape")).dump();
         }
         d.state = state(p, place);
         return d;
@@ -440,34 +440,34 @@ struct SymbolParser {
 
     // Reads one symbol; it touches nothing but its own result, so that the
     // symbols of a large library are read on several threads.
-    std::unique_ptr<SymbolLibrary::Definition> symbol(const std::string& name,
-                                                      const json& s) const {
+    std::unique_ptr<SymbolLibrary::Definition> symbol(std::string_view name,
+                                                      const JsonNode& s) const {
         std::string place = "/symbols/" + escapePointer(name);
-        if (!s.is_object()) fail(place, "expected an object");
+        if (!s.isObject()) fail(place, "expected an object");
         auto def = std::make_unique<SymbolLibrary::Definition>();
-        def->name = name;
+        def->name = std::string(name);
         std::string kind = text(need(s, "kind", place), place, "/kind");
         if (kind == "clip") {
             def->kind = SymbolKind::Clip;
-            const json& frames = need(s, "frames", place);
-            if (!frames.is_array() || frames.empty())
+            const JsonNode& frames = need(s, "frames", place);
+            if (!frames.isArray() || frames.empty())
                 fail(place + "/frames", "expected a list of at least one frame");
             for (std::size_t i = 0; i < frames.size(); ++i) {
                 std::string fp = place + "/frames/" + std::to_string(i);
-                const json& f = frames[i];
-                if (!f.is_object()) fail(fp, "expected an object");
+                const JsonNode& f = frames[i];
+                if (!f.isObject()) fail(fp, "expected an object");
                 FrameDef fd;
                 fd.label = textOr(f, "label", "", fp);
-                if (auto ch = f.find("children"); ch != f.end()) {
-                    if (!ch->is_array()) fail(fp + "/children", "expected a list");
+                if (const JsonNode* ch = f.find("children")) {
+                    if (!ch->isArray()) fail(fp + "/children", "expected a list");
                     for (std::size_t j = 0; j < ch->size(); ++j)
                         fd.children.push_back(
                             placement((*ch)[j], fp + "/children/" + std::to_string(j)));
                 }
                 def->frames.push_back(std::move(fd));
             }
-            if (auto g = s.find("scale9"); g != s.end()) {
-                if (!g->is_array() || g->size() != 4)
+            if (const JsonNode* g = s.find("scale9")) {
+                if (!g->isArray() || g->size() != 4)
                     fail(place + "/scale9", "expected [x, y, width, height]");
                 def->scale9 =
                     Rect{number((*g)[0], place, "/scale9/0"), number((*g)[1], place, "/scale9/1"),
@@ -501,22 +501,22 @@ struct SymbolParser {
 
     // The symbols in document order; a large library's in slices side by
     // side, the first slice's fault being the file's first.
-    void symbols(const json& all) {
-        std::vector<std::pair<const std::string*, const json*>> items;
+    void symbols(const JsonNode& all) {
+        std::vector<const JsonNode*> items;
         items.reserve(all.size());
-        for (auto it = all.begin(); it != all.end(); ++it) items.emplace_back(&it.key(), &*it);
+        for (const JsonNode& member : all) items.push_back(&member);
         using Defs = std::vector<std::unique_ptr<SymbolLibrary::Definition>>;
         auto readSlice = [this, &items](std::size_t from, std::size_t to) {
             Defs out;
             out.reserve(to - from);
             for (std::size_t i = from; i < to; ++i)
-                out.push_back(symbol(*items[i].first, *items[i].second));
+                out.push_back(symbol(items[i]->key(), *items[i]));
             return out;
         };
         const std::size_t slices = std::clamp<std::size_t>(items.size() / kSymbolsPerSlice, 1, 4);
         if (slices == 1) {  // read here, without the slices' lists
-            for (const auto& [name, s] : items) {
-                auto d = symbol(*name, *s);
+            for (const JsonNode* s : items) {
+                auto d = symbol(s->key(), *s);
                 lib.symbols_[d->name] = std::move(d);
             }
             return;
@@ -590,43 +590,38 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::load(const std::string& path,
 }
 
 struct SymbolDocument::Parsed {
-    json doc;
-    bool invalid = false;  // the text is not JSON
-    std::size_t errorByte = 0;
+    explicit Parsed(std::string_view text)
+        : json(text), doc(json.root()), invalid(!json.ok()), errorByte(json.errorByte()) {}
+    JsonDocument json;
+    const JsonNode& doc;
+    bool invalid;  // the text is not JSON
+    std::size_t errorByte;
 };
 
-SymbolDocument::SymbolDocument(std::string_view text) : parsed_(std::make_unique<Parsed>()) {
-    try {
-        parsed_->doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        parsed_->doc = json();
-        parsed_->invalid = true;
-        parsed_->errorByte = e.byte;
-    }
-}
+SymbolDocument::SymbolDocument(std::string_view text) : parsed_(std::make_unique<Parsed>(text)) {}
 
 SymbolDocument::~SymbolDocument() = default;
 
 std::vector<std::string> SymbolDocument::pageFiles() const {
     std::vector<std::string> out;
-    const json& doc = parsed_->doc;
-    if (parsed_->invalid || !doc.is_object()) return out;
-    auto it = doc.find("pages");
-    if (it == doc.end() || !it->is_array()) return out;
+    const JsonNode& doc = parsed_->doc;
+    if (parsed_->invalid || !doc.isObject()) return out;
+    const JsonNode* it = doc.find("pages");
+    if (!it || !it->isArray()) return out;
     for (const auto& p : *it) {
-        if (!p.is_object()) continue;
-        auto img = p.find("imagePath");
-        if (img != p.end() && img->is_string() && safeRelative(img->get<std::string>()))
-            out.push_back(img->get<std::string>());
+        if (!p.isObject()) continue;
+        const JsonNode* img = p.find("imagePath");
+        if (img && img->isString() && safeRelative(img->text()))
+            out.push_back(std::string(img->text()));
     }
     return out;
 }
 
 std::string SymbolDocument::topText(const char* key) const {
-    const json& doc = parsed_->doc;
-    if (parsed_->invalid || !doc.is_object()) return {};
-    auto it = doc.find(key);
-    return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+    const JsonNode& doc = parsed_->doc;
+    if (parsed_->invalid || !doc.isObject()) return {};
+    const JsonNode* it = doc.find(key);
+    return it && it->isString() ? std::string(it->text()) : std::string();
 }
 
 std::vector<std::string> SymbolLibrary::pageFiles(std::string_view text) {
@@ -670,13 +665,13 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parseWith(const SymbolDocument& do
         if (document.parsed_->invalid)
             throw SymbolLibraryError(url, "byte " + std::to_string(document.parsed_->errorByte),
                                      "not valid JSON");
-        const json& doc = document.parsed_->doc;
+        const JsonNode& doc = document.parsed_->doc;
         SymbolParser p{url, baseDir, *lib, pages, external, {}};
-        if (!doc.is_object()) p.fail("/", "expected an object");
+        if (!doc.isObject()) p.fail("/", "expected an object");
         try {
             p.pages(doc);
-            const json& symbols = p.need(doc, "symbols", "/");
-            if (!symbols.is_object()) p.fail("/symbols", "expected an object");
+            const JsonNode& symbols = p.need(doc, "symbols", "/");
+            if (!symbols.isObject()) p.fail("/symbols", "expected an object");
             p.symbols(symbols);
             p.checkReferences();
         } catch (const SymbolLibraryError&) {

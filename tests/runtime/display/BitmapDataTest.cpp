@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "runtime/Log.h"
 #include "runtime/display/Bitmap.h"
@@ -56,8 +57,9 @@ TEST(BitmapData, CopiesLandTheSamePixelsOnWholeAndFractionalPlaces) {
     auto source = BitmapData::create(10, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 10; ++x)
-            source->setPixel32(x, y, 0xFF000000u | static_cast<std::uint32_t>(x * 20) << 16 |
-                                         static_cast<std::uint32_t>(y * 30));
+            source->setPixel32(x, y,
+                               0xFF000000u | static_cast<std::uint32_t>(x * 20) << 16 |
+                                   static_cast<std::uint32_t>(y * 30));
     struct Case {
         const char* what;
         Rect from;
@@ -152,6 +154,27 @@ TEST(BitmapData, PngRoundTripAndUnreadableFiles) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width(), 3);
     EXPECT_EQ(back->getPixel32(2, 1), 0xFF102030u);
+
+    // Opaque pictures are stored without alpha and widened again when read:
+    // every pixel reads back as written.
+    for (auto [w, h] : {std::pair{1, 1}, {7, 3}, {33, 5}}) {
+        auto pic = BitmapData::create(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                pic->setPixel32(x, y,
+                                0xFF000000u |
+                                    static_cast<std::uint32_t>((x * 37 + y * 91) % 256) << 16 |
+                                    static_cast<std::uint32_t>((x * 13) % 128) << 8 |
+                                    static_cast<std::uint32_t>(y * 60 % 128));
+        ASSERT_TRUE(pic->savePng(path));
+        auto read = BitmapData::loadPng(path);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->width(), w);
+        ASSERT_EQ(read->height(), h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(read->getPixel32(x, y), pic->getPixel32(x, y)) << w << "x" << h;
+    }
     std::filesystem::remove(path);
 
     log::Capture cap;
