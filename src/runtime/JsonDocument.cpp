@@ -186,7 +186,9 @@ public:
             for (;;) {
                 if (open_.empty()) {
                     skipSpace();
-                    if (p_ != n_) return unexpected();
+                    // a NUL byte ends the text, so that files padded with
+                    // zeros read as they always have
+                    if (p_ != n_ && s_[p_] != '\0') return unexpected();
                     doc_.root_ = v;
                     return true;
                 }
@@ -237,17 +239,15 @@ private:
             while (word[k] && p_ + k < n_ && s_[p_ + k] == word[k]) ++k;
             return fail(word[k] ? p_ + k : p_ + k - 1);
         }
-        if (c == '"') {
-            std::size_t k = p_ + 1;
-            while (k < n_ && s_[k] != '"') k += s_[k] == '\\' ? 2 : 1;
-            return fail(std::min(k, n_));
+        if (c == '"') {  // read whole: a fault inside it comes first
+            ++p_;
+            const char* text = nullptr;
+            std::uint32_t length = 0;
+            return readText(text, length) && fail(p_ - 1);
         }
         if (c == '-' || (c >= '0' && c <= '9')) {
-            std::size_t k = p_ + 1;
-            while (k < n_ &&
-                   std::string_view("0123456789.eE+-").find(s_[k]) != std::string_view::npos)
-                ++k;
-            return fail(k - 1);
+            JsonNode number;
+            return readNumber(number) && fail(p_ - 1);
         }
         return fail(p_);
     }
@@ -379,8 +379,8 @@ private:
                     if (cp >= 0xDC00 && cp <= 0xDFFF) return fail(p_ - 1);
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
                         // a high surrogate needs its low half next
-                        if (p_ + 1 >= n_ || s_[p_] != '\\' || s_[p_ + 1] != 'u')
-                            return fail(std::min(p_, n_));
+                        if (p_ >= n_ || s_[p_] != '\\') return fail(p_);
+                        if (p_ + 1 >= n_ || s_[p_ + 1] != 'u') return fail(p_ + 1);
                         p_ += 2;
                         std::uint32_t low = 0;
                         if (!hex4(low)) return false;

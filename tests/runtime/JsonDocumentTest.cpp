@@ -125,6 +125,7 @@ TEST(JsonDocument, ReadsAndRefusesWhatAMapBasedParserDoes) {
         R"(["\u00e9\ud83d\ude00\n\"\\\/\b\f\r\t", "\u0000x"])",
         "[\"\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF\"]",
         "\xEF\xBB\xBF{\"bom\": 1}",
+        std::string("[1] \0 anything", 15),
         R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"k10":10})",
         R"([[[[[[[[[[1]]]]]]]]]])",
         // refused
@@ -173,6 +174,8 @@ TEST(JsonDocument, ReadsAndRefusesWhatAMapBasedParserDoes) {
         "{\"a\":1 2}",
         "[1}",
         "{\"a\":1]",
+        std::string("[1\0]", 4),
+        std::string("{\"a\0\": 1}", 9),
     };
     for (const std::string& text : cases) {
         JsonDocument ours(text);
