@@ -56,8 +56,13 @@ std::vector<SymbolLibraryPtr> SymbolRegistry::loadAll(const std::vector<std::str
 
 void SymbolRegistry::add(const SymbolLibraryPtr& lib, bool joinGlobal) {
     if (!lib) return;
-    remove(lib->url());
-    libraries_[lib->url()] = lib;
+    // one look at the table: a library of the same address is replaced
+    auto [it, added] = libraries_.try_emplace(lib->url());
+    if (!added) {
+        it->second->fallback = nullptr;
+        std::erase(globalOrder_, it->second);
+    }
+    it->second = lib;
     // Symbols the library lacks come from the global table.
     lib->fallback = [this](std::string_view n) { return create(n); };
     if (joinGlobal) globalOrder_.push_back(lib);

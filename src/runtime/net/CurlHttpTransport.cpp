@@ -1,16 +1,17 @@
 #include "runtime/net/CurlHttpTransport.h"
 
-#include "runtime/SleepReadiness.h"
-
 #include <curl/curl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
+
+#include "runtime/SleepReadiness.h"
 
 namespace dvk::net {
 
@@ -350,13 +351,18 @@ std::unique_ptr<HttpStream> CurlHttpTransport::start(std::shared_ptr<Transfer> t
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK)
         throw std::runtime_error("curl_multi_add_handle failed");
-    transfers_[e] = t;
+    transfers_.emplace_back(e, t);
     ++started_;
     return std::make_unique<CurlStream>(t, [this](void* easy) { remove(easy); });
 }
 
+CurlHttpTransport::Running::iterator CurlHttpTransport::findTransfer(void* easy) {
+    return std::find_if(transfers_.begin(), transfers_.end(),
+                        [easy](const auto& entry) { return entry.first == easy; });
+}
+
 void CurlHttpTransport::remove(void* easy) {
-    auto it = transfers_.find(easy);
+    auto it = findTransfer(easy);
     if (it == transfers_.end()) return;
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
     recycle(*it->second);
@@ -367,7 +373,7 @@ void CurlHttpTransport::collectDone() {
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
-        auto it = transfers_.find(msg->easy_handle);
+        auto it = findTransfer(msg->easy_handle);
         if (it == transfers_.end()) continue;
         done_.emplace_back(it->second, static_cast<int>(msg->data.result));
     }

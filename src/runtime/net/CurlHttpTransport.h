@@ -66,11 +66,15 @@ private:
     std::uint64_t watchedSleep_ = 0;
     std::uint64_t usedSleep_ = 0;
     bool socketsMoved_ = false;  // curl took a socket or changed its wait since
-    PumpHandle pump_;  // lets go safely should the loop end first
+    PumpHandle pump_;            // lets go safely should the loop end first
     PumpHandle waiter_;
     std::uint64_t started_ = 0;  // transfers begun, to send new ones within the turn
     void* multi_;
-    std::map<void*, std::shared_ptr<Transfer>> transfers_;
+    // the running transfers by handle, in the order they began (a few at a
+    // time: a list searched in place beats a tree's nodes)
+    using Running = std::vector<std::pair<void*, std::shared_ptr<Transfer>>>;
+    Running transfers_;
+    Running::iterator findTransfer(void* easy);
     // handles of finished transfers, and whether they served a GET
     std::vector<std::pair<void*, bool>> spare_;
     // finished, not yet told: read from curl before a sleep too, since a

@@ -63,6 +63,16 @@ TEST(TavroCacheManager, EveryMovieCopyIsAFreshInstance) {
     ASSERT_TRUE(ca && cb);
     EXPECT_EQ(ca->numChildren(), 1);
     EXPECT_NE(ca->getChildAt(0), cb->getChildAt(0));
+    // The stored object itself is an instance of its own, the same each time.
+    auto stored = cache.get("m", false);
+    ASSERT_EQ(stored.kind, LoadData::Kind::Movie);
+    auto cs = std::dynamic_pointer_cast<DisplayContainer>(stored.movie->root);
+    ASSERT_TRUE(cs);
+    EXPECT_EQ(cs->numChildren(), 1);
+    EXPECT_NE(stored.movie->root, movie->root);
+    EXPECT_NE(stored.movie->root, a.movie->root);
+    EXPECT_EQ(cache.get("m", false).movie->root, stored.movie->root);
+    EXPECT_NE(cache.get("m").movie->root, stored.movie->root);
     cache.remove("m");
     EXPECT_TRUE(cache.hasDomainClassDefinition("m", "Root"));
     cache.clear();

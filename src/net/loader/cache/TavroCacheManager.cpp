@@ -8,6 +8,15 @@ namespace dvk {
 
 void TavroCacheManager::add(const std::string& url, const LoadData& data) {
     if (url.empty() || data.empty()) return;
+    if (data.kind == LoadData::Kind::Movie && data.movie) {
+        // The stored copy of a movie is its own instance, made when it is
+        // first handed out itself: copies are made from the library, so an
+        // instance built now would mostly never be looked at.
+        auto stored = std::make_shared<LoadedMovie>(*data.movie);
+        stored->root = nullptr;
+        cache_[url] = LoadData::ofMovie(std::move(stored));
+        return;
+    }
     cache_[url] = copyLoadData(data);
 }
 
@@ -20,7 +29,11 @@ void TavroCacheManager::addDomain(const std::string& url, SymbolLibraryPtr domai
 LoadData TavroCacheManager::get(const std::string& url, bool copy) const {
     auto it = cache_.find(url);
     if (it == cache_.end()) return {};
-    return copy ? copyLoadData(it->second) : it->second;
+    if (copy) return copyLoadData(it->second);
+    const LoadData& stored = it->second;
+    if (stored.kind == LoadData::Kind::Movie && stored.movie && !stored.movie->root)
+        stored.movie->root = stored.movie->instantiate()->root;
+    return stored;
 }
 
 SymbolLibraryPtr TavroCacheManager::getDomain(const std::string& url) const {
