@@ -485,9 +485,16 @@ private:
         auto first = stack_.begin() + o.start;
         auto last = stack_.end();
         if (o.object && last - first > 1) {
-            std::stable_sort(first, last, [](const JsonNode& a, const JsonNode& b) {
-                return a.key() < b.key();
-            });
+            auto byKey = [](const JsonNode& a, const JsonNode& b) { return a.key() < b.key(); };
+            if (last - first <= 16) {
+                // most objects are small and often in order already: sorted
+                // in place, stable, with nothing allocated
+                for (auto it = first + 1; it != last; ++it)
+                    for (auto at = it; at != first && byKey(*at, *(at - 1)); --at)
+                        std::iter_swap(at, at - 1);
+            } else {
+                std::stable_sort(first, last, byKey);
+            }
             auto out = first;
             for (auto it = first; it != last; ++it)
                 if (it + 1 == last || (it + 1)->key() != it->key()) *out++ = *it;

@@ -128,6 +128,14 @@ TEST(JsonDocument, ReadsAndRefusesWhatAMapBasedParserDoes) {
         std::string("[1] \0 anything", 15),
         R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"k10":10})",
         R"([[[[[[[[[[1]]]]]]]]]])",
+        // an object past the small-object sort, keys out of order and repeated
+        [] {
+            std::string s = "{";
+            for (int i = 0; i < 40; ++i)
+                s += (i ? ",\"k" : "\"k") + std::to_string((i * 17) % 23) +
+                     "\":" + std::to_string(i);
+            return s + "}";
+        }(),
         // refused
         "",
         "   ",
