@@ -264,17 +264,21 @@ public:
     // Asks the memory for the fields a frame's walk reads (and the first
     // ones of the subclass): walks over many objects, which lie apart in
     // memory, call it a few siblings ahead instead of waiting on each.
-    // (an object of plain look is read no further than its hot fields)
+    // It reads nothing of the object, which is not there yet.
     void prefetchForWalk() const {
         __builtin_prefetch(this);
         __builtin_prefetch(&x_);
         __builtin_prefetch(&subtreeChanges_);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(DisplayObject));
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(DisplayObject) + 64);
+    }
+    // Once the hot fields have arrived: the look's fields, for an object
+    // whose look is not plain (a plain one is read no further).
+    void prefetchLookForWalk() const {
         if (!plainLook_) {
             __builtin_prefetch(&colorTransform_);
             __builtin_prefetch(&mask_);
         }
-        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(DisplayObject));
-        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(DisplayObject) + 64);
     }
 
 protected:

@@ -25,6 +25,7 @@ inline void prefetchWalkStage(const DisplayObject& o, std::size_t stage) {
         o.prefetchForWalk();
         return;
     }
+    if (stage == 1) o.prefetchLookForWalk();
     if (!o.isContainer()) return;
     const auto& kids = static_cast<const DisplayContainer&>(o).children();
     if (kids.empty()) return;
