@@ -11,3 +11,15 @@ function(dvk_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "DVK_SOURCE_DIR=${PROJECT_SOURCE_DIR};TZ=UTC;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/${name}")
 endfunction()
+
+# A libFuzzer target (clang, -DDVK_FUZZ=ON): the fuzzer and the sources it
+# checks, compiled together with the fuzzer's and the sanitizers'
+# instrumentation, seeing the sources' headers.
+function(dvk_fuzzer name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+endfunction()

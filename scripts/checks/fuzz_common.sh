@@ -29,3 +29,21 @@ fuzz_run() {
   }
   grep -E '^(stat::number_of_executed_units|#[0-9]+ +DONE)' "$log" || true
 }
+
+# fuzz_for NAME FUZZER CORPUS SEEDS MAX_LEN: runs a built fuzzer for
+# DVK_FUZZ_SECONDS (default 30) from the corpus it grows in the build folder
+# and the one kept in the repository; fails, with the log's tail, on a finding.
+fuzz_for() {
+  local name=$1 fuzzer=$2 corpus="$fuzz_dir/fuzz-corpus/$3" seeds=$4 max_len=$5
+  local seconds="${DVK_FUZZ_SECONDS:-30}" log="$fuzz_dir/$name.log"
+  mkdir -p "$corpus"
+  export ASAN_OPTIONS=detect_leaks=1
+  "$fuzz_dir/$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 \
+    -timeout=10 -print_final_stats=1 -artifact_prefix="$fuzz_dir/" "$corpus" "$seeds" 2>"$log" || {
+    tail -50 "$log" >&2
+    echo "$name: the fuzzer found a failure (see $log)" >&2
+    exit 1
+  }
+  grep -E '^stat::number_of_executed_units' "$log" || true
+  echo "$name: no failure in ${seconds}s"
+}

@@ -6,18 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/checks/fuzz_common.sh
 
-seconds="${DVK_FUZZ_SECONDS:-30}"
 fuzz_build database_xml_fuzzer
-corpus="$fuzz_dir/fuzz-corpus/database_xml"
-log="$fuzz_dir/fuzz_database_xml.log"
-mkdir -p "$corpus"
-export ASAN_OPTIONS=detect_leaks=1
-"$fuzz_dir/tests/game/model/fuzz/database_xml_fuzzer" -max_total_time="$seconds" -max_len=8192 \
-  -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -artifact_prefix="$fuzz_dir/" \
-  "$corpus" tests/game/model/fuzz/corpus 2>"$log" || {
-  tail -50 "$log" >&2
-  echo "fuzz_database_xml: the fuzzer found a failure (see $log)" >&2
-  exit 1
-}
-grep -E '^stat::number_of_executed_units' "$log" || true
-echo "fuzz_database_xml: no failure in ${seconds}s"
+fuzz_for fuzz_database_xml tests/game/model/fuzz/database_xml_fuzzer database_xml tests/game/model/fuzz/corpus 8192

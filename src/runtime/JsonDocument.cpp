@@ -56,9 +56,7 @@ const JsonNode* JsonNode::find(std::string_view key) const {
     return it != kids_ + count_ && it->key() == key ? it : nullptr;
 }
 
-namespace {
-
-void dumpText(std::string_view s, std::string& out) {
+void JsonNode::quote(std::string_view s, std::string& out) {
     out += '"';
     for (char c : s) {
         if (c == '"' || c == '\\') {
@@ -74,8 +72,6 @@ void dumpText(std::string_view s, std::string& out) {
     }
     out += '"';
 }
-
-}  // namespace
 
 void JsonNode::dumpTo(std::string& out) const {
     char buf[32];
@@ -98,7 +94,7 @@ void JsonNode::dumpTo(std::string& out) const {
             out.append(buf, std::to_chars(buf, buf + sizeof buf, num_.f).ptr);
             break;
         case Kind::String:
-            dumpText(text(), out);
+            quote(text(), out);
             break;
         case Kind::Array:
             out += '[';
@@ -112,7 +108,7 @@ void JsonNode::dumpTo(std::string& out) const {
             out += '{';
             for (std::uint32_t k = 0; k < count_; ++k) {
                 if (k) out += ',';
-                dumpText(kids_[k].key(), out);
+                quote(kids_[k].key(), out);
                 out += ':';
                 kids_[k].dumpTo(out);
             }
@@ -352,47 +348,27 @@ private:
             ++p_;  // the backslash
             if (p_ >= n_) return fail(p_);
             char e = s_[p_++];
-            switch (e) {
-                case '"':
-                case '\\':
-                case '/':
-                    text[w++] = e;
-                    break;
-                case 'b':
-                    text[w++] = '\b';
-                    break;
-                case 'f':
-                    text[w++] = '\f';
-                    break;
-                case 'n':
-                    text[w++] = '\n';
-                    break;
-                case 'r':
-                    text[w++] = '\r';
-                    break;
-                case 't':
-                    text[w++] = '\t';
-                    break;
-                case 'u': {
-                    std::uint32_t cp = 0;
-                    if (!hex4(cp)) return false;
-                    if (cp >= 0xDC00 && cp <= 0xDFFF) return fail(p_ - 1);
-                    if (cp >= 0xD800 && cp <= 0xDBFF) {
-                        // a high surrogate needs its low half next
-                        if (p_ >= n_ || s_[p_] != '\\') return fail(p_);
-                        if (p_ + 1 >= n_ || s_[p_ + 1] != 'u') return fail(p_ + 1);
-                        p_ += 2;
-                        std::uint32_t low = 0;
-                        if (!hex4(low)) return false;
-                        if (low < 0xDC00 || low > 0xDFFF) return fail(p_ - 1);
-                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                    }
-                    w += encode(cp, text + w);
-                    break;
-                }
-                default:
-                    return fail(p_ - 1);
+            // the one-letter escapes and what they stand for
+            static constexpr std::string_view kFrom = "\"\\/bfnrt", kTo = "\"\\/\b\f\n\r\t";
+            if (const std::size_t at = kFrom.find(e); at != std::string_view::npos) {
+                text[w++] = kTo[at];
+                continue;
             }
+            if (e != 'u') return fail(p_ - 1);
+            std::uint32_t cp = 0;
+            if (!hex4(cp)) return false;
+            if (cp >= 0xDC00 && cp <= 0xDFFF) return fail(p_ - 1);
+            if (cp >= 0xD800 && cp <= 0xDBFF) {
+                // a high surrogate needs its low half next
+                if (p_ >= n_ || s_[p_] != '\\') return fail(p_);
+                if (p_ + 1 >= n_ || s_[p_ + 1] != 'u') return fail(p_ + 1);
+                p_ += 2;
+                std::uint32_t low = 0;
+                if (!hex4(low)) return false;
+                if (low < 0xDC00 || low > 0xDFFF) return fail(p_ - 1);
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            }
+            w += encode(cp, text + w);
         }
         out = text + begin;
         length = static_cast<std::uint32_t>(w - begin);

@@ -62,6 +62,8 @@ public:
     // A compact text of the value with keys in order: equal values give
     // equal texts.
     std::string dump() const;
+    // Appends a text quoted as dump() writes texts.
+    static void quote(std::string_view text, std::string& out);
 
 private:
     friend class JsonDocument;

@@ -3,32 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
-#include <nlohmann/json.hpp>
+#include <cstdio>
+#include <limits>
 #include <string>
 
+#include "JsonCanon.h"
 #include "runtime/JsonDocument.h"
 
 namespace dvk {
 namespace {
-
-void canonText(const std::string& s, std::string& out) {
-    out += '"';
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(c));
-            out += esc;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
 
 // The text with its bytes outside printable ASCII in hex, for messages.
 std::string shown(const std::string& text) {
@@ -43,58 +26,6 @@ std::string shown(const std::string& text) {
         }
     }
     return out;
-}
-
-// nlohmann's tree written as JsonNode::dump writes ours.
-void canon(const nlohmann::json& v, std::string& out) {
-    char buf[32];
-    switch (v.type()) {
-        case nlohmann::json::value_t::null:
-            out += "null";
-            break;
-        case nlohmann::json::value_t::boolean:
-            out += v.get<bool>() ? "true" : "false";
-            break;
-        case nlohmann::json::value_t::number_integer:
-            out.append(buf, std::to_chars(buf, buf + 32, v.get<std::int64_t>()).ptr);
-            break;
-        case nlohmann::json::value_t::number_unsigned:
-            out.append(buf, std::to_chars(buf, buf + 32, v.get<std::uint64_t>()).ptr);
-            break;
-        case nlohmann::json::value_t::number_float:
-            out += 'f';
-            out.append(buf, std::to_chars(buf, buf + 32, v.get<double>()).ptr);
-            break;
-        case nlohmann::json::value_t::string:
-            canonText(v.get<std::string>(), out);
-            break;
-        case nlohmann::json::value_t::array: {
-            out += '[';
-            bool first = true;
-            for (const auto& e : v) {
-                if (!first) out += ',';
-                first = false;
-                canon(e, out);
-            }
-            out += ']';
-            break;
-        }
-        case nlohmann::json::value_t::object: {
-            out += '{';
-            bool first = true;
-            for (auto it = v.begin(); it != v.end(); ++it) {
-                if (!first) out += ',';
-                first = false;
-                canonText(it.key(), out);
-                out += ':';
-                canon(*it, out);
-            }
-            out += '}';
-            break;
-        }
-        default:
-            out += "?";
-    }
 }
 
 TEST(JsonDocument, ReadsAndRefusesWhatAMapBasedParserDoes) {
@@ -191,7 +122,7 @@ TEST(JsonDocument, ReadsAndRefusesWhatAMapBasedParserDoes) {
         std::size_t byte = 0;
         bool accepted = true;
         try {
-            canon(nlohmann::json::parse(text), theirs);
+            testing::canon(nlohmann::json::parse(text), theirs);
         } catch (const nlohmann::json::parse_error& e) {
             accepted = false;
             byte = e.byte;

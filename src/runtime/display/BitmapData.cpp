@@ -119,6 +119,14 @@ std::shared_ptr<BitmapData> BitmapData::decodePng(const std::uint8_t* data, std:
     return fromPngSurface(cairo_image_surface_create_from_png_stream(readPng, &src), name);
 }
 
+namespace {
+// Row `y` of an image surface's 32-bit pixels.
+std::uint32_t* pixelRow(cairo_surface_t* s, int y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                            std::ptrdiff_t{y} * cairo_image_surface_get_stride(s));
+}
+}  // namespace
+
 std::shared_ptr<BitmapData> BitmapData::fromPngSurface(cairo_surface_t* s,
                                                        const std::string& path) {
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -135,13 +143,9 @@ std::shared_ptr<BitmapData> BitmapData::fromPngSurface(cairo_surface_t* s,
         if (cairo_surface_status(conv) == CAIRO_STATUS_SUCCESS) {
             cairo_surface_flush(s);
             cairo_surface_flush(conv);
-            const unsigned char* from = cairo_image_surface_get_data(s);
-            unsigned char* to = cairo_image_surface_get_data(conv);
-            const int fromStride = cairo_image_surface_get_stride(s);
-            const int toStride = cairo_image_surface_get_stride(conv);
             for (int y = 0; y < h; ++y) {
-                const auto* in = reinterpret_cast<const std::uint32_t*>(from + y * fromStride);
-                auto* out = reinterpret_cast<std::uint32_t*>(to + y * toStride);
+                const std::uint32_t* in = pixelRow(s, y);
+                std::uint32_t* out = pixelRow(conv, y);
                 for (int x = 0; x < w; ++x) out[x] = in[x] | 0xFF000000u;
             }
             cairo_surface_mark_dirty(conv);

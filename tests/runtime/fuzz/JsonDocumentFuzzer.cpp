@@ -3,7 +3,6 @@
 // same text: it accepts what that accepts (but for nesting beyond its bound),
 // reads the same values with the same keys, and places a fault at the same
 // byte.
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,79 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "../JsonCanon.h"
 #include "runtime/JsonDocument.h"
 
 namespace {
-
-void text(const std::string& s, std::string& out) {
-    out += '"';
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(c));
-            out += esc;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-// Written as JsonNode::dump writes the reader's values.
-void canon(const nlohmann::json& v, std::string& out) {
-    char buf[32];
-    using T = nlohmann::json::value_t;
-    switch (v.type()) {
-        case T::null:
-            out += "null";
-            return;
-        case T::boolean:
-            out += v.get<bool>() ? "true" : "false";
-            return;
-        case T::number_integer:
-            out.append(buf, std::to_chars(buf, buf + 32, v.get<std::int64_t>()).ptr);
-            return;
-        case T::number_unsigned:
-            out.append(buf, std::to_chars(buf, buf + 32, v.get<std::uint64_t>()).ptr);
-            return;
-        case T::number_float:
-            out += 'f';
-            out.append(buf, std::to_chars(buf, buf + 32, v.get<double>()).ptr);
-            return;
-        case T::string:
-            text(v.get<std::string>(), out);
-            return;
-        case T::array: {
-            out += '[';
-            bool first = true;
-            for (const auto& e : v) {
-                if (!first) out += ',';
-                first = false;
-                canon(e, out);
-            }
-            out += ']';
-            return;
-        }
-        case T::object: {
-            out += '{';
-            bool first = true;
-            for (auto it = v.begin(); it != v.end(); ++it) {
-                if (!first) out += ',';
-                first = false;
-                text(it.key(), out);
-                out += ':';
-                canon(*it, out);
-            }
-            out += '}';
-            return;
-        }
-        default:
-            out += '?';
-    }
-}
 
 // How deep the text's lists and objects go, outside texts.
 std::size_t depthOf(const std::string& s) {
@@ -120,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t byte = 0;
     std::string theirs;
     try {
-        canon(nlohmann::json::parse(input), theirs);
+        dvk::testing::canon(nlohmann::json::parse(input), theirs);
     } catch (const nlohmann::json::parse_error& e) {
         accepted = false;
         byte = e.byte;
