@@ -158,6 +158,8 @@ TEST_F(SymbolLibraryFixture, MalformedLibrariesNameFileAndPlaceAndRegisterNothin
     };
     const Case cases[] = {
         {"{ not json", "byte 4"},
+        // a number beyond a double's range is refused where it ends
+        {R"({"symbols": {}, "x": 1e400})", "byte 26"},
         {R"({"pages": []})", "/"},
         {R"({"symbols": {"A": {"frames": []}}})", "/symbols/A"},
         {R"({"symbols": {"A": {"kind": "movie"}}})", "/symbols/A/kind"},
