@@ -140,6 +140,17 @@ std::vector<int> AStar::solve(int start, int goal) {
                           return table[cells[index]];
                       });
     tiles_.assign(static_cast<std::size_t>(n), 0);
+    if (cells.size() == static_cast<std::size_t>(n))
+        // the walk weights from the cells, without a look at the tiles
+        return search(start, goal,
+                      [this, tiles = tiles_.data(), cells = cells.data()](int index, int x, int y) {
+                          std::uint8_t known = tiles[index];
+                          if (known) return known;
+                          known = test_(x, y) ? kCellFlags[cells[index] | WalkCell::kWalkable]
+                                              : std::uint8_t{kAsked};
+                          tiles[index] = known;
+                          return known;
+                      });
     return search(start, goal, [this, tiles = tiles_.data()](int index, int x, int y) {
         const std::uint8_t known = tiles[index];
         return known ? known : askTile(index, x, y);
