@@ -181,7 +181,7 @@ struct SymbolParser {
     }
     std::uint32_t color(const JsonNode& v, const std::string& place,
                         std::string_view tail = {}) const {
-        if (v.isUnsigned() || v.isInteger())
+        if (v.isInteger())
             return static_cast<std::uint32_t>(v.integer()) & 0xFFFFFF;
         if (v.isString()) {
             std::string s = std::string(v.text());
