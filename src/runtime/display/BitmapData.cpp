@@ -135,12 +135,14 @@ std::shared_ptr<BitmapData> BitmapData::fromPngSurface(cairo_surface_t* s,
         cairo_surface_destroy(s);
         return nullptr;
     }
-    if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24) {
-        // An opaque picture: the same words with their alpha byte set, far
-        // cheaper than compositing it onto a new surface.
+    if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) {
+        // Bring RGB24 and other formats to ARGB32.
         const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
         cairo_surface_t* conv = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        if (cairo_surface_status(conv) == CAIRO_STATUS_SUCCESS) {
+        if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24 &&
+            cairo_surface_status(conv) == CAIRO_STATUS_SUCCESS) {
+            // An opaque picture: the same words with their alpha byte set,
+            // far cheaper than compositing it.
             cairo_surface_flush(s);
             cairo_surface_flush(conv);
             for (int y = 0; y < h; ++y) {
@@ -149,21 +151,12 @@ std::shared_ptr<BitmapData> BitmapData::fromPngSurface(cairo_surface_t* s,
                 for (int x = 0; x < w; ++x) out[x] = in[x] | 0xFF000000u;
             }
             cairo_surface_mark_dirty(conv);
-            cairo_surface_destroy(s);
-            s = conv;
         } else {
-            cairo_surface_destroy(conv);
+            cairo_t* cr = cairo_create(conv);
+            cairo_set_source_surface(cr, s, 0, 0);
+            cairo_paint(cr);
+            cairo_destroy(cr);
         }
-    }
-    if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) {
-        // Bring RGB24 and other formats to ARGB32.
-        cairo_surface_t* conv =
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
-                                       cairo_image_surface_get_height(s));
-        cairo_t* cr = cairo_create(conv);
-        cairo_set_source_surface(cr, s, 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
         cairo_surface_destroy(s);
         s = conv;
     }

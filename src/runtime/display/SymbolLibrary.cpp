@@ -181,8 +181,7 @@ struct SymbolParser {
     }
     std::uint32_t color(const JsonNode& v, const std::string& place,
                         std::string_view tail = {}) const {
-        if (v.isInteger())
-            return static_cast<std::uint32_t>(v.integer()) & 0xFFFFFF;
+        if (v.isInteger()) return static_cast<std::uint32_t>(v.integer()) & 0xFFFFFF;
         if (v.isString()) {
             std::string s = std::string(v.text());
             if (s.size() == 7 && s[0] == '#') {
@@ -590,12 +589,8 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::load(const std::string& path,
 }
 
 struct SymbolDocument::Parsed {
-    explicit Parsed(std::string_view text)
-        : json(text), doc(json.root()), invalid(!json.ok()), errorByte(json.errorByte()) {}
-    JsonDocument json;
-    const JsonNode& doc;
-    bool invalid;  // the text is not JSON
-    std::size_t errorByte;
+    explicit Parsed(std::string_view text) : json(text) {}
+    JsonDocument json;  // a text that is not JSON reads as not ok
 };
 
 SymbolDocument::SymbolDocument(std::string_view text) : parsed_(std::make_unique<Parsed>(text)) {}
@@ -604,8 +599,8 @@ SymbolDocument::~SymbolDocument() = default;
 
 std::vector<std::string> SymbolDocument::pageFiles() const {
     std::vector<std::string> out;
-    const JsonNode& doc = parsed_->doc;
-    if (parsed_->invalid || !doc.isObject()) return out;
+    const JsonNode& doc = parsed_->json.root();
+    if (!doc.isObject()) return out;
     const JsonNode* it = doc.find("pages");
     if (!it || !it->isArray()) return out;
     for (const auto& p : *it) {
@@ -618,8 +613,8 @@ std::vector<std::string> SymbolDocument::pageFiles() const {
 }
 
 std::string SymbolDocument::topText(const char* key) const {
-    const JsonNode& doc = parsed_->doc;
-    if (parsed_->invalid || !doc.isObject()) return {};
+    const JsonNode& doc = parsed_->json.root();
+    if (!doc.isObject()) return {};
     const JsonNode* it = doc.find(key);
     return it && it->isString() ? std::string(it->text()) : std::string();
 }
@@ -662,10 +657,11 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::parseWith(const SymbolDocument& do
     std::shared_ptr<SymbolLibrary> lib(new SymbolLibrary());
     lib->url_ = url;
     try {
-        if (document.parsed_->invalid)
-            throw SymbolLibraryError(url, "byte " + std::to_string(document.parsed_->errorByte),
+        const JsonDocument& json = document.parsed_->json;
+        if (!json.ok())
+            throw SymbolLibraryError(url, "byte " + std::to_string(json.errorByte()),
                                      "not valid JSON");
-        const JsonNode& doc = document.parsed_->doc;
+        const JsonNode& doc = json.root();
         SymbolParser p{url, baseDir, *lib, pages, external, {}};
         if (!doc.isObject()) p.fail("/", "expected an object");
         try {
