@@ -27,7 +27,6 @@ public:
     };
 
     Kind kind() const { return kind_; }
-    bool isNull() const { return kind_ == Kind::Null; }
     bool isBoolean() const { return kind_ == Kind::Boolean; }
     bool isNumber() const {
         return kind_ == Kind::Integer || kind_ == Kind::Unsigned || kind_ == Kind::Float;
